@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the game and runs every test: the normal build, then the sanitizer
+# build (address + undefined).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+JOBS=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$JOBS"
+(cd build && ctest --output-on-failure -j"$JOBS")
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDOME_SANITIZE=ON
+cmake --build build-asan -j"$JOBS"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$JOBS")

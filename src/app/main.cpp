@@ -1,0 +1,21 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_main.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  dome::app::ParsedOptions parsed = dome::app::ParseOptions(args);
+  if (parsed.error) {
+    std::cerr << "dome-escape: " << *parsed.error << "\n" << dome::app::kUsage;
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << dome::app::kUsage;
+    return 0;
+  }
+  if (parsed.options.headlessScript) return dome::app::RunHeadless(parsed.options);
+  return dome::app::RunDesktop(parsed.options);
+}

@@ -1,0 +1,20 @@
+// The one place that knows where the coroutine library lives: the standard
+// header on current compilers, the experimental one in older libc++ (the
+// browser build's Emscripten).
+#pragma once
+
+#if __has_include(<coroutine>) && (!defined(_LIBCPP_VERSION) || _LIBCPP_VERSION >= 15000)
+#include <coroutine>
+namespace dome::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+using std::suspend_never;
+}  // namespace dome::coro
+#else
+#include <experimental/coroutine>
+namespace dome::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace dome::coro
+#endif

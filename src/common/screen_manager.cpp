@@ -1,0 +1,55 @@
+#include "common/screen_manager.h"
+
+namespace dome {
+
+void ScreenManager::Register(std::string name, ControllerFactory factory) {
+  factories_[std::move(name)] = std::move(factory);
+}
+
+bool ScreenManager::Begin(std::string_view name) { return Switch(std::string(name)); }
+
+bool ScreenManager::Switch(const std::string& name) {
+  auto it = factories_.find(name);
+  if (it == factories_.end()) {
+    missing_ = name;
+    return false;
+  }
+  // The old controller's sequences end with it, outside any resume.
+  current_.reset();
+  services_->stage.Clear();
+  currentName_ = name;
+  if (onLoad) onLoad(name);
+  current_ = it->second(*services_);
+  current_->sequences.SetNow(now_);
+  current_->Start();
+  return true;
+}
+
+void ScreenManager::LoadScreen(std::string_view name) {
+  // The first request of a frame wins, as later ones would be cut short by it.
+  if (pending_.empty()) pending_ = std::string(name);
+}
+
+void ScreenManager::Frame(float delta) {
+  if (!current_ || !missing_.empty()) return;
+  delta_ = delta;
+  now_ += delta;
+  current_->sequences.SetNow(now_);
+  std::string clicked = services_->input.ClickedButton();
+  if (!clicked.empty()) {
+    if (Button* b = services_->stage.FindButton(clicked)) b->Click();
+  }
+  current_->Update();
+  current_->sequences.Tick(now_, delta_);
+  if (!pending_.empty()) {
+    std::string next;
+    next.swap(pending_);
+    Switch(next);
+  }
+}
+
+void ScreenManager::Quit() {
+  if (current_) current_->OnApplicationQuit();
+}
+
+}  // namespace dome

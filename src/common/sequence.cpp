@@ -1,0 +1,57 @@
+#include "common/sequence.h"
+
+#include <algorithm>
+
+namespace dome {
+
+namespace {
+// Frame times are sums of 1/fps steps; allow for their rounding.
+constexpr double kWakeSlack = 1e-6;
+}  // namespace
+
+void Sequences::Start(Sequence sequence) {
+  Sequence::Handle h = sequence.Release();
+  if (!h) return;
+  h.promise().owner = this;
+  h.promise().lastWake = now_;
+  running_.push_back(h);
+  Resume(h);
+}
+
+void Sequences::Resume(Sequence::Handle h) {
+  h.resume();
+  if (h.done()) {
+    auto it = std::find(running_.begin(), running_.end(), h);
+    if (it != running_.end()) running_.erase(it);
+    h.destroy();
+  }
+}
+
+void Sequences::Tick(double now, float delta) {
+  now_ = now;
+  delta_ = delta;
+  // Sequences started during this tick have already run their first step.
+  std::vector<Sequence::Handle> due;
+  due.reserve(running_.size());
+  for (Sequence::Handle h : running_) {
+    auto& p = h.promise();
+    if (p.frameWait || p.wake <= now + kWakeSlack) due.push_back(h);
+  }
+  for (Sequence::Handle h : due) {
+    // A sequence resumed earlier in this loop cannot end another one, but stay
+    // safe against it anyway.
+    if (std::find(running_.begin(), running_.end(), h) == running_.end()) continue;
+    auto& p = h.promise();
+    p.lastWake = p.frameWait ? now : p.wake;
+    p.frameWait = false;
+    Resume(h);
+  }
+}
+
+void Sequences::Clear() {
+  std::vector<Sequence::Handle> all;
+  all.swap(running_);
+  for (Sequence::Handle h : all) h.destroy();
+}
+
+}  // namespace dome

@@ -1,0 +1,18 @@
+// Settings of the deployment. The defaults are the values the game ships with;
+// a settings file may override them.
+#pragma once
+
+#include <string>
+
+namespace dome {
+
+struct Settings {
+  std::string bannerUnitId = "dome-escape-banner";
+  std::string interstitialUnitId = "dome-escape-interstitial";
+  std::string rewardedUnitId = "dome-escape-rewarded";
+  // Scheme and host of the privacy-policy pages.
+  std::string privacySite = "https://dome-escape.example.org";
+  bool ads = true;
+};
+
+}  // namespace dome

@@ -1,0 +1,8 @@
+// TODO(owner): placeholder bodies until this concern is built.
+#include "main_screen/core/game_controller.h"
+
+namespace dome {
+
+void GameController::SetPos() {}
+
+}  // namespace dome

@@ -1,0 +1,12 @@
+// TODO(owner): placeholder bodies until this concern is built.
+#include "main_screen/core/game_controller.h"
+
+namespace dome {
+
+void GameController::ChooseTutorialOverlay() {}
+
+bool GameController::TutorialGoBack() { return false; }
+
+Sequence GameController::FinishedTutorialAnime() { co_return; }
+
+}  // namespace dome

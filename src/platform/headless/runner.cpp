@@ -1,0 +1,175 @@
+#include "platform/headless/runner.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace dome::headless {
+
+Runner::Runner(Store& store, RunnerOptions options, std::ostream& out, std::ostream& err)
+    : store_(store),
+      options_(std::move(options)),
+      out_(out),
+      err_(err),
+      trace_(out, [this] { return manager_.Now(); }),
+      stage_(pictures_),
+      sounds_(trace_),
+      log_(trace_),
+      browser_(trace_),
+      ads_(trace_) {
+  trace_.enabled = options_.trace;
+  pictures_.catalogue = options_.catalogue;
+  services_ = std::make_unique<Services>(Services{stage_, sounds_, input_, store_, log_, browser_, ads_, manager_,
+                                                  options_.settings});
+  RegisterGameScreens(manager_);
+  manager_.Attach(*services_);
+  manager_.onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
+}
+
+Runner::~Runner() = default;
+
+bool Runner::Begin() {
+  if (!manager_.Begin(options_.firstScreen)) {
+    CheckMissing();
+    return false;
+  }
+  return true;
+}
+
+bool Runner::CheckMissing() {
+  if (manager_.MissingScreen().empty()) return false;
+  trace_.Event("load " + manager_.MissingScreen());
+  err_ << "dome-escape: the screen \"" << manager_.MissingScreen()
+       << "\" has no controller in this build; the run ends here\n";
+  exitCode = kExitNoController;
+  return true;
+}
+
+void Runner::Frame() {
+  manager_.Frame(1.0f / static_cast<float>(fps_));
+  input_.released = false;
+  input_.clicked.clear();
+}
+
+int Runner::Run(std::istream& script) {
+  ParsedScript parsed = ParseScript(script);
+  if (parsed.error) {
+    err_ << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
+    return kExitScriptError;
+  }
+  if (!Begin()) return exitCode;
+  for (const Command& c : parsed.commands)
+    if (!Execute(c)) return exitCode;
+  return exitCode;
+}
+
+bool Runner::Execute(const Command& c) {
+  using K = Command::Kind;
+  switch (c.kind) {
+    case K::Size:
+      input_.width = static_cast<int>(c.a);
+      input_.height = static_cast<int>(c.b);
+      break;
+    case K::Tap:
+    case K::TapPx: {
+      float px = static_cast<float>(c.a), py = static_cast<float>(c.b);
+      if (c.kind == K::Tap) {
+        px = px * static_cast<float>(input_.width) / 720.0f;
+        py = py * static_cast<float>(input_.height) / 1280.0f;
+      }
+      input_.released = true;
+      input_.x = px;
+      input_.y = py;
+      Frame();
+      break;
+    }
+    case K::Click: {
+      Button* b = stage_.FindButton(c.word);
+      if (!b || !b->Shown()) {
+        out_ << "ignored click " << c.word << '\n';
+        break;
+      }
+      input_.clicked = c.word;
+      input_.released = true;
+      input_.x = b->Area().CenterX() * static_cast<float>(input_.width) / 720.0f;
+      input_.y = b->Area().CenterY() * static_cast<float>(input_.height) / 1280.0f;
+      Frame();
+      break;
+    }
+    case K::Wait: {
+      long frames = std::lround(c.a * fps_);
+      for (long i = 0; i < frames; ++i) {
+        Frame();
+        if (!manager_.MissingScreen().empty()) break;
+      }
+      break;
+    }
+    case K::Frames:
+      for (long i = 0; i < static_cast<long>(c.a); ++i) {
+        Frame();
+        if (!manager_.MissingScreen().empty()) break;
+      }
+      break;
+    case K::Fps:
+      fps_ = static_cast<int>(c.a);
+      break;
+    case K::Ad:
+      if (c.word == "ready") ads_.ready = true;
+      if (c.word == "none") ads_.ready = false;
+      if (c.word == "reward") ads_.reward = true;
+      if (c.word == "noreward") ads_.reward = false;
+      break;
+    case K::Quit:
+      trace_.Event("quit");
+      manager_.Quit();
+      exitCode = kExitOk;
+      return false;
+    case K::Dump:
+      Dump(out_);
+      break;
+    case K::Shot: {
+      std::string error = "this build cannot render frames";
+      if (!shot || !shot(*this, c.word, error)) {
+        err_ << "error: line " << c.line << ": shot: " << error << '\n';
+        exitCode = kExitScriptError;
+        return false;
+      }
+      break;
+    }
+  }
+  return !CheckMissing();
+}
+
+void Runner::Dump(std::ostream& out) {
+  out << "screen " << manager_.CurrentName() << '\n';
+  for (const Holder& h : stage_.Holders()) {
+    if (!h.Shown()) continue;
+    out << "picture " << h.Name() << ' ' << h.Picture();
+    if (h.Tinted()) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, " alpha=%.3f", static_cast<double>(h.Alpha()));
+      out << buf;
+    }
+    out << '\n';
+  }
+  for (const Button& b : stage_.Buttons())
+    if (b.Shown()) out << "button " << b.Name() << '\n';
+  int k = 0;
+  for (const Button& b : stage_.Buttons()) {
+    if (!b.IsItemBox()) continue;
+    ++k;
+    if (b.ItemName() == "BLANK") continue;
+    out << "itembox " << k << ' ' << b.ItemName() << (b.Selected() ? " selected" : "") << '\n';
+  }
+  for (const StoreEntry& e : store_.Entries()) {
+    out << "store " << e.key << (e.isInt ? " int " : " text ");
+    if (e.isInt)
+      out << e.intValue;
+    else
+      out << e.textValue;
+    out << '\n';
+  }
+  out << "end\n";
+  out.flush();
+}
+
+}  // namespace dome::headless

@@ -1,0 +1,54 @@
+// The persistent key-value store: integer and text values. An absent key, or a
+// key that holds the other kind, reads as 0 or the empty text.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dome {
+
+struct StoreEntry {
+  std::string key;
+  bool isInt = false;
+  std::int32_t intValue = 0;
+  std::string textValue;
+};
+
+// A store that cannot be opened or read as a store.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  virtual std::int32_t GetInt(std::string_view key) const = 0;
+  virtual std::string GetText(std::string_view key) const = 0;
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetText(std::string_view key, std::string_view value) = 0;
+  // A save: every write between the two reaches the store together or not at
+  // all. EndSave returns false when the save could not be written; the values
+  // stay in memory and the next save writes them again.
+  virtual void BeginSave() = 0;
+  virtual bool EndSave() = 0;
+  // Every key, sorted.
+  virtual std::vector<StoreEntry> Entries() const = 0;
+};
+
+// Scoped save: one transaction for one controller's SaveData.
+class SaveScope {
+ public:
+  explicit SaveScope(Store& store) : store_(store) { store_.BeginSave(); }
+  ~SaveScope() { store_.EndSave(); }
+  SaveScope(const SaveScope&) = delete;
+  SaveScope& operator=(const SaveScope&) = delete;
+
+ private:
+  Store& store_;
+};
+
+}  // namespace dome

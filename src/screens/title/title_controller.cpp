@@ -1,0 +1,165 @@
+#include "screens/title/title_controller.h"
+
+#include "ads/banner_ad_manager.h"
+#include "common/layout.h"
+#include "common/saved_state.h"
+
+namespace dome {
+
+void LayOutTitle(Stage& stage) {
+  stage.AddHolder("BASE");
+  stage.AddHolder("OW");
+  stage.AddHolder("OW2");
+  stage.AddHolder("OW3");
+  stage.AddHolder("LANGUAGE");
+}
+
+TitleController::TitleController(Services& services) : ScreenController(services), touch(services.input) {}
+
+TitleController::~TitleController() = default;
+
+void TitleController::Start() {
+  banner = std::make_unique<BannerAdManager>(svc);
+  banner->Start();
+
+  baseSprite = svc.stage.FindHolder("BASE");
+  owSprite = svc.stage.FindHolder("OW");
+  ow2Sprite = svc.stage.FindHolder("OW2");
+  ow3Sprite = svc.stage.FindHolder("OW3");
+  languageSprite = svc.stage.FindHolder("LANGUAGE");
+
+  baseSprite->Put("ETC/BLUE");
+  owSprite->Put("ETC/TITLE_IMAGE0");
+  ow2Sprite->Put("ETC/TITLE");
+  ow3Sprite->Put("ETC/COPYRIGHT");
+  ow2Sprite->SetTint(0);
+
+  SetSound();
+  touch.AdjustTouchPoint();
+  SetPos();
+  LoadData();
+
+  fromInfo = false;
+  stopTouch = false;
+  fadingAlpha = 1;
+  time = 5;
+
+  if (chapterNum == 0) {
+    SelectLanguage();
+  } else if (chapterNum == 2) {
+    chapterNum = 0;
+    SelectLanguage();
+  } else {
+    languageSprite->Remove();
+    StartSequence(OpeningProcedure());
+  }
+
+  entryFlag = true;
+  SaveData();
+}
+
+void TitleController::Update() {
+  // Unlike the other screens the gate stands before the log line.
+  if (stopTouch) return;
+  if (touch.PollRelease(svc.log)) CheckAction();
+}
+
+void TitleController::OnApplicationQuit() {
+  themeSound->Stop();
+  SaveData();
+}
+
+void TitleController::CheckAction() {
+  if (stopTouch) return;
+  if (nowLanguage) {
+    bool japanese;
+    if (touch.CheckTouchPos(japanesePos))
+      japanese = true;
+    else if (touch.CheckTouchPos(englishPos))
+      japanese = false;
+    else
+      return;
+    searchSound->Play();
+    japanMode = japanese;
+    SaveData();
+    CloseLanguage();
+    return;
+  }
+  if (touch.CheckTouchPos(allPos)) {
+    searchSound->Play();
+    StartSequence(LoadingGame());
+  }
+}
+
+void TitleController::SelectLanguage() {
+  nowLanguage = true;
+  languageSprite->SetActive(true);
+  languageSprite->Put("ETC/SELECTLANGUAGE");
+}
+
+void TitleController::CloseLanguage() {
+  nowLanguage = false;
+  languageSprite->SetActive(false);
+  languageSprite->Remove();
+  StartSequence(OpeningProcedure());
+}
+
+void TitleController::LoadData() {
+  chapterNum = svc.store.GetInt("CHAPTERNUM");
+  japanMode = LoadBool(svc.store, "JAPANMODE");
+  fromInfo = LoadBool(svc.store, "FROMINFO");
+  entryFlag = LoadBool(svc.store, "ENTRYFLAG");
+}
+
+void TitleController::SaveData() {
+  SaveScope save(svc.store);
+  svc.store.SetInt("CHAPTERNUM", chapterNum);
+  SaveBool(svc.store, "JAPANMODE", japanMode);
+  SaveBool(svc.store, "FROMINFO", fromInfo);
+  SaveBool(svc.store, "ENTRYFLAG", entryFlag);
+}
+
+void TitleController::SetSound() {
+  searchSound = svc.sounds.Open({"searchSound", "search", false});
+  themeSound = svc.sounds.Open({"themeSound", "theme_title", true});
+}
+
+void TitleController::SetPos() {
+  allPos = TouchPoint(0, 0, 720, 1280);
+  englishPos = TouchPoint(140, 470, 580, 550);
+  japanesePos = TouchPoint(140, 780, 580, 860);
+}
+
+Sequence TitleController::OpeningProcedure() {
+  stopTouch = true;
+  themeSound->Play();
+  co_await Wait{2};
+  StartSequence(TitleFadeIn());
+}
+
+Sequence TitleController::TitleFadeIn() {
+  constexpr float kFadeTime = 2;
+  fadingAlpha = 0;
+  time = 0;
+  for (;;) {
+    ow2Sprite->SetTint(fadingAlpha);
+    if (fadingAlpha > 1) break;
+    time += sequences.Delta();
+    co_await NextFrame{};
+    fadingAlpha = time / kFadeTime;
+  }
+  ow2Sprite->SetTint(1);
+  stopTouch = false;
+}
+
+Sequence TitleController::LoadingGame() {
+  co_await Wait{1};
+  owSprite->Remove();
+  ow2Sprite->Remove();
+  ow3Sprite->Put("ETC/GRAY20");
+  co_await Wait{0.5};
+  SaveData();
+  svc.screens.LoadScreen("Main");
+}
+
+}  // namespace dome

@@ -1,0 +1,61 @@
+// The title screen "Title": the title pictures, the language choice on a first
+// run, the title theme and fade, and the way into the main screen.
+#pragma once
+
+#include <memory>
+
+#include "common/screen_controller.h"
+#include "common/touch.h"
+
+namespace dome {
+
+class BannerAdManager;
+
+class TitleController : public ScreenController {
+ public:
+  explicit TitleController(Services& services);
+  ~TitleController() override;
+
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+
+  void CheckAction();
+  void SelectLanguage();
+  void CloseLanguage();
+  void LoadData();
+  void SaveData();
+  void SetSound();
+  void SetPos();
+
+  Sequence OpeningProcedure();
+  Sequence TitleFadeIn();
+  Sequence LoadingGame();
+
+  // State, as plain fields.
+  Touch touch;
+  std::unique_ptr<SoundSource> searchSound;
+  std::unique_ptr<SoundSource> themeSound;
+  Holder* baseSprite = nullptr;
+  Holder* owSprite = nullptr;
+  Holder* ow2Sprite = nullptr;
+  Holder* ow3Sprite = nullptr;
+  Holder* languageSprite = nullptr;
+  int chapterNum = 0;
+  bool japanMode = false;
+  bool fromInfo = false;
+  bool entryFlag = false;
+  bool stopTouch = false;
+  bool nowLanguage = false;
+  float fadingAlpha = 1;
+  float time = 5;
+  TouchPoint allPos;
+  TouchPoint japanesePos;
+  TouchPoint englishPos;
+  std::unique_ptr<BannerAdManager> banner;
+};
+
+// The screen's objects, as its set-up lays them out.
+void LayOutTitle(Stage& stage);
+
+}  // namespace dome
