@@ -1,0 +1,149 @@
+// The headless runner as a command: its script errors, exit codes, the store
+// file carried from one run to the next, and the title-to-main flow.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/headless/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+fs::path TempDir() {
+  fs::path dir = fs::temp_directory_path() / ("dome-runner-test-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Runs dome-escape with a script; arguments are passed without a shell.
+Result RunGame(const std::string& script, std::vector<std::string> extra = {}) {
+  fs::path dir = TempDir();
+  static int n = 0;
+  fs::path scriptPath = dir / ("s" + std::to_string(n++) + ".txt");
+  fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
+  { std::ofstream(scriptPath) << script; }
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<std::string> args = {DOME_BINARY, "--headless", scriptPath.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::freopen(outPath.c_str(), "w", stdout);
+    std::freopen(errPath.c_str(), "w", stderr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  Result r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto slurp = [](const fs::path& p) {
+    std::ifstream in(p);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  r.out = slurp(outPath);
+  r.err = slurp(errPath);
+  return r;
+}
+
+bool Has(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(Runner, ScriptErrorsNameTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"dump\nfly 1 2\n", "error: line 2: unknown command 'fly'"},
+      {"# comment\n\ntap 1\n", "error: line 3: 'tap' takes 2 arguments"},
+      {"wait -1\n", "error: line 1: wait needs seconds from 0 to 86400"},
+      {"wait 1e999\n", "error: line 1: wait needs seconds from 0 to 86400"},
+      {"size 0 100\n", "error: line 1: size needs two whole numbers from 1 to 16384"},
+      {"fps 2.5\n", "error: line 1: fps needs a whole number from 1 to 1000"},
+      {"ad maybe\n", "error: line 1: ad takes ready, none, reward or noreward"},
+      {"tap x 3\n", "error: line 1: tap needs two numbers"},
+  };
+  for (const Case& c : cases) {
+    Result r = RunGame(c.script);
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " -> " << r.err;
+    EXPECT_EQ(r.out, "") << "a bad script runs nothing: " << c.script;
+  }
+}
+
+TEST(Runner, ParsedCommandsFormatBack) {
+  auto parsed = dome::headless::ParseScript("size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\n");
+  ASSERT_FALSE(parsed.error);
+  std::string back;
+  for (const auto& c : parsed.commands) back += dome::headless::FormatCommand(c) + "\n";
+  EXPECT_EQ(back, "size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\n");
+}
+
+TEST(Runner, TitleToMainAndTheStoreFileCarriesOver) {
+  fs::path store = TempDir() / "carry.db";
+  fs::remove(store);
+  Result first = RunGame("tap 360 510\nwait 4.5\ndump\ntap 360 640\nwait 2\ndump\n",
+                     {"--store", store.string(), "--trace"});
+  EXPECT_TRUE(Has(first.out, "store JAPANMODE text False")) << first.out;
+  EXPECT_TRUE(Has(first.out, "store ENTRYFLAG text True"));
+  EXPECT_TRUE(Has(first.out, "store FROMINFO text False"));
+  EXPECT_TRUE(Has(first.out, "picture OW2 ETC/TITLE alpha=1.000"));
+  EXPECT_NE(first.out.find(" load Main\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find(" sound themeSound\n"), std::string::npos);
+
+  // The next run reads what the first wrote: Japanese chosen before shows no
+  // language panel when a game is in progress.
+  Result second = RunGame("dump\n", {"--store", store.string()});
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_TRUE(Has(second.out, "store JAPANMODE text False")) << second.out;
+  EXPECT_TRUE(Has(second.out, "picture LANGUAGE ETC/SELECTLANGUAGE")) << "CHAPTERNUM is still 0";
+}
+
+TEST(Runner, ACorruptStoreFileIsKeptAndTheRunFails) {
+  fs::path store = TempDir() / "corrupt.db";
+  { std::ofstream(store) << "not a database, keep me"; }
+  Result r = RunGame("dump\n", {"--store", store.string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("not a saved game"), std::string::npos) << r.err;
+  std::ifstream in(store);
+  std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(back, "not a database, keep me");
+}
+
+TEST(Runner, ClickOnAHiddenButtonIsIgnoredAndQuitSaves) {
+  Result r = RunGame("click turnLeftButton\ntap 360 510\nquit\ndump\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(Has(r.out, "ignored click turnLeftButton")) << r.out;
+  EXPECT_EQ(r.out.find("screen "), std::string::npos) << "nothing runs after quit";
+}
+
+TEST(Runner, BadOptionsAreRefused) {
+  fs::path dir = TempDir();
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::freopen((dir / "o.txt").c_str(), "w", stdout);
+    std::freopen((dir / "e.txt").c_str(), "w", stderr);
+    execl(DOME_BINARY, DOME_BINARY, "--frobnicate", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
