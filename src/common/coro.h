@@ -3,7 +3,7 @@
 // browser build's Emscripten).
 #pragma once
 
-#if __has_include(<coroutine>) && (!defined(_LIBCPP_VERSION) || _LIBCPP_VERSION >= 15000)
+#if __has_include(<coroutine>)
 #include <coroutine>
 namespace dome::coro {
 using std::coroutine_handle;
@@ -11,6 +11,11 @@ using std::suspend_always;
 using std::suspend_never;
 }  // namespace dome::coro
 #else
+// clang warns that the experimental names go away in later releases; this
+// branch exists only for those older libraries.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 #include <experimental/coroutine>
 namespace dome::coro {
 using std::experimental::coroutine_handle;

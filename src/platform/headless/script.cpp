@@ -1,6 +1,6 @@
 #include "platform/headless/script.h"
 
-#include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -20,11 +20,12 @@ std::vector<std::string> Words(const std::string& line) {
 // A finite number in plain decimal; nothing else may follow it.
 bool Number(const std::string& s, double& out) {
   if (s.empty() || s.size() > 32) return false;
-  const char* begin = s.data();
-  const char* end = s.data() + s.size();
-  if (*begin == '+') ++begin;
-  auto [ptr, ec] = std::from_chars(begin, end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  // Plain decimal only: no hex, no inf/nan, no leading blanks.
+  for (char ch : s)
+    if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == 'e' || ch == 'E')) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 bool Integer(const std::string& s, double& out, double lo, double hi) {
