@@ -4,6 +4,9 @@
 #include <iostream>
 #include <memory>
 
+#include "common/picture_catalogue.h"
+#include "platform/headless/monkey.h"
+#include "platform/headless/solver.h"
 #include "platform/headless/runner.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
@@ -11,6 +14,18 @@
 namespace dome::app {
 
 int RunHeadless(const Options& options) {
+  if (options.monkeyEvents >= 0) {
+    headless::MonkeyOptions mo;
+    mo.events = options.monkeyEvents;
+    mo.seed = options.monkeySeed;
+    mo.firstScreen = options.firstScreen;
+    mo.catalogue = &PictureCatalogue();
+    // Half the events come from the solver, so that play reaches every stage.
+    headless::Solver solver;
+    mo.guidedShare = 0.5;
+    mo.guide = [&solver](headless::Runner& r) { return solver.Next(r); };
+    return headless::RunMonkeyCommand(mo, std::cout);
+  }
   std::unique_ptr<Store> store;
   try {
     if (options.storePath)
@@ -24,7 +39,9 @@ int RunHeadless(const Options& options) {
   headless::RunnerOptions ro;
   ro.firstScreen = options.firstScreen;
   ro.trace = options.trace;
+  ro.settings = LoadSettings(options, std::cerr);
   headless::Runner runner(*store, ro, std::cout, std::cerr);
+  runner.shot = MakeShotRenderer(options);
   if (*options.headlessScript == "-") return runner.Run(std::cin);
   std::ifstream in(*options.headlessScript);
   if (!in) {

@@ -10,4 +10,6 @@ int RunDesktop(const Options&) {
   return 1;
 }
 
+ShotRenderer MakeShotRenderer(const Options&) { return {}; }
+
 }  // namespace dome::app

@@ -1,6 +1,12 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "common/settings_file.h"
 
 namespace dome::app {
 
@@ -11,11 +17,13 @@ const char* const kUsage =
     "  --store PATH            the saved game file (headless default: in memory)\n"
     "  --first-screen NAME     the screen to start on (default Title)\n"
     "  --trace                 print every sound, screen load, log line, browser and ad event\n"
-    "  --settings PATH         the settings file\n"
+    "  --settings PATH         the settings file (default ~/.config/dome-escape/settings.conf)\n"
     "  --assets DIR            a folder searched first for pictures and sounds\n"
     "  --record FILE           write the session's input as a runner script\n"
     "  --replay FILE           play a runner script in the window\n"
     "  --exit-after-frames N   close the window after N drawn frames\n"
+    "  --headless --monkey N   random play: N events through every screen, checked after each\n"
+    "  --seed S                the seed of the random play (default 1)\n"
     "  --help                  this text\n";
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -32,8 +40,22 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::optional<std::string> v;
-    if (a == "--headless") {
+    if (a == "--headless" && i + 1 < args.size() && args[i + 1] == "--monkey") {
+      o.headlessScript = "";  // random play needs no script
+    } else if (a == "--headless") {
       if (!value(o.headlessScript)) return out;
+    } else if (a == "--monkey" || a == "--seed") {
+      if (!value(v)) return out;
+      long long n = -1;
+      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || p != v->data() + v->size() || n < 0) {
+        out.error = a + " needs a whole number";
+        return out;
+      }
+      if (a == "--monkey")
+        o.monkeyEvents = static_cast<long>(n);
+      else
+        o.monkeySeed = static_cast<unsigned long long>(n);
     } else if (a == "--store") {
       if (!value(o.storePath)) return out;
     } else if (a == "--first-screen") {
@@ -65,7 +87,61 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return out;
     }
   }
+  if (o.monkeyEvents >= 0 && !o.headlessScript) out.error = "--monkey runs only with --headless";
+  if (o.monkeyEvents < 0 && o.headlessScript && o.headlessScript->empty()) out.error = "--headless needs a value";
   return out;
+}
+
+}  // namespace dome::app
+
+namespace dome::app {
+
+namespace {
+
+// A settings file is a few lines; anything much larger is not one.
+constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+
+}  // namespace
+
+std::optional<std::string> DefaultSettingsPath() {
+  namespace fs = std::filesystem;
+  // Relative values are to be ignored, as the base directory rules say.
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "dome-escape" / "settings.conf").string();
+  const char* home = std::getenv("HOME");
+  if (home && *home && fs::path(home).is_absolute())
+    return (fs::path(home) / ".config" / "dome-escape" / "settings.conf").string();
+  return std::nullopt;
+}
+
+Settings LoadSettings(const Options& options, std::ostream& err) {
+  namespace fs = std::filesystem;
+  std::optional<std::string> path = options.settingsPath;
+  bool given = path.has_value();
+  if (!given) path = DefaultSettingsPath();
+  if (!path) return {};
+  std::error_code ec;
+  bool exists = fs::exists(*path, ec);
+  if (!given && !exists) return {};
+  const std::string prefix = "dome-escape: settings file '" + *path + "'";
+  if (!exists || !fs::is_regular_file(*path, ec)) {
+    err << prefix << (exists ? " is not a regular file" : " does not exist") << "; using the default settings\n";
+    return {};
+  }
+  std::uintmax_t size = fs::file_size(*path, ec);
+  if (ec || size > kMaxSettingsBytes) {
+    err << prefix << (ec ? " cannot be read" : " is larger than 64 KiB") << "; using the default settings\n";
+    return {};
+  }
+  std::ifstream in(*path, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    err << prefix << " cannot be read; using the default settings\n";
+    return {};
+  }
+  ParsedSettings parsed = ParseSettings(text);
+  for (const std::string& m : parsed.messages) err << prefix << ", " << m << '\n';
+  return parsed.settings;
 }
 
 }  // namespace dome::app

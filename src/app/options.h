@@ -2,8 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "common/settings.h"
 
 namespace dome::app {
 
@@ -17,6 +20,8 @@ struct Options {
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
   long exitAfterFrames = -1;
+  long monkeyEvents = -1;  // --headless --monkey N: random play instead of a script
+  unsigned long long monkeySeed = 1;
   bool help = false;
 };
 
@@ -28,5 +33,15 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
+
+// Where the settings file is looked for without --settings:
+// $XDG_CONFIG_HOME/dome-escape/settings.conf, else
+// ~/.config/dome-escape/settings.conf; none when neither variable is usable.
+std::optional<std::string> DefaultSettingsPath();
+
+// The settings of this run: the file of --settings, else the default file when
+// it exists, over the built-in defaults. Each problem is written to err as one
+// line; the game goes on with what could be read.
+Settings LoadSettings(const Options& options, std::ostream& err);
 
 }  // namespace dome::app

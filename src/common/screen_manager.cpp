@@ -22,6 +22,8 @@ bool ScreenManager::Switch(const std::string& name) {
   current_ = it->second(*services_);
   current_->sequences.SetNow(now_);
   current_->Start();
+  saveNotice_.Restore(services_->stage, now_);
+  saveNotice_.Check(*services_, now_);
   return true;
 }
 
@@ -46,6 +48,7 @@ void ScreenManager::Frame(float delta) {
     next.swap(pending_);
     Switch(next);
   }
+  saveNotice_.Check(*services_, now_);
 }
 
 void ScreenManager::Quit() {

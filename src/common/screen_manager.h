@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/save_notice.h"
 #include "common/screen_controller.h"
 #include "common/services.h"
 
@@ -55,6 +56,7 @@ class ScreenManager : public ScreenLoader {
   std::string currentName_;
   std::string pending_;
   std::string missing_;
+  SaveNotice saveNotice_;
   double now_ = 0;
   float delta_ = 0;
 };

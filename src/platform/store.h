@@ -37,6 +37,9 @@ class Store {
   virtual bool EndSave() = 0;
   // Every key, sorted.
   virtual std::vector<StoreEntry> Entries() const = 0;
+  // Why saving failed, once for each run of failed saves (the next success
+  // ends the run); empty otherwise. The screen manager tells the player.
+  virtual std::string TakeSaveFailure() { return {}; }
 };
 
 // Scoped save: one transaction for one controller's SaveData.

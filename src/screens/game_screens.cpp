@@ -1,6 +1,9 @@
 // The game's screens by name and the controller each gets.
 #include "common/screen_manager.h"
 #include "main_screen/core/game_controller.h"
+#include "screens/ending/end_controller.h"
+#include "screens/info/info_controller.h"
+#include "screens/tips/tips_controller.h"
 #include "screens/title/title_controller.h"
 
 namespace dome {
@@ -14,7 +17,19 @@ void RegisterGameScreens(ScreenManager& manager) {
     LayOutMain(s.stage);
     return std::make_unique<GameController>(s);
   });
-  // Info, Tips, End: registered below as their controllers are built.
+  manager.Register("Info", [](Services& s) -> std::unique_ptr<ScreenController> {
+    LayOutInfo(s.stage);
+    return std::make_unique<InfoController>(s);
+  });
+  manager.Register("Tips", [](Services& s) -> std::unique_ptr<ScreenController> {
+    LayOutTips(s.stage);
+    return std::make_unique<TipsController>(s);
+  });
+  manager.Register("End", [](Services& s) -> std::unique_ptr<ScreenController> {
+    LayOutEnd(s.stage);
+    return std::make_unique<EndController>(s);
+  });
+  // "Intro" is named by the information screen but has no controller.
 }
 
 }  // namespace dome

@@ -1,16 +1,84 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The composition frame of the main screen: every state change ends here, and
+// the view is rebuilt from the state on all twelve layers.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-void GameController::SetScene() {}
+namespace {
 
-void GameController::SetSceneImage(const std::string&, int) {}
+constexpr int kLayers = 12;
+constexpr int kTutorialLayer = 11;
 
-void GameController::ClearSceneImage(int) {}
+}  // namespace
 
-void GameController::AllImageClear() {}
+void GameController::SetScene() {
+  for (int i = 0; i < kLayers; ++i) ClearSceneImage(i);
+  for (std::string& s : layerStr) s = "BLANK";
 
-void GameController::ApplyMaskAlpha() {}
+  ChooseTutorialOverlay();
+
+  if (itemMode) {
+    ComposeItemView();  // full paths already
+  } else {
+    const char* folder;
+    if (sceneName == "BLANK") {
+      layerStr[0] = directionName;
+      ComposeRoomView();
+      folder = "Room/";
+    } else {
+      layerStr[0] = sceneName;
+      ComposeCloseUp();
+      folder = "CloseUp/";
+    }
+    // The tutorial overlay is a full path and keeps it.
+    for (int i = 0; i < kTutorialLayer; ++i)
+      if (layerStr[i] != "BLANK") layerStr[i] = folder + layerStr[i];
+  }
+
+  if (entryFlag)
+    Run(FadeIn(0.8f, 1.0f, false));
+  else if (fadeFlag)
+    Run(FadeIn(0.8f, 0.5f, true));
+  else
+    fadingSprite->Remove();
+
+  for (int i = 0; i < kLayers; ++i)
+    if (layerStr[i] != "BLANK") SetSceneImage(layerStr[i], i);
+
+  if (directionName.size() > 0 && directionName[0] == '2') {
+    whiteNoiseSound->Stop();
+    // The room's theme plays softly behind the close-ups, except the sign stone.
+    bool full = sceneName == "BLANK" || sceneName == "SIGNSTONE";
+    themeSound->SetVolume(full ? 0.5f : 0.05f);
+    if (!themeSound->IsPlaying()) themeSound->Play();
+  } else {
+    themeSound->Stop();
+  }
+
+  if (gotItem) {
+    getItemSound->Play();
+    gotItem = false;
+  }
+
+  ChangeDirectionButton();
+  DisplayItems();
+  // Unused pictures need no release here: the stage holds only what it shows.
+}
+
+void GameController::SetSceneImage(const std::string& imgName, int i) {
+  if (i < 0 || i >= kLayers) return;
+  layerSprite[i]->Put(imgName);
+}
+
+void GameController::ClearSceneImage(int i) {
+  if (i < 0 || i >= kLayers) return;
+  layerSprite[i]->Remove();
+}
+
+void GameController::AllImageClear() {
+  for (int i = 0; i < kLayers; ++i) ClearSceneImage(i);
+}
+
+void GameController::ApplyMaskAlpha() { fadingSprite->SetTint(fadingAlpha); }
 
 }  // namespace dome

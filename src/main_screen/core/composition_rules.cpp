@@ -1,12 +1,180 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// Which pictures a view shows: the state turned into picture names on the
+// scratch paths. Room views and close-ups give bare names (the frame adds the
+// folder); the item view gives full paths.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-void GameController::ComposeRoomView() {}
+namespace {
 
-void GameController::ComposeCloseUp() {}
+std::string Num(int n) { return std::to_string(n); }
 
-void GameController::ComposeItemView() {}
+// "_W1" .. "_W<most>" for a lit-window count, "" for none; anything else
+// leaves the bare wall.
+std::string WindowSuffix(int windows, int most) {
+  if (windows >= 1 && windows <= most) return "_W" + Num(windows);
+  return "";
+}
+
+// A symbol door of room 2: open, unlocked (all windows lit) or locked with
+// its lit windows.
+std::string SymbolDoorWall(const std::string& wall, int door, int windows, int mostWindows) {
+  switch (door) {
+    case GameController::DOOR_OPEN:
+      return wall + "_OPEN";
+    case GameController::DOOR_UNLOCK:
+      return wall + "_W4";
+    case GameController::DOOR_LOCKED:
+      return wall + WindowSuffix(windows, mostWindows);
+    default:
+      return wall;
+  }
+}
+
+bool MeterShown(int distance) { return distance >= 0 && distance <= 6; }
+
+}  // namespace
+
+void GameController::ComposeRoomView() {
+  std::string& base = layerStr[0];
+  const std::string& d = directionName;
+  const bool tutorial = tutorialLevel < FINISHED_TUTORIAL;
+  if (d == "1N") {
+    if (tutorial)
+      base = "1N_NOISE";
+    else if (doorOpen == DOOR_LOCKED || doorOpen == DOOR_UNLOCK)
+      base = "1N";
+    else if (doorOpen == DOOR_OPEN)
+      base = "1N_OPEN";
+    else if (doorOpen == DOOR_FULLOPEN)
+      base = "1N_FULLOPEN";
+  } else if (d == "1E") {
+    if (tutorial)
+      base = GetItemStatus("EGG") == ORIGIN ? "1E_EGG_NOISE" : "1E_NOISE";
+    else
+      base = "1E";
+  } else if (d == "1W") {
+    base = tutorial ? "1W_NOISE" : "1W";
+  } else if (d == "1S") {
+    if (holeOpen)
+      base = "1S_MOVE20";
+    else
+      base = tutorial ? "1S_NOISE" : "1S";
+  } else if (d == "2N") {
+    switch (domeStat) {
+      case BEGINNING:
+        base = "2N";
+        break;
+      case PUT_EGG:
+        base = "2N_EGG";
+        break;
+      case DOME_CLOSE:
+        base = squGimmick   ? "2N_CLOSE_LUMP3"
+               : triGimmick ? "2N_CLOSE_LUMP2"
+               : cirGimmick ? "2N_CLOSE_LUMP1"
+                            : "2N_CLOSE";
+        break;
+      case LIQUID_ON:
+        base = "2N_LIQUIDON20";
+        break;
+      case LIQUID_OFF:
+        base = "2N_LIQUIDOFF20";
+        break;
+      case DOME_OPEN:
+        base = "2N_OPEN20";
+        break;
+      default:
+        break;
+    }
+  } else if (d == "2E") {
+    base = SymbolDoorWall(d, eastDoorOpen, eastWindow, 4);
+    if (domeStat == BEGINNING) layerStr[2] = "2E_PRE";
+  } else if (d == "2W") {
+    base = SymbolDoorWall(d, westDoorOpen, westWindow, 4);
+  } else if (d == "2S") {
+    // The south door opens on its sixth tap, so it never shows four windows
+    // while locked.
+    base = SymbolDoorWall(d, southDoorOpen, southWindow, 3);
+  }
+}
+
+void GameController::ComposeCloseUp() {
+  std::string& base = layerStr[0];
+  const std::string& s = sceneName;
+  if (s == "BOX") {
+    if (GetItemStatus("REDKEY") == ORIGIN)
+      base = "BOX_REDKEY";
+    else if (boxOpen)
+      base = GetItemStatus("EGG") == ORIGIN ? "BOX_OPEN_EGG" : "BOX_OPEN";
+  } else if (s == "BED") {
+    if (sceneLook) base = "BED_UP";
+  } else if (s == "PHOTOFRAME") {
+    if (sceneLook) base = "PHOTOUP";
+  } else if (s == "CABINETOPEN_UR2") {
+    if (GetItemStatus("KEY1") == ORIGIN) base = "CABINETOPEN_UR2_KEY";
+  } else if (s == "CHEST") {
+    layerStr[1] = "CHEST_U" + Num(upperKnob);
+    layerStr[3] = "CHEST_L" + Num(lowerKnob);
+  } else if (s == "UNDERCHEST") {
+    layerStr[2] = "UNDERCHEST_U" + Num(lowerKnob);
+  } else if (s == "CHEST_TOP") {
+    layerStr[2] = "CHEST_TOP_U" + Num(upperKnob);
+  } else if (s == "CHEST_UPPER") {
+    layerStr[2] = "CHEST_UPPER" + Num(upperKnob);
+  } else if (s == "CHEST_LOWER") {
+    layerStr[2] = "CHEST_LOWER" + Num(lowerKnob);
+  } else if (s == "CHESTOPEN_UPPER") {
+    if (GetItemStatus("GLASS") == ORIGIN) base = "CHESTOPEN_UPPER_GLASS";
+  } else if (s == "CHESTOPEN_LOWER") {
+    if (GetItemStatus("KEY2") == ORIGIN) base = "CHESTOPEN_LOWER_KEY";
+  } else if (s == "DOMEBASE") {
+    if (GetItemStatus("EGG") == DISPOSED) base = "DOMEBASE_EGG";
+  } else if (s == "CONSOLE") {
+    layerStr[2] = domeStat == DOME_OPEN ? "CONSOLE_LUMP7" : "CONSOLE_LUMP" + Num(gimmickTrigger);
+  } else if (s == "SIGNSTONE") {
+    if (domeStat == BEGINNING) base = "SIGNSTONE_PRE";
+  } else if (s == "SOUTHMACHINE") {
+    if (cirGimmick) {
+      base = GetItemStatus("CIR") == ORIGIN ? "SOUTHMACHINE_CORRECT_CIR" : "SOUTHMACHINE_CORRECT";
+    } else {
+      base = "SOUTHMACHINE_CIR";
+      for (int b = 0; b < 7; ++b)
+        if (southButton[b]) layerStr[2 + b] = "SOUTHMACHINE_ON" + Num(b + 1);
+    }
+  } else if (s == "SOUTHLEVER") {
+    layerStr[2] = cirGimmick ? "SOUTHLEVER_NUM_CORRECT" : "SOUTHLEVER_NUM_BASIC";
+  } else if (s == "SOUTHBUTTON") {
+    if (GetItemStatus("CIR") == ORIGIN) base = "SOUTHBUTTON_CIR";
+    for (int b = 0; b < 7; ++b)
+      if (southButton[b]) layerStr[2 + b] = "SOUTHBUTTON_ON" + Num(b + 1);
+  } else if (s == "EASTMACHINE") {
+    if (GetItemStatus("TRI") == ORIGIN) base = "EASTMACHINE_TRI";
+  } else if (s == "EASTBUTTON") {
+    if (nowQuestion || nowAnswer || nowResult) base = "EASTBUTTON_LEVERON";
+    if (GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
+  } else if (s == "WESTMACHINE" || s == "MATRIX") {
+    // A piece's name carries its row before its column.
+    const std::string& p = s;
+    int squ = GetItemStatus("SQU");
+    if (squ == ORIGIN || squ == PLACED1) layerStr[2] = p + "_SQU" + Num(squPointY) + Num(squPointX);
+    if (GetItemStatus("TRI") == PLACED1) layerStr[3] = p + "_TRI" + Num(triPointY) + Num(triPointX);
+    if (GetItemStatus("CIR") == PLACED1) layerStr[4] = p + "_CIR" + Num(cirPointY) + Num(cirPointX);
+    if (MeterShown(squDistance)) layerStr[5] = p + "_METER1" + Num(squDistance + 1);
+    if (MeterShown(triDistance)) layerStr[6] = p + "_METER2" + Num(triDistance + 1);
+    if (MeterShown(cirDistance)) layerStr[7] = p + "_METER3" + Num(cirDistance + 1);
+  } else if (s == "METER1" || s == "METER2" || s == "METER3") {
+    int distance = s == "METER1" ? squDistance : s == "METER2" ? triDistance : cirDistance;
+    base = MeterShown(distance) ? "METER" + Num(distance + 1) : "METER";
+  }
+}
+
+void GameController::ComposeItemView() {
+  layerStr[1] = "Item/" + currentItemName;
+  if (currentItemName == "EGG" && tutorialLevel == ITEM_MODE)
+    layerStr[11] = japanMode ? "Tutorial/TUTORIAL_ITEMMODE" : "Tutorial/TUTORIAL_ITEMMODE_E";
+  if (currentItemName == "KEY1")
+    for (int b = 0; b < 6; ++b)
+      if (keyBtn[b]) layerStr[3 + b] = "Item/KEY1_RED" + Num(b);
+}
 
 }  // namespace dome

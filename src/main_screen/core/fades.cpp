@@ -1,12 +1,44 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The gray fade that opens a view, the early release of input during a short
+// fade, and the short flash of one picture.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-Sequence GameController::FadeIn(float, float, bool) { co_return; }
+Sequence GameController::FadeIn(float intervalTime, float excecuteTime, bool shortCut) {
+  // Input comes back from elsewhere: the dialog hidden at start, or ShortCuts.
+  disabledUI = true;
+  if (entryFlag) {
+    entryFlag = false;
+    fadingSprite->Put("ETC/GRAY20");
+  } else if (fadeFlag) {
+    fadeFlag = false;
+    fadingSprite->Put("ETC/GRAY20");
+  }
+  if (shortCut) Run(ShortCuts(excecuteTime));
+  time = excecuteTime;
+  fadetime = excecuteTime;
+  fadingAlpha = 1;
+  ApplyMaskAlpha();
+  co_await Wait{intervalTime};
 
-Sequence GameController::ShortCuts(float) { co_return; }
+  // Ends on the first frame below 0, which shows as transparent.
+  while (fadingAlpha >= 0) {
+    time -= sequences.Delta();
+    co_await NextFrame{};
+    fadingAlpha = time / fadetime;
+    ApplyMaskAlpha();
+  }
+}
 
-Sequence GameController::MomentAnime(std::string, float) { co_return; }
+Sequence GameController::ShortCuts(float excecuteTime) {
+  co_await Wait{excecuteTime * 0.5};
+  disabledUI = false;
+}
+
+Sequence GameController::MomentAnime(std::string SceneName, float tm) {
+  SetSceneImage(SceneName, 1);
+  co_await Wait{tm};
+  SetScene();
+}
 
 }  // namespace dome

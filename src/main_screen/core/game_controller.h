@@ -136,6 +136,8 @@ class GameController : public ScreenController {
   void ClearItems();
   void OnItemBoxClicked(int k);  // OnItemBox1Clicked .. OnItemBox7Clicked
   void DisplayCurrentItem();
+  // Each box's frame follows its selection (every frame, and at once on a change).
+  void ShowItemBoxFrames();
 
   // ---- progress/animations.cpp ----
   Sequence DoorOpenAnime();

@@ -1,18 +1,133 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// Turning between the four walls, going back out of close-ups and the item
+// view, the scene stock that remembers the way back, and which navigation
+// buttons a view shows.
+#include <string_view>
+
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-void GameController::OnTurnRightButtonClicked() {}
+namespace {
 
-void GameController::OnTurnLeftButtonClicked() {}
+constexpr std::string_view kRing = "NESW";
 
-void GameController::OnGoBackButtonClicked() {}
+// The wall letter one step along the ring; a letter outside it stays.
+char Turned(char wall, int step) {
+  auto at = kRing.find(wall);
+  if (at == std::string_view::npos) return wall;
+  return kRing[(at + kRing.size() + static_cast<std::size_t>(step)) % kRing.size()];
+}
 
-void GameController::SceneStock() {}
+// Closing one of these drawers sounds like a drawer.
+constexpr std::string_view kDrawers[] = {
+    "CABINETOPEN_UL1", "CABINETOPEN_UL2", "CABINETOPEN_LL1", "CABINETOPEN_LL2", "CABINETOPEN_UR1",
+    "CABINETOPEN_UR2", "CABINETOPEN_LR1", "CABINETOPEN_LR2", "CHESTOPEN_UPPER", "CHESTOPEN_LOWER",
+};
 
-void GameController::ClearSceneStock() {}
+bool IsDrawer(const std::string& scene) {
+  for (std::string_view d : kDrawers)
+    if (scene == d) return true;
+  return false;
+}
 
-void GameController::ChangeDirectionButton() {}
+void Turn(GameController& g, int step) {
+  if (g.disabledUI) return;
+  g.searchSound->Play();
+  for (int* door : {&g.eastDoorOpen, &g.westDoorOpen, &g.southDoorOpen})
+    if (*door == GameController::DOOR_OPEN) *door = GameController::DOOR_UNLOCK;
+  std::string next = g.directionName;
+  if (next.size() >= 2) next[1] = Turned(next[1], step);
+  g.sceneLook = false;
+  g.directionName = next;
+  g.SetScene();
+}
+
+}  // namespace
+
+void GameController::OnTurnRightButtonClicked() { Turn(*this, 1); }
+
+void GameController::OnTurnLeftButtonClicked() { Turn(*this, -1); }
+
+void GameController::OnGoBackButtonClicked() {
+  if (disabledUI) return;
+  if (tutorialLevel <= GO_DIRECTION && TutorialGoBack()) return;
+
+  (!itemMode && IsDrawer(sceneName) ? drawerOpenSound : searchSound)->Play();
+
+  if (itemMode) {
+    itemMode = false;
+    keyBtn.fill(false);
+    hotItemName = "BLANK";
+    currentItemName = "BLANK";
+    ClearSelectedItemBox();
+  } else {
+    if (sceneName == "CABINET") gimmickTrigger = 0;
+    if (sceneName == "EASTBUTTON") {
+      // Abandons the east question.
+      nowQuestion = false;
+      nowAnswer = false;
+      nowResult = false;
+      gimmickTrigger = 0;
+      SwitchButtons(true);
+      nowPBM = "0";
+      nowPBMNum = 0;
+      nowPBMButton = 0;
+    }
+    sceneName = sceneStock1;
+    sceneStock1 = sceneStock2;
+    sceneStock2 = sceneStock3;
+    sceneStock3 = sceneStock4;
+    sceneStock4 = "BLANK";
+    sceneLook = false;
+    num0 = 0;
+  }
+
+  if (sceneName == "BLANK") {
+    for (int* door : {&southDoorOpen, &eastDoorOpen, &westDoorOpen})
+      if (*door == DOOR_OPEN) *door = DOOR_UNLOCK;
+    eastWindow = 0;
+    westWindow = 0;
+    southWindow = 0;
+    // A lamp of the dome lights on the first return to a room after its
+    // machine was solved; the lamp sequence composes the view itself.
+    int lamp = 0;
+    if (cirGimmick && lumpStat == 0)
+      lamp = 1;
+    else if (triGimmick && lumpStat == 1)
+      lamp = 2;
+    else if (squGimmick && lumpStat == 2)
+      lamp = 3;
+    if (lamp != 0) {
+      lumpStat = lamp;
+      Run(DomeLumpAnime(lamp));
+      return;
+    }
+  }
+
+  if (domeStat == PUT_EGG && directionName == "2N") Run(DomeCloseAnime());
+  searchSound->Play();
+  SetScene();
+}
+
+void GameController::SceneStock() {
+  sceneStock4 = sceneStock3;
+  sceneStock3 = sceneStock2;
+  sceneStock2 = sceneStock1;
+  sceneStock1 = sceneName;
+}
+
+void GameController::ClearSceneStock() {
+  sceneStock1 = "BLANK";
+  sceneStock2 = "BLANK";
+  sceneStock3 = "BLANK";
+  sceneStock4 = "BLANK";
+}
+
+void GameController::ChangeDirectionButton() {
+  bool roomView = !itemMode && sceneName == "BLANK";
+  turnRightButton->SetShown(roomView);
+  turnLeftButton->SetShown(roomView);
+  goBackButton->SetShown(!roomView);
+}
 
 }  // namespace dome

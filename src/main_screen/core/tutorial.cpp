@@ -1,12 +1,88 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The tutorial of a new game: the instruction on layer 11, the go-back rules
+// that lead through its last levels, and the fade from the disturbed room into
+// the clean one when it ends.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-void GameController::ChooseTutorialOverlay() {}
+namespace {
 
-bool GameController::TutorialGoBack() { return false; }
+// Instruction per level, without and with the item view shown; empty for none.
+struct Instruction {
+  const char* roomOrCloseUp;
+  const char* itemView;
+};
+constexpr Instruction kInstructions[] = {
+    {"TUTORIAL_LEFTRIGHT", "TUTORIAL_LEFTRIGHT"},  // 0; "TUTORIAL_GOBED" facing "1E"
+    {"TUTORIAL_GETKEY", "TUTORIAL_GETKEY"},        // 1
+    {"TUTORIAL_SELECTKEY", "TUTORIAL_BACK"},       // 2
+    {"TUTORIAL_SELECTKEY", "TUTORIAL_SELECTKEY"},  // 3; "TUTORIAL_BOXOPEN" with the red key selected
+    {"TUTORIAL_GETEGG", "TUTORIAL_BACK"},          // 4
+    {"TUTORIAL_ENLARGE", "TUTORIAL_BACK"},         // 5
+    {"TUTORIAL_HINT", "TUTORIAL_BACK"},            // 6
+    {"TUTORIAL_BACK", "TUTORIAL_BACK"},            // 7
+};
 
-Sequence GameController::FinishedTutorialAnime() { co_return; }
+}  // namespace
+
+void GameController::ChooseTutorialOverlay() {
+  // The red key selected in the inventory is seen here, by the next composition.
+  if (tutorialLevel == GET_REDKEY && hotItemName == "REDKEY") tutorialLevel = SELECT_REDKEY;
+  if (tutorialLevel < LEFT_RIGHT || tutorialLevel >= FINISHED_TUTORIAL) return;
+
+  std::string name = itemMode ? kInstructions[tutorialLevel].itemView : kInstructions[tutorialLevel].roomOrCloseUp;
+  if (tutorialLevel == LEFT_RIGHT && directionName == "1E") name = "TUTORIAL_GOBED";
+  if (tutorialLevel == SELECT_REDKEY && hotItemName == "REDKEY") name = "TUTORIAL_BOXOPEN";
+  layerStr[11] = "Tutorial/" + name + (japanMode ? "" : "_E");
+}
+
+bool GameController::TutorialGoBack() {
+  if (itemMode) {
+    if (tutorialLevel == BOX_OPEN && GetItemStatus("EGG") == OWNED)
+      tutorialLevel = ITEM_MODE;
+    else if (tutorialLevel == ITEM_MODE)
+      tutorialLevel = HINT_MODE;
+    return false;
+  }
+  // Outside the item view the button never leaves the close-up here.
+  if (tutorialLevel == GO_DIRECTION) {
+    tutorialLevel = FINISHED_TUTORIAL;
+    searchSound->Play();
+    Run(FinishedTutorialAnime());
+    SaveData();
+  } else if (tutorialLevel == HINT_MODE) {
+    tutorialLevel = GO_DIRECTION;
+    searchSound->Play();
+  } else {
+    searchSound->Play();
+  }
+  return true;
+}
+
+Sequence GameController::FinishedTutorialAnime() {
+  disabledUI = true;
+  co_await Wait{0.5};
+
+  ClearSceneImage(11);
+  SetSceneImage("Room/1E_NOISE", 0);
+  co_await Wait{1};
+
+  fadingAlpha = 0;
+  time = 0;
+  fadetime = 1.5f;
+  ApplyMaskAlpha();
+  fadingSprite->Put("Room/1E");
+  while (fadingAlpha <= 1) {
+    time += sequences.Delta();
+    co_await NextFrame{};
+    fadingAlpha = time / fadetime;
+    ApplyMaskAlpha();
+  }
+
+  disabledUI = false;
+  sceneName = "BLANK";
+  SetScene();
+  SaveData();
+}
 
 }  // namespace dome

@@ -1,8 +1,325 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The close-up chain: the blocks of room 1's close-ups and the ways into and
+// around the machines of room 2, tested in a fixed order. Each block applies
+// while the close-up shown at that moment is its own, so a block that moves
+// to another face lets a later block act on the same release.
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-bool GameController::CloseUpChain() { return false; }
+namespace {
+
+using G = GameController;
+
+bool In(G& g, const TouchPoint& region) { return g.touch.CheckTouchPos(region); }
+
+// A deeper close-up: the current one becomes the way back.
+void Push(G& g, const char* scene) {
+  g.SceneStock();
+  g.sceneName = scene;
+}
+
+// Closing a drawer: going back from the piece of furniture then leads to the
+// room view.
+bool CloseTo(G& g, const char* scene) {
+  g.drawerOpenSound->Play();
+  g.sceneName = scene;
+  g.ClearSceneStock();
+  g.SetScene();
+  return true;
+}
+
+bool Take(G& g, const char* itemName) {
+  g.GotItemProcedure(itemName, true);
+  return true;
+}
+
+bool Flash(G& g, SoundSource* sound, const char* picture) {
+  sound->Play();
+  g.Run(g.MomentAnime(picture, 0.3f));
+  return true;
+}
+
+bool Bed(G& g) {
+  if (In(g, g.pillowUpPos)) g.sceneLook = !g.sceneLook;
+  return false;
+}
+
+bool Box(G& g) {
+  if (In(g, g.allPos) && g.tutorialLevel == G::HINT_MODE && g.japanMode) {
+    g.tutorialLevel = G::GO_DIRECTION;
+    g.searchSound->Play();
+    g.SetScene();
+    return true;
+  }
+  if (In(g, g.boxPos)) {
+    if (!g.boxOpen) {
+      if (g.hotItemName != "REDKEY") return Flash(g, g.lockedSound, "CloseUp/BOX_LOCKED");
+      if (g.tutorialLevel == G::SELECT_REDKEY) g.tutorialLevel = G::BOX_OPEN;
+      g.Run(g.BoxAnime());
+      return true;
+    }
+    if (g.GetItemStatus("EGG") == G::ORIGIN) return Take(g, "EGG");
+    return false;
+  }
+  if (In(g, g.redkeyPos) && g.GetItemStatus("REDKEY") == G::ORIGIN) {
+    if (g.tutorialLevel == G::TOWARD_BOX) g.tutorialLevel = G::GET_REDKEY;
+    return Take(g, "REDKEY");
+  }
+  return false;
+}
+
+// The cabinet's eight drawers. Opened in the order LL2, LR1, UR2, LL2, LR1,
+// UR2, LR1, UR2 they count up to 8; any other drawer starts again.
+struct Drawer {
+  TouchPoint G::*pos;
+  const char* scene;
+  std::array<std::pair<int, int>, 3> steps;  // count before -> after; {0, 0} unused
+  int otherwise;
+};
+
+constexpr Drawer kDrawers[] = {
+    {&G::cabinet1Pos, "CABINETOPEN_UL1", {}, 0},
+    {&G::cabinet2Pos, "CABINETOPEN_UL2", {}, 0},
+    {&G::cabinet3Pos, "CABINETOPEN_LL1", {}, 0},
+    {&G::cabinet4Pos, "CABINETOPEN_LL2", {{{3, 4}}}, 1},
+    {&G::cabinet5Pos, "CABINETOPEN_UR1", {}, 0},
+    {&G::cabinet6Pos, "CABINETOPEN_UR2", {{{2, 3}, {5, 6}, {7, 8}}}, 0},
+    {&G::cabinet7Pos, "CABINETOPEN_LR1", {{{1, 2}, {4, 5}, {6, 7}}}, 0},
+    {&G::cabinet8Pos, "CABINETOPEN_LR2", {}, 0},
+};
+constexpr int kDrawersInOrder = 8;
+
+int NextCount(const Drawer& d, int count) {
+  for (auto [before, after] : d.steps)
+    if (after != 0 && before == count) return after;
+  return d.otherwise;
+}
+
+bool Cabinet(G& g) {
+  for (const Drawer& d : kDrawers) {
+    if (!In(g, g.*d.pos)) continue;
+    Push(g, d.scene);
+    g.gimmickTrigger = NextCount(d, g.gimmickTrigger);
+    g.drawerOpenSound->Play();
+    g.SetScene();
+    if (std::string_view(d.scene) == "CABINETOPEN_UR2" && g.doorOpen == G::DOOR_FULLOPEN &&
+        g.gimmickTrigger >= kDrawersInOrder)
+      g.Run(g.CabinetMoveAnime());
+    return true;
+  }
+  if (In(g, g.cabinetPlantsPos))
+    Push(g, "PLANTS");
+  else if (In(g, g.cabinetUnderPos))
+    Push(g, "UNDERCABINET");
+  return false;
+}
+
+bool OneOf(const std::string& scene, std::initializer_list<std::string_view> names) {
+  for (std::string_view n : names)
+    if (scene == n) return true;
+  return false;
+}
+
+// The open cabinet drawers other than UR2 close on their front.
+bool OpenCabinetDrawer(G& g) {
+  const std::string& s = g.sceneName;
+  if (OneOf(s, {"CABINETOPEN_UL1", "CABINETOPEN_LL1", "CABINETOPEN_UR1", "CABINETOPEN_LR1"}) && In(g, g.upperClosePos))
+    return CloseTo(g, "CABINET");
+  if (OneOf(s, {"CABINETOPEN_UL2", "CABINETOPEN_LL2", "CABINETOPEN_LR2"}) && In(g, g.lowerClosePos))
+    return CloseTo(g, "CABINET");
+  return false;
+}
+
+bool CabinetDrawerUR2(G& g) {
+  if (In(g, g.lowerClosePos)) return CloseTo(g, "CABINET");
+  if (In(g, g.key1GetPos) && g.GetItemStatus("KEY1") == G::ORIGIN) return Take(g, "KEY1");
+  return false;
+}
+
+// An open chest drawer: the item in it, or its front to close it.
+bool ChestDrawer(G& g, const TouchPoint& get, const char* itemName, const TouchPoint& close) {
+  if (In(g, get)) {
+    if (g.GetItemStatus(itemName) == G::ORIGIN) return Take(g, itemName);
+    return false;
+  }
+  if (In(g, close)) return CloseTo(g, "CHEST");
+  return false;
+}
+
+// A dial runs 0 .. 11 and round again. Upper 5 with lower 8 opens the lower
+// drawer, upper 6 with lower 4 the upper one.
+bool TurnDial(G& g, int& dial) {
+  dial = dial + 1;
+  if (dial < 0 || dial > 11) dial = 0;
+  g.SetScene();
+  if (g.upperKnob == 5 && g.lowerKnob == 8)
+    g.Run(g.Chest2Anime());
+  else if (g.upperKnob == 6 && g.lowerKnob == 4)
+    g.Run(g.Chest1Anime());
+  else
+    g.clickSound->Play();
+  return true;
+}
+
+bool ChestUpper(G& g) {
+  if (In(g, g.chestKnobPos)) return TurnDial(g, g.upperKnob);
+  if (In(g, g.toLowerPos)) g.sceneName = "CHEST_LOWER";
+  return false;
+}
+
+bool ChestLower(G& g) {
+  if (In(g, g.chestKnobPos)) return TurnDial(g, g.lowerKnob);
+  if (In(g, g.toUpperPos)) g.sceneName = "CHEST_UPPER";
+  return false;
+}
+
+bool UnderChest(G& g) {
+  if (In(g, g.fromUnderChestPos)) g.sceneName = "CHEST_LOWER";
+  return false;
+}
+
+bool Chest(G& g) {
+  if (In(g, g.chestUpperPos))
+    Push(g, "CHEST_UPPER");
+  else if (In(g, g.chestLowerPos))
+    Push(g, "CHEST_LOWER");
+  else if (In(g, g.chestUnderPos))
+    Push(g, "UNDERCHEST");
+  else if (In(g, g.chestTopPos))
+    Push(g, "CHEST_TOP");
+  return false;
+}
+
+// Through the selected glass the photo shows its clue; the first look is
+// remembered, since the key needs it.
+bool PhotoFrame(G& g) {
+  if (In(g, g.photoUpPos) && g.hotItemName == "GLASS") {
+    if (g.sceneLook) {
+      g.sceneLook = false;
+    } else {
+      if (!g.watchPhoto) {
+        g.watchPhoto = true;
+        g.SaveData();
+      }
+      g.sceneLook = true;
+    }
+  } else if (In(g, g.allPos) && g.sceneLook) {
+    g.sceneLook = false;
+  }
+  return false;
+}
+
+bool ChestTop(G& g) {
+  if (In(g, g.photoPos))
+    Push(g, "PHOTOFRAME");
+  else if (In(g, g.toChestUpperPos))
+    g.sceneName = "CHEST_UPPER";
+  return false;
+}
+
+bool DomeBase(G& g) {
+  if (!In(g, g.eggPointPos) || g.hotItemName != "EGG") return false;
+  g.SetItemStatus("EGG", G::DISPOSED, true);
+  g.domeStat = G::PUT_EGG;
+  g.dropSound->Play();
+  g.SetScene();
+  g.Run(g.SignStoneAnime());
+  return true;
+}
+
+// The faces of the south machine. Moving between faces replaces the
+// close-up; the buttons and the lever then act on the same release.
+bool SouthMachine(G& g) {
+  const std::string scene = g.sceneName;
+  if (scene == "SOUTHMACHINE") {
+    struct Face {
+      TouchPoint G::*pos;
+      const char* scene;
+    };
+    constexpr Face kFaces[] = {
+        {&G::southButtonPos, "SOUTHBUTTON"},       {&G::southLeverPos, "SOUTHLEVER"},
+        {&G::southBottomPos, "SOUTHBOTTOM"},       {&G::southBottomRightPos, "SOUTHBOTTOM_R"},
+        {&G::southBottomLeftPos, "SOUTHBOTTOM_L"},
+    };
+    for (const Face& f : kFaces) {
+      if (!In(g, g.*f.pos)) continue;
+      Push(g, f.scene);
+      break;
+    }
+    return false;
+  }
+  if (scene == "SOUTHBUTTON") {
+    if (In(g, g.southBtnLeverPos))
+      g.sceneName = "SOUTHLEVER";
+    else if (In(g, g.southButtonBottomPos))
+      g.sceneName = "SOUTHBOTTOM";
+    return g.SouthButtonRules();
+  }
+  if (scene == "SOUTHLEVER") {
+    if (In(g, g.southLeverBtnPos)) g.sceneName = "SOUTHBUTTON";
+    return g.SouthLeverRules();
+  }
+  if (scene == "SOUTHBOTTOM") {
+    if (In(g, g.southBtmBtnPos))
+      g.sceneName = "SOUTHBUTTON";
+    else if (In(g, g.southRightPos))
+      g.sceneName = "SOUTHBOTTOM_R";
+    else if (In(g, g.southLeftPos))
+      g.sceneName = "SOUTHBOTTOM_L";
+    return false;
+  }
+  if (scene == "SOUTHBOTTOM_R" && In(g, g.southLeftPos)) g.sceneName = "SOUTHBOTTOM";
+  if (scene == "SOUTHBOTTOM_L" && In(g, g.southRightPos)) g.sceneName = "SOUTHBOTTOM";
+  return false;
+}
+
+// The east panel and the west grid are entered without acting on the
+// release that opens them.
+bool EastMachine(G& g) {
+  if (g.sceneName == "EASTMACHINE") {
+    if (In(g, g.eastButtonPos)) Push(g, "EASTBUTTON");
+    return false;
+  }
+  return g.sceneName == "EASTBUTTON" && g.EastButtonRules();
+}
+
+bool WestMachine(G& g) {
+  if (g.sceneName == "WESTMACHINE") {
+    if (In(g, g.matrixPos)) Push(g, "MATRIX");
+    return false;
+  }
+  return g.sceneName == "MATRIX" && g.MatrixRules();
+}
+
+}  // namespace
+
+bool GameController::CloseUpChain() {
+  G& g = *this;
+  // Every block looks at the close-up shown when it is reached.
+  auto at = [this](const char* scene) { return sceneName == scene; };
+  if (at("BED") && Bed(g)) return true;
+  if (at("BOX") && Box(g)) return true;
+  if (at("CABINET") && Cabinet(g)) return true;
+  if (OpenCabinetDrawer(g)) return true;
+  if (at("CABINETOPEN_UR2") && CabinetDrawerUR2(g)) return true;
+  if (at("CHESTOPEN_UPPER") && ChestDrawer(g, chestUpperGetPos, "GLASS", chestUpperClosePos)) return true;
+  if (at("CHESTOPEN_LOWER") && ChestDrawer(g, chestlowerGetPos, "KEY2", chestLowerClosePos)) return true;
+  if (at("CHEST_UPPER") && ChestUpper(g)) return true;
+  if (at("CHEST_LOWER") && ChestLower(g)) return true;
+  if (at("UNDERCHEST") && UnderChest(g)) return true;
+  if (at("CHEST") && Chest(g)) return true;
+  if (at("PHOTOFRAME") && PhotoFrame(g)) return true;
+  if (at("CHEST_TOP") && ChestTop(g)) return true;
+  if (at("DOMEBASE") && DomeBase(g)) return true;
+  if (at("CONSOLE") && ConsoleRules()) return true;
+  if (SouthMachine(g)) return true;
+  if (EastMachine(g)) return true;
+  if (WestMachine(g)) return true;
+  return false;
+}
 
 }  // namespace dome

@@ -1,16 +1,129 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The console of "2N" with its three levers, and the dome's lamps: the levers
+// pulled in the right order drain the filled dome; each solved machine lights
+// one lamp on the next return to a room view, the third fills the dome.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
+namespace {
 
-bool GameController::ConsoleRules() { return false; }
+// The lever expected after each number of correct pulls in a row.
+constexpr std::array<int, 7> kLeverOrder{1, 3, 2, 1, 2, 3, 1};
+constexpr int kPulls = static_cast<int>(kLeverOrder.size());
 
-bool GameController::CheckConsole(int) { return false; }
+}  // namespace
 
-Sequence GameController::CheckConsoleNext(bool) { co_return; }
+bool GameController::ConsoleRules() {
+  struct Lever {
+    const TouchPoint* pos;
+    int num;
+    const char* flash;
+  };
+  const Lever levers[] = {
+      {&lever1Pos, 1, "CloseUp/CONSOLE_LEVER1"},
+      {&lever2Pos, 2, "CloseUp/CONSOLE_LEVER2"},
+      {&lever3Pos, 3, "CloseUp/CONSOLE_LEVER3"},
+  };
+  for (const Lever& lever : levers) {
+    if (!touch.CheckTouchPos(lever.pos)) continue;
+    leverSound->Play();
+    Run(MomentAnime(lever.flash, 0.3f));
+    if (domeStat == LIQUID_ON) {
+      bool correct = CheckConsole(lever.num);
+      // The order ends on lever 1, so only its pull can complete it.
+      if (lever.num == 1 && correct && gimmickTrigger >= kPulls) Run(ConsoleSuccessAnime());
+    }
+    return true;
+  }
+  return false;
+}
 
-Sequence GameController::ConsoleSuccessAnime() { co_return; }
+bool GameController::CheckConsole(int leverNum) {
+  disabledUI = true;
+  bool correct = false;
+  if (squGimmick)
+    correct = gimmickTrigger >= 0 && gimmickTrigger < kPulls && kLeverOrder[gimmickTrigger] == leverNum;
+  else
+    gimmickTrigger = 0;
+  Run(CheckConsoleNext(correct));
+  if (!correct) return false;
+  gimmickTrigger = gimmickTrigger + 1;
+  return true;
+}
 
-Sequence GameController::DomeLumpAnime(int) { co_return; }
+Sequence GameController::CheckConsoleNext(bool correctNum) {
+  co_await Wait{0.5};
+  if (correctNum) {
+    lightOnSound->Play();
+  } else {
+    // The fail sound only when a run of correct pulls is lost.
+    if (gimmickTrigger != 0) failSound->Play();
+    gimmickTrigger = 0;
+  }
+  SetScene();
+  // After the seventh pull the success sequence gives input back.
+  if (gimmickTrigger != kPulls) disabledUI = false;
+}
+
+Sequence GameController::ConsoleSuccessAnime() {
+  disabledUI = true;
+  co_await Wait{1.5};
+  sceneName = "BLANK";
+  ClearSceneStock();
+  SetScene();
+  co_await Wait{0.5};
+
+  // The filled dome blinks nine times, 0.1 s on and 0.1 s off.
+  reactionSound->Play();
+  num0 = 8;
+  SetSceneImage("Room/2N_LIQUIDON20_S", 10);
+  co_await Wait{0.1};
+  for (;;) {
+    ClearSceneImage(10);
+    co_await Wait{0.1};
+    num0 = num0 - 1;
+    if (num0 < 0) break;
+    SetSceneImage("Room/2N_LIQUIDON20_S", 10);
+    co_await Wait{0.1};
+  }
+  SetSceneImage("Room/2N_LIQUID_AMABIE", 10);
+  co_await Wait{1};
+
+  // The liquid drains in twenty frames.
+  waterSound->Play();
+  for (int i = 1; i <= 20; ++i) {
+    SetSceneImage("Room/2N_LIQUIDOFF" + std::to_string(i), 10);
+    co_await Wait{movePitch};
+  }
+  co_await Wait{3};
+
+  domeStat = LIQUID_OFF;
+  disabledUI = false;
+  // No more hints from here on.
+  if (tipsButton) tipsButton->SetShown(false);
+  SaveData();
+  SetScene();
+}
+
+Sequence GameController::DomeLumpAnime(int num) {
+  disabledUI = true;
+  sceneName = "BLANK";
+  SetScene();
+  co_await Wait{1};
+  // The lamps before and after this one lights: "DOMELUMP" shows none lit.
+  const std::string before = num <= 1 ? "CloseUp/DOMELUMP" : "CloseUp/DOMELUMP" + std::to_string(num - 1);
+  SetSceneImage(before, 0);
+  co_await Wait{1};
+  lightOnSound->Play();
+  SetSceneImage("CloseUp/DOMELUMP" + std::to_string(num), 0);
+  co_await Wait{1};
+  if (num == 3) {
+    // The filling takes over: it sets the dome filled and gives input back.
+    Run(DomeLiquidAnime());
+  } else {
+    disabledUI = false;
+    SaveData();
+    SetScene();
+  }
+}
 
 }  // namespace dome

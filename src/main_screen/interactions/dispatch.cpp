@@ -1,10 +1,25 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The frame of the tap dispatch on the main screen: the item view, the room
+// view of the wall faced, or the close-up chain decides, and every path that
+// does not end on its own recomposes the view.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-void GameController::CheckAction() {}
+void GameController::CheckAction() {
+  bool ended;
+  if (itemMode)
+    ended = ItemViewRules();
+  else if (sceneName == "BLANK")
+    ended = RoomViewRules();
+  else
+    ended = CloseUpChain();
+  if (!ended) ClosingStep();
+}
 
-void GameController::ClosingStep() {}
+void GameController::ClosingStep() {
+  // Releases below the picture (the buttons' band) recompose silently.
+  if (touch.CheckTouchPos(allPos)) searchSound->Play();
+  SetScene();
+}
 
 }  // namespace dome

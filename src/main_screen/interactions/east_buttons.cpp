@@ -1,18 +1,188 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The east machine's panel ("EASTBUTTON"): the lever plays a sequence of lit
+// buttons, the player repeats it. Five questions of growing length in a row,
+// or ten wrong presses in the whole game, solve it; then the lever plays a clue.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
+namespace {
 
-bool GameController::EastButtonRules() { return false; }
+// The sequence played for each question number; 5 and 6 are the clues once the
+// machine is solved. Each ends with the mark '0'.
+const char* QuestionSequence(int num) {
+  switch (num) {
+    case 0: return GameController::PBM_LIST1;
+    case 1: return GameController::PBM_LIST2;
+    case 2: return GameController::PBM_LIST3;
+    case 3: return GameController::PBM_LIST4;
+    case 4:
+    case 5: return GameController::PBM_LIST5;
+    case 6: return GameController::PBM_LIST6;
+    default: return "0";
+  }
+}
 
-Sequence GameController::EastQuestion() { co_return; }
+bool IsQuestion(int num) { return num >= 0 && num <= 4; }
 
-Sequence GameController::EastButtonPush(int) { co_return; }
+// The character at a position, the end mark past the end.
+char At(const std::string& sequence, int position) {
+  if (position < 0 || position >= static_cast<int>(sequence.size())) return '0';
+  return sequence[static_cast<std::size_t>(position)];
+}
 
-void GameController::CheckAnswer(const std::string&) {}
+SoundSource* Tone(GameController& g, int button) {
+  SoundSource* const tones[] = {g.sign1Sound, g.sign2Sound, g.sign3Sound, g.sign4Sound, g.sign5Sound, g.sign6Sound};
+  return tones[button - 1];
+}
 
-Sequence GameController::ResultSuccess() { co_return; }
+// The button rows: buttons tried in this order, each owning two regions.
+bool PressButton(GameController& g) {
+  constexpr int kOrder[] = {2, 5, 1, 3, 4, 6};
+  const std::array<const TouchPoint*, 2> regions[] = {
+      {&g.eastButton1Pos, &g.eastButton1_2Pos}, {&g.eastButton2Pos, &g.eastButton2_2Pos},
+      {&g.eastButton3Pos, &g.eastButton3_2Pos}, {&g.eastButton4Pos, &g.eastButton4_2Pos},
+      {&g.eastButton5Pos, &g.eastButton5_2Pos}, {&g.eastButton6Pos, &g.eastButton6_2Pos},
+  };
+  for (int n : kOrder) {
+    const auto& shapes = regions[n - 1];
+    bool inside = g.touch.CheckTouchPos(shapes[0]) || g.touch.CheckTouchPos(shapes[1]);
+    if (!inside || g.nowResult) continue;
+    g.Run(g.EastButtonPush(n));
+    if (g.nowAnswer) g.CheckAnswer(std::to_string(n));
+    return true;
+  }
+  return false;
+}
 
-Sequence GameController::ResultFail() { co_return; }
+// The blinking that ends an answer, and the panel's reset.
+Sequence ResultBlinks(GameController& g, bool success) {
+  g.num0 = 2;
+  co_await Wait{1};
+  if (success && g.nowPBMNum > 4) g.triGimmick = true;
+  (success ? g.successSound : g.failSound)->Play();
+  const char* picture = success ? "CloseUp/EASTBUTTON_SUCCESS" : "CloseUp/EASTBUTTON_FAIL";
+  do {
+    g.SetSceneImage(picture, 10);
+    co_await Wait{0.5};
+    g.ClearSceneImage(10);
+    co_await Wait{0.5};
+    g.num0 = g.num0 - 1;
+  } while (g.num0 >= 0);
+
+  g.nowQuestion = false;
+  g.nowAnswer = false;
+  g.nowResult = false;
+  g.SwitchButtons(true);
+  g.nowPBMButton = 0;
+  g.nowPBM = "0";
+  g.leverSound->Play();
+  g.SetScene();
+  if (success && g.triGimmick)
+    g.Run(g.EastSocketAnime());  // the triangle drops into the socket
+  else
+    g.disabledUI = false;
+}
+
+}  // namespace
+
+bool GameController::EastButtonRules() {
+  if (triGimmick) {
+    if (touch.CheckTouchPos(eastSocketPos)) {
+      if (GetItemStatus("TRI") == ORIGIN) GotItemProcedure("TRI", true);
+      return true;
+    }
+    if (touch.CheckTouchPos(eastLeverPos)) {
+      nowPBMNum = squGimmick ? 6 : 5;
+      Run(EastQuestion());
+      return true;
+    }
+    if (!nowQuestion) return PressButton(*this);
+    return false;
+  }
+
+  if (nowQuestion) return false;
+  if (touch.CheckTouchPos(eastLeverPos) && !nowAnswer && !nowResult) {
+    if (IsQuestion(nowPBMNum)) nowPBM = QuestionSequence(nowPBMNum);
+    Run(EastQuestion());
+    return true;
+  }
+  return PressButton(*this);
+}
+
+Sequence GameController::EastQuestion() {
+  int position = 0;
+  disabledUI = true;
+  // Every wrong press ever made slows the lamps by 1/30 s.
+  movePitchQuestion = static_cast<float>(eastCount) / 30.0f + 0.3f;
+  SwitchButtons(false);
+  nowQuestion = true;
+  leverSound->Play();
+  SetSceneImage("CloseUp/EASTBUTTON_LEVERON", 0);
+  co_await Wait{1};
+
+  const std::string sequence = QuestionSequence(nowPBMNum);
+  while (At(sequence, position) != '0') {
+    Run(EastButtonPush(At(sequence, position) - '0'));
+    co_await Wait{movePitchQuestion};
+    position = position + 1;
+  }
+
+  nowQuestion = false;
+  if (triGimmick) {
+    leverSound->Play();
+    SwitchButtons(true);
+  } else {
+    nowAnswer = true;
+  }
+  disabledUI = false;
+  SetScene();
+}
+
+Sequence GameController::EastButtonPush(int buttonNum) {
+  disabledUI = true;
+  if (buttonNum >= 1 && buttonNum <= 6) {
+    Tone(*this, buttonNum)->Play();
+    SetSceneImage("CloseUp/EASTBUTTON_ON" + std::to_string(buttonNum), 1);
+  }
+  co_await Wait{0.2};
+  if (!nowQuestion) disabledUI = false;
+  SetScene();
+}
+
+void GameController::CheckAnswer(const std::string& buttonNum) {
+  if (IsQuestion(nowPBMNum)) nowPBM = QuestionSequence(nowPBMNum);
+  bool right = buttonNum.size() == 1 && buttonNum[0] != '0' && At(nowPBM, nowPBMButton) == buttonNum[0];
+  if (right) {
+    nowPBMButton = nowPBMButton + 1;
+    if (At(nowPBM, nowPBMButton) == '0') {  // the answer is complete
+      nowPBM = "0";
+      nowPBMButton = 0;
+      disabledUI = true;
+      nowResult = true;
+      nowPBMNum = nowPBMNum + 1;
+      Run(ResultSuccess());
+    }
+    return;
+  }
+
+  eastCount = eastCount + 1;
+  if (eastCount >= 10) {
+    // The tenth wrong press counts as a full answer.
+    nowPBM = "0";
+    disabledUI = true;
+    nowPBMNum = 5;
+    nowResult = true;
+    Run(ResultSuccess());
+  } else {
+    disabledUI = true;
+    nowPBMNum = 0;
+    nowResult = true;
+    Run(ResultFail());
+  }
+  nowPBMButton = 0;
+}
+
+Sequence GameController::ResultSuccess() { return ResultBlinks(*this, true); }
+
+Sequence GameController::ResultFail() { return ResultBlinks(*this, false); }
 
 }  // namespace dome

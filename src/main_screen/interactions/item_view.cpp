@@ -1,10 +1,75 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The item view: the six buttons of the key half "KEY1", and the key made from
+// both halves and the glass once the photo has been seen through it.
+#include <initializer_list>
+
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-bool GameController::CheckBtn() { return false; }
+namespace {
 
-bool GameController::ItemViewRules() { return false; }
+using G = GameController;
+
+// What each key button switches. Button 0 puts every button out; button 5
+// switches the same pair as button 2.
+struct KeyButton {
+  TouchPoint G::*pos;
+  bool clearsAll;
+  unsigned switched;  // bit i switches keyBtn i
+};
+
+constexpr unsigned Bits(std::initializer_list<int> buttons) {
+  unsigned bits = 0;
+  for (int i : buttons) bits |= 1u << i;
+  return bits;
+}
+
+constexpr KeyButton kKeyButtons[] = {
+    {&G::keyBtn0Pos, true, 0},
+    {&G::keyBtn1Pos, false, Bits({1, 2})},
+    {&G::keyBtn2Pos, false, Bits({2, 4})},
+    {&G::keyBtn3Pos, false, Bits({2, 3, 4})},
+    {&G::keyBtn4Pos, false, Bits({4, 5})},
+    {&G::keyBtn5Pos, false, Bits({2, 4})},
+};
+
+bool CanCombine(G& g, const char* selected) {
+  return g.hotItemName == selected && g.CheckBtn() && g.watchPhoto && g.touch.CheckTouchPos(g.allPos);
+}
+
+void CombineKey(G& g) {
+  for (const char* part : {"KEY1", "KEY2", "GLASS"}) g.SetItemStatus(part, G::DISPOSED, true);
+  g.GotItemProcedure("KEY", true);
+}
+
+}  // namespace
+
+bool GameController::CheckBtn() {
+  return !keyBtn[0] && keyBtn[1] && !keyBtn[2] && keyBtn[3] && !keyBtn[4] && keyBtn[5];
+}
+
+bool GameController::ItemViewRules() {
+  if (currentItemName == "KEY1") {
+    if (CanCombine(*this, "KEY2")) {
+      CombineKey(*this);
+      return true;
+    }
+    for (const KeyButton& b : kKeyButtons) {
+      if (!touch.CheckTouchPos(this->*b.pos)) continue;
+      clickSound->Play();
+      if (b.clearsAll) keyBtn.fill(false);
+      for (std::size_t i = 0; i < keyBtn.size(); ++i)
+        if (b.switched & (1u << i)) keyBtn[i] = !keyBtn[i];
+      SetScene();
+      return true;
+    }
+    return false;
+  }
+  if (currentItemName == "KEY2" && CanCombine(*this, "KEY1")) {
+    CombineKey(*this);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace dome

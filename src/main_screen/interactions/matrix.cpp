@@ -1,14 +1,191 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The west machine: the 5 x 5 grid ("MATRIX") on which the square, triangle
+// and circle are placed, and the three meters that show how far each lies from
+// its target cell.
+#include <cstdlib>
+
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
+namespace {
 
-bool GameController::MatrixRules() { return false; }
+constexpr int kGridSize = 5;
+// A piece that is not on the grid is this far from its target: no meter shows.
+constexpr int kOffGrid = 10;
 
-void GameController::matrixCheck(int, int) {}
+struct PieceCell {
+  const char* name;
+  int* x;
+  int* y;
+};
 
-bool GameController::DistanceCheck() { return false; }
+// The pieces in the order a tap with nothing selected looks for one.
+std::array<PieceCell, 3> PickUpOrder(GameController& g) {
+  return {{{"TRI", &g.triPointX, &g.triPointY}, {"SQU", &g.squPointX, &g.squPointY}, {"CIR", &g.cirPointX, &g.cirPointY}}};
+}
 
-Sequence GameController::WestSuccessAnime() { co_return; }
+PieceCell* FindPiece(std::array<PieceCell, 3>& pieces, const std::string& name) {
+  for (PieceCell& p : pieces)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
+// For the selected piece, the two others in the order they are looked for as
+// the occupant of the target cell.
+struct Occupants {
+  const char* selected;
+  const char* first;
+  const char* second;
+};
+constexpr Occupants kOccupantOrder[] = {
+    {"SQU", "TRI", "CIR"},
+    {"TRI", "SQU", "CIR"},
+    {"CIR", "SQU", "TRI"},
+};
+
+bool OnGrid(int x, int y) { return x >= 1 && x <= kGridSize && y >= 1 && y <= kGridSize; }
+
+// The number (1 .. 5) of the first region that holds the release, 0 for none.
+int FirstContaining(Touch& touch, const std::array<const TouchPoint*, kGridSize>& regions) {
+  for (int n = 0; n < kGridSize; ++n)
+    if (touch.CheckTouchPos(regions[n])) return n + 1;
+  return 0;
+}
+
+// City-block distance to the target; a piece off the grid (or a stored cell
+// outside it) counts as not placed.
+int Distance(const GameController& g, const char* name, int px, int py, int tx, int ty) {
+  if (g.GetItemStatus(name) != GameController::PLACED1 || !OnGrid(px, py)) return kOffGrid;
+  return std::abs(px - tx) + std::abs(py - ty);
+}
+
+}  // namespace
+
+bool GameController::MatrixRules() {
+  struct Meter {
+    const TouchPoint* pos;
+    const char* closeUp;
+  };
+  const Meter meters[] = {{&meter1Pos, "METER1"}, {&meter2Pos, "METER2"}, {&meter3Pos, "METER3"}};
+  for (const Meter& m : meters) {
+    if (touch.CheckTouchPos(m.pos)) {
+      SceneStock();
+      sceneName = m.closeUp;
+      return false;
+    }
+  }
+
+  if (!touch.CheckTouchPos(allMatrixPos)) return false;
+  int column = FirstContaining(touch, {&matrixT1Pos, &matrixT2Pos, &matrixT3Pos, &matrixT4Pos, &matrixT5Pos});
+  // Rows count only once a column was found.
+  int row = column == 0 ? 0 : FirstContaining(touch, {&matrixY1Pos, &matrixY2Pos, &matrixY3Pos, &matrixY4Pos, &matrixY5Pos});
+  if (column == 1 && row == 1 && GetItemStatus("SQU") == ORIGIN) {
+    GotItemProcedure("SQU", true);
+    return true;
+  }
+  // A release on a line between cells lies in no column or row; matrixCheck
+  // takes it as a tap beside the grid.
+  matrixCheck(column, row);
+  return true;
+}
+
+void GameController::matrixCheck(int tapPointX, int tapPointY) {
+  // Pieces off the grid also sit at (0, 0): a tap beside the grid must not
+  // find or place one there.
+  if (!OnGrid(tapPointX, tapPointY)) {
+    searchSound->Play();
+    return;
+  }
+  auto pieces = PickUpOrder(*this);
+  auto at = [&](const PieceCell& p) { return *p.x == tapPointX && *p.y == tapPointY; };
+
+  std::string piece;
+  int newStatus;
+  if (hotItemName == "BLANK") {
+    PieceCell* found = nullptr;
+    for (PieceCell& p : pieces)
+      if (at(p)) {
+        found = &p;
+        break;
+      }
+    if (!found) {
+      searchSound->Play();
+      return;
+    }
+    *found->x = 0;
+    *found->y = 0;
+    piece = found->name;
+    newStatus = OWNED;
+  } else if (PieceCell* selected = FindPiece(pieces, hotItemName)) {
+    for (const Occupants& o : kOccupantOrder) {
+      if (hotItemName != o.selected) continue;
+      for (const char* name : {o.first, o.second}) {
+        PieceCell* occupant = FindPiece(pieces, name);
+        if (!at(*occupant)) continue;
+        *occupant->x = 0;
+        *occupant->y = 0;
+        SetItemStatus(occupant->name, OWNED, false);
+        break;
+      }
+    }
+    *selected->x = tapPointX;
+    *selected->y = tapPointY;
+    piece = selected->name;
+    newStatus = PLACED1;
+  } else {
+    searchSound->Play();
+    return;
+  }
+
+  SetItemStatus(piece, newStatus, false);
+  if (DistanceCheck() && !squGimmick) Run(WestSuccessAnime());
+  dropSound->Play();
+  hotItemName = "BLANK";
+  ClearSelectedItemBox();
+  SetScene();
+}
+
+bool GameController::DistanceCheck() {
+  triDistance = Distance(*this, "TRI", triPointX, triPointY, triX, triY);
+  cirDistance = Distance(*this, "CIR", cirPointX, cirPointY, cirX, cirY);
+  squDistance = Distance(*this, "SQU", squPointX, squPointY, squX, squY);
+  return triDistance == 0 && cirDistance == 0 && squDistance == 0;
+}
+
+Sequence GameController::WestSuccessAnime() {
+  disabledUI = true;
+  co_await Wait{1};
+  sceneName = "WESTMACHINE";
+  ClearSceneStock();
+  SetScene();
+  co_await Wait{0.5};
+
+  // Three flashes of the success picture, 0.5 s on and 0.5 s off.
+  successSound->Play();
+  num0 = 2;
+  SetSceneImage("CloseUp/WESTMACHINE_SUCCESS", 10);
+  co_await Wait{0.5};
+  for (;;) {
+    ClearSceneImage(10);
+    co_await Wait{0.5};
+    num0 = num0 - 1;
+    if (num0 < 0) break;
+    SetSceneImage("CloseUp/WESTMACHINE_SUCCESS", 10);
+    co_await Wait{0.5};
+  }
+
+  // The east machine lights up.
+  SetSceneImage("CloseUp/EASTMACHINE", 10);
+  co_await Wait{1};
+  lightOnSound->Play();
+  SetSceneImage("CloseUp/EASTMACHINE_LIGHT", 10);
+  co_await Wait{1};
+  SetSceneImage("CloseUp/EASTMACHINE", 10);
+  co_await Wait{1};
+
+  squGimmick = true;
+  disabledUI = false;
+  SetScene();
+  SaveData();
+}
 
 }  // namespace dome

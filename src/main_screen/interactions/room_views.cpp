@@ -1,8 +1,139 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The room views: what a tap does on each of the eight walls. Each wall's rules
+// return true when they ended the dispatch; false goes on to the closing step.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-bool GameController::RoomViewRules() { return false; }
+namespace {
+
+using G = GameController;
+
+// Opening a close-up from a room view leaves the way back empty.
+bool Open(G& g, const char* scene) {
+  g.sceneName = scene;
+  return false;
+}
+
+// Until the bed has been tapped the other walls of room 1 only answer with a
+// sound.
+bool TutorialHolds(G& g) {
+  if (g.tutorialLevel != G::LEFT_RIGHT) return false;
+  g.searchSound->Play();
+  return true;
+}
+
+bool North1(G& g) {
+  if (TutorialHolds(g)) return true;
+  if (g.doorOpen == G::DOOR_FULLOPEN && g.touch.CheckTouchPos(g.doorSignPos)) {
+    if (!g.watchDoor) {
+      g.watchDoor = true;
+      g.SaveData();
+    }
+    return Open(g, "DOORSIGN");
+  }
+  if (g.touch.CheckTouchPos(g.doorPos)) {
+    switch (g.doorOpen) {
+      case G::DOOR_OPEN:
+        g.doorOpen = G::DOOR_FULLOPEN;
+        g.unlock2Sound->Play();
+        g.SetScene();
+        g.SaveData();
+        return true;
+      case G::DOOR_LOCKED:
+        if (g.hotItemName == "KEY") {
+          g.Run(g.DoorOpenAnime());
+        } else {
+          g.lockedSound->Play();
+          g.Run(g.MomentAnime("Room/1N_LOCKED", 0.3f));
+        }
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (g.touch.CheckTouchPos(g.planterPos)) return Open(g, "PLANTER");
+  return false;
+}
+
+bool East1(G& g) {
+  if (!g.touch.CheckTouchPos(g.bedPos)) return false;
+  // The box lies on the bed until the egg has been taken from it.
+  if (g.GetItemStatus("EGG") == G::ORIGIN) {
+    if (g.tutorialLevel == G::LEFT_RIGHT) g.tutorialLevel = G::TOWARD_BOX;
+    return Open(g, "BOX");
+  }
+  return Open(g, "BED");
+}
+
+bool West1(G& g) {
+  if (TutorialHolds(g)) return true;
+  struct Spot {
+    TouchPoint G::*pos;
+    const char* scene;
+  };
+  constexpr Spot kSpots[] = {
+      {&G::sofaPos, "SOFA"},   {&G::underSofaPos, "UNDERSOFA"},   {&G::lumpPos, "LUMP"},
+      {&G::chestPos, "CHEST"}, {&G::underChestPos, "UNDERCHEST"},
+  };
+  for (const Spot& s : kSpots)
+    if (g.touch.CheckTouchPos(g.*s.pos)) return Open(g, s.scene);
+  return false;
+}
+
+bool South1(G& g) {
+  if (TutorialHolds(g)) return true;
+  if (g.holeOpen) {
+    // The cabinet has moved aside: only the hole is left to tap.
+    if (!g.touch.CheckTouchPos(g.holePos)) return false;
+    g.searchSound->Play();
+    g.Run(g.GoDesert());
+    return true;
+  }
+  if (g.touch.CheckTouchPos(g.cabinetPos)) return Open(g, "CABINET");
+  if (g.touch.CheckTouchPos(g.plantsPos)) return Open(g, "PLANTS");
+  if (g.touch.CheckTouchPos(g.underCabinetPos)) return Open(g, "UNDERCABINET");
+  return false;
+}
+
+bool North2(G& g) {
+  if (g.touch.CheckTouchPos(g.domePos)) {
+    if (g.GetItemStatus("EGG") == G::OWNED) return Open(g, "DOMEBASE");
+    if (g.domeStat == G::DOME_OPEN) {
+      g.searchSound->Play();
+      g.Run(g.EndAnime());
+      return true;
+    }
+    if (g.domeStat == G::LIQUID_OFF) {
+      g.Run(g.DomeOpenAnime());
+      return true;
+    }
+    return false;
+  }
+  if (g.touch.CheckTouchPos(g.consolePos)) return Open(g, "CONSOLE");
+  return false;
+}
+
+bool East2(G& g) {
+  if (g.touch.CheckTouchPos(g.symbolDoorPos)) return g.SymbolDoorTap('E');
+  if (g.touch.CheckTouchPos(g.signStonePos)) return Open(g, "SIGNSTONE");
+  return false;
+}
+
+bool SymbolDoorWall(G& g, char wall) { return g.touch.CheckTouchPos(g.symbolDoorPos) && g.SymbolDoorTap(wall); }
+
+}  // namespace
+
+bool GameController::RoomViewRules() {
+  const std::string& d = directionName;
+  if (d == "1N") return North1(*this);
+  if (d == "1E") return East1(*this);
+  if (d == "1W") return West1(*this);
+  if (d == "1S") return South1(*this);
+  if (d == "2N") return North2(*this);
+  if (d == "2E") return East2(*this);
+  if (d == "2W") return SymbolDoorWall(*this, 'W');
+  if (d == "2S") return SymbolDoorWall(*this, 'S');
+  return false;
+}
 
 }  // namespace dome

@@ -1,16 +1,109 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The south machine: seven switch buttons set the amount of water the lever
+// pumps; 45 solves it and drops the circle into its socket. Also the sign stone
+// sequence that runs when the egg is laid in the dome.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
+namespace {
 
-bool GameController::SouthButtonRules() { return false; }
+// What each pressed button adds to the valve part while button 3 holds the
+// valve open (buttons 3 and 4 add nothing; 4 halves the sum).
+constexpr std::array<int, 7> kValve{12, 16, 26, 0, 0, 12, 10};
+constexpr int kValveOpen = 3, kValveHalf = 4;
 
-bool GameController::SouthLeverRules() { return false; }
+}  // namespace
 
-void GameController::CheckWater() {}
+bool GameController::SouthButtonRules() {
+  if (!cirGimmick) {
+    const std::array<const TouchPoint*, 7> buttons{&southButton1Pos, &southButton2Pos, &southButton3Pos,
+                                                   &southButton4Pos, &southButton5Pos, &southButton6Pos,
+                                                   &southButton7Pos};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (!touch.CheckTouchPos(buttons[i])) continue;
+      southButton[i] = !southButton[i];
+      clickSound->Play();
+      SetScene();
+      return true;
+    }
+    return false;
+  }
+  // Solved: the buttons are frozen, the socket gives the circle once.
+  if (touch.CheckTouchPos(southSocketPos) && GetItemStatus("CIR") == ORIGIN) {
+    GotItemProcedure("CIR", true);
+    return true;
+  }
+  return false;
+}
 
-Sequence GameController::SouthLeverAnime() { co_return; }
+bool GameController::SouthLeverRules() {
+  if (!touch.CheckTouchPos(southLeverOnPos)) return false;
+  if (cirGimmick) {
+    leverSound->Play();
+    Run(MomentAnime("CloseUp/SOUTHLEVER_ON", 0.3f));
+  } else {
+    Run(SouthLeverAnime());
+  }
+  return true;
+}
 
-Sequence GameController::SignStoneAnime() { co_return; }
+void GameController::CheckWater() {
+  int valve = 0;
+  if (southButton[kValveOpen]) {
+    for (std::size_t i = 0; i < kValve.size(); ++i)
+      if (southButton[i]) valve += kValve[i];
+    if (southButton[kValveHalf]) valve /= 2;  // always even, so exact
+  }
+  int base = (southButton[5] ? 12 : 24) + (southButton[6] ? 10 : 20);
+  int water = valve + base;  // 22 .. 98
+  volWater1 = water % 10;
+  volWater2 = water / 10;
+}
+
+Sequence GameController::SouthLeverAnime() {
+  CheckWater();
+  disabledUI = true;
+  leverSound->Play();
+  SetSceneImage("CloseUp/SOUTHLEVER_ON", 0);
+  co_await Wait{0.3};
+
+  const std::string ones =
+      volWater1 != 0 ? "CloseUp/SOUTHLEVER_NUM" + std::to_string(volWater1) : std::string("CloseUp/SOUTHLEVER_NUMZ");
+  const std::string tens = volWater2 != 0 ? "CloseUp/SOUTHLEVER_NUM2_" + std::to_string(volWater2)
+                                          : std::string("CloseUp/SOUTHLEVER_NUM2_Z");
+  motorSound->Play();
+  SetSceneImage("CloseUp/SOUTHLEVER", 0);
+  SetSceneImage(ones, 2);
+  SetSceneImage(tens, 3);
+  co_await Wait{1.5};
+
+  if (volWater1 == 5 && volWater2 == 4) {
+    successSound->Play();
+    SetSceneImage("CloseUp/SOUTHLEVER_NUM_CORRECT", 2);
+    ClearSceneImage(3);
+    // Drops the circle, sets the machine solved, saves and gives input back.
+    Run(SouthSocketAnime());
+  } else {
+    disabledUI = false;
+    SetScene();
+  }
+}
+
+Sequence GameController::SignStoneAnime() {
+  disabledUI = true;
+  co_await Wait{1};
+  SetSceneImage("CloseUp/SIGNSTONE_PRE", 1);
+  co_await Wait{1};
+  cabinetMoveSound->Play();
+  for (int i = 1; i <= 20; ++i) {
+    SetSceneImage("CloseUp/SIGNSTONE" + std::to_string(i), 10);
+    co_await Wait{movePitch};
+  }
+  SetSceneImage("CloseUp/SIGNSTONE20", 1);
+  co_await Wait{0.5};
+  disabledUI = false;
+  ClearSelectedItemBox();
+  SaveData();
+  SetScene();
+}
 
 }  // namespace dome

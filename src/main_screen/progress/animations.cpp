@@ -1,32 +1,189 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The animation sequences of locks and mechanisms: pictures on single layers,
+// sounds and waits, and only at the end the change of progress, saved and
+// composed. Input is blocked from the first step to the last.
+#include <string>
+
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-Sequence GameController::DoorOpenAnime() { co_return; }
+namespace {
 
-Sequence GameController::BoxAnime() { co_return; }
+using G = GameController;
 
-Sequence GameController::Chest1Anime() { co_return; }
+// The dome's twenty-frame members: frames 1 .. 20 on layer 10, frame 20 also
+// on its final layer, then the end change.
+struct DomeFrames {
+  SoundSource* G::*extraSound;  // null for none
+  SoundSource* G::*loopSound;
+  const char* prefix;
+  int finalLayer;
+  int domeStat;  // the end change
+};
 
-Sequence GameController::Chest2Anime() { co_return; }
+Sequence TwentyFrames(G& g, DomeFrames m) {
+  g.disabledUI = true;
+  if (m.extraSound) (g.*m.extraSound)->Play();
+  co_await Wait{1};
+  (g.*m.loopSound)->Play();
+  for (int i = 1; i <= 20; ++i) {
+    g.SetSceneImage(m.prefix + std::to_string(i), 10);
+    co_await Wait{g.movePitch};
+  }
+  g.SetSceneImage(m.prefix + std::string("20"), m.finalLayer);
+  co_await Wait{0.5};
+  g.domeStat = m.domeStat;
+  g.disabledUI = false;
+  g.ClearSelectedItemBox();
+  g.SaveData();
+  g.SetScene();
+}
 
-Sequence GameController::CabinetMoveAnime() { co_return; }
+// A symbol door of room 2 swinging open: its windows all lit, then open.
+Sequence SymbolDoorOpens(G& g, const char* locked, const char* open, int G::*door) {
+  g.disabledUI = true;
+  g.lockedSound->Play();
+  g.SetSceneImage(locked, 1);
+  co_await Wait{0.3};
+  g.SetSceneImage(open, 1);
+  co_await Wait{0.5};
+  g.unlockSound->Play();
+  co_await Wait{1};
+  g.disabledUI = false;
+  g.unlock2Sound->Play();
+  g.*door = G::DOOR_OPEN;
+  g.ClearSelectedItemBox();
+  g.SaveData();
+  g.SetScene();
+}
 
-Sequence GameController::DomeCloseAnime() { co_return; }
+// A solved machine raises its piece in the socket; the machine's close-up is
+// shown with no way back stacked.
+Sequence SocketRises(G& g, const char* socket, const char* raised, const char* machine, bool G::*solved) {
+  g.disabledUI = true;
+  co_await Wait{1.5};
+  g.SetSceneImage(socket, 10);
+  co_await Wait{1};
+  g.dropSound->Play();
+  g.SetSceneImage(raised, 10);
+  co_await Wait{1.5};
+  g.*solved = true;
+  g.disabledUI = false;
+  g.ClearSceneStock();
+  g.sceneName = machine;
+  g.SetScene();
+  g.SaveData();
+}
 
-Sequence GameController::DomeLiquidAnime() { co_return; }
+// A chest drawer opening once its dials read the right numbers; both dials
+// go back to 0.
+Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
+  g.disabledUI = true;
+  g.unlockSound->Play();
+  co_await Wait{1};
+  g.SetSceneImage(opening, 10);
+  co_await Wait{1};
+  g.disabledUI = false;
+  g.drawerOpenSound->Play();
+  g.sceneName = opened;
+  g.upperKnob = 0;
+  g.lowerKnob = 0;
+  g.ClearSelectedItemBox();
+  g.SaveData();
+  g.SetScene();
+}
 
-Sequence GameController::DomeOpenAnime() { co_return; }
+}  // namespace
 
-Sequence GameController::EastDoorOpenAnime() { co_return; }
+Sequence GameController::DoorOpenAnime() {
+  disabledUI = true;
+  co_await Wait{1};
+  unlockSound->Play();
+  co_await Wait{1};
+  disabledUI = false;
+  unlock2Sound->Play();
+  // Opened, not yet fully: the next tap on the door swings it wide.
+  doorOpen = DOOR_OPEN;
+  SetItemStatus("KEY", DISPOSED, true);
+}
 
-Sequence GameController::WestDoorOpenAnime() { co_return; }
+Sequence GameController::BoxAnime() {
+  disabledUI = true;
+  unlockSound->Play();
+  co_await Wait{1};
+  disabledUI = false;
+  boxOpenSound->Play();
+  boxOpen = true;
+  SetItemStatus("REDKEY", DISPOSED, true);
+}
 
-Sequence GameController::SouthDoorOpenAnime() { co_return; }
+Sequence GameController::Chest1Anime() {
+  return ChestDrawerOpens(*this, "CloseUp/CHESTOPEN_UPPER_PRE", "CHESTOPEN_UPPER");
+}
 
-Sequence GameController::SouthSocketAnime() { co_return; }
+Sequence GameController::Chest2Anime() {
+  return ChestDrawerOpens(*this, "CloseUp/CHESTOPEN_LOWER_PRE", "CHESTOPEN_LOWER");
+}
 
-Sequence GameController::EastSocketAnime() { co_return; }
+Sequence GameController::CabinetMoveAnime() {
+  disabledUI = true;
+  co_await Wait{1};
+
+  unlockSound->Play();
+  // Back to the room view of "1S". The drawers pushed "CABINET" as the way
+  // back; it must not survive the cabinet, nor a quit during the move.
+  sceneName = "BLANK";
+  ClearSceneStock();
+  SetScene();
+  co_await Wait{1.5};
+
+  cabinetMoveSound->Play();
+  for (int i = 1; i <= 20; ++i) {
+    SetSceneImage("Room/1S_MOVE" + std::to_string(i), 10);
+    co_await Wait{movePitch};
+  }
+  SetSceneImage("Room/1S_MOVE20", 1);
+  co_await Wait{0.5};
+
+  holeOpen = true;
+  disabledUI = false;
+  gimmickTrigger = 0;
+  watchDoor = true;
+  ClearSelectedItemBox();
+  SaveData();
+  SetScene();
+}
+
+Sequence GameController::DomeCloseAnime() {
+  return TwentyFrames(*this, {nullptr, &G::airlockSound, "Room/2N_CLOSE", 1, DOME_CLOSE});
+}
+
+Sequence GameController::DomeLiquidAnime() {
+  return TwentyFrames(*this, {nullptr, &G::waterSound, "Room/2N_LIQUIDON", 0, LIQUID_ON});
+}
+
+Sequence GameController::DomeOpenAnime() {
+  return TwentyFrames(*this, {&G::searchSound, &G::airlockSound, "Room/2N_OPEN", 1, DOME_OPEN});
+}
+
+Sequence GameController::EastDoorOpenAnime() {
+  return SymbolDoorOpens(*this, "Room/2E_LOCKED_W4", "Room/2E_W4", &G::eastDoorOpen);
+}
+
+Sequence GameController::WestDoorOpenAnime() {
+  return SymbolDoorOpens(*this, "Room/2W_LOCKED_W4", "Room/2W_W4", &G::westDoorOpen);
+}
+
+Sequence GameController::SouthDoorOpenAnime() {
+  return SymbolDoorOpens(*this, "Room/2S_LOCKED_W4", "Room/2S_W4", &G::southDoorOpen);
+}
+
+Sequence GameController::SouthSocketAnime() {
+  return SocketRises(*this, "CloseUp/SOUTHSOCKET", "CloseUp/SOUTHSOCKET_UP", "SOUTHMACHINE", &G::cirGimmick);
+}
+
+Sequence GameController::EastSocketAnime() {
+  return SocketRises(*this, "CloseUp/EASTSOCKET", "CloseUp/EASTSOCKET_UP", "EASTMACHINE", &G::triGimmick);
+}
 
 }  // namespace dome

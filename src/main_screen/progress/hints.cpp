@@ -1,26 +1,146 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// Hints: the hint ladder, the alert dialog, the rewarded advertisement that
+// unlocks the hints screen, and the information button.
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-void GameController::OnTipsButtonClicked() {}
+namespace {
 
-void GameController::ShowAlert(bool) {}
+// The first rung whose condition holds gives the hint for the progress.
+int HintLadder(GameController& g) {
+  using G = GameController;
+  if (g.GetItemStatus("GLASS") == G::ORIGIN) return 1;
+  if (g.GetItemStatus("KEY2") == G::ORIGIN) return 2;
+  if (g.GetItemStatus("KEY1") == G::ORIGIN) return 15;
+  if (!g.watchPhoto) return 3;
+  if (g.GetItemStatus("KEY1") != G::DISPOSED) return 4;
+  if (!g.watchDoor) {
+    // Being told about the door sign counts as having seen it.
+    g.watchDoor = true;
+    return 5;
+  }
+  if (!g.holeOpen) return 6;
+  if (g.GetItemStatus("EGG") != G::DISPOSED) return 7;
+  if (g.southDoorOpen == G::DOOR_LOCKED) return 8;
+  if (!g.cirGimmick) return 9;
+  if (g.eastDoorOpen == G::DOOR_LOCKED) return 10;
+  if (!g.triGimmick) return 11;
+  if (g.westDoorOpen == G::DOOR_LOCKED) return 12;
+  if (!g.squGimmick) return 13;
+  return g.domeStat == G::DOME_OPEN ? g.tipsNum : 14;
+}
 
-Sequence GameController::DelayFalse() { co_return; }
+}  // namespace
 
-void GameController::OnLeftButtonClicked() {}
+void GameController::OnTipsButtonClicked() {
+  if (disabledUI || tutorialLevel < FINISHED_TUTORIAL) return;
+  tipsNum = HintLadder(*this);
+  searchSound->Play();
+  watchedAD = false;
+  tipsError = false;
+  disabledUI = true;
+  ShowAlert(true);
+}
 
-void GameController::OnRightButtonClicked() {}
+void GameController::ShowAlert(bool onOff) {
+  if (onOff) {
+    rightButton->SetShown(true);
+    leftButton->SetShown(true);
+    alertImage->SetActive(true);
+    if (tipsError) {
+      alertImage->Put(japanMode ? "ETC/TIPSERROR_J" : "ETC/TIPSERROR");
+      leftButton->SetImage("Basic/Blank");
+      rightButton->SetImage("Basic/Blank");
+    } else {
+      alertImage->Put(japanMode ? "ETC/TIPSSELECT_J" : "ETC/TIPSSELECT");
+      leftButton->SetImage(japanMode ? "ETC/YES_J" : "ETC/YES");
+      rightButton->SetImage(japanMode ? "ETC/NO_J" : "ETC/NO");
+    }
+    return;
+  }
+  Run(DelayFalse());
+  rightButton->SetShown(false);
+  leftButton->SetShown(false);
+  alertImage->SetActive(false);
+}
 
-Sequence GameController::goTips() { co_return; }
+Sequence GameController::DelayFalse() {
+  co_await Wait{0.5};
+  disabledUI = false;
+}
 
-void GameController::CreateAndLoadRewardedAd() {}
+// The dialog's buttons have no input gate: the dialog only shows while input
+// is blocked.
+void GameController::OnLeftButtonClicked() {
+  searchSound->Play();
+  if (!tipsError) {
+    Run(goTips());
+    return;
+  }
+  ShowAlert(false);
+  itemMode = false;
+  SetScene();
+}
 
-void GameController::HandleUserEarnedReward() {}
+void GameController::OnRightButtonClicked() {
+  searchSound->Play();
+  ShowAlert(false);
+  itemMode = false;
+  SetScene();
+}
 
-void GameController::OnInformationButtonClicked() {}
+Sequence GameController::goTips() {
+  if (rewardedAd && rewardedAd->IsLoaded())
+    rewardedAd->Show();
+  else
+    tipsError = true;
+  co_await Wait{0.5};
+  // Game time stands still while an advertisement covers the screen; where a
+  // platform lets it run on, the reward is only known once the ad is closed.
+  while (svc.ads.Covering()) co_await NextFrame{};
+  if (tipsError) {
+    ShowAlert(true);
+    co_return;
+  }
+  // Without the reward the question stays up and may be answered again.
+  if (!watchedAD) co_return;
+  ShowAlert(false);
+  themeSound->Stop();
+  itemMode = false;
+  SaveData();
+  AllImageClear();
+  fadingSprite->Put("ETC/GRAY20");
+  fadingAlpha = 1;
+  fadingSprite->SetTint(fadingAlpha);
+  svc.screens.LoadScreen("Tips");
+}
 
-Sequence GameController::GoInfo() { co_return; }
+void GameController::CreateAndLoadRewardedAd() {
+  // One advertisement per screen: a second request finds the same one.
+  if (rewardedAd) return;
+  adUnitId = svc.settings.rewardedUnitId;
+  rewardedAd = svc.ads.CreateRewarded(adUnitId);
+  rewardedAd->Load();
+  rewardedAd->onEarnedReward = [this] { HandleUserEarnedReward(); };
+}
+
+void GameController::HandleUserEarnedReward() { watchedAD = true; }
+
+void GameController::OnInformationButtonClicked() {
+  if (disabledUI) return;
+  searchSound->Play();
+  SaveData();
+  Run(GoInfo());
+}
+
+Sequence GameController::GoInfo() {
+  SwitchButtons(false);
+  co_await Wait{0.5};
+  AllImageClear();
+  fadingSprite->Put("ETC/GRAY20");
+  fadingAlpha = 1;
+  fadingSprite->SetTint(fadingAlpha);
+  svc.screens.LoadScreen("Info");
+}
 
 }  // namespace dome

@@ -1,10 +1,72 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The two slow fades of the whole screen to grey: through the hole behind the
+// cabinet into room 2, and out through the opened dome to the ending.
+#include <algorithm>
+
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-Sequence GameController::GoDesert() { co_return; }
+namespace {
 
-Sequence GameController::EndAnime() { co_return; }
+using G = GameController;
+
+constexpr float kPassageFade = 5;
+
+void StartGreyFade(G& g) {
+  g.time = 0;
+  g.fadetime = kPassageFade;
+  g.fadingAlpha = 0;
+  g.fadingSprite->Put("ETC/GRAY20");
+}
+
+}  // namespace
+
+Sequence GameController::GoDesert() {
+  disabledUI = true;
+  whiteNoiseSound->SetVolume(0);
+  whiteNoiseSound->Play();
+  StartGreyFade(*this);
+
+  // The noise rises with the grey; the last opacity is the first above 1.
+  for (;;) {
+    ApplyMaskAlpha();
+    if (fadingAlpha > 1) break;
+    time += sequences.Delta();
+    co_await NextFrame{};
+    fadingAlpha = time / fadetime;
+    whiteNoiseSound->SetVolume(std::min(fadingAlpha, 1.0f));
+  }
+  co_await Wait{0.5};
+
+  disabledUI = false;
+  whiteNoiseSound->Stop();
+  ClearSelectedItemBox();
+  ClearSceneStock();
+  sceneName = "BLANK";
+  directionName = "2N";
+  SaveData();
+  SetScene();
+}
+
+Sequence GameController::EndAnime() {
+  fadingAlpha = 0;
+  disabledUI = true;
+  StartGreyFade(*this);
+
+  for (;;) {
+    ApplyMaskAlpha();
+    if (fadingAlpha > 1) break;
+    time += sequences.Delta();
+    co_await NextFrame{};
+    fadingAlpha = time / fadetime;
+  }
+  co_await Wait{0.5};
+
+  closeDoorSound->Play();
+  co_await Wait{0.5};
+  disabledUI = false;
+  SaveData();
+  svc.screens.LoadScreen("End");
+}
 
 }  // namespace dome

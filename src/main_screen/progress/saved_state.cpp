@@ -1,14 +1,199 @@
-// TODO(owner): placeholder bodies until this concern is built.
+// The main screen's keys in the saved state: what LoadData reads, what
+// SaveData writes once the tutorial is over, and the repair of stored values
+// that would otherwise leave a game that can no longer be finished.
+#include <algorithm>
+#include <utility>
+
+#include "common/saved_state.h"
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
 
-void GameController::LoadData() {}
+namespace {
 
-void GameController::SaveData() {}
+using G = GameController;
 
-void GameController::SaveItemData(const std::string&) {}
+constexpr const char* kItemKeys[] = {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU"};
 
-void GameController::LoadItemData(const std::string&) {}
+// One table per kind, so that loading and saving name the same keys in the
+// same order. The flag keys skip 11.
+std::array<std::pair<const char*, bool*>, 7> SouthButtonKeys(G& g) {
+  auto& b = g.southButton;
+  return {{{"SB0", &b[0]}, {"SB1", &b[1]}, {"SB2", &b[2]}, {"SB3", &b[3]}, {"SB4", &b[4]}, {"SB5", &b[5]},
+           {"SB6", &b[6]}}};
+}
+
+std::array<std::pair<const char*, bool*>, 13> FlagKeys(G& g) {
+  auto& k = g.keyBtn;
+  return {{{"FLAG0", &k[0]},
+           {"FLAG1", &k[1]},
+           {"FLAG2", &k[2]},
+           {"FLAG3", &k[3]},
+           {"FLAG4", &k[4]},
+           {"FLAG5", &k[5]},
+           {"FLAG6", &g.holeOpen},
+           {"FLAG7", &g.boxOpen},
+           {"FLAG8", &g.cirGimmick},
+           {"FLAG9", &g.triGimmick},
+           {"FLAG10", &g.squGimmick},
+           {"FLAG12", &g.watchPhoto},
+           {"FLAG13", &g.watchDoor}}};
+}
+
+std::array<std::pair<const char*, int*>, 16> IntKeys(G& g) {
+  return {{{"INT0", &g.doorOpen},
+           {"INT1", &g.southDoorOpen},
+           {"INT2", &g.eastDoorOpen},
+           {"INT3", &g.westDoorOpen},
+           {"INT4", &g.upperKnob},
+           {"INT5", &g.lowerKnob},
+           {"INT6", &g.domeStat},
+           {"INT7", &g.lumpStat},
+           {"INT8", &g.tutorialLevel},
+           {"INT9", &g.eastCount},
+           {"POINT1", &g.cirPointX},
+           {"POINT2", &g.cirPointY},
+           {"POINT3", &g.triPointX},
+           {"POINT4", &g.triPointY},
+           {"POINT5", &g.squPointX},
+           {"POINT6", &g.squPointY}}};
+}
+
+std::array<std::pair<const char*, std::string*>, 6> TextKeys(G& g) {
+  return {{{"SCENESTOCK1", &g.sceneStock1},
+           {"SCENESTOCK2", &g.sceneStock2},
+           {"SCENESTOCK3", &g.sceneStock3},
+           {"SCENESTOCK4", &g.sceneStock4},
+           {"DIRECTION", &g.directionName},
+           {"SCENE", &g.sceneName}}};
+}
+
+bool IsWall(const std::string& d) {
+  static constexpr const char* kWalls[] = {"1N", "1E", "1S", "1W", "2N", "2E", "2S", "2W"};
+  for (const char* w : kWalls)
+    if (d == w) return true;
+  return false;
+}
+
+bool OnGrid(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
+
+// The dials run 0 .. 11; a higher value would never wrap to the numbers that
+// open the chest.
+int Dial(int value) { return value >= 0 && value <= 11 ? value : 0; }
+
+// Hand-edited or damaged values: each is brought back to the nearest state a
+// game can go on from. Values a game of ours writes are left as they are.
+void MendLoadedState(G& g) {
+  if (!IsWall(g.directionName)) g.directionName = "1N";
+  // A saved game has finished the tutorial; nothing else is ever saved.
+  if (g.tutorialLevel < G::LEFT_RIGHT || g.tutorialLevel > G::FINISHED_TUTORIAL)
+    g.tutorialLevel = G::FINISHED_TUTORIAL;
+  // Outside the known statuses an item would be neither in its place nor
+  // carried; carrying it keeps it usable.
+  for (Item& it : g.item)
+    if (it.itemStatus < G::ORIGIN || it.itemStatus > G::DISPOSED) it.itemStatus = G::OWNED;
+
+  g.doorOpen = std::clamp(g.doorOpen, G::DOOR_LOCKED, G::DOOR_FULLOPEN);
+  // The doors of room 2 are locked, unlocked or open; past that they count as
+  // unlocked.
+  for (int* door : {&g.southDoorOpen, &g.eastDoorOpen, &g.westDoorOpen}) {
+    if (*door < G::DOOR_LOCKED)
+      *door = G::DOOR_LOCKED;
+    else if (*door > G::DOOR_OPEN)
+      *door = G::DOOR_UNLOCK;
+  }
+  g.domeStat = std::clamp(g.domeStat, G::BEGINNING, G::DOME_OPEN);
+  g.lumpStat = std::clamp(g.lumpStat, 0, 3);
+  // The third lamp fills the dome; a quit before the dome was full saved the
+  // lamp without the liquid. The next return to a room lights it again.
+  if (g.lumpStat == 3 && g.domeStat < G::LIQUID_ON) g.lumpStat = 2;
+
+  g.upperKnob = Dial(g.upperKnob);
+  g.lowerKnob = Dial(g.lowerKnob);
+  // Beyond this the east question would play its lamps for hours, and the
+  // count would overflow.
+  g.eastCount = std::min(g.eastCount, 100);
+
+  // A placed piece off the grid could never be picked up again; it goes back
+  // into the inventory. The square waits on its first cell until taken.
+  struct Piece {
+    const char* name;
+    int* x;
+    int* y;
+    bool startsOnGrid;
+  };
+  for (Piece p : {Piece{"SQU", &g.squPointX, &g.squPointY, true}, Piece{"TRI", &g.triPointX, &g.triPointY, false},
+                  Piece{"CIR", &g.cirPointX, &g.cirPointY, false}}) {
+    if (OnGrid(*p.x, *p.y)) continue;
+    for (Item& it : g.item) {
+      if (it.itemName != p.name) continue;
+      if (it.itemStatus == G::PLACED1) {
+        it.itemStatus = G::OWNED;
+        *p.x = 0;
+        *p.y = 0;
+      } else if (it.itemStatus == G::ORIGIN && p.startsOnGrid) {
+        *p.x = 1;
+        *p.y = 1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void GameController::LoadData() {
+  Store& store = svc.store;
+  chapterNum = store.GetInt("CHAPTERNUM");
+  japanMode = LoadBool(store, "JAPANMODE");
+  if (chapterNum == 0) {
+    // A new game: the set-up values are its starting state.
+    disabledUI = false;
+    chapterNum = 1;
+    entryFlag = true;
+    SaveData();
+    return;
+  }
+  for (const char* key : kItemKeys) LoadItemData(key);
+  for (auto [key, field] : SouthButtonKeys(*this)) *field = LoadBool(store, key);
+  for (auto [key, field] : FlagKeys(*this)) *field = LoadBool(store, key);
+  for (auto [key, field] : IntKeys(*this)) *field = store.GetInt(key);
+  for (auto [key, field] : TextKeys(*this)) *field = store.GetText(key);
+  chapterNum = store.GetInt("CHAPTERNUM");
+  tipsNum = store.GetInt("TIPSNUM");
+  buttonStat = LoadBool(store, "BUTTONSTAT");
+  entryFlag = LoadBool(store, "ENTRYFLAG");
+  MendLoadedState(*this);
+}
+
+void GameController::SaveData() {
+  // A game quit during the tutorial starts it again.
+  if (tutorialLevel < FINISHED_TUTORIAL) return;
+  Store& store = svc.store;
+  SaveScope save(store);
+  for (const char* key : kItemKeys) SaveItemData(key);
+  for (auto [key, field] : SouthButtonKeys(*this)) SaveBool(store, key, *field);
+  for (auto [key, field] : FlagKeys(*this)) SaveBool(store, key, *field);
+  for (auto [key, field] : IntKeys(*this)) store.SetInt(key, *field);
+  for (auto [key, field] : TextKeys(*this)) store.SetText(key, *field);
+  store.SetInt("CHAPTERNUM", chapterNum);
+  store.SetInt("TIPSNUM", tipsNum);
+  SaveBool(store, "JAPANMODE", japanMode);
+  SaveBool(store, "BUTTONSTAT", buttonStat);
+  SaveBool(store, "ENTRYFLAG", entryFlag);
+}
+
+void GameController::SaveItemData(const std::string& str) {
+  for (const Item& it : item) {
+    if (it.itemName == str) {
+      svc.store.SetInt(str, it.itemStatus);
+      return;
+    }
+  }
+}
+
+void GameController::LoadItemData(const std::string& str) {
+  for (Item& it : item)
+    if (it.itemName == str) it.itemStatus = svc.store.GetInt(str);
+}
 
 }  // namespace dome

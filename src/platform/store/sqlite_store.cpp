@@ -159,6 +159,17 @@ bool SqliteStore::EndSave() {
   if (depth_ == 0) return true;
   if (--depth_ > 0) return true;
   if (dirty_.empty()) return true;
+  bool ok = Commit();
+  if (ok) {
+    failing_ = false;
+  } else if (!failing_) {
+    failing_ = true;
+    unreported_ = true;
+  }
+  return ok;
+}
+
+bool SqliteStore::Commit() {
   // The whole save in one transaction; on failure nothing of it is kept on disk
   // and the values stay dirty for the next save.
   if (!Exec("BEGIN IMMEDIATE")) {
@@ -180,6 +191,19 @@ bool SqliteStore::EndSave() {
   dirty_.clear();
   lastError_.clear();
   return true;
+}
+
+std::string SqliteStore::TakeSaveFailure() {
+  if (!unreported_) return {};
+  unreported_ = false;
+  return lastError_.empty() ? std::string("the saved game could not be written") : lastError_;
+}
+
+void SqliteStore::LimitPages(int pages) {
+  // max_page_count never goes below the file's current size; a large value
+  // stands for no cap.
+  std::string sql = "PRAGMA max_page_count=" + std::to_string(pages > 0 ? pages : 1073741823);
+  Exec(sql.c_str());
 }
 
 std::vector<StoreEntry> SqliteStore::Entries() const {

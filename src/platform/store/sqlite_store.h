@@ -29,14 +29,20 @@ class SqliteStore : public Store {
   bool EndSave() override;
   std::vector<StoreEntry> Entries() const override;
 
+  std::string TakeSaveFailure() override;
+
   // The message of the last failed write, empty when the last save succeeded.
   const std::string& LastError() const { return lastError_; }
+  // Caps the file at this many database pages, as a full disk would: a save
+  // that needs more fails with "database or disk is full". 0 lifts the cap.
+  void LimitPages(int pages);
 
  private:
   using Value = std::variant<std::int32_t, std::string>;
   void Write(std::string_view key, const Value& value);
   bool Exec(const char* sql);
   void FlushDirty();
+  bool Commit();
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
@@ -46,6 +52,10 @@ class SqliteStore : public Store {
   std::map<std::string, Value, std::less<>> dirty_;
   int depth_ = 0;
   std::string lastError_;
+  // A run of failed saves is reported once: set by the first failure of a
+  // run, cleared when taken.
+  bool failing_ = false;
+  bool unreported_ = false;
 };
 
 }  // namespace dome

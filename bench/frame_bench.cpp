@@ -1,0 +1,138 @@
+// Composition + frame time over a replayed script, the way the window draws
+// (software renderer, the default window's game area), twice: first with a
+// cold picture cache, then with every picture seen once. Prints percentiles,
+// the picture cache's peak and the process's peak memory.
+//
+//   dome_frame_bench SCRIPT [--assets DIR] [--size W H]
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/runner.h"
+#include "platform/sdl/painter.h"
+#include "platform/store/memory_store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Pass {
+  std::vector<double> ms;  // one per frame
+  std::string endScreen;
+};
+
+// Runs the script, timing each frame's logic (composition included) and drawing.
+Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, dome::sdl::PictureCache& cache,
+         const dome::sdl::GameArea& area) {
+  using K = dome::headless::Command::Kind;
+  dome::MemoryStore store;
+  std::ostringstream sink;
+  dome::headless::Runner runner(store, {}, sink, sink);
+  Pass pass;
+  if (!runner.Begin()) return pass;
+  auto frame = [&] {
+    auto t0 = Clock::now();
+    runner.Frame();
+    dome::sdl::DrawFrame(r, cache, runner.stage(), area, nullptr);
+    SDL_RenderPresent(r);
+    pass.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  };
+  auto& in = runner.input();
+  for (const auto& c : commands) {
+    if (c.kind == K::Wait || c.kind == K::Frames) {
+      long n = c.kind == K::Wait ? std::lround(c.a * runner.fps()) : static_cast<long>(c.a);
+      for (long i = 0; i < n && runner.manager().MissingScreen().empty(); ++i) frame();
+    } else if (c.kind == K::Tap || c.kind == K::TapPx || c.kind == K::Click) {
+      float x = static_cast<float>(c.a), y = static_cast<float>(c.b);
+      if (c.kind == K::Click) {
+        dome::Button* b = runner.stage().FindButton(c.word);
+        if (!b || !b->Shown()) continue;
+        in.clicked = c.word;
+        x = b->Area().CenterX();
+        y = b->Area().CenterY();
+      }
+      if (c.kind != K::TapPx) {
+        x = x * static_cast<float>(in.width) / 720.0f;
+        y = y * static_cast<float>(in.height) / 1280.0f;
+      }
+      in.released = true;
+      in.x = x;
+      in.y = y;
+      frame();
+    } else if (c.kind == K::Quit) {
+      break;
+    } else if (c.kind != K::Dump && c.kind != K::Shot) {
+      if (!runner.Execute(c)) break;
+    }
+    if (!runner.manager().MissingScreen().empty()) break;
+  }
+  pass.endScreen = runner.manager().CurrentName();
+  return pass;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+void Report(const char* name, const Pass& p) {
+  std::printf("%-5s frames=%zu p50=%.3fms p99=%.3fms max=%.3fms end=%s\n", name, p.ms.size(), Percentile(p.ms, 0.5),
+              Percentile(p.ms, 0.99), Percentile(p.ms, 1.0), p.endScreen.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H]\n";
+    return 2;
+  }
+  std::optional<std::string> assets;
+  int w = 450, h = 800;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--assets" && i + 1 < argc) assets = argv[++i];
+    if (a == "--size" && i + 2 < argc) {
+      w = std::atoi(argv[++i]);
+      h = std::atoi(argv[++i]);
+    }
+  }
+  std::ifstream in(argv[1]);
+  auto parsed = dome::headless::ParseScript(in);
+  if (parsed.error) {
+    std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
+    return 2;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  std::size_t peak = 0, budget = 0;
+  int decodes = 0;
+  {
+    dome::sdl::Decoder decoder(dome::sdl::DefaultAssetRoots(assets), 4);
+    dome::sdl::PictureCache cache(r, decoder, std::size_t{192} << 20, {});
+    dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
+    Report("cold", Run(parsed.commands, r, cache, area));
+    int coldDecodes = cache.Decodes();
+    Report("warm", Run(parsed.commands, r, cache, area));
+    peak = cache.PeakBytes();
+    budget = cache.Budget();
+    decodes = cache.Decodes() - coldDecodes;
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB warm-pass decodes=%d process peak RSS=%.1fMiB\n", w, h,
+              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), decodes,
+              static_cast<double>(ru.ru_maxrss) / 1024);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  return 0;
+}

@@ -1,0 +1,51 @@
+// The smaller desktop services: pictures by file, the system browser and the
+// debug log.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "platform/browser.h"
+#include "platform/log.h"
+#include "platform/pictures.h"
+#include "platform/sdl/picture_cache.h"
+
+namespace dome::sdl {
+
+// Every well-formed path is a picture (a missing file draws as a labelled
+// placeholder); asking for one starts its decode.
+class DesktopPictures : public Pictures {
+ public:
+  PictureCache* cache = nullptr;
+  bool Has(std::string_view path) const override;
+};
+
+// Opens addresses with the system's opener, started without a shell.
+class SystemBrowser : public Browser {
+ public:
+  void Open(std::string_view url) override;
+  std::string opener = "xdg-open";
+};
+
+// Debug lines go to a stream when one is given (--trace), else nowhere.
+class StreamLog : public DebugLog {
+ public:
+  std::ostream* out = nullptr;
+  std::function<double()> now;
+  void Write(std::string_view line) override;
+};
+
+// Reports each name once on standard error.
+class ReportOnce {
+ public:
+  explicit ReportOnce(std::string what) : what_(std::move(what)) {}
+  void operator()(const std::string& name);
+
+ private:
+  std::string what_;
+  std::set<std::string> seen_;
+};
+
+}  // namespace dome::sdl

@@ -1,0 +1,45 @@
+// Sound sources on SDL_mixer: each bound to "<root>/Sound/<clip>.wav". A clip
+// that is missing (or no audio device at all) is silence, reported once. The
+// device opens after the first frame is drawn, so start-up does not wait for
+// it; a looping source started before then begins once the device is open.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/sdl/picture_cache.h"
+#include "platform/sound.h"
+
+namespace dome::sdl {
+
+class DesktopSounds : public SoundBank {
+ public:
+  DesktopSounds(AssetRoots roots, std::function<void(const std::string&)> onMissing);
+  ~DesktopSounds() override;
+  DesktopSounds(const DesktopSounds&) = delete;
+  DesktopSounds& operator=(const DesktopSounds&) = delete;
+
+  std::unique_ptr<SoundSource> Open(const SoundSpec& spec) override;
+
+  // Opens the audio device (false: none, every source stays silent).
+  bool OpenDevice();
+  bool Ready() const { return ready_; }
+
+  // For the sources.
+  Mix_Chunk* Clip(const std::string& clip);
+  class Source;
+  std::set<Source*> sources;
+
+ private:
+  AssetRoots roots_;
+  bool ready_ = false, opened_ = false;
+  std::function<void(const std::string&)> onMissing_;
+  std::map<std::string, Mix_Chunk*> clips_;
+};
+
+}  // namespace dome::sdl

@@ -1,0 +1,27 @@
+// The primary pointer: a left mouse button release, or the release of the
+// first finger. SDL also synthesises mouse events from touches; those are
+// dropped so a touch never counts twice.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace dome::sdl {
+
+struct PointerState {
+  bool fingerDown = false;
+  SDL_FingerID finger = 0;
+};
+
+// A release, in window pixels as SDL reports them (mouse) or in fractions of
+// the window (finger: normalised).
+struct Release {
+  float x = 0, y = 0;
+  bool normalised = false;
+};
+
+// Reads one event; returns the primary pointer's release if it is one.
+std::optional<Release> ReadRelease(const SDL_Event& e, PointerState& state);
+
+}  // namespace dome::sdl

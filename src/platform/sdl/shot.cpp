@@ -1,0 +1,59 @@
+#include "platform/sdl/shot.h"
+
+#include <SDL_image.h>
+
+#include "app/headless_main.h"
+#include "platform/headless/runner.h"
+#include "platform/sdl/desktop_services.h"
+#include "platform/sdl/painter.h"
+
+namespace dome::sdl {
+
+bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
+                      const std::string& path, std::string& error) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    error = "the screen size " + std::to_string(width) + "x" + std::to_string(height) + " cannot be rendered";
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    error = SDL_GetError();
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  bool ok = true;
+  {
+    // The shot decodes on this thread: it has nothing else to do meanwhile.
+    Decoder decoder(roots, 1);
+    ReportOnce missing("picture");
+    PictureCache cache(r, decoder, std::size_t{256} << 20, std::ref(missing));
+    DrawFrame(r, cache, stage, FitGameArea(width, height), ads);
+    SDL_RenderPresent(r);
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+      error = "cannot write '" + path + "': " + SDL_GetError();
+      ok = false;
+    }
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace dome::sdl
+
+namespace dome::app {
+
+ShotRenderer MakeShotRenderer(const Options& options) {
+  sdl::AssetRoots roots = sdl::DefaultAssetRoots(options.assetsDir);
+  return [roots](headless::Runner& runner, const std::string& path, std::string& error) {
+    return sdl::RenderStageToPng(runner.stage(), runner.input().ScreenWidth(), runner.input().ScreenHeight(), roots,
+                                 nullptr, path, error);
+  };
+}
+
+}  // namespace dome::app

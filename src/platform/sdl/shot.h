@@ -1,0 +1,17 @@
+// Frame to file: the window's drawing on a software renderer, saved as PNG.
+#pragma once
+
+#include <string>
+
+#include "platform/sdl/desktop_ads.h"
+#include "platform/sdl/picture_cache.h"
+#include "platform/stage.h"
+
+namespace dome::sdl {
+
+// Renders the stage at width x height pixels (letterboxed like the window)
+// into a PNG file. False with the reason in `error` when it cannot.
+bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
+                      const std::string& path, std::string& error);
+
+}  // namespace dome::sdl

@@ -1,0 +1,215 @@
+#include "screens/info/info_controller.h"
+
+#include "ads/banner_ad_manager.h"
+#include "common/layout.h"
+#include "common/saved_state.h"
+#include "common/settings_file.h"
+
+namespace dome {
+
+void LayOutInfo(Stage& stage) {
+  stage.AddHolder("BASE");
+  stage.AddHolder("alert", layout::kAlert);
+  stage.AddButton("homeButton", layout::kHome).SetImage("UI/HOME");
+  stage.AddButton("returnButton", layout::kReturn).SetImage("UI/RETURN");
+  stage.AddButton("leftButton", layout::kAlertLeft);
+  stage.AddButton("rightButton", layout::kAlertRight);
+}
+
+InfoController::InfoController(Services& services)
+    : ScreenController(services), touch(services.input), adUnitId(services.settings.interstitialUnitId) {
+  RequestInterstitial();
+}
+
+InfoController::~InfoController() = default;
+
+void InfoController::RequestInterstitial() {
+  if (is_close_interstitial) interstitial.reset();
+  interstitial = svc.ads.CreateInterstitial(adUnitId);
+  interstitial->Load();
+  interstitial->onClosed = [this] { HandleAdClosed(); };
+  is_close_interstitial = false;
+}
+
+void InfoController::HandleAdClosed() { is_close_interstitial = true; }
+
+void InfoController::Start() {
+  banner = std::make_unique<BannerAdManager>(svc);
+  banner->Start();
+
+  baseSprite = svc.stage.FindHolder("BASE");
+  alertImage = svc.stage.FindHolder("alert");
+  leftButton = svc.stage.FindButton("leftButton");
+  rightButton = svc.stage.FindButton("rightButton");
+  homeButton = svc.stage.FindButton("homeButton");
+  returnButton = svc.stage.FindButton("returnButton");
+  homeButton->OnClick([this] { OnHomeButtonClicked(); });
+  returnButton->OnClick([this] { OnReturnButtonClicked(); });
+  leftButton->OnClick([this] { OnLeftButtonClicked(); });
+  rightButton->OnClick([this] { OnRightButtonClicked(); });
+
+  homeButton->SetShown(true);
+  returnButton->SetShown(true);
+
+  SetSound();
+  touch.AdjustTouchPoint();
+  SetPos();
+  LoadData();
+  SetScene();
+}
+
+void InfoController::Update() {
+  if (touch.PollRelease(svc.log)) CheckAction();
+}
+
+void InfoController::OnApplicationQuit() { SaveData(); }
+
+void InfoController::SetScene() {
+  homeButton->SetShown(true);
+  returnButton->SetShown(true);
+  if (infoMode == RESET) {
+    alertImage->Put(japanMode ? "ETC/RESET_J" : "ETC/RESET");
+    rightButton->SetImage(japanMode ? "ETC/NO_J" : "ETC/NO");
+    leftButton->SetImage(japanMode ? "ETC/YES_J" : "ETC/YES");
+    ShowAlert(true);
+  }
+  if (infoMode == COVER) {
+    baseSprite->Put(japanMode ? "ETC/INFOLIST_J" : "ETC/INFOLIST");
+    ShowAlert(false);
+  }
+}
+
+void InfoController::ShowAlert(bool onOff) {
+  if (onOff) disabledUI = true;
+  if (!onOff) StartSequence(DelayFalse());
+  leftButton->SetShown(onOff);
+  rightButton->SetShown(onOff);
+  alertImage->SetActive(onOff);
+}
+
+Sequence InfoController::DelayFalse() {
+  co_await Wait{0.5};
+  disabledUI = false;
+}
+
+void InfoController::CheckAction() {
+  if (disabledUI || infoMode != COVER) return;
+  if (touch.CheckTouchPos(resetPos)) {
+    searchSound->Play();
+    infoMode = RESET;
+    SetScene();
+  } else if (touch.CheckTouchPos(languagePos)) {
+    searchSound->Play();
+    japanMode = !japanMode;
+    SetScene();
+  } else if (touch.CheckTouchPos(privacyPos)) {
+    searchSound->Play();
+    StartSequence(GoPrivacy());
+  }
+}
+
+void InfoController::OnLeftButtonClicked() {
+  // The confirmation acts although input is blocked behind it.
+  searchSound->Play();
+  chapterNum = 0;
+  SaveData();
+  StartSequence(GoTitle());
+}
+
+void InfoController::OnRightButtonClicked() {
+  searchSound->Play();
+  infoMode = COVER;
+  // The menu picture stayed under the alert; no redraw.
+  ShowAlert(false);
+}
+
+void InfoController::OnHomeButtonClicked() {
+  if (disabledUI) return;
+  searchSound->Play();
+  SaveData();
+  StartSequence(GoTitle());
+}
+
+void InfoController::OnReturnButtonClicked() {
+  if (disabledUI) return;
+  searchSound->Play();
+  SaveData();
+  if (chapterNum == 2)
+    StartSequence(GoEnd());
+  else
+    StartSequence(ReturnGame());
+}
+
+void InfoController::ShowInterstitial() {
+  // One that has not finished loading is skipped; leaving never waits for it.
+  if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+}
+
+void InfoController::ShowLeaving() {
+  homeButton->SetShown(false);
+  returnButton->SetShown(false);
+  baseSprite->Put("ETC/GRAY20");
+}
+
+Sequence InfoController::GoTitle() {
+  // A reset has set the chapter to 0 already, so it shows no advertisement.
+  if (chapterNum != 0) ShowInterstitial();
+  ShowLeaving();
+  co_await Wait{0.5};
+  svc.screens.LoadScreen("Title");
+}
+
+Sequence InfoController::ReturnGame() {
+  ShowInterstitial();
+  ShowLeaving();
+  co_await Wait{0.5};
+  svc.screens.LoadScreen("Main");
+}
+
+Sequence InfoController::GoEnd() {
+  ShowInterstitial();
+  fromInfo = true;
+  SaveData();
+  ShowLeaving();
+  co_await Wait{0.5};
+  svc.screens.LoadScreen("End");
+}
+
+Sequence InfoController::GoIntro() {
+  ShowLeaving();
+  co_await Wait{0.5};
+  fromInfo = true;
+  SaveData();
+  svc.screens.LoadScreen("Intro");
+}
+
+Sequence InfoController::GoPrivacy() {
+  co_await Wait{0.5};
+  // The site comes from the settings; only a plain web address is handed on.
+  const std::string& site = svc.settings.privacySite;
+  if (!IsWebSite(site)) co_return;
+  svc.browser.Open(site + (japanMode ? "/privacy-policy-jp/" : "/privacy-policy-en/"));
+}
+
+void InfoController::LoadData() {
+  chapterNum = svc.store.GetInt("CHAPTERNUM");
+  japanMode = LoadBool(svc.store, "JAPANMODE");
+  fromInfo = LoadBool(svc.store, "FROMINFO");
+}
+
+void InfoController::SaveData() {
+  SaveScope save(svc.store);
+  svc.store.SetInt("CHAPTERNUM", chapterNum);
+  SaveBool(svc.store, "JAPANMODE", japanMode);
+  SaveBool(svc.store, "FROMINFO", fromInfo);
+}
+
+void InfoController::SetSound() { searchSound = svc.sounds.Open({"searchSound", "search", false}); }
+
+void InfoController::SetPos() {
+  resetPos = TouchPoint(150, 610, 570, 750);
+  languagePos = TouchPoint(150, 470, 570, 610);
+  privacyPos = TouchPoint(150, 340, 570, 420);
+}
+
+}  // namespace dome

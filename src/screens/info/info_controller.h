@@ -1,0 +1,84 @@
+// The information screen "Info": the menu (reset, language, privacy policy),
+// the reset confirmation, home and return, and the interstitial advertisement
+// shown on leaving.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/screen_controller.h"
+#include "common/touch.h"
+
+namespace dome {
+
+class BannerAdManager;
+
+class InfoController : public ScreenController {
+ public:
+  static constexpr int COVER = 0;
+  static constexpr int RESET = 1;
+
+  // Requests the interstitial, as the screen object is created.
+  explicit InfoController(Services& services);
+  ~InfoController() override;
+
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+
+  void CheckAction();
+  void SetScene();
+  void ShowAlert(bool onOff);
+  void RequestInterstitial();
+  void HandleAdClosed();
+
+  void OnHomeButtonClicked();
+  void OnReturnButtonClicked();
+  void OnLeftButtonClicked();
+  void OnRightButtonClicked();
+
+  Sequence GoTitle();
+  Sequence ReturnGame();
+  Sequence GoEnd();
+  Sequence GoPrivacy();
+  // Defined for a screen "Intro" that has no controller; nothing starts it.
+  Sequence GoIntro();
+  Sequence DelayFalse();
+
+  void LoadData();
+  void SaveData();
+  void SetSound();
+  void SetPos();
+
+  // State, as plain fields.
+  std::unique_ptr<InterstitialAd> interstitial;
+  bool is_close_interstitial = false;
+  Touch touch;
+  Holder* baseSprite = nullptr;
+  bool japanMode = false;
+  bool disabledUI = false;
+  int chapterNum = 0;
+  int infoMode = COVER;
+  Holder* alertImage = nullptr;
+  Button* leftButton = nullptr;
+  Button* rightButton = nullptr;
+  Button* homeButton = nullptr;
+  Button* returnButton = nullptr;
+  std::string adUnitId;
+  bool fromInfo = false;
+  std::unique_ptr<SoundSource> searchSound;
+  TouchPoint resetPos;
+  TouchPoint languagePos;
+  TouchPoint privacyPos;
+  std::unique_ptr<BannerAdManager> banner;
+
+ private:
+  // The leaving sequences' common end: buttons away, the gray picture, 0.5 s.
+  void ShowLeaving();
+  void ShowInterstitial();
+};
+
+// The screen's objects, as its set-up lays them out.
+void LayOutInfo(Stage& stage);
+
+}  // namespace dome

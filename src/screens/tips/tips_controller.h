@@ -1,0 +1,58 @@
+// The hints screen "Tips": a cover, then the hint unlocked on the main screen
+// (hints 6 and 9 have a second page), and the return to the main screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/screen_controller.h"
+#include "common/touch.h"
+
+namespace dome {
+
+class BannerAdManager;
+
+// The picture for a hint number (0 is the cover), its page and language.
+std::string TipsPicture(int nowTips, bool tipsLook, bool japanMode);
+
+class TipsController : public ScreenController {
+ public:
+  explicit TipsController(Services& services);
+  ~TipsController() override;
+
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+
+  void CheckAction();
+  void SetScene();
+  void OnReturnButtonClicked();
+  Sequence returnGame();
+
+  void LoadData();
+  void SaveData();
+  void SetSound();
+  void SetPos();
+
+  // State, as plain fields.
+  Touch touch;
+  Holder* baseSprite = nullptr;
+  Button* returnButton = nullptr;
+  bool japanMode = false;
+  bool disabledUI = false;
+  bool tipsLook = false;
+  int chapterNum = 0;
+  int nowTips = 0;
+  int tipsNum = 0;
+  int getMap = 0;
+  std::unique_ptr<SoundSource> searchSound;
+  TouchPoint allPos;
+  TouchPoint nextButtonPos;
+  TouchPoint showTipsPos;
+  std::unique_ptr<BannerAdManager> banner;
+};
+
+// The screen's objects, as its set-up lays them out.
+void LayOutTips(Stage& stage);
+
+}  // namespace dome

@@ -1,0 +1,281 @@
+// The east machine: questions played by the lever, answers checked press by
+// press, the result blinks, the slowing by wrong presses, and the clues after
+// solving.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "machines_fixture.h"
+
+namespace dome::test {
+namespace {
+
+struct Panel : Room2 {
+  explicit Panel(std::function<void(MemoryStore&)> more = {})
+      : Room2("EASTBUTTON", "2E", [more](MemoryStore& s) {
+          s.SetInt("INT2", 1);
+          s.SetText("FLAG8", "True");
+          s.SetInt("CIR", 1);
+          if (more) more(s);
+        }) {}
+
+  // Pulls the lever and lets the whole question play.
+  void Ask() {
+    TapAt(g(), at::kEastLever);
+    g().Wait(1.0 + 12 * c().movePitchQuestion + 0.1);
+  }
+  // Presses button n and waits until the press gives input back.
+  void Press(int n) {
+    TapAt(g(), at::kEastButton[n - 1]);
+    g().Wait(0.25);
+  }
+  void Answer(const std::string& digits) {
+    for (char d : digits) Press(d - '0');
+  }
+  // The buttons lit by a question: its tones, in order, and their times.
+  std::vector<Timed> Played(double seconds) { return Watch("sound sign", seconds); }
+};
+
+std::string ToneDigits(const std::vector<Room2::Timed>& tones) {
+  std::string s;
+  const std::string prefix = "sound sign";
+  for (const auto& t : tones) s += t.event[prefix.size()];
+  return s;
+}
+
+TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
+  Panel r;
+  GameController& c = r.c();
+  TapAt(r.g(), at::kEastLever);
+  EXPECT_TRUE(c.nowQuestion);
+  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(r.g().Traced("sound leverSound"));
+  EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");
+  EXPECT_FALSE(r.g().runner().stage().FindButton("itemBox1")->Shown());
+  EXPECT_EQ(c.nowPBM, GameController::PBM_LIST1);
+
+  auto tones = r.Played(2.6);
+  EXPECT_EQ(ToneDigits(tones), "13113");
+  EXPECT_FALSE(c.nowQuestion);
+  EXPECT_TRUE(c.nowAnswer);
+  EXPECT_FALSE(c.disabledUI);
+  EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");  // answering
+
+  r.Answer("1311");
+  EXPECT_FALSE(c.nowResult);
+  EXPECT_EQ(c.nowPBMButton, 4);
+  TapAt(r.g(), at::kEastButton[2]);
+  EXPECT_TRUE(c.nowResult);
+  EXPECT_EQ(c.nowPBMNum, 1);
+  EXPECT_EQ(c.nowPBMButton, 0);
+  auto blinks = r.LayerChanges(10, 3.95);
+  int shown = 0;
+  for (const auto& b : blinks) shown += b.event == "CloseUp/EASTBUTTON_SUCCESS";
+  EXPECT_EQ(shown, 3);
+  r.g().Wait(0.1);  // 4 s after the last press
+  EXPECT_FALSE(c.nowAnswer || c.nowResult || c.nowQuestion);
+  EXPECT_FALSE(c.disabledUI);
+  EXPECT_TRUE(r.g().runner().stage().FindButton("itemBox1")->Shown());
+  EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON");
+  EXPECT_FALSE(c.triGimmick);
+  EXPECT_EQ(c.eastCount, 0);
+
+  TapAt(r.g(), at::kEastLever);
+  EXPECT_EQ(ToneDigits(r.Played(3.0)), "363625");
+}
+
+TEST(EastButtons, WrongPressSendsBackToTheFirstQuestion) {
+  Panel r([](MemoryStore& s) { s.SetInt("INT9", 3); });
+  GameController& c = r.c();
+  c.nowPBMNum = 2;
+  r.Ask();
+  r.Answer("653");
+  r.g().ClearEvents();
+  TapAt(r.g(), at::kEastButton[3]);  // 4, where 2 is expected
+  EXPECT_TRUE(c.nowResult);
+  EXPECT_EQ(c.nowPBMNum, 0);
+  EXPECT_EQ(c.nowPBMButton, 0);
+  EXPECT_EQ(c.eastCount, 4);
+  auto blinks = r.LayerChanges(10, 4.05);
+  int shown = 0;
+  for (const auto& b : blinks) shown += b.event == "CloseUp/EASTBUTTON_FAIL";
+  EXPECT_EQ(shown, 3);
+  EXPECT_TRUE(r.g().Traced("sound failSound"));
+  EXPECT_FALSE(c.nowResult || c.nowAnswer);
+  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.triGimmick);
+}
+
+// Each answer state and press: what CheckAnswer leaves behind.
+TEST(EastButtons, CheckAnswerCounting) {
+  struct Case {
+    int question, position, eastCount;
+    const char* press;
+    int wantPosition, wantQuestion, wantCount;
+    bool result;
+  };
+  const Case cases[] = {
+      {0, 0, 0, "1", 1, 0, 0, false},   // first of "13113"
+      {0, 4, 0, "3", 0, 1, 0, true},    // the last: complete
+      {3, 10, 2, "4", 0, 4, 2, true},   // the end of the longest question
+      {4, 11, 0, "6", 0, 5, 0, true},   // the fifth question answered: solved
+      {2, 3, 0, "4", 0, 0, 1, true},    // wrong: back to question 0
+      {4, 5, 8, "1", 0, 0, 9, true},    // the ninth wrong press fails
+      {1, 2, 9, "1", 0, 5, 10, true},   // the tenth counts as a full answer
+  };
+  for (const Case& k : cases) {
+    Panel r;
+    GameController& c = r.c();
+    c.nowAnswer = true;
+    c.nowPBMNum = k.question;
+    c.nowPBMButton = k.position;
+    c.eastCount = k.eastCount;
+    c.CheckAnswer(k.press);
+    EXPECT_EQ(c.nowPBMButton, k.wantPosition) << k.question << "@" << k.position << " " << k.press;
+    EXPECT_EQ(c.nowPBMNum, k.wantQuestion) << k.question << "@" << k.position << " " << k.press;
+    EXPECT_EQ(c.eastCount, k.wantCount) << k.question << "@" << k.position << " " << k.press;
+    EXPECT_EQ(c.nowResult, k.result) << k.question << "@" << k.position << " " << k.press;
+    EXPECT_EQ(c.disabledUI, k.result);
+  }
+}
+
+TEST(EastButtons, WrongPressesSlowThePlayback) {
+  struct Case {
+    int eastCount;
+    double apart;
+  };
+  for (const Case& k : {Case{0, 0.3}, Case{6, 0.5}, Case{9, 0.6}}) {
+    Panel r([&](MemoryStore& s) { s.SetInt("INT9", k.eastCount); });
+    TapAt(r.g(), at::kEastLever);
+    double pulled = r.Now();
+    auto tones = r.Played(1.0 + 5 * k.apart + 0.1);
+    ASSERT_EQ(tones.size(), 5u) << k.eastCount;
+    EXPECT_NEAR(tones[0].t - pulled, 1.0, 0.02) << k.eastCount;
+    for (std::size_t i = 1; i < tones.size(); ++i) EXPECT_NEAR(tones[i].t - tones[i - 1].t, k.apart, 0.02) << k.eastCount;
+    EXPECT_FLOAT_EQ(r.c().movePitchQuestion, static_cast<float>(k.eastCount) / 30.0f + 0.3f);
+  }
+}
+
+TEST(EastButtons, TenthWrongPressSolvesAndDropsTheTriangle) {
+  Panel r([](MemoryStore& s) { s.SetInt("INT9", 9); });
+  GameController& c = r.c();
+  r.Ask();
+  TapAt(r.g(), at::kEastButton[5]);  // 6, where 1 is expected
+  EXPECT_EQ(c.eastCount, 10);
+  EXPECT_EQ(c.nowPBMNum, 5);
+  r.g().Wait(1.0);
+  EXPECT_TRUE(c.triGimmick);
+  EXPECT_TRUE(r.g().Traced("sound successSound"));
+  r.g().Wait(3.0);
+  EXPECT_TRUE(c.disabledUI);  // the socket sequence follows
+  r.g().Wait(4.05);
+  EXPECT_EQ(c.sceneName, "EASTMACHINE");
+  EXPECT_FALSE(c.disabledUI);
+  EXPECT_EQ(r.store.GetText("FLAG9"), "True");
+  EXPECT_EQ(r.store.GetInt("INT9"), 10);
+}
+
+TEST(EastButtons, PressesThatCheckNothing) {
+  {  // no question played: the button only lights
+    Panel r;
+    TapAt(r.g(), at::kEastButton[3]);
+    EXPECT_TRUE(r.g().Traced("sound sign4Sound"));
+    EXPECT_EQ(r.Layer(1), "CloseUp/EASTBUTTON_ON4");
+    EXPECT_TRUE(r.c().disabledUI);
+    r.g().Wait(0.2);
+    EXPECT_FALSE(r.c().disabledUI);
+    EXPECT_EQ(r.Layer(1), "");
+    EXPECT_EQ(r.c().eastCount, 0);
+    EXPECT_FALSE(r.c().nowResult);
+  }
+  {  // during a result only the closing step runs
+    Panel r;
+    r.Ask();
+    r.Press(2);  // wrong
+    r.g().ClearEvents();
+    TapAt(r.g(), at::kEastButton[0]);
+    EXPECT_FALSE(r.g().Traced("sound sign1Sound"));
+    EXPECT_TRUE(r.g().Traced("sound searchSound"));
+    EXPECT_EQ(r.c().eastCount, 1);
+  }
+  {  // while answering, the lever is no lever
+    Panel r;
+    r.Ask();
+    r.g().ClearEvents();
+    TapAt(r.g(), at::kEastLever);
+    EXPECT_FALSE(r.c().nowQuestion);
+    EXPECT_FALSE(r.g().Traced("sound leverSound"));
+  }
+}
+
+TEST(EastButtons, SolvedMachinePlaysCluesAndGivesTheTriangleOnce) {
+  struct Case {
+    bool westSolved;
+    const char* clue;
+  };
+  for (const Case& k : {Case{false, "661234543266"}, Case{true, "4324234"}}) {
+    Panel r([&](MemoryStore& s) {
+      s.SetText("FLAG9", "True");
+      s.SetText("FLAG10", k.westSolved ? "True" : "False");
+    });
+    GameController& c = r.c();
+    TapAt(r.g(), at::kEastLever);
+    EXPECT_EQ(ToneDigits(r.Played(1.0 + 12 * 0.3 + 0.1)), k.clue);
+    EXPECT_FALSE(c.nowAnswer);
+    EXPECT_FALSE(c.disabledUI);
+    EXPECT_TRUE(r.g().runner().stage().FindButton("itemBox1")->Shown());
+
+    // Buttons only light.
+    r.g().ClearEvents();
+    r.Press(1);
+    EXPECT_TRUE(r.g().Traced("sound sign1Sound"));
+    EXPECT_FALSE(c.nowResult);
+
+    EXPECT_EQ(r.Layer(2), "CloseUp/EASTBUTTON_TRI");
+    TapAt(r.g(), at::kEastSocket);
+    EXPECT_EQ(c.GetItemStatus("TRI"), GameController::OWNED);
+    EXPECT_TRUE(c.itemMode);
+    r.g().Click("goBackButton");
+    r.g().ClearEvents();
+    TapAt(r.g(), at::kEastSocket);
+    EXPECT_FALSE(c.itemMode);
+    EXPECT_FALSE(r.g().Traced("sound searchSound"));  // not even the search sound
+    EXPECT_FALSE(r.g().Traced("sound getItemSound"));
+  }
+}
+
+TEST(EastButtons, ScriptSolvesTheMachineByTenWrongPresses) {
+  MemoryStore store;
+  SeedRoom2(store, "2E", "BLANK");
+  store.SetText("FLAG8", "True");
+  store.SetInt("CIR", 1);
+  store.SetInt("INT2", 2);  // shown open when the game was left: closed again
+  std::ifstream file(DOME_SOURCE_DIR "/tests/scripts/east_wrong_presses.txt");
+  ASSERT_TRUE(file) << "east_wrong_presses.txt";
+  std::stringstream script;
+  script << file.rdbuf();
+
+  Game g("Main", &store);
+  g.Wait(0.6);
+  ASSERT_TRUE(g.Do(script.str())) << g.Errors();
+  auto dumps = Dumps(g.Output());
+  ASSERT_EQ(dumps.size(), 4u) << g.Output();
+  EXPECT_TRUE(Has(dumps[0], "picture layer0 CloseUp/EASTBUTTON"));
+  // Nine wrong presses: still unsolved, back at the first question.
+  EXPECT_TRUE(Has(dumps[1], "picture layer0 CloseUp/EASTBUTTON"));
+  EXPECT_TRUE(Has(dumps[1], "store FLAG9 text False"));
+  EXPECT_TRUE(Has(dumps[1], "button goBackButton"));  // the buttons are back
+  // The tenth: solved, the triangle in the socket.
+  EXPECT_TRUE(Has(dumps[2], "picture layer0 CloseUp/EASTMACHINE_TRI"));
+  EXPECT_TRUE(Has(dumps[2], "store FLAG9 text True"));
+  EXPECT_TRUE(Has(dumps[2], "store INT9 int 10"));
+  EXPECT_TRUE(Has(dumps[3], "picture layer1 Item/TRI"));
+  EXPECT_TRUE(Has(dumps[3], "store TRI int 1"));
+  bool boxed = false;
+  for (const auto& line : dumps[3]) boxed |= line.rfind("itembox ", 0) == 0 && line.size() > 4 && line.substr(line.size() - 4) == " TRI";
+  EXPECT_TRUE(boxed);
+}
+
+}  // namespace
+}  // namespace dome::test

@@ -1,0 +1,201 @@
+// The south machine: the water amount of the seven buttons, the lever and its
+// display, the socket with the circle; and the sign stone sequence.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "machines_fixture.h"
+
+namespace dome::test {
+namespace {
+
+void SetButtons(GameController& c, std::initializer_list<int> pressed) {
+  c.southButton.fill(false);
+  for (int i : pressed) c.southButton[static_cast<std::size_t>(i)] = true;
+}
+
+int Water(GameController& c) {
+  c.CheckWater();
+  return c.volWater2 * 10 + c.volWater1;
+}
+
+TEST(SouthMachine, WaterOverEveryButtonSetting) {
+  Room2 r("SOUTHLEVER", "2S");
+  GameController& c = r.c();
+  std::vector<int> solutions;
+  std::set<int> withValveClosed;
+  for (int bits = 0; bits < 128; ++bits) {
+    for (int i = 0; i < 7; ++i) c.southButton[static_cast<std::size_t>(i)] = (bits >> i) & 1;
+    int w = Water(c);
+    ASSERT_GE(w, 22) << bits;
+    ASSERT_LE(w, 98) << bits;
+    ASSERT_GE(c.volWater1, 0);
+    ASSERT_LE(c.volWater1, 9);
+    if (w == 45) solutions.push_back(bits);
+    if (!c.southButton[3]) withValveClosed.insert(w);
+  }
+  // Only buttons 0, 3, 4 and 6 pressed give 45.
+  EXPECT_EQ(solutions, std::vector<int>{0b1011001});
+  // With button 3 out only buttons 5 and 6 matter.
+  EXPECT_EQ(withValveClosed, (std::set<int>{22, 32, 34, 44}));
+}
+
+TEST(SouthMachine, WaterOfNamedSettings) {
+  struct Case {
+    std::initializer_list<int> pressed;
+    int water;
+  };
+  const Case cases[] = {
+      {{}, 44},                     // all out
+      {{0, 3, 4, 6}, 45},           // (12 + 10) / 2 + 24 + 10
+      {{0, 1, 2, 3, 4, 5, 6}, 60},  // (12 + 16 + 26 + 12 + 10) / 2 + 12 + 10
+      {{0, 1, 2, 3, 5, 6}, 98},     // no halving
+      {{0, 1, 2, 4}, 44},           // valve closed: 0, 1, 2 and 4 do nothing
+      {{3}, 44},                    // valve open, nothing to let through
+  };
+  Room2 r("SOUTHLEVER", "2S");
+  for (const Case& k : cases) {
+    SetButtons(r.c(), k.pressed);
+    EXPECT_EQ(Water(r.c()), k.water);
+  }
+}
+
+TEST(SouthMachine, ButtonsSwitchAndAreKeptAcrossARestart) {
+  Room2 r("SOUTHBUTTON", "2S");
+  for (int i = 0; i < 7; ++i) {
+    r.g().ClearEvents();
+    TapAt(r.g(), at::kSouthButton[i]);
+    EXPECT_TRUE(r.c().southButton[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(r.g().Traced("sound clickSound")) << i;
+    EXPECT_EQ(r.Layer(2 + i), "CloseUp/SOUTHBUTTON_ON" + std::to_string(i + 1));
+  }
+  TapAt(r.g(), at::kSouthButton[2]);  // a second tap lets it out again
+  EXPECT_FALSE(r.c().southButton[2]);
+  EXPECT_EQ(r.Layer(4), "");
+  r.g().Do("quit");
+  EXPECT_EQ(r.store.GetText("SB2"), "False");
+  EXPECT_EQ(r.store.GetText("SB6"), "True");
+}
+
+TEST(SouthMachine, WrongAmountShowsOnTheDisplayForAMoment) {
+  struct Case {
+    std::initializer_list<int> pressed;
+    const char* ones;
+    const char* tens;
+  };
+  const Case cases[] = {
+      {{}, "CloseUp/SOUTHLEVER_NUM4", "CloseUp/SOUTHLEVER_NUM2_4"},
+      {{0, 1, 2, 3, 4, 5, 6}, "CloseUp/SOUTHLEVER_NUMZ", "CloseUp/SOUTHLEVER_NUM2_6"},
+      {{0, 1, 2, 3, 5, 6}, "CloseUp/SOUTHLEVER_NUM8", "CloseUp/SOUTHLEVER_NUM2_9"},
+  };
+  for (const Case& k : cases) {
+    Room2 r("SOUTHLEVER", "2S");
+    SetButtons(r.c(), k.pressed);
+    TapAt(r.g(), at::kSouthLeverOn);
+    EXPECT_TRUE(r.c().disabledUI);
+    EXPECT_TRUE(r.g().Traced("sound leverSound"));
+    EXPECT_EQ(r.Layer(0), "CloseUp/SOUTHLEVER_ON");
+    r.g().Wait(0.3);
+    EXPECT_TRUE(r.g().Traced("sound motorSound"));
+    EXPECT_EQ(r.Layer(0), "CloseUp/SOUTHLEVER");
+    EXPECT_EQ(r.Layer(2), k.ones);
+    EXPECT_EQ(r.Layer(3), k.tens);
+    r.g().Wait(1.45);
+    EXPECT_TRUE(r.c().disabledUI);
+    r.g().Wait(0.05);  // input returns 1.8 s after the pull
+    EXPECT_FALSE(r.c().disabledUI);
+    EXPECT_EQ(r.Layer(2), "CloseUp/SOUTHLEVER_NUM_BASIC");
+    EXPECT_EQ(r.Layer(3), "");
+    EXPECT_FALSE(r.c().cirGimmick);
+    EXPECT_FALSE(r.g().Traced("sound successSound"));
+  }
+}
+
+TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
+  Room2 r("SOUTHLEVER", "2S");
+  SetButtons(r.c(), {0, 3, 4, 6});
+  TapAt(r.g(), at::kSouthLeverOn);
+  r.g().Wait(1.8);
+  EXPECT_TRUE(r.g().Traced("sound successSound"));
+  EXPECT_EQ(r.Layer(2), "CloseUp/SOUTHLEVER_NUM_CORRECT");
+  EXPECT_EQ(r.Layer(3), "");
+  EXPECT_TRUE(r.c().disabledUI);
+  r.g().Wait(4.0);  // the socket sequence
+  EXPECT_TRUE(r.c().cirGimmick);
+  EXPECT_FALSE(r.c().disabledUI);
+  EXPECT_EQ(r.c().sceneName, "SOUTHMACHINE");
+  EXPECT_EQ(r.c().sceneStock1, "BLANK");
+  EXPECT_EQ(r.store.GetText("FLAG8"), "True");
+
+  // Solved: the lever only moves, the buttons are frozen.
+  r.Open("SOUTHLEVER");
+  TapAt(r.g(), at::kSouthLeverOn);
+  EXPECT_TRUE(r.g().Traced("sound leverSound"));
+  EXPECT_FALSE(r.g().Traced("sound motorSound"));
+  EXPECT_EQ(r.Layer(1), "CloseUp/SOUTHLEVER_ON");
+  EXPECT_FALSE(r.c().disabledUI);
+  r.Open("SOUTHBUTTON");
+  TapAt(r.g(), at::kSouthButton[1]);
+  EXPECT_FALSE(r.c().southButton[1]);
+  EXPECT_FALSE(r.g().Traced("sound clickSound"));
+  EXPECT_TRUE(r.g().Traced("sound searchSound"));
+
+  TapAt(r.g(), at::kSouthSocket);
+  EXPECT_EQ(r.c().GetItemStatus("CIR"), GameController::OWNED);
+  EXPECT_TRUE(r.c().itemMode);
+  EXPECT_TRUE(r.g().Traced("sound getItemSound"));
+  r.g().Click("goBackButton");
+  r.g().Frames(1);
+  r.g().ClearEvents();
+  TapAt(r.g(), at::kSouthSocket);
+  EXPECT_FALSE(r.c().itemMode);
+  EXPECT_FALSE(r.g().Traced("sound getItemSound"));
+}
+
+TEST(SouthMachine, FacesMoveWithoutPressingAndTheLeverWorksFromEither) {
+  Room2 r("SOUTHBUTTON", "2S");
+  TapAt(r.g(), at::kToLever);
+  EXPECT_EQ(r.c().sceneName, "SOUTHLEVER");
+  EXPECT_EQ(r.c().southButton, (std::array<bool, 7>{}));
+  SetButtons(r.c(), {0, 3, 4, 6});
+  TapAt(r.g(), at::kSouthLeverOn);
+  EXPECT_TRUE(r.c().disabledUI);
+  r.g().Wait(6.0);
+  EXPECT_TRUE(r.c().cirGimmick);
+}
+
+TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
+  Room2 r("DOMEBASE", "2N", [](MemoryStore& s) {
+    s.SetInt("EGG", 1);
+    s.SetInt("INT6", 0);
+    s.SetInt("INT1", 0);
+  });
+  GameController& c = r.c();
+  c.hotItemName = "EGG";
+  r.g().Tap(360, 835);
+  EXPECT_EQ(c.GetItemStatus("EGG"), GameController::DISPOSED);
+  EXPECT_EQ(c.domeStat, GameController::PUT_EGG);
+  EXPECT_TRUE(c.disabledUI);
+
+  auto layer1 = r.LayerChanges(1, 1.5);
+  ASSERT_GE(layer1.size(), 2u);
+  EXPECT_EQ(layer1.back().event, "CloseUp/SIGNSTONE_PRE");
+  auto frames = r.LayerChanges(10, 0.5 + 20 * c.movePitch + 0.05);
+  std::vector<std::string> shown;
+  for (const auto& f : frames)
+    if (!f.event.empty()) shown.push_back(f.event);
+  ASSERT_EQ(shown.size(), 20u);
+  EXPECT_EQ(shown.front(), "CloseUp/SIGNSTONE1");
+  EXPECT_EQ(shown[6], "CloseUp/SIGNSTONE7");
+  EXPECT_EQ(shown.back(), "CloseUp/SIGNSTONE20");
+  EXPECT_EQ(r.Layer(1), "CloseUp/SIGNSTONE20");
+  EXPECT_TRUE(c.disabledUI);
+  r.g().Wait(0.5);
+  EXPECT_FALSE(c.disabledUI);
+  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_EQ(r.store.GetInt("INT6"), GameController::PUT_EGG);
+  EXPECT_EQ(r.store.GetInt("EGG"), GameController::DISPOSED);
+}
+
+}  // namespace
+}  // namespace dome::test

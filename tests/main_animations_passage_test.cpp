@@ -1,0 +1,91 @@
+// The two grey fades of the whole screen: the passage through the hole into
+// room 2 and the way out through the opened dome to the ending.
+#include "main_dispatch_fixture.h"
+
+namespace dome::test {
+namespace {
+
+using G = GameController;
+
+void HoleOpen(MemoryStore& s) {
+  s.SetText("DIRECTION", "1S");
+  s.SetInt("INT0", 3);
+  s.SetText("FLAG6", "True");
+  s.SetText("FLAG13", "True");
+  s.SetText("SCENESTOCK2", "CHEST");  // a stale way back must not follow into room 2
+}
+
+TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
+  Play p(HoleOpen);
+  G& c = p.c();
+  const double start = p.Now();
+  p.Tap(at::kHole);
+  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(p.Played("searchSound"));
+  EXPECT_TRUE(p.Played("whiteNoiseSound"));
+  EXPECT_EQ(c.fadingSprite->Picture(), "ETC/GRAY20");
+
+  p.RunUntil([&] { return p.Now() - start >= 2.5; });
+  EXPECT_NEAR(c.fadingSprite->Alpha(), 0.5, 0.01);
+  EXPECT_NEAR(c.whiteNoiseSound->Volume(), c.fadingSprite->Alpha(), 1e-6);
+  EXPECT_TRUE(c.whiteNoiseSound->IsPlaying());
+  EXPECT_EQ(c.directionName, "1S");
+  EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
+
+  p.RunUntil([&] { return c.directionName == "2N"; });
+  // Half a second after the grey passed full opacity, at about 5 s.
+  EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
+  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.whiteNoiseSound->IsPlaying());
+  EXPECT_TRUE(c.themeSound->IsPlaying());
+  EXPECT_EQ(p.Layer(0), "Room/2N");
+  EXPECT_FALSE(c.fadingSprite->Shown());
+  EXPECT_EQ(p.store.GetText("DIRECTION"), "2N");
+  EXPECT_EQ(p.store.GetText("SCENE"), "BLANK");
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(p.store.GetText("SCENESTOCK" + std::to_string(i)), "BLANK") << i;
+  EXPECT_FALSE(c.goBackButton->Shown());
+}
+
+TEST(GoDesert, QuitDuringTheFadeKeepsRoom1AndTheHole) {
+  Play p(HoleOpen);
+  p.Tap(at::kHole);
+  p.g().Wait(3);
+  p.g().Do("quit");
+  EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
+  EXPECT_EQ(p.store.GetText("FLAG6"), "True");
+
+  p.game = std::make_unique<Game>("Main", &p.store);
+  p.g().Wait(0.6);
+  EXPECT_FALSE(p.c().disabledUI);
+  p.Tap(at::kHole);
+  p.g().Wait(5.6);
+  EXPECT_EQ(p.c().directionName, "2N");
+}
+
+TEST(EndAnime, FadesOutAndLoadsTheEnding) {
+  Play p([](MemoryStore& s) {
+    HoleOpen(s);
+    s.SetText("DIRECTION", "2N");
+    s.SetInt("EGG", 7);
+    s.SetInt("INT6", G::DOME_OPEN);
+  });
+  const double start = p.Now();
+  p.Tap(at::kDome);
+  G* c = p.g().Screen<G>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->disabledUI);
+  EXPECT_TRUE(p.Played("searchSound"));
+
+  p.RunUntil([&] { return p.g().Traced("sound closeDoorSound"); });
+  EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
+  EXPECT_GT(c->fadingSprite->Alpha(), 1.0f);
+  EXPECT_EQ(p.g().ScreenName(), "Main");
+
+  p.RunUntil([&] { return p.g().ScreenName() != "Main"; });
+  EXPECT_NEAR(p.Now() - start, 6.0, 2.0 / 60);
+  EXPECT_EQ(p.g().ScreenName(), "End");
+  EXPECT_EQ(p.store.GetInt("INT6"), G::DOME_OPEN);
+}
+
+}  // namespace
+}  // namespace dome::test

@@ -1,0 +1,435 @@
+// The close-up chain: the box and its tutorial steps, the cabinet drawers and
+// their order, the chest with its dials, faces and drawers, the photo, the
+// dome base, and the ways into the machines of room 2.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "main_dispatch_fixture.h"
+
+namespace dome::test {
+namespace {
+
+using G = GameController;
+
+// ---- the box ----
+
+// The box close-up of a tutorial in progress: the red key or the egg still in
+// the box as the level says.
+void BoxAt(Play& p, int level, bool open) {
+  G& c = p.c();
+  c.tutorialLevel = level;
+  c.boxOpen = open;
+  c.item[0].itemStatus = level >= G::ITEM_MODE ? G::OWNED : G::ORIGIN;                        // EGG
+  c.item[5].itemStatus = level <= G::TOWARD_BOX ? G::ORIGIN : open ? G::DISPOSED : G::OWNED;  // REDKEY
+  p.View("1E", "BOX");
+}
+
+TEST(Box, TutorialSteps) {
+  struct Case {
+    const char* name;
+    int level;
+    bool open;
+    bool japanese;
+    const char* selected;
+    At tap;
+    int levelAfter;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {"red key taken", G::TOWARD_BOX, false, false, "BLANK", at::kRedKey, G::GET_REDKEY, "getItemSound"},
+      {"box opened with the red key", G::SELECT_REDKEY, false, false, "REDKEY", at::kBox, G::BOX_OPEN, ""},
+      {"box still locked", G::SELECT_REDKEY, false, false, "BLANK", at::kBox, G::SELECT_REDKEY, "lockedSound"},
+      {"hint dismissed in Japanese", G::HINT_MODE, true, true, "BLANK", at::kBox, G::GO_DIRECTION, "searchSound"},
+      {"hint stays in English", G::HINT_MODE, true, false, "BLANK", at::kBox, G::HINT_MODE, "searchSound"},
+      {"egg taken", G::BOX_OPEN, true, false, "BLANK", at::kBox, G::BOX_OPEN, "getItemSound"},
+  };
+  for (const Case& k : cases) {
+    Play p;
+    BoxAt(p, k.level, k.open);
+    p.c().japanMode = k.japanese;
+    p.c().hotItemName = k.selected;
+    p.Tap(k.tap);
+    EXPECT_EQ(p.c().tutorialLevel, k.levelAfter) << k.name;
+    if (*k.sound) {
+      EXPECT_TRUE(p.Played(k.sound)) << k.name;
+    }
+  }
+}
+
+TEST(Box, RedKeyOpensItAndTheEggComesNext) {
+  Play p;
+  BoxAt(p, G::SELECT_REDKEY, false);
+  G& c = p.c();
+  c.hotItemName = "REDKEY";
+  p.Tap(at::kBox);
+  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(p.Played("unlockSound"));
+  p.g().Wait(1);
+  EXPECT_TRUE(c.boxOpen);
+  EXPECT_EQ(c.GetItemStatus("REDKEY"), G::DISPOSED);
+  EXPECT_EQ(p.Layer(0), "CloseUp/BOX_OPEN_EGG");
+
+  p.Tap(at::kBox);
+  EXPECT_EQ(c.GetItemStatus("EGG"), G::OWNED);
+  EXPECT_TRUE(c.itemMode);
+  EXPECT_EQ(c.currentItemName, "EGG");
+}
+
+TEST(Box, LockedFlashAndNothingLeftToTake) {
+  Play p;
+  BoxAt(p, G::FINISHED_TUTORIAL, false);
+  p.Tap(at::kBox);
+  EXPECT_TRUE(p.Played("lockedSound"));
+  EXPECT_EQ(p.Layer(1), "CloseUp/BOX_LOCKED");
+  EXPECT_FALSE(p.c().disabledUI);
+
+  // Opened and emptied: the box and the red key's place only close the tap.
+  BoxAt(p, G::FINISHED_TUTORIAL, true);
+  for (At spot : {at::kBox, at::kRedKey}) {
+    p.g().ClearEvents();
+    p.Tap(spot);
+    EXPECT_TRUE(p.Played("searchSound"));
+    EXPECT_FALSE(p.Played("getItemSound"));
+    EXPECT_FALSE(p.c().itemMode);
+  }
+}
+
+// ---- the cabinet ----
+
+struct DrawerSpot {
+  const char* name;
+  At open;
+  At close;
+};
+constexpr At kUpperClose{360, 775}, kLowerClose{360, 670};
+const DrawerSpot kDrawers[] = {
+    {"UL1", {210, 1000}, kUpperClose}, {"UL2", {210, 862}, kLowerClose},  {"LL1", {210, 715}, kUpperClose},
+    {"LL2", {210, 567}, kLowerClose},  {"UR1", {510, 1000}, kUpperClose}, {"UR2", {510, 862}, kLowerClose},
+    {"LR1", {510, 715}, kUpperClose},  {"LR2", {510, 567}, kLowerClose},
+};
+
+const DrawerSpot& Drawer(const std::string& name) {
+  for (const DrawerSpot& d : kDrawers)
+    if (name == d.name) return d;
+  throw std::runtime_error("no drawer " + name);
+}
+
+// Opens and closes drawers of "CABINET" by name; the count after each opening.
+std::vector<int> OpenDrawers(Play& p, const std::vector<std::string>& names, bool closeLast = true) {
+  std::vector<int> counts;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const DrawerSpot& d = Drawer(names[i]);
+    p.Tap(d.open);
+    EXPECT_EQ(p.c().sceneName, "CABINETOPEN_" + names[i]);
+    EXPECT_EQ(p.c().sceneStock1, "CABINET");
+    counts.push_back(p.c().gimmickTrigger);
+    if (i + 1 < names.size() || closeLast) {
+      p.Tap(d.close);
+      EXPECT_EQ(p.c().sceneName, "CABINET") << names[i];
+    }
+  }
+  return counts;
+}
+
+const std::vector<std::string> kOrder = {"LL2", "LR1", "UR2", "LL2", "LR1", "UR2", "LR1", "UR2"};
+
+TEST(CabinetDrawers, EveryDrawerOpensAndClosesOnItsFront) {
+  Play p;
+  p.View("1S", "CABINET");
+  for (const DrawerSpot& d : kDrawers) {
+    p.g().ClearEvents();
+    p.Tap(d.open);
+    EXPECT_EQ(p.c().sceneName, std::string("CABINETOPEN_") + d.name);
+    EXPECT_TRUE(p.Played("drawerOpenSound")) << d.name;
+    EXPECT_FALSE(p.Played("searchSound")) << d.name;
+    // The other front does nothing.
+    p.Tap(d.close.y == kUpperClose.y ? At{360, 640} : At{650, 820});
+    EXPECT_EQ(p.c().sceneName, std::string("CABINETOPEN_") + d.name);
+    p.g().ClearEvents();
+    p.Tap(d.close);
+    EXPECT_EQ(p.c().sceneName, "CABINET") << d.name;
+    EXPECT_TRUE(p.Played("drawerOpenSound")) << d.name;
+    // Closing leaves no way back into the drawer: back from the cabinet is the room.
+    EXPECT_EQ(p.c().sceneStock1, "BLANK") << d.name;
+  }
+}
+
+TEST(CabinetDrawers, CountOfTheOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> drawers;
+    std::vector<int> counts;
+  };
+  const Case cases[] = {
+      {"the whole order", kOrder, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"UL1 out of turn", {"LL2", "LR1", "UR2", "UL1"}, {1, 2, 3, 0}},
+      {"LL2 out of turn is a first step", {"LL2", "LR1", "LL2", "LR1"}, {1, 2, 1, 2}},
+      {"UR2 first", {"UR2", "LL2"}, {0, 1}},
+      {"LR1 out of turn", {"LL2", "LR1", "LR1"}, {1, 2, 0}},
+      {"after eight without the door",
+       {"LL2", "LR1", "UR2", "LL2", "LR1", "UR2", "LR1", "UR2", "LR1"},
+       {1, 2, 3, 4, 5, 6, 7, 8, 0}},
+  };
+  for (const Case& k : cases) {
+    Play p;
+    p.c().doorOpen = G::DOOR_OPEN;  // not fully open: the cabinet stays
+    p.View("1S", "CABINET");
+    EXPECT_EQ(OpenDrawers(p, k.drawers), k.counts) << k.name;
+    EXPECT_FALSE(p.c().disabledUI) << k.name;
+    EXPECT_FALSE(p.c().holeOpen) << k.name;
+  }
+}
+
+TEST(CabinetDrawers, EighthOpeningMovesTheCabinetOnceTheDoorIsFullyOpen) {
+  Play p;
+  p.c().doorOpen = G::DOOR_FULLOPEN;
+  p.View("1S", "CABINET");
+  OpenDrawers(p, kOrder, false);
+  EXPECT_EQ(p.Layer(0), "CloseUp/CABINETOPEN_UR2_KEY");
+  EXPECT_TRUE(p.c().disabledUI);
+  p.g().Wait(4.1);
+  EXPECT_TRUE(p.c().holeOpen);
+  EXPECT_EQ(p.c().sceneName, "BLANK");
+  EXPECT_EQ(p.c().gimmickTrigger, 0);
+}
+
+TEST(CabinetDrawers, FirstKeyHalfAndTheCabinetsOtherParts) {
+  Play p;
+  p.View("1S", "CABINET");
+  p.Tap(Drawer("UR2").open);
+  p.Tap({360, 835});  // the key half in the drawer
+  EXPECT_EQ(p.c().GetItemStatus("KEY1"), G::OWNED);
+  EXPECT_EQ(p.c().currentItemName, "KEY1");
+
+  struct Case {
+    At tap;
+    const char* scene;
+  };
+  for (Case k : {Case{{360, 1165}, "PLANTS"}, Case{{360, 450}, "UNDERCABINET"}}) {
+    p.View("1S", "CABINET");
+    p.Tap(k.tap);
+    EXPECT_EQ(p.c().sceneName, k.scene);
+    EXPECT_EQ(p.c().sceneStock1, "CABINET");
+    EXPECT_TRUE(p.Played("searchSound"));
+  }
+}
+
+// ---- the chest ----
+
+constexpr At kKnob{360, 840};
+
+TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
+  Play p;
+  p.View("1W", "CHEST_UPPER");
+  G& c = p.c();
+  for (int i = 1; i <= 11; ++i) p.Tap(kKnob);
+  EXPECT_EQ(c.upperKnob, 11);
+  EXPECT_EQ(p.Layer(2), "CloseUp/CHEST_UPPER11");
+  p.Tap(kKnob);
+  EXPECT_EQ(c.upperKnob, 0);
+  EXPECT_EQ(c.lowerKnob, 0);
+
+  struct Case {
+    int upper, lower;
+    const char* face;   // the dial turned
+    const char* opens;  // "" for a click
+  };
+  const Case cases[] = {
+      {4, 8, "CHEST_UPPER", "CHESTOPEN_LOWER"},  // 5 / 8
+      {5, 7, "CHEST_LOWER", "CHESTOPEN_LOWER"},
+      {5, 4, "CHEST_UPPER", "CHESTOPEN_UPPER"},  // 6 / 4
+      {6, 3, "CHEST_LOWER", "CHESTOPEN_UPPER"},
+      {4, 4, "CHEST_UPPER", ""},
+      {6, 4, "CHEST_LOWER", ""},
+      {11, 4, "CHEST_UPPER", ""},
+      {40, 4, "CHEST_UPPER", ""},  // a dial outside its range comes back to 0
+  };
+  for (const Case& k : cases) {
+    Play q;
+    q.c().upperKnob = k.upper;
+    q.c().lowerKnob = k.lower;
+    q.View("1W", k.face);
+    q.Tap(kKnob);
+    if (*k.opens) {
+      EXPECT_FALSE(q.Played("clickSound")) << k.upper << "/" << k.lower;
+      EXPECT_TRUE(q.c().disabledUI) << k.upper << "/" << k.lower;
+      q.g().Wait(2);
+      EXPECT_EQ(q.c().sceneName, k.opens) << k.upper << "/" << k.lower;
+      EXPECT_EQ(q.c().upperKnob, 0);
+      EXPECT_EQ(q.c().lowerKnob, 0);
+    } else {
+      EXPECT_TRUE(q.Played("clickSound")) << k.upper << "/" << k.lower;
+      EXPECT_EQ(q.c().sceneName, k.face);
+      int turned = std::string(k.face) == "CHEST_UPPER" ? q.c().upperKnob : q.c().lowerKnob;
+      int before = std::string(k.face) == "CHEST_UPPER" ? k.upper : k.lower;
+      EXPECT_EQ(turned, before >= 11 ? 0 : before + 1) << k.upper << "/" << k.lower;
+    }
+  }
+}
+
+TEST(Chest, FacesAndTheWayBack) {
+  struct Case {
+    const char* scene;
+    At tap;
+    const char* after;
+    const char* wayBack;  // sceneStock1 afterwards
+  };
+  const Case cases[] = {
+      {"CHEST", {360, 905}, "CHEST_UPPER", "CHEST"},       {"CHEST", {360, 675}, "CHEST_LOWER", "CHEST"},
+      {"CHEST", {360, 480}, "UNDERCHEST", "CHEST"},        {"CHEST", {360, 1150}, "CHEST_TOP", "CHEST"},
+      {"CHEST_UPPER", {360, 460}, "CHEST_LOWER", "BLANK"}, {"CHEST_LOWER", {360, 1220}, "CHEST_UPPER", "BLANK"},
+      {"UNDERCHEST", {360, 1100}, "CHEST_LOWER", "BLANK"}, {"CHEST_TOP", {175, 795}, "PHOTOFRAME", "CHEST_TOP"},
+      {"CHEST_TOP", {360, 500}, "CHEST_UPPER", "BLANK"},
+  };
+  for (const Case& k : cases) {
+    Play p;
+    p.View("1W", k.scene);
+    p.Tap(k.tap);
+    EXPECT_EQ(p.c().sceneName, k.after) << k.scene;
+    EXPECT_EQ(p.c().sceneStock1, k.wayBack) << k.scene;
+    EXPECT_TRUE(p.Played("searchSound")) << k.scene;
+  }
+}
+
+TEST(Chest, DrawersGiveTheirItemsOnceAndClose) {
+  struct Case {
+    const char* scene;
+    At get;
+    const char* itemName;
+    At close;
+  };
+  for (Case k : {Case{"CHESTOPEN_UPPER", {360, 950}, "GLASS", {360, 765}},
+                 Case{"CHESTOPEN_LOWER", {360, 785}, "KEY2", {360, 610}}}) {
+    Play p;
+    p.c().sceneStock1 = "CHEST";
+    p.View("1W", k.scene);
+    p.Tap(k.get);
+    EXPECT_EQ(p.c().GetItemStatus(k.itemName), G::OWNED) << k.scene;
+    EXPECT_TRUE(p.Played("getItemSound")) << k.scene;
+    p.g().Click("goBackButton");
+    p.g().ClearEvents();
+    p.Tap(k.get);  // already taken
+    EXPECT_FALSE(p.c().itemMode) << k.scene;
+    EXPECT_TRUE(p.Played("searchSound")) << k.scene;
+    p.Tap(k.close);
+    EXPECT_EQ(p.c().sceneName, "CHEST") << k.scene;
+    EXPECT_TRUE(p.Played("drawerOpenSound")) << k.scene;
+    EXPECT_EQ(p.c().sceneStock1, "BLANK") << k.scene;
+  }
+}
+
+TEST(PhotoFrame, SeenThroughTheGlassOnly) {
+  constexpr At kPhoto{560, 850};
+  Play p;
+  p.Own("GLASS");
+  p.View("1W", "PHOTOFRAME");
+  G& c = p.c();
+  p.Tap(kPhoto);  // nothing selected
+  EXPECT_FALSE(c.sceneLook);
+  EXPECT_FALSE(c.watchPhoto);
+
+  p.Select("GLASS");
+  p.Tap(kPhoto);
+  EXPECT_TRUE(c.sceneLook);
+  EXPECT_TRUE(c.watchPhoto);
+  EXPECT_EQ(p.store.GetText("FLAG12"), "True");
+  EXPECT_EQ(p.Layer(0), "CloseUp/PHOTOUP");
+  p.Tap(kPhoto);  // the glass is still selected: put away again
+  EXPECT_FALSE(c.sceneLook);
+  p.Tap(kPhoto);
+  EXPECT_TRUE(c.sceneLook);
+  p.Tap({200, 600});  // anywhere else on the picture
+  EXPECT_FALSE(c.sceneLook);
+  EXPECT_TRUE(c.watchPhoto);
+}
+
+TEST(Bed, PillowLiftsAndGoesBack) {
+  Play p;
+  p.View("1E", "BED");
+  p.Tap({110, 885});
+  EXPECT_TRUE(p.c().sceneLook);
+  EXPECT_EQ(p.Layer(0), "CloseUp/BED_UP");
+  p.Tap({110, 885});
+  EXPECT_FALSE(p.c().sceneLook);
+}
+
+// ---- room 2 ----
+
+TEST(DomeBase, EggLaidOnlyWhenSelected) {
+  constexpr At kEggPoint{360, 835};
+  Play p;
+  p.View("2N", "DOMEBASE");
+  G& c = p.c();
+  p.Tap(kEggPoint);
+  EXPECT_EQ(c.GetItemStatus("EGG"), G::OWNED);
+  EXPECT_EQ(c.domeStat, G::BEGINNING);
+
+  p.Select("EGG");
+  p.Tap(kEggPoint);
+  EXPECT_EQ(c.GetItemStatus("EGG"), G::DISPOSED);
+  EXPECT_EQ(c.domeStat, G::PUT_EGG);
+  EXPECT_TRUE(p.Played("dropSound"));
+  EXPECT_TRUE(c.disabledUI);  // the sign stone sequence runs
+  EXPECT_EQ(c.hotItemName, "BLANK");
+}
+
+TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
+  struct Case {
+    const char* wall;
+    const char* scene;
+    At tap;
+    const char* after;
+    const char* wayBack;
+  };
+  const Case cases[] = {
+      // Each tap also lies on a button, cell or switch of the view it opens.
+      {"2E", "EASTMACHINE", {540, 560}, "EASTBUTTON", "EASTMACHINE"},
+      {"2W", "WESTMACHINE", {130, 1015}, "MATRIX", "WESTMACHINE"},
+      {"2S", "SOUTHMACHINE", {360, 745}, "SOUTHBUTTON", "SOUTHMACHINE"},
+      {"2S", "SOUTHMACHINE", {360, 1000}, "SOUTHLEVER", "SOUTHMACHINE"},
+      {"2S", "SOUTHMACHINE", {360, 500}, "SOUTHBOTTOM", "SOUTHMACHINE"},
+      {"2S", "SOUTHMACHINE", {620, 500}, "SOUTHBOTTOM_R", "SOUTHMACHINE"},
+      {"2S", "SOUTHMACHINE", {100, 500}, "SOUTHBOTTOM_L", "SOUTHMACHINE"},
+      {"2S", "SOUTHBUTTON", {360, 1190}, "SOUTHLEVER", "BLANK"},
+      {"2S", "SOUTHBUTTON", {360, 450}, "SOUTHBOTTOM", "BLANK"},
+      {"2S", "SOUTHLEVER", {360, 450}, "SOUTHBUTTON", "BLANK"},
+      {"2S", "SOUTHBOTTOM", {360, 1230}, "SOUTHBUTTON", "BLANK"},
+      {"2S", "SOUTHBOTTOM", {660, 800}, "SOUTHBOTTOM_R", "BLANK"},
+      {"2S", "SOUTHBOTTOM", {60, 800}, "SOUTHBOTTOM_L", "BLANK"},
+      {"2S", "SOUTHBOTTOM_R", {60, 800}, "SOUTHBOTTOM", "BLANK"},
+      {"2S", "SOUTHBOTTOM_L", {660, 800}, "SOUTHBOTTOM", "BLANK"},
+      {"2S", "SOUTHBOTTOM_R", {660, 800}, "SOUTHBOTTOM_R", "BLANK"},
+  };
+  for (const Case& k : cases) {
+    Play p;
+    p.View(k.wall, k.scene);
+    p.Tap(k.tap);
+    G& c = p.c();
+    EXPECT_EQ(c.sceneName, k.after) << k.scene << " to " << k.after;
+    EXPECT_EQ(c.sceneStock1, k.wayBack) << k.scene << " to " << k.after;
+    EXPECT_TRUE(p.Played("searchSound")) << k.scene << " to " << k.after;
+    EXPECT_FALSE(c.disabledUI) << k.scene << " to " << k.after;
+    for (bool b : c.southButton) EXPECT_FALSE(b) << k.scene << " to " << k.after;
+    EXPECT_FALSE(c.nowQuestion || c.nowAnswer || c.nowResult) << k.scene << " to " << k.after;
+    EXPECT_FALSE(p.Played("sign3Sound")) << k.scene << " to " << k.after;
+    EXPECT_EQ(c.GetItemStatus("SQU"), G::ORIGIN) << k.scene << " to " << k.after;
+  }
+}
+
+TEST(CloseUps, WithoutRulesOnlyCloseTheTap) {
+  for (const char* scene :
+       {"DOORSIGN", "PLANTER", "SOFA", "UNDERSOFA", "LUMP", "UNDERCABINET", "PLANTS", "SIGNSTONE", "METER1"}) {
+    Play p;
+    p.View("1W", scene);
+    p.Tap({360, 800});
+    EXPECT_EQ(p.c().sceneName, scene);
+    EXPECT_TRUE(p.Played("searchSound")) << scene;
+    p.g().ClearEvents();
+    p.Tap(at::kBelowPicture);
+    EXPECT_FALSE(p.Played("searchSound")) << scene;
+  }
+}
+
+}  // namespace
+}  // namespace dome::test

@@ -1,0 +1,134 @@
+// The item view: the six buttons of the key half and the key made from both
+// halves and the glass.
+#include <array>
+
+#include "main_dispatch_fixture.h"
+
+namespace dome::test {
+namespace {
+
+using Flags = std::array<bool, 6>;
+
+// The item view of `enlarged` with both key halves and the glass carried.
+void KeyView(Play& p, const char* enlarged) {
+  for (const char* part : {"KEY1", "KEY2", "GLASS"}) p.Own(part);
+  p.c().itemMode = true;
+  p.c().currentItemName = enlarged;
+  p.c().SetScene();
+  p.g().ClearEvents();
+}
+
+constexpr Flags kPattern{false, true, false, true, false, true};
+
+TEST(KeyButtons, EachButtonSwitchesItsFlags) {
+  struct Case {
+    Flags before;
+    int button;
+    Flags after;
+  };
+  constexpr Flags kNone{};
+  const Case cases[] = {
+      {{true, true, true, true, true, true}, 0, kNone},  // button 0 puts all out
+      {kNone, 0, kNone},
+      {kNone, 1, {false, true, true, false, false, false}},
+      {kNone, 2, {false, false, true, false, true, false}},
+      {kNone, 3, {false, false, true, true, true, false}},
+      {kNone, 4, {false, false, false, false, true, true}},
+      {kNone, 5, {false, false, true, false, true, false}},  // the pair of button 2, not button 5
+      {{false, true, true, false, true, false}, 2, {false, true, false, false, false, false}},
+  };
+  Play p;
+  KeyView(p, "KEY1");
+  for (const Case& k : cases) {
+    p.c().keyBtn = k.before;
+    p.g().ClearEvents();
+    p.Tap(at::kKeyBtn[k.button]);
+    EXPECT_EQ(p.c().keyBtn, k.after) << "button " << k.button;
+    EXPECT_TRUE(p.Played("clickSound")) << k.button;
+    EXPECT_FALSE(p.Played("searchSound")) << k.button;
+  }
+  // The switch shows at once: button 1 lights overlays 1 and 2.
+  EXPECT_EQ(p.Layer(4), "Item/KEY1_RED1");
+}
+
+TEST(KeyButtons, ButtonsOneThreeFourFromAllOutGiveThePattern) {
+  Play p;
+  KeyView(p, "KEY1");
+  EXPECT_FALSE(p.c().CheckBtn());
+  for (int b : {1, 3, 4}) p.Tap(at::kKeyBtn[b]);
+  EXPECT_EQ(p.c().keyBtn, kPattern);
+  EXPECT_TRUE(p.c().CheckBtn());
+  // Any other lit button breaks it.
+  for (std::size_t i : {0u, 2u, 4u}) {
+    Flags f = kPattern;
+    f[i] = true;
+    p.c().keyBtn = f;
+    EXPECT_FALSE(p.c().CheckBtn()) << i;
+  }
+}
+
+TEST(KeyButtons, OtherItemsAndOtherPlacesOnlyCloseTheDispatch) {
+  Play p;
+  KeyView(p, "KEY2");  // no buttons on this half
+  p.Tap(at::kKeyBtn[1]);
+  EXPECT_EQ(p.c().keyBtn, Flags{});
+  EXPECT_TRUE(p.Played("searchSound"));
+  EXPECT_FALSE(p.Played("clickSound"));
+
+  KeyView(p, "KEY1");
+  p.Tap({650, 500});  // on the picture, beside the buttons
+  EXPECT_EQ(p.c().keyBtn, Flags{});
+  EXPECT_TRUE(p.Played("searchSound"));
+}
+
+TEST(KeyCombination, MadeOnlyFromTheRightState) {
+  struct Case {
+    const char* name;
+    const char* enlarged;
+    const char* selected;
+    Flags buttons;
+    bool photoSeen;
+    At tap;
+    bool made;
+    Flags after;  // the buttons when no key was made
+  };
+  constexpr Flags kButton1Out{false, false, true, true, false, true};
+  constexpr Flags kWrong{false, true, false, true, true, true};
+  const Case cases[] = {
+      {"KEY2 over KEY1, on a key button", "KEY1", "KEY2", kPattern, true, at::kKeyBtn[1], true, {}},
+      {"KEY1 over KEY2", "KEY2", "KEY1", kPattern, true, {360, 1200}, true, {}},
+      // Without the photo the same tap switches the button under it.
+      {"photo not seen", "KEY1", "KEY2", kPattern, false, at::kKeyBtn[1], false, kButton1Out},
+      {"glass selected", "KEY1", "GLASS", kPattern, true, at::kKeyBtn[1], false, kButton1Out},
+      {"wrong pattern", "KEY1", "KEY2", kWrong, true, {360, 1200}, false, kWrong},
+      {"below the picture", "KEY2", "KEY1", kPattern, true, at::kBelowPicture, false, kPattern},
+  };
+  for (const Case& k : cases) {
+    Play p;
+    KeyView(p, k.enlarged);
+    p.c().watchPhoto = k.photoSeen;
+    p.c().keyBtn = k.buttons;
+    p.c().hotItemName = k.selected;
+    p.Tap(k.tap);
+    GameController& c = p.c();
+    if (k.made) {
+      EXPECT_EQ(c.GetItemStatus("KEY"), GameController::OWNED) << k.name;
+      for (const char* part : {"KEY1", "KEY2", "GLASS"})
+        EXPECT_EQ(c.GetItemStatus(part), GameController::DISPOSED) << k.name << " " << part;
+      EXPECT_TRUE(c.itemMode) << k.name;
+      EXPECT_EQ(c.currentItemName, "KEY") << k.name;
+      EXPECT_EQ(p.Layer(1), "Item/KEY") << k.name;
+      EXPECT_TRUE(p.Played("getItemSound")) << k.name;
+      EXPECT_EQ(p.store.GetInt("KEY"), GameController::OWNED) << k.name;
+      EXPECT_EQ(p.store.GetInt("GLASS"), GameController::DISPOSED) << k.name;
+    } else {
+      EXPECT_EQ(c.GetItemStatus("KEY"), GameController::ORIGIN) << k.name;
+      EXPECT_EQ(c.GetItemStatus("KEY1"), GameController::OWNED) << k.name;
+      EXPECT_EQ(c.currentItemName, k.enlarged) << k.name;
+      EXPECT_EQ(c.keyBtn, k.after) << k.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dome::test

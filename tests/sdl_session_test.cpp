@@ -1,0 +1,193 @@
+// Recording a window session as a runner script and playing scripts back, and
+// the advertisement stand-in's rules.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/desktop_ads.h"
+#include "platform/sdl/session_script.h"
+#include "support/game_fixture.h"
+
+namespace dome::sdl {
+namespace {
+
+// A window session on the real game: frames of uneven length (a display that
+// stutters), releases at reference positions, recorded as the window does.
+struct Session {
+  struct Tap {
+    double at;  // game time of the release
+    float x, y;
+  };
+  static std::string Record(test::Game& g, const std::vector<Tap>& taps, double until) {
+    const float deltas[] = {1 / 60.f, 1 / 144.f, 1 / 30.f, 1 / 75.f, 0.1f, 1 / 60.f, 1 / 240.f};
+    Recorder rec(720, 1280);
+    auto& in = g.runner().input();
+    std::size_t next = 0, k = 0;
+    double t = 0;
+    while (t < until) {
+      float d = deltas[k++ % std::size(deltas)];
+      FrameInput fi;
+      if (next < taps.size() && t + d >= taps[next].at) {
+        fi.released = true;
+        fi.x = taps[next].x;
+        fi.y = taps[next].y;
+        if (Button* b = g.runner().stage().ButtonAt(fi.x, fi.y)) fi.clicked = b->Name();
+        ++next;
+      }
+      in.released = fi.released;
+      in.x = fi.x;
+      in.y = fi.y;
+      in.clicked = fi.clicked;
+      g.runner().manager().Frame(d);
+      in.released = false;
+      in.clicked.clear();
+      rec.Frame(d, fi);
+      t += d;
+    }
+    rec.CatchUp();
+    return rec.Text();
+  }
+};
+
+// A finished fade overshoots below 0 by a last frame's worth, which depends on
+// the frame lengths; every value below 0 draws the same (transparent).
+std::string Canonical(std::string dump) {
+  for (std::size_t p = dump.find("alpha=-"); p != std::string::npos; p = dump.find("alpha=-", p + 7)) {
+    std::size_t end = dump.find('\n', p);
+    dump.replace(p + 7, end - (p + 7), "");
+  }
+  return dump;
+}
+
+TEST(Record, ReplayedHeadlessReachesTheSameState) {
+  // Language, then taps inside and right after the opening (blocked, then
+  // taken), into the main screen and a few taps there.
+  const std::vector<Session::Tap> taps = {
+      {0.4, 360, 510}, {2.0, 360, 640}, {4.55, 360, 640}, {6.0, 100, 800}, {6.8, 600, 900}, {7.5, 360, 84}};
+  test::Game window;
+  std::string script = Session::Record(window, taps, 9.0);
+  EXPECT_EQ(script.rfind("size 720 1280\n", 0), 0u) << script;
+
+  test::Game replay;
+  ASSERT_TRUE(replay.Do(script)) << script;
+  EXPECT_EQ(replay.ScreenName(), window.ScreenName()) << script;
+  EXPECT_EQ(Canonical(replay.Dump()), Canonical(window.Dump())) << script;
+  EXPECT_NEAR(replay.runner().manager().Now(), window.runner().manager().Now(), 1.0 / 60) << script;
+}
+
+TEST(Record, WaitsAreWholeFramesAndAdOutcomesPrecedeTheirInput) {
+  Recorder rec(450, 800);
+  rec.Frame(0.5f, {});
+  rec.Frame(0.01f, {true, 100, 200, ""});
+  rec.Frame(1 / 60.f, {true, 360, 84, "tipsButton"});
+  rec.AdEnded(false);
+  rec.Frame(0.25f, {});
+  rec.Quit();
+  const std::vector<std::string> want = {"size 450 800", "wait 0.5",   "tap 100 200", "ad noreward",
+                                         "click tipsButton", "wait 0.25", "quit"};
+  EXPECT_EQ(rec.Lines(), want);
+}
+
+TEST(Replay, WaitsPassGameTimeAndInputTakesOneFrame) {
+  auto parsed = headless::ParseScript("size 360 640\nwait 0.05\ntappx 180 320\nad noreward\nclick homeButton\nquit\n");
+  ASSERT_FALSE(parsed.error);
+  Replay r(parsed.commands);
+  int idle = 0;
+  Replay::Step s = r.Next(1 / 60.f);
+  while (!s.input.released) {
+    ++idle;
+    s = r.Next(1 / 60.f);
+  }
+  EXPECT_EQ(idle, 3);  // 0.05 s at 60 Hz
+  EXPECT_FLOAT_EQ(s.input.x, 360);
+  EXPECT_FLOAT_EQ(s.input.y, 640);
+  s = r.Next(1 / 60.f);
+  EXPECT_EQ(s.input.clicked, "homeButton");
+  ASSERT_TRUE(s.adReward);
+  EXPECT_FALSE(*s.adReward);
+  EXPECT_TRUE(r.Next(1 / 60.f).quit);
+  EXPECT_TRUE(r.Done());
+}
+
+struct AdProbe {
+  int rewards = 0, closes = 0;
+};
+
+TEST(Ads, RewardOnlyAfterTheCountdown) {
+  struct Case {
+    float watched;
+    bool rewarded;
+  };
+  const Case cases[] = {{0, false}, {4.9f, false}, {5.0f, true}, {30, true}};
+  for (const Case& c : cases) {
+    DesktopAds ads(true);
+    AdProbe p;
+    std::vector<bool> told;
+    ads.onRewardedClosed = [&](bool r) { told.push_back(r); };
+    auto ad = ads.CreateRewarded("u");
+    ad->onEarnedReward = [&] { ++p.rewards; };
+    ad->Load();
+    ad->Show();
+    EXPECT_TRUE(ads.Covering());
+    ads.Tick(c.watched);
+    ads.Release(360, 640);  // not on the close button: nothing
+    EXPECT_TRUE(ads.Covering());
+    ads.Release(kAdClose.CenterX(), kAdClose.CenterY());
+    EXPECT_FALSE(ads.Covering());
+    EXPECT_EQ(p.rewards, c.rewarded ? 1 : 0) << c.watched;
+    EXPECT_EQ(told, std::vector<bool>{c.rewarded}) << c.watched;
+  }
+}
+
+TEST(Ads, InterstitialClosesWithNotificationAndAGoneScreenIsNotCalled) {
+  DesktopAds ads(true);
+  AdProbe p;
+  auto ad = ads.CreateInterstitial("u");
+  ad->onClosed = [&] { ++p.closes; };
+  ad->Load();
+  ad->Show();
+  EXPECT_TRUE(ads.Covering());
+  ads.Release(kAdClose.CenterX(), kAdClose.CenterY());
+  EXPECT_EQ(p.closes, 1);
+
+  auto rewarded = ads.CreateRewarded("u");
+  rewarded->onEarnedReward = [&] { ++p.rewards; };
+  rewarded->Load();
+  rewarded->Show();
+  ads.Tick(6);
+  rewarded.reset();  // the screen that showed it was left
+  ads.Release(kAdClose.CenterX(), kAdClose.CenterY());
+  EXPECT_FALSE(ads.Covering());
+  EXPECT_EQ(p.rewards, 0);
+}
+
+TEST(Ads, SwitchedOffRewardsAtOnceAndShowsNothingElse) {
+  DesktopAds ads(false);
+  AdProbe p;
+  auto rewarded = ads.CreateRewarded("u");
+  rewarded->onEarnedReward = [&] { ++p.rewards; };
+  rewarded->Load();
+  rewarded->Show();
+  EXPECT_EQ(p.rewards, 1);
+  EXPECT_FALSE(ads.Covering());
+  auto inter = ads.CreateInterstitial("u");
+  inter->Load();
+  EXPECT_FALSE(inter->IsLoaded());
+  inter->Show();
+  EXPECT_FALSE(ads.Covering());
+  auto banner = ads.CreateBottomBanner("u");
+  banner->Load();
+  EXPECT_FALSE(ads.BannerShown());
+}
+
+TEST(Ads, BannerShowsWhileItsScreenLives) {
+  DesktopAds ads(true);
+  auto banner = ads.CreateBottomBanner("u");
+  EXPECT_FALSE(ads.BannerShown());
+  banner->Load();
+  banner->Load();
+  EXPECT_TRUE(ads.BannerShown());
+  banner.reset();
+  EXPECT_FALSE(ads.BannerShown());
+}
+
+}  // namespace
+}  // namespace dome::sdl

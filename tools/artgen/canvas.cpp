@@ -1,0 +1,387 @@
+#include "artgen/canvas.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "main_screen/core/touch_regions.h"
+
+namespace art {
+
+Color Hex(unsigned rgb, double a) {
+  return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, a};
+}
+
+Box Ref(double x0, double y0, double x1, double y1) { return {x0, 1280 - y1, x1 - x0, y1 - y0}; }
+
+Box Region(const std::string& name) {
+  for (const dome::RegionSpec& r : dome::MainRegions())
+    if (name == r.name) return Ref(r.startX, r.startY, r.endX, std::min(r.endY, 1280.0f));
+  throw std::runtime_error("no touch region " + name);
+}
+
+Canvas::Canvas(int width, int height)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)),
+      w_(width),
+      h_(height) {}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+bool Canvas::WritePng(const std::string& path) {
+  cairo_surface_flush(surface_);
+  return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void Canvas::Path(const Box& b, double radius) {
+  double r = std::min({radius, b.w / 2, b.h / 2});
+  cairo_new_path(cr_);
+  if (r <= 0) {
+    cairo_rectangle(cr_, b.x, b.y, b.w, b.h);
+    return;
+  }
+  cairo_arc(cr_, b.r() - r, b.y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr_, b.r() - r, b.b() - r, r, 0, M_PI / 2);
+  cairo_arc(cr_, b.x + r, b.b() - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr_, b.x + r, b.y + r, r, M_PI, 1.5 * M_PI);
+  cairo_close_path(cr_);
+}
+
+void Canvas::Paint(const Color& fill, const Color& stroke, double width) {
+  if (fill.a > 0) {
+    cairo_set_source_rgba(cr_, fill.r, fill.g, fill.b, fill.a);
+    if (stroke.a > 0 && width > 0)
+      cairo_fill_preserve(cr_);
+    else
+      cairo_fill(cr_);
+  }
+  if (stroke.a > 0 && width > 0) {
+    cairo_set_source_rgba(cr_, stroke.r, stroke.g, stroke.b, stroke.a);
+    cairo_set_line_width(cr_, width);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr_);
+  }
+  cairo_new_path(cr_);
+}
+
+void Canvas::Fill(const Box& b, const Color& c) {
+  Path(b, 0);
+  Paint(c, kNone, 0);
+}
+
+void Canvas::VGradient(const Box& b, const Color& top, const Color& bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, b.y, 0, b.b());
+  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+  cairo_rectangle(cr_, b.x, b.y, b.w, b.h);
+  cairo_set_source(cr_, p);
+  cairo_fill(cr_);
+  cairo_pattern_destroy(p);
+}
+
+void Canvas::Rounded(const Box& b, double radius, const Color& fill, const Color& stroke, double width) {
+  Path(b, radius);
+  Paint(fill, stroke, width);
+}
+
+void Canvas::Circle(double cx, double cy, double radius, const Color& fill, const Color& stroke, double width) {
+  cairo_new_path(cr_);
+  cairo_arc(cr_, cx, cy, radius, 0, 2 * M_PI);
+  Paint(fill, stroke, width);
+}
+
+void Canvas::Ellipse(double cx, double cy, double rx, double ry, const Color& fill, const Color& stroke,
+                     double width) {
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  cairo_translate(cr_, cx, cy);
+  cairo_scale(cr_, rx, ry);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr_);
+  Paint(fill, stroke, width);
+}
+
+void Canvas::Line(double x0, double y0, double x1, double y1, const Color& c, double width) {
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, x0, y0);
+  cairo_line_to(cr_, x1, y1);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  Paint(kNone, c, width);
+}
+
+void Canvas::Shadow(const Box& b, double radius, double spread) {
+  for (int i = 4; i >= 1; --i) Rounded(b.Move(spread * 0.4, spread * 0.6).Inset(-spread * i / 4), radius + spread * i / 4, {0, 0, 0, 0.06});
+}
+
+void Canvas::Glow(double cx, double cy, double radius, const Color& c) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_new_path(cr_);
+  cairo_arc(cr_, cx, cy, radius, 0, 2 * M_PI);
+  cairo_set_source(cr_, p);
+  cairo_fill(cr_);
+  cairo_pattern_destroy(p);
+}
+
+void Canvas::Label(const std::string& text, const Box& b, double size, const Color& c, Align align, bool bold,
+                   bool japanese) {
+  PangoLayout* layout = pango_cairo_create_layout(cr_);
+  pango_layout_set_text(layout, text.c_str(), -1);
+  pango_layout_set_width(layout, int(b.w * PANGO_SCALE));
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_alignment(layout, align == Align::Left    ? PANGO_ALIGN_LEFT
+                                     : align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                             : PANGO_ALIGN_CENTER);
+  int tw = 0, th = 0;
+  for (double s = size; s >= 8; s *= 0.92) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, japanese ? "Noto Sans CJK JP" : "DejaVu Sans");
+    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, s * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_spacing(layout, int(s * 0.15 * PANGO_SCALE));
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    tw = logical.width;
+    th = logical.height;
+    if (th <= b.h && tw <= b.w + 1) break;
+  }
+  (void)tw;
+  cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+  cairo_move_to(cr_, b.x, b.y + (b.h - th) / 2);
+  pango_cairo_show_layout(cr_, layout);
+  cairo_new_path(cr_);
+  g_object_unref(layout);
+}
+
+void Canvas::Arrow(double cx, double cy, double s, Dir dir, const Color& c) {
+  cairo_save(cr_);
+  cairo_translate(cr_, cx, cy);
+  double angle = dir == Dir::Right ? 0 : dir == Dir::Down ? M_PI / 2 : dir == Dir::Left ? M_PI : -M_PI / 2;
+  cairo_rotate(cr_, angle);
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, s / 2, 0);
+  cairo_line_to(cr_, 0, -s / 2);
+  cairo_line_to(cr_, 0, -s / 5);
+  cairo_line_to(cr_, -s / 2, -s / 5);
+  cairo_line_to(cr_, -s / 2, s / 5);
+  cairo_line_to(cr_, 0, s / 5);
+  cairo_line_to(cr_, 0, s / 2);
+  cairo_close_path(cr_);
+  cairo_restore(cr_);
+  Paint(c, c.Dark(0.5).Alpha(c.a), s * 0.04);
+}
+
+void Canvas::Symbol(Shape s, double cx, double cy, double size, const Color& fill, const Color& stroke, double width) {
+  double r = size / 2;
+  cairo_new_path(cr_);
+  switch (s) {
+    case Shape::Circle:
+      cairo_arc(cr_, cx, cy, r, 0, 2 * M_PI);
+      break;
+    case Shape::Triangle:
+      cairo_move_to(cr_, cx, cy - r);
+      cairo_line_to(cr_, cx + r * 0.95, cy + r * 0.75);
+      cairo_line_to(cr_, cx - r * 0.95, cy + r * 0.75);
+      cairo_close_path(cr_);
+      break;
+    case Shape::Square:
+      cairo_rectangle(cr_, cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7);
+      break;
+    case Shape::Star:
+      for (int i = 0; i < 10; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
+        if (i == 0)
+          cairo_move_to(cr_, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else
+          cairo_line_to(cr_, cx + rr * std::cos(a), cy + rr * std::sin(a));
+      }
+      cairo_close_path(cr_);
+      break;
+    case Shape::Moon:
+      cairo_arc(cr_, cx, cy, r, 0.35 * M_PI, 1.65 * M_PI);
+      cairo_arc_negative(cr_, cx + r * 0.45, cy - r * 0.1, r * 0.78, 1.45 * M_PI, 0.62 * M_PI);
+      cairo_close_path(cr_);
+      break;
+    case Shape::Diamond:
+      cairo_move_to(cr_, cx, cy - r);
+      cairo_line_to(cr_, cx + r * 0.7, cy);
+      cairo_line_to(cr_, cx, cy + r);
+      cairo_line_to(cr_, cx - r * 0.7, cy);
+      cairo_close_path(cr_);
+      break;
+    case Shape::Plus: {
+      double t = r * 0.36;
+      cairo_rectangle(cr_, cx - t, cy - r, 2 * t, 2 * r);
+      cairo_rectangle(cr_, cx - r, cy - t, 2 * r, 2 * t);
+      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+      break;
+    }
+    case Shape::Drop:
+      cairo_move_to(cr_, cx, cy - r);
+      cairo_curve_to(cr_, cx + r * 0.3, cy - r * 0.4, cx + r * 0.75, cy, cx + r * 0.75, cy + r * 0.3);
+      cairo_arc(cr_, cx, cy + r * 0.3, r * 0.75, 0, M_PI);
+      cairo_curve_to(cr_, cx - r * 0.75, cy, cx - r * 0.3, cy - r * 0.4, cx, cy - r);
+      cairo_close_path(cr_);
+      break;
+    case Shape::Heart:
+      cairo_move_to(cr_, cx, cy + r * 0.9);
+      cairo_curve_to(cr_, cx - r * 1.2, cy + r * 0.1, cx - r * 0.9, cy - r * 0.95, cx, cy - r * 0.4);
+      cairo_curve_to(cr_, cx + r * 0.9, cy - r * 0.95, cx + r * 1.2, cy + r * 0.1, cx, cy + r * 0.9);
+      cairo_close_path(cr_);
+      break;
+  }
+  Paint(fill, stroke, width);
+}
+
+void Canvas::Room(const Color& wall, const Color& floor, double floorTop) {
+  VGradient({0, 0, double(w_), floorTop}, wall.Light(0.12), wall.Dark(0.9));
+  VGradient({0, floorTop, double(w_), h_ - floorTop}, floor.Dark(0.85), floor);
+  Fill({0, floorTop - 14, double(w_), 14}, wall.Dark(0.6));  // skirting board
+  for (int i = 1; i < 8; ++i) {  // floorboards in perspective
+    double x = w_ * i / 8.0;
+    Line(x, floorTop, w_ / 2.0 + (x - w_ / 2.0) * 1.8, h_, floor.Dark(0.7).Alpha(0.5), 2);
+  }
+}
+
+void Canvas::Door(const Box& b, const Color& c, double open) {
+  Fill(b.Inset(-12), c.Dark(0.55));  // frame
+  Fill(b, Hex(0x1a1410));            // the dark opening behind the leaf
+  if (open > 0) Glow(b.cx(), b.cy(), b.w * 0.6, Hex(0x6a5a40, 0.4));
+  // The leaf hinges on the right and swings toward the viewer.
+  double w = b.w * std::cos(open * M_PI / 2 * 0.92);
+  double grow = b.w * 0.35 * std::sin(open * M_PI / 2);
+  Box leaf{b.r() - w, b.y - grow * 0.15, w + grow, b.h + grow * 0.3};
+  if (open > 0.6) leaf = {b.r() - 4, b.y - grow * 0.15, grow * 0.9 + 20, b.h + grow * 0.3};
+  Rounded(leaf, 4, c, c.Dark(0.5), 3);
+  if (leaf.w > 40) {
+    Rounded(leaf.Inset(leaf.w * 0.14, leaf.h * 0.07).Move(0, 0), 3, kNone, c.Dark(0.7), 3);
+    double kx = open > 0.6 ? leaf.r() - 16 : leaf.x + 22;
+    Circle(kx, leaf.cy(), 9, pal::kBrass, pal::kBrass.Dark(0.5), 2);
+  }
+}
+
+void Canvas::Drawer(const Box& b, const Color& c, bool knob) {
+  Rounded(b, 5, c, c.Dark(0.55), 3);
+  Rounded(b.Inset(8), 4, kNone, c.Dark(0.75).Alpha(0.7), 2);
+  if (knob) Rounded({b.cx() - 26, b.cy() - 7, 52, 14}, 7, pal::kBrass, pal::kBrass.Dark(0.5), 2);
+}
+
+void Canvas::Dial(double cx, double cy, double radius, int value, const Color& face) {
+  Circle(cx, cy, radius * 1.08, face.Dark(0.5));
+  Circle(cx, cy, radius, face, face.Dark(0.4), radius * 0.04);
+  bool big = radius > 60;
+  for (int i = 0; i < 12; ++i) {
+    double a = -M_PI / 2 + i * M_PI / 6;
+    double r0 = radius * 0.78, r1 = radius * 0.92;
+    Line(cx + r0 * std::cos(a), cy + r0 * std::sin(a), cx + r1 * std::cos(a), cy + r1 * std::sin(a),
+         i == value ? pal::kRed : pal::kInk, i == value ? radius * 0.07 : radius * 0.03);
+    if (big) {
+      double rt = radius * 0.64;
+      Label(std::to_string(i), {cx + rt * std::cos(a) - 30, cy + rt * std::sin(a) - 20, 60, 40}, radius * 0.14,
+            i == value ? pal::kRed : pal::kInk, Align::Center, i == value);
+    }
+  }
+  double a = -M_PI / 2 + value * M_PI / 6;
+  Line(cx, cy, cx + radius * 0.5 * std::cos(a), cy + radius * 0.5 * std::sin(a), pal::kRed, radius * 0.08);
+  Circle(cx, cy, radius * 0.2, pal::kBrass, pal::kBrass.Dark(0.5), 2);
+  if (!big) {
+    // Small dials carry their number in a window beside the knob.
+    Box win{cx - radius * 0.45, cy + radius * 0.24, radius * 0.9, radius * 0.5};
+    Rounded(win, 4, pal::kWhite, pal::kInk, 2);
+    Label(std::to_string(value), win, radius * 0.42, pal::kInk, Align::Center, true);
+  }
+}
+
+void Canvas::PushButton(const Box& b, const Color& c, bool lit, const std::string& label) {
+  Rounded(b.Move(0, 6), 12, c.Dark(0.35));
+  Box top = lit ? b.Move(0, 5) : b;
+  Rounded(top, 12, lit ? c.Light(0.35) : c.Dark(0.75), c.Dark(0.4), 3);
+  if (lit) Glow(top.cx(), top.cy(), std::max(top.w, top.h) * 0.7, c.Light(0.5).Alpha(0.55));
+  if (!label.empty()) Label(label, top.Inset(4), std::min(top.h * 0.6, 40.0), lit ? pal::kInk : pal::kWhite, Align::Center, true);
+}
+
+void Canvas::Lamp(double cx, double cy, double radius, const Color& c, bool on) {
+  if (on) Glow(cx, cy, radius * 2.4, c.Light(0.3).Alpha(0.6));
+  Circle(cx, cy, radius, on ? c.Light(0.3) : c.Dark(0.35), pal::kMetalDark, radius * 0.18);
+  if (on) Circle(cx - radius * 0.3, cy - radius * 0.3, radius * 0.25, {1, 1, 1, 0.7});
+}
+
+void Canvas::Panel(const Box& b, const Color& fill, const Color& edge) {
+  Shadow(b, 18, 8);
+  Rounded(b, 18, fill, edge, 4);
+}
+
+void Canvas::Plant(const Box& pot, double height, const Color& leaves) {
+  for (int i = 0; i < 9; ++i) {
+    double t = (i - 4) / 4.0;
+    double tipX = pot.cx() + t * pot.w * 0.9, tipY = pot.y - height * (1 - 0.35 * t * t);
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, pot.cx() - 6, pot.y);
+    cairo_curve_to(cr_, pot.cx() + t * 20, pot.y - height * 0.5, tipX - t * 30, tipY + 20, tipX, tipY);
+    cairo_curve_to(cr_, tipX - t * 10 + 8, tipY + 30, pot.cx() + t * 20 + 12, pot.y - height * 0.4, pot.cx() + 6,
+                   pot.y);
+    cairo_close_path(cr_);
+    Paint(i % 2 ? leaves : leaves.Dark(0.8), leaves.Dark(0.5), 1.5);
+  }
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, pot.x, pot.y);
+  cairo_line_to(cr_, pot.r(), pot.y);
+  cairo_line_to(cr_, pot.r() - pot.w * 0.12, pot.b());
+  cairo_line_to(cr_, pot.x + pot.w * 0.12, pot.b());
+  cairo_close_path(cr_);
+  Paint(Hex(0xb5653a), Hex(0x6e3a1e), 3);
+  Fill({pot.x - 4, pot.y - 4, pot.w + 8, 14}, Hex(0xa05530));
+}
+
+void Canvas::EdgeHint(const Box& b, Dir dir) {
+  Color c{1, 1, 1, 0.85};
+  double s = std::min({b.w, b.h, 90.0}) * 0.8;
+  Arrow(b.cx(), b.cy(), s, dir, c);
+}
+
+void Canvas::Noise(unsigned seed, double strength) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> u(0, 1);
+  cairo_surface_flush(surface_);
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  // Shift a few horizontal bands sideways, like a bad signal.
+  for (int band = 0; band < 14; ++band) {
+    int y0 = int(u(rng) * h_), hgt = 4 + int(u(rng) * 26), dx = int((u(rng) - 0.5) * 60 * strength);
+    for (int y = y0; y < std::min(h_, y0 + hgt); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+      std::vector<uint32_t> copy(row, row + w_);
+      for (int x = 0; x < w_; ++x) row[x] = copy[std::clamp(x - dx, 0, w_ - 1)];
+    }
+  }
+  // Grain and scan lines.
+  for (int y = 0; y < h_; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    double line = (y % 4 == 0) ? 0.75 : 1.0;
+    for (int x = 0; x < w_; ++x) {
+      uint32_t p = row[x];
+      unsigned a = p >> 24;
+      if (a == 0) continue;
+      double n = (u(rng) - 0.5) * 120 * strength;
+      auto ch = [&](int shift) {
+        double v = ((p >> shift) & 0xff) * line * (1 - 0.25 * strength) + 30 * strength + n;
+        return unsigned(std::clamp(v, 0.0, double(a)));
+      };
+      row[x] = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
+}
+
+}  // namespace art

@@ -1,0 +1,197 @@
+#include "artgen/furniture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "artgen/things.h"
+
+namespace art {
+
+void Cabinet(Canvas& c, const Box& b, int highlight) {
+  c.Shadow(b, 8, 12);
+  c.Rounded(b, 8, kFurnitureWood, kFurnitureWood.Dark(0.5), 4);
+  double pad = b.w * 0.04, cw = (b.w - 3 * pad) / 2, ch = (b.h - 5 * pad) / 4;
+  for (int col = 0; col < 2; ++col)
+    for (int row = 0; row < 4; ++row) {
+      Box d{b.x + pad + col * (cw + pad), b.y + pad + row * (ch + pad), cw, ch};
+      bool hl = highlight == col * 4 + row;
+      c.Drawer(d, hl ? Hex(0xf2c94c) : kFurnitureWood.Light(0.12), b.w > 150);
+    }
+}
+
+void MiniCabinet(Canvas& c, const Box& b, int highlight) {
+  c.Rounded(b, 4, kFurnitureWood, pal::kInk, 2);
+  double pad = std::max(2.0, b.w * 0.06), cw = (b.w - 3 * pad) / 2, ch = (b.h - 5 * pad) / 4;
+  for (int col = 0; col < 2; ++col)
+    for (int row = 0; row < 4; ++row) {
+      Box d{b.x + pad + col * (cw + pad), b.y + pad + row * (ch + pad), cw, ch};
+      bool hl = highlight == col * 4 + row;
+      c.Rounded(d, 2, hl ? pal::kRed : kFurnitureWood.Light(0.3), pal::kInk, 1.5);
+    }
+}
+
+void Bed(Canvas& c, const Box& b) {
+  c.Shadow(b, 10, 10);
+  c.Rounded({b.x, b.y - 60, 36, b.h + 60}, 8, kFurnitureWood.Dark(0.8), pal::kInk, 3);  // headboard
+  c.Rounded({b.x + 30, b.y + b.h * 0.25, b.w - 30, b.h * 0.75}, 12, kFurnitureWood, pal::kInk, 3);
+  c.Rounded({b.x + 30, b.y + b.h * 0.05, b.w - 40, b.h * 0.55}, 18, Hex(0xeef0f6), Hex(0x8a90a0), 3);  // mattress
+  c.Rounded({b.x + 140, b.y + b.h * 0.05, b.w - 150, b.h * 0.6}, 18, Hex(0x6c8fc7), Hex(0x3d5a8a), 3);  // blanket
+  c.Rounded({b.x + 44, b.y + b.h * 0.1, 90, 60}, 20, pal::kWhite, Hex(0x9098a8), 3);  // pillow
+}
+
+void SmallBox(Canvas& c, const Box& b, bool open) {
+  Color wood = Hex(0x7a4b2a);
+  c.Shadow(b, 6, 6);
+  c.Rounded(b, 6, wood, pal::kInk, 3);
+  c.Fill({b.x, b.y + b.h * 0.3, b.w, b.h * 0.08}, pal::kBrass);
+  if (open) {
+    c.Rounded({b.x, b.y - b.h * 0.5, b.w, b.h * 0.5}, 6, wood.Dark(0.8), pal::kInk, 3);  // lid up
+    c.Fill(b.Inset(b.w * 0.08, b.h * 0.12).Move(0, -b.h * 0.05), Hex(0x3a2414));
+  } else {
+    c.Rounded({b.cx() - b.w * 0.08, b.y + b.h * 0.28, b.w * 0.16, b.h * 0.22}, 3, pal::kBrass, pal::kInk, 2);
+  }
+}
+
+void FloorLamp(Canvas& c, const Box& b, bool closeUp) {
+  double cx = b.cx();
+  c.Ellipse(cx, b.b() - 10, b.w * 0.4, 12, pal::kMetalDark);
+  c.Line(cx, b.b() - 12, cx, b.y + b.h * 0.2, pal::kMetalDark, closeUp ? 14 : 6);
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  double top = b.y, sh = b.h * 0.22;
+  cairo_move_to(cr, cx - b.w * 0.25, top);
+  cairo_line_to(cr, cx + b.w * 0.25, top);
+  cairo_line_to(cr, cx + b.w * 0.48, top + sh);
+  cairo_line_to(cr, cx - b.w * 0.48, top + sh);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, 0.95, 0.87, 0.65);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.45, 0.35, 0.2);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void Sofa(Canvas& c, const Box& s, const Box& under) {
+  Color cloth = Hex(0x8f4a5a);
+  c.Fill({s.x + 20, under.y, 16, under.h}, pal::kWoodDark);
+  c.Fill({s.r() - 36, under.y, 16, under.h}, pal::kWoodDark);
+  c.Fill({s.x + 36, under.y + 4, s.w - 72, under.h - 8}, {0, 0, 0, 0.3});
+  c.Rounded({s.x + 10, s.y, s.w - 20, s.h * 0.6}, 20, cloth.Dark(0.9), pal::kInk, 3);  // back
+  c.Rounded({s.x, s.y + s.h * 0.5, s.w, s.h * 0.5}, 16, cloth, pal::kInk, 3);          // seat
+  c.Rounded({s.x - 6, s.y + s.h * 0.3, 40, s.h * 0.7}, 14, cloth.Dark(0.85), pal::kInk, 3);
+  c.Rounded({s.r() - 34, s.y + s.h * 0.3, 40, s.h * 0.7}, 14, cloth.Dark(0.85), pal::kInk, 3);
+}
+
+void Chest(Canvas& c, const Box& b, const Box& under, int upper, int lower) {
+  c.Fill({b.x + 8, under.y, 14, under.h}, pal::kWoodDark);
+  c.Fill({b.r() - 22, under.y, 14, under.h}, pal::kWoodDark);
+  c.Shadow(b, 6, 8);
+  c.Rounded(b, 6, kFurnitureWood.Dark(0.9), pal::kInk, 3);
+  double pad = b.w * 0.06, dh = (b.h - 3 * pad) / 2;
+  for (int i = 0; i < 2; ++i) {
+    Box d{b.x + pad, b.y + pad + i * (dh + pad), b.w - 2 * pad, dh};
+    c.Drawer(d, kFurnitureWood.Light(0.1), false);
+    int v = i == 0 ? upper : lower;
+    double r = std::min(d.h, d.w) * 0.32;
+    if (v >= 0)
+      c.Dial(d.cx(), d.cy(), r, v, Hex(0xe8dcc0));
+    else
+      c.Circle(d.cx(), d.cy(), r * 0.6, pal::kBrass, pal::kInk, 2);
+  }
+}
+
+void ChestNote(Canvas& c, const Box& b, bool upperDrawer, int upperDial, int lowerDial) {
+  c.Rounded(b, 8, Hex(0xf7f0dc), Hex(0x8a7a5a), 3);
+  // A chest sketch: the drawer that opens is marked with a star.
+  Box chest{b.x + b.w * 0.08, b.y + b.h * 0.12, b.w * 0.4, b.h * 0.76};
+  c.Rounded(chest, 6, kNone, pal::kInk, 4);
+  double dh = chest.h / 2;
+  for (int i = 0; i < 2; ++i) {
+    Box d{chest.x + 10, chest.y + 8 + i * dh, chest.w - 20, dh - 16};
+    bool marked = (i == 0) == upperDrawer;
+    c.Rounded(d, 4, marked ? Hex(0xf2c94c, 0.8) : kNone, pal::kInk, 3);
+    c.Circle(d.cx(), d.cy(), std::min(d.h, d.w) * 0.2, kNone, pal::kInk, 3);
+    if (marked) c.Symbol(Shape::Star, d.r() - 18, d.y + 18, 26, pal::kRed);
+  }
+  // The two dial readings, upper then lower, pointing at their drawers.
+  for (int i = 0; i < 2; ++i) {
+    double y = chest.y + 8 + i * dh + (dh - 16) / 2;
+    c.Arrow(chest.r() + 26, y, 36, Dir::Left, pal::kInk);
+    double r = std::min(dh * 0.4, b.w * 0.17);
+    c.Circle(chest.r() + 110, y, r, Hex(0xe8dcc0), pal::kInk, 3);
+    c.Label(std::to_string(i == 0 ? upperDial : lowerDial), {chest.r() + 110 - r, y - r, 2 * r, 2 * r}, r * 1.3,
+            pal::kRed, Align::Center, true);
+  }
+}
+
+void MachineSilhouette(Canvas& c, const Box& b, char wall) {
+  c.Rounded(b, 12, pal::kMetal.Dark(0.8), pal::kInk, 3);
+  c.Symbol(DoorShape(wall), b.cx(), b.y + b.h * 0.3, b.w * 0.3, DoorColor(wall), pal::kInk, 3);
+  for (int i = 0; i < 3; ++i) c.Lamp(b.x + b.w * (0.3 + 0.2 * i), b.y + b.h * 0.65, 12, DoorColor(wall), true);
+}
+
+void LockMark(Canvas& c, double cx, double cy, double s) {
+  c.Circle(cx, cy, s * 0.55, Hex(0xffffff, 0.85), pal::kRed, s * 0.06);
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy - s * 0.08, s * 0.16, M_PI, 2 * M_PI);
+  cairo_set_source_rgb(cr, pal::kRed.r, pal::kRed.g, pal::kRed.b);
+  cairo_set_line_width(cr, s * 0.06);
+  cairo_stroke(cr);
+  c.Rounded({cx - s * 0.24, cy - s * 0.08, s * 0.48, s * 0.34}, s * 0.05, pal::kRed);
+  for (int side : {-1, 1}) c.Line(cx + side * s * 0.62, cy - s * 0.3, cx + side * s * 0.78, cy - s * 0.42, pal::kRed, s * 0.05);
+}
+
+namespace {
+const char kSouthOrder[] = "SSESWS";
+}
+
+void SignStoneSmall(Canvas& c, const Box& b, bool pre) {
+  Box stone = b.Inset(10, 6);
+  c.Rounded(stone, 26, Hex(0x8d8a80), pal::kInk, 3);
+  if (pre) {
+    Egg(c, stone.cx(), stone.y + stone.h * 0.3, 46);
+    c.Arrow(stone.cx(), stone.y + stone.h * 0.55, 30, Dir::Down, pal::kInk);
+    c.Symbol(Shape::Circle, stone.cx(), stone.y + stone.h * 0.8, 40, kNone, pal::kInk, 4);
+  } else {
+    for (int i = 0; i < 6; ++i) {
+      double x = stone.x + stone.w * (0.28 + 0.44 * (i % 2)), y = stone.y + stone.h * (0.2 + 0.3 * (i / 2));
+      c.Symbol(DoorShape(kSouthOrder[i]), x, y, 34, DoorColor(kSouthOrder[i]), pal::kInk, 2);
+    }
+  }
+}
+
+void SignStoneFace(Canvas& c, double t) {
+  c.VGradient(c.All(), Hex(0xc9a877), Hex(0x8e7450));
+  Box stone{70, 60, 580, 760};
+  c.Shadow(stone, 60, 16);
+  c.Rounded(stone, 60, Hex(0x96938a), pal::kInk, 5);
+  // First face: an egg going into the dome.
+  if (t < 1) {
+    cairo_push_group(c.cr());
+    Egg(c, 360, 230, 170);
+    c.Arrow(360, 400, 90, Dir::Down, pal::kInk);
+    c.Ellipse(360, 600, 170, 110, kNone, pal::kInk, 8);
+    c.Fill({170, 600, 380, 14}, pal::kInk);
+    cairo_pop_group_to_source(c.cr());
+    cairo_paint_with_alpha(c.cr(), 1 - t);
+  }
+  // Second face: the south door's order, six door tiles in reading order.
+  if (t > 0) {
+    cairo_push_group(c.cr());
+    c.Label("1 → 6", {120, 90, 480, 60}, 40, pal::kInk, Align::Center, true);
+    for (int i = 0; i < 6; ++i) {
+      double x = 200 + 160 * (i % 3), y = 300 + 260 * (i / 3);
+      DoorTile(c, kSouthOrder[i], x, y, 190, i + 1);
+    }
+    cairo_pop_group_to_source(c.cr());
+    cairo_paint_with_alpha(c.cr(), t);
+  }
+  if (t > 0 && t < 1) {  // a band of light sweeping down the stone
+    double y = stone.y + stone.h * t;
+    c.VGradient({stone.x, y - 60, stone.w, 60}, {1, 1, 0.8, 0}, {1, 1, 0.8, 0.6});
+  }
+}
+
+}  // namespace art

@@ -1,0 +1,29 @@
+// Furniture and fittings drawn in the room views and again in close-ups.
+#pragma once
+
+#include "artgen/canvas.h"
+
+namespace art {
+
+inline const Color kFurnitureWood = Hex(0x9a6a42);
+
+// The eight-drawer cabinet: left column UL1, UL2, LL1, LL2 from the top, right
+// column UR1, UR2, LR1, LR2; drawer index 0 .. 7 in that order is highlighted.
+void Cabinet(Canvas& c, const Box& b, int highlight);
+void MiniCabinet(Canvas& c, const Box& b, int highlight);
+void Bed(Canvas& c, const Box& b);
+void SmallBox(Canvas& c, const Box& b, bool open);
+void FloorLamp(Canvas& c, const Box& b, bool closeUp);
+void Sofa(Canvas& c, const Box& seat, const Box& under);
+// The two-drawer chest; dial values below 0 draw plain dials.
+void Chest(Canvas& c, const Box& b, const Box& under, int upper, int lower);
+// A chest sketch with one drawer marked and the two dial readings: the clue.
+void ChestNote(Canvas& c, const Box& b, bool upperDrawer, int upperDial, int lowerDial);
+void MachineSilhouette(Canvas& c, const Box& b, char wall);
+void LockMark(Canvas& c, double cx, double cy, double size);
+// The sign stone of "2E", first (pre) or second state, small in the room view.
+void SignStoneSmall(Canvas& c, const Box& b, bool pre);
+// The full sign stone close-up; t 0 shows the first face, 1 the second.
+void SignStoneFace(Canvas& c, double t);
+
+}  // namespace art

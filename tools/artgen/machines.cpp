@@ -1,0 +1,451 @@
+// Close-ups of room 2: dome base and lamps, console, sign stone and the three
+// machines (south: buttons, lever and underside; east: lamp buttons; west: grid).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "artgen/furniture.h"
+#include "artgen/pictures.h"
+#include "artgen/things.h"
+
+namespace art {
+
+namespace {
+
+const Color kStone = Hex(0xc9a877), kSteel = Hex(0x7d8a94), kPanel = Hex(0x3b4650);
+
+void MachineBack(Canvas& c) {
+  c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
+  c.Rounded({20, 20, 680, 840}, 24, kSteel, pal::kInk, 5);
+  for (double x : {50.0, 670.0})
+    for (double y : {50.0, 830.0}) c.Circle(x, y, 8, kSteel.Dark(0.6));
+}
+
+// ---- dome base, lamps, console ------------------------------------------
+
+void DomeBase(Canvas& c, bool egg) {
+  c.VGradient(c.All(), kStone.Light(0.2), kStone.Dark(0.7));
+  c.Ellipse(360, 470, 330, 250, pal::kMetal, pal::kMetalDark, 6);
+  c.Ellipse(360, 470, 280, 200, pal::kMetal.Light(0.15), pal::kMetalDark, 3);
+  Box spot = Region("eggPointPos");
+  c.Ellipse(spot.cx(), spot.cy(), spot.w * 0.42, spot.h * 0.42, Hex(0x4a5258), pal::kInk, 3);
+  if (egg) Egg(c, spot.cx(), spot.cy() - 20, 170);
+  else c.Label("?", spot, 60, {1, 1, 1, 0.3}, Align::Center, true);
+}
+
+void DomeLamps(Canvas& c, int lit) {
+  c.VGradient(c.All(), pal::kMetal.Light(0.2), pal::kMetalDark);
+  Color colors[3] = {DoorColor('S'), DoorColor('E'), DoorColor('W')};
+  Shape shapes[3] = {Shape::Circle, Shape::Triangle, Shape::Square};
+  for (int i = 0; i < 3; ++i) {
+    double x = 160 + i * 200;
+    c.Lamp(x, 400, 70, colors[i], lit > i);
+    c.Symbol(shapes[i], x, 560, 70, lit > i ? colors[i] : kNone, pal::kInk, 5);
+  }
+}
+
+Box LeverSlot(int k) { return Region("lever" + std::to_string(k) + "Pos"); }
+int LeverButton(int k) { return k == 1 ? 4 : k == 2 ? 2 : 3; }  // colours of east buttons 4, 2, 3
+
+void Lever(Canvas& c, int k, bool pulled) {
+  Box s = LeverSlot(k);
+  c.Rounded({s.cx() - 22, s.y + 30, 44, s.h - 60}, 20, Hex(0x1e2328), pal::kInk, 3);
+  double knobY = pulled ? s.b() - 60 : s.y + 60;
+  c.Line(s.cx(), s.cy(), s.cx(), knobY, pal::kMetal.Light(0.3), 16);
+  Color col = EastColor(LeverButton(k));
+  c.Circle(s.cx(), knobY, 52, col, pal::kInk, 4);
+  c.Symbol(EastShape(LeverButton(k)), s.cx(), knobY, 56, pal::kWhite, pal::kInk, 2);
+  c.Label(std::to_string(k), {s.cx() - 40, s.b() - 10, 80, 50}, 36, pal::kWhite, Align::Center, true);
+}
+
+void ConsoleLamps(Canvas& c, int lit, bool background) {
+  for (int i = 0; i < 7; ++i) {
+    double x = 120 + i * 80, y = 1280 - 1090;
+    if (background) c.Circle(x, y, 30, Hex(0x1e2328));
+    if (i < lit || background) c.Lamp(x, y, 24, pal::kGreen, i < lit);
+  }
+}
+
+void Console(Canvas& c) {
+  MachineBack(c);
+  c.Rounded(Ref(60, 620, 660, 1160), 16, kPanel, pal::kInk, 4);
+  ConsoleLamps(c, 0, true);
+  for (int k = 1; k <= 3; ++k) Lever(c, k, false);
+}
+
+// ---- south machine ------------------------------------------------------
+
+Box SouthButtonBox(int n) { return Region("southButton" + std::to_string(n) + "Pos"); }
+
+void SouthButtonsFace(Canvas& c, bool circle) {
+  MachineBack(c);
+  c.Rounded(Ref(30, 540, 690, 1080), 20, kPanel, pal::kInk, 4);
+  for (int n = 1; n <= 7; ++n) c.PushButton(SouthButtonBox(n).Inset(2), Hex(0xd0d4d8), false, std::to_string(n));
+  Box socket = Region("southSocketPos");
+  c.Circle(socket.cx(), socket.cy(), 50, Hex(0x14181c), pal::kInk, 4);
+  if (circle) {
+    Piece(c, Shape::Circle, socket.cx(), socket.cy(), 70);
+    c.Circle(socket.cx(), socket.cy(), 50, pal::kGlass, Hex(0x9fd0e0), 3);
+  }
+  c.EdgeHint(Region("southBtnLeverPos"), Dir::Up);
+  c.EdgeHint(Region("southButtonBottomPos"), Dir::Down);
+}
+
+void SouthButtonLit(Canvas& c, int n) { c.PushButton(SouthButtonBox(n).Inset(2), Hex(0xffd84a), true, std::to_string(n)); }
+
+// Where the lever face's display cells sit.
+Box OnesCell() { return Ref(370, 930, 490, 1090); }
+Box TensCell() { return Ref(230, 930, 350, 1090); }
+
+void Digit(Canvas& c, const Box& cell, const std::string& d, const Color& col) {
+  c.Rounded(cell, 10, Hex(0x101418), pal::kInk, 3);
+  c.Label(d, cell, 110, col, Align::Center, true);
+}
+
+void SouthLeverFace(Canvas& c, bool pulled) {
+  MachineBack(c);
+  c.Rounded(Ref(200, 910, 520, 1110), 14, Hex(0x222a30), pal::kInk, 4);
+  Digit(c, TensCell(), "", pal::kGreen);
+  Digit(c, OnesCell(), "", pal::kGreen);
+  // The target: the amount that fills the tank to its mark.
+  Box plate = Ref(540, 940, 690, 1080);
+  c.Rounded(plate, 12, Hex(0xf3ead2), pal::kInk, 3);
+  c.Symbol(Shape::Drop, plate.cx(), plate.y + 38, 44, pal::kBlue, pal::kInk, 2);
+  c.Label("45", {plate.x, plate.y + 62, plate.w, 70}, 54, pal::kInk, Align::Center, true);
+  c.Symbol(Shape::Circle, 615, 1280 - 1140, 60, DoorColor('S').Alpha(0.5), pal::kInk, 3);
+  c.Arrow(615, 1280 - 1100, 30, Dir::Up, pal::kInk);
+  Box lever = Region("southLeverOnPos");
+  c.Rounded({lever.cx() - 26, lever.y - 20, 52, lever.h + 40}, 24, Hex(0x1e2328), pal::kInk, 3);
+  double knobY = pulled ? lever.b() : lever.y;
+  c.Line(lever.cx(), lever.cy(), lever.cx(), knobY, pal::kMetal.Light(0.3), 18);
+  c.Circle(lever.cx(), knobY, 48, pal::kRed, pal::kInk, 4);
+  c.EdgeHint(Region("southLeverBtnPos"), Dir::Down);
+}
+
+// Pictograms of the underside: a button with its number.
+void Key(Canvas& c, double x, double y, int n, bool pressed) {
+  c.PushButton({x - 34, y - 26, 68, 52}, pressed ? Hex(0xffd84a) : Hex(0xd0d4d8), pressed, std::to_string(n));
+}
+
+void SouthBottomFrame(Canvas& c) {
+  c.VGradient(c.All(), Hex(0x3a3f44), Hex(0x1e2226));
+  for (int i = 0; i < 6; ++i) c.Line(0, 120 + i * 130, 720, 120 + i * 130, Hex(0x4a5058), 3);
+}
+
+// Base amount: buttons 6 and 7 choose what always flows.
+void SouthBottomCentre(Canvas& c) {
+  SouthBottomFrame(c);
+  Box p = {130, 110, 460, 700};
+  c.Panel(p, Hex(0xf3ead2), pal::kInk);
+  c.Label("B", {p.x, p.y + 10, p.w, 60}, 50, pal::kBlue, Align::Center, true);
+  Key(c, 210, 230, 6, true);
+  c.Label("12", {260, 205, 110, 50}, 40, pal::kInk, Align::Left, true);
+  Key(c, 420, 230, 6, false);
+  c.Label("24", {470, 205, 110, 50}, 40, pal::kInk, Align::Left, true);
+  c.Label("+", {p.x, 275, p.w, 50}, 44, pal::kInk, Align::Center, true);
+  Key(c, 210, 360, 7, true);
+  c.Label("10", {260, 335, 110, 50}, 40, pal::kInk, Align::Left, true);
+  Key(c, 420, 360, 7, false);
+  c.Label("20", {470, 335, 110, 50}, 40, pal::kInk, Align::Left, true);
+  c.Line(160, 420, 560, 420, pal::kInk, 4);
+  c.Symbol(Shape::Drop, 250, 500, 60, pal::kBlue, pal::kInk, 2);
+  c.Label("= A + B", {290, 470, 260, 60}, 46, pal::kInk, Align::Left, true);
+  c.Label("▲", Region("southBtmBtnPos"), 50, {1, 1, 1, 0.7});
+  c.EdgeHint(Region("southLeftPos"), Dir::Left);
+  c.EdgeHint(Region("southRightPos"), Dir::Right);
+}
+
+// Valve part A: what each button adds, the valve 4 and the halving 5.
+void SouthBottomLeft(Canvas& c) {
+  SouthBottomFrame(c);
+  Box p = {30, 40, 540, 800};
+  c.Panel(p, Hex(0xf3ead2), pal::kInk);
+  c.Label("A", {p.x, p.y + 8, p.w, 56}, 48, pal::kRed, Align::Center, true);
+  int keys[5] = {1, 2, 3, 6, 7}, adds[5] = {12, 16, 26, 12, 10};
+  for (int i = 0; i < 5; ++i) {
+    double y = 140 + i * 78;
+    Key(c, 110, y, keys[i], true);
+    c.Label("+" + std::to_string(adds[i]), {160, y - 26, 140, 52}, 40, pal::kInk, Align::Left, true);
+    c.Line(300, y, 380, y, pal::kBlue, 8);
+  }
+  c.Line(380, 140, 380, 520, pal::kBlue, 8);
+  Key(c, 380, 560, 4, true);
+  c.Label("✔", {430, 535, 80, 50}, 40, pal::kGreen, Align::Left, true);
+  Key(c, 380, 640, 4, false);
+  c.Label("A = 0", {420, 615, 140, 50}, 32, pal::kRed, Align::Left, true);
+  Key(c, 110, 600, 5, true);
+  c.Label("A ÷ 2", {60, 640, 120, 50}, 34, pal::kInk, Align::Center, true);
+  c.EdgeHint(Region("southRightPos"), Dir::Right);
+}
+
+// The east door's order, hidden on the right of the underside.
+void SouthBottomRight(Canvas& c) {
+  SouthBottomFrame(c);
+  Box p = {140, 80, 560, 720};
+  c.Panel(p, Hex(0xd8d2c4), pal::kInk);
+  const char order[] = "EWWEEWE";
+  for (int i = 0; i < 7; ++i) {
+    double x = 230 + (i % 4) * 128, y = 230 + (i / 4) * 300;
+    DoorTile(c, order[i], x, y, 170, i + 1);
+  }
+  c.EdgeHint(Region("southLeftPos"), Dir::Left);
+}
+
+void SocketRise(Canvas& c, Shape shape, double rise) {
+  c.VGradient(c.All(), kSteel.Light(0.2), kSteel.Dark(0.6));
+  c.Ellipse(360, 560, 240, 90, Hex(0x14181c), pal::kInk, 4);
+  double y = 560 - 220 * rise;
+  c.Rounded({230, y, 260, 560 - y + 10}, 10, kSteel.Dark(0.8), pal::kInk, 3);
+  Piece(c, shape, 360, y - 60, 180);
+}
+
+// Small south machine: lever part, button face, underside, sides.
+void SouthMachine(Canvas& c, bool solved, bool circle) {
+  c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
+  Box lever = Region("southLeverPos"), face = Region("southButtonPos"), bottom = Region("southBottomPos");
+  c.Rounded({lever.x, lever.y, lever.w, bottom.b() - lever.y}, 20, kSteel, pal::kInk, 5);
+  c.Rounded(lever.Inset(40, 30), 10, Hex(0x222a30), pal::kInk, 3);
+  c.Label(solved ? "45" : "--", lever.Inset(60, 60), 90, solved ? pal::kGreen : pal::kGreen.Dark(0.6), Align::Center, true);
+  c.Rounded(face.Inset(14), 12, kPanel, pal::kInk, 3);
+  for (int n = 1; n <= 7; ++n) {
+    Box b = SouthButtonBox(n);
+    double x = face.x + 20 + (b.cx() - 40) / 640 * (face.w - 40), y = face.y + 20 + (b.cy() - 360) / 210 * (face.h - 40);
+    c.Rounded({x - 16, y - 10, 32, 20}, 4, Hex(0xd0d4d8), pal::kInk, 2);
+  }
+  if (circle) Piece(c, Shape::Circle, face.cx(), face.y + 50, 40);
+  for (const char* side : {"southBottomLeftPos", "southBottomRightPos"}) {
+    Box s = Region(side);
+    for (int i = 0; i < 3; ++i) c.Line(s.x + 10, s.y + 40 + i * 60, s.r() - 10, s.y + 60 + i * 60, pal::kMetalDark, 14);
+  }
+  for (int i = 0; i < 3; ++i) c.Line(bottom.x + 30, bottom.y + 50 + i * 55, bottom.r() - 30, bottom.y + 50 + i * 55, pal::kMetalDark, 14);
+  if (solved) c.Glow(face.cx(), face.cy(), 300, pal::kGreen.Alpha(0.25));
+}
+
+void SouthMachineLit(Canvas& c, int n) {
+  Box face = Region("southButtonPos");
+  Box b = SouthButtonBox(n);
+  double x = face.x + 20 + (b.cx() - 40) / 640 * (face.w - 40), y = face.y + 20 + (b.cy() - 360) / 210 * (face.h - 40);
+  c.Rounded({x - 16, y - 10, 32, 20}, 4, Hex(0xffd84a), pal::kInk, 2);
+}
+
+// ---- east machine -------------------------------------------------------
+
+Box EastRect(int n, bool second) {
+  return Region("eastButton" + std::to_string(n) + (second ? "_2Pos" : "Pos"));
+}
+
+void EastButtonShape(Canvas& c, int n, bool lit) {
+  Color col = EastColor(n);
+  Color fill = lit ? col.Light(0.35) : col.Dark(0.55);
+  for (bool second : {false, true}) c.Rounded(EastRect(n, second).Inset(8), 18, fill, pal::kInk, 4);
+  for (bool second : {false, true}) c.Rounded(EastRect(n, second).Inset(12), 16, fill);  // one seamless tile
+  Box a = EastRect(n, false);
+  if (lit) c.Glow(a.cx(), a.cy(), 220, col.Light(0.5).Alpha(0.6));
+  c.Symbol(EastShape(n), a.cx(), a.cy(), 90, lit ? pal::kWhite : col.Light(0.2), pal::kInk, 3);
+}
+
+void EastCentre(Canvas& c, bool leverDown) {
+  Box lever = Region("eastLeverPos"), socket = Region("eastSocketPos");
+  c.Circle(360, socket.b(), 110, kPanel, pal::kInk, 4);
+  c.Circle(socket.cx(), socket.cy(), 44, Hex(0x14181c), pal::kInk, 3);
+  double knobY = leverDown ? lever.b() - 10 : lever.y + 20;
+  c.Line(lever.cx(), lever.cy() + 20, lever.cx(), knobY, pal::kMetal.Light(0.3), 12);
+  c.Circle(lever.cx(), knobY, 26, pal::kRed, pal::kInk, 3);
+}
+
+void EastPanel(Canvas& c, bool leverDown) {
+  c.Fill(c.All(), Hex(0x2a3138));
+  for (int n = 1; n <= 6; ++n) EastButtonShape(c, n, false);
+  EastCentre(c, leverDown);
+}
+
+void EastMachine(Canvas& c, bool triangle, bool light) {
+  c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
+  Box panel = Region("eastButtonPos");
+  c.Rounded(panel.Inset(-30), 30, kSteel, pal::kInk, 5);
+  c.Rounded(panel, 20, Hex(0x2a3138), pal::kInk, 3);
+  for (int n = 1; n <= 6; ++n) {
+    double a = -M_PI / 2 + (n - 1) * M_PI / 3 + M_PI / 6;
+    double x = panel.cx() + 180 * std::cos(a), y = panel.cy() - 40 + 180 * std::sin(a);
+    c.Circle(x, y, 50, light ? EastColor(n).Light(0.3) : EastColor(n).Dark(0.6), pal::kInk, 3);
+    c.Symbol(EastShape(n), x, y, 46, light ? pal::kWhite : EastColor(n).Light(0.2));
+  }
+  // The socket under the panel: closed with the triangle, open once it is taken.
+  Box plate{panel.x + 40, panel.b() - 150, panel.w - 80, 130};
+  if (triangle) {
+    c.Rounded(plate, 14, kSteel.Dark(0.8), pal::kInk, 3);
+    Piece(c, Shape::Triangle, plate.cx(), plate.cy(), 70);
+    c.Rounded(plate.Inset(150, 20), 10, pal::kGlass, Hex(0x9fd0e0), 3);
+  } else {
+    // The empty socket shows the west door's order.
+    c.Rounded(plate.Inset(0, -40).Move(0, -40), 14, Hex(0xd8d2c4), pal::kInk, 3);
+    const char order[] = "WWSEWW";
+    for (int i = 0; i < 6; ++i) DoorTile(c, order[i], plate.x + 45 + i * 78, plate.cy() - 40, 92, i + 1);
+  }
+  if (light) c.Glow(panel.cx(), panel.cy(), 420, Hex(0xfff2a0, 0.45));
+}
+
+// ---- west machine -------------------------------------------------------
+
+Box MatrixCell(int row, int col) {
+  Box r = Region("matrixY" + std::to_string(row) + "Pos"), k = Region("matrixT" + std::to_string(col) + "Pos");
+  return {k.x, r.y, k.w, r.h};
+}
+// The same grid drawn small on the machine face.
+Box MiniCell(int row, int col) {
+  Box g = Ref(170, 650, 550, 1030);
+  double w = g.w / 5, h = g.h / 5;
+  return {g.x + (col - 1) * w, g.y + (row - 1) * h, w, h};
+}
+Shape MeterShape(int k) { return k == 1 ? Shape::Square : k == 2 ? Shape::Triangle : Shape::Circle; }
+Box MeterBox(int k) { return Region("meter" + std::to_string(k) + "Pos"); }
+Box MiniMeter(int k) { return Ref(170 + (k - 1) * 130, 1060, 290 + (k - 1) * 130, 1130); }
+
+// A meter: seven marks 0 .. 6, the reading lit; -1 shows the resting meter.
+void Meter(Canvas& c, const Box& b, int reading, bool bare) {
+  if (bare) c.Rounded(b, b.h * 0.15, Hex(0x101418), pal::kInk, 3);
+  double segW = (b.w - 20) / 7;
+  for (int i = 0; i < 7; ++i) {
+    Box s{b.x + 10 + i * segW + 2, b.y + b.h * 0.55, segW - 4, b.h * 0.3};
+    bool on = i == reading;
+    if (bare || on) c.Rounded(s, 3, on ? (i == 0 ? pal::kGreen : Hex(0xffb020)) : Hex(0x39424a));
+  }
+  if (reading >= 0)
+    c.Label(std::to_string(reading), {b.x, b.y + 2, b.w, b.h * 0.55}, b.h * 0.5,
+            reading == 0 ? pal::kGreen.Light(0.3) : Hex(0xffd070), Align::Center, true);
+}
+
+void MatrixFace(Canvas& c) {
+  c.Fill(c.All(), Hex(0x2a3138));
+  c.Rounded(Region("allMatrixPos").Inset(-14), 16, Hex(0x46525c), pal::kInk, 4);
+  for (int row = 1; row <= 5; ++row)
+    for (int col = 1; col <= 5; ++col) {
+      Box cell = MatrixCell(row, col).Inset(5);
+      c.Rounded(cell, 8, ((row + col) % 2) ? Hex(0xd6d0c0) : Hex(0xc2bba8), pal::kInk, 2);
+    }
+  for (int i = 1; i <= 5; ++i) {
+    Box col = MatrixCell(5, i), row = MatrixCell(i, 1);
+    c.Label(std::to_string(i), {col.x, col.b() + 6, col.w, 40}, 30, pal::kWhite, Align::Center, true);
+    c.Label(std::to_string(i), {8, row.y, 52, row.h}, 30, pal::kWhite, Align::Center, true);
+  }
+  for (int k = 1; k <= 3; ++k) {
+    Box m = MeterBox(k).Inset(6, 4);
+    c.Rounded(m, 10, Hex(0x101418), pal::kInk, 3);
+    c.Symbol(MeterShape(k), m.x + 28, m.cy(), 36, MeterShape(k) == Shape::Square ? DoorColor('W')
+                                                     : MeterShape(k) == Shape::Triangle ? DoorColor('E') : DoorColor('S'),
+             pal::kInk, 2);
+    Meter(c, {m.x + 50, m.y, m.w - 56, m.h}, -1, false);
+    for (int i = 0; i < 7; ++i) {
+      double segW = (m.w - 76) / 7;
+      c.Rounded({m.x + 60 + i * segW + 2, m.y + m.h * 0.55, segW - 4, m.h * 0.3}, 3, Hex(0x39424a));
+    }
+  }
+}
+
+void MatrixMeterReading(Canvas& c, int k, int reading) {
+  Box m = MeterBox(k).Inset(6, 4);
+  Meter(c, {m.x + 50, m.y, m.w - 56, m.h}, reading, false);
+}
+
+void WestMachine(Canvas& c) {
+  c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
+  Box face = Region("matrixPos");
+  c.Rounded(face.Inset(-40), 30, kSteel, pal::kInk, 5);
+  c.Rounded(face, 16, Hex(0x2a3138), pal::kInk, 3);
+  for (int row = 1; row <= 5; ++row)
+    for (int col = 1; col <= 5; ++col) c.Rounded(MiniCell(row, col).Inset(3), 4, ((row + col) % 2) ? Hex(0xd6d0c0) : Hex(0xc2bba8));
+  for (int k = 1; k <= 3; ++k) Meter(c, MiniMeter(k), -1, true);
+}
+
+}  // namespace
+
+bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
+  int n = 0;
+  if (name == "DOMEBASE") DomeBase(c, false);
+  else if (name == "DOMEBASE_EGG") DomeBase(c, true);
+  else if (name == "DOMELUMP") DomeLamps(c, 0);
+  else if (NumberAfter(name, "DOMELUMP", n)) DomeLamps(c, n);
+  else if (name == "CONSOLE") Console(c);
+  else if (NumberAfter(name, "CONSOLE_LUMP", n)) ConsoleLamps(c, n, false);
+  else if (NumberAfter(name, "CONSOLE_LEVER", n)) {
+    Box s = LeverSlot(n);
+    c.Fill(s.Inset(4, -30), kPanel);
+    Lever(c, n, true);
+  } else if (name == "SIGNSTONE") SignStoneFace(c, 1);
+  else if (name == "SIGNSTONE_PRE") SignStoneFace(c, 0);
+  else if (NumberAfter(name, "SIGNSTONE", n)) SignStoneFace(c, n / 20.0);
+  else if (name == "SOUTHMACHINE" || name == "SOUTHMACHINE_CIR") SouthMachine(c, false, true);
+  else if (name == "SOUTHMACHINE_CORRECT") SouthMachine(c, true, false);
+  else if (name == "SOUTHMACHINE_CORRECT_CIR") SouthMachine(c, true, true);
+  else if (NumberAfter(name, "SOUTHMACHINE_ON", n)) SouthMachineLit(c, n);
+  else if (name == "SOUTHBUTTON") SouthButtonsFace(c, false);
+  else if (name == "SOUTHBUTTON_CIR") SouthButtonsFace(c, true);
+  else if (NumberAfter(name, "SOUTHBUTTON_ON", n)) SouthButtonLit(c, n);
+  else if (name == "SOUTHLEVER") SouthLeverFace(c, false);
+  else if (name == "SOUTHLEVER_ON") SouthLeverFace(c, true);
+  else if (name == "SOUTHLEVER_NUMZ") Digit(c, OnesCell(), "0", pal::kGreen);
+  else if (name == "SOUTHLEVER_NUM2_Z") Digit(c, TensCell(), "0", pal::kGreen);
+  else if (NumberAfter(name, "SOUTHLEVER_NUM2_", n)) Digit(c, TensCell(), std::to_string(n), pal::kGreen);
+  else if (name == "SOUTHLEVER_NUM_BASIC") {
+    Digit(c, TensCell(), "-", pal::kGreen.Dark(0.6));
+    Digit(c, OnesCell(), "-", pal::kGreen.Dark(0.6));
+  } else if (name == "SOUTHLEVER_NUM_CORRECT") {
+    Digit(c, TensCell(), "4", Hex(0x7dff9a));
+    Digit(c, OnesCell(), "5", Hex(0x7dff9a));
+    c.Glow(360, 1280 - 1010, 200, pal::kGreen.Alpha(0.35));
+  } else if (NumberAfter(name, "SOUTHLEVER_NUM", n)) Digit(c, OnesCell(), std::to_string(n), pal::kGreen);
+  else if (name == "SOUTHBOTTOM") SouthBottomCentre(c);
+  else if (name == "SOUTHBOTTOM_L") SouthBottomLeft(c);
+  else if (name == "SOUTHBOTTOM_R") SouthBottomRight(c);
+  else if (name == "SOUTHSOCKET") SocketRise(c, Shape::Circle, 0);
+  else if (name == "SOUTHSOCKET_UP") SocketRise(c, Shape::Circle, 1);
+  else if (name == "EASTSOCKET") SocketRise(c, Shape::Triangle, 0);
+  else if (name == "EASTSOCKET_UP") SocketRise(c, Shape::Triangle, 1);
+  else if (name == "EASTMACHINE") EastMachine(c, false, false);
+  else if (name == "EASTMACHINE_TRI") EastMachine(c, true, false);
+  else if (name == "EASTMACHINE_LIGHT") EastMachine(c, false, true);
+  else if (name == "EASTBUTTON") EastPanel(c, false);
+  else if (name == "EASTBUTTON_LEVERON") EastPanel(c, true);
+  else if (name == "EASTBUTTON_TRI") {
+    Box s = Region("eastSocketPos");
+    Piece(c, Shape::Triangle, s.cx(), s.cy(), 70);
+  } else if (NumberAfter(name, "EASTBUTTON_ON", n)) EastButtonShape(c, n, true);
+  else if (name == "EASTBUTTON_SUCCESS" || name == "EASTBUTTON_FAIL") {
+    bool ok = name == "EASTBUTTON_SUCCESS";
+    Box s = Region("eastSocketPos");
+    c.Circle(360, s.cy(), 200, ok ? pal::kGreen.Alpha(0.85) : pal::kRed.Alpha(0.85), pal::kWhite, 8);
+    c.Label(ok ? "✔" : "✘", {160, s.cy() - 150, 400, 300}, 220, pal::kWhite, Align::Center, true);
+  } else if (name == "WESTMACHINE") WestMachine(c);
+  else if (name == "WESTMACHINE_SUCCESS") {
+    Box face = Region("matrixPos");
+    c.Rounded(face, 16, pal::kGreen.Alpha(0.55), pal::kWhite, 8);
+    c.Label("✔", face, 260, pal::kWhite, Align::Center, true);
+  } else if (name == "MATRIX") MatrixFace(c);
+  else if (name == "METER") {
+    c.Fill(c.All(), Hex(0x2a3138));
+    Meter(c, {60, 220, 600, 420}, -1, true);
+  } else if (NumberAfter(name, "METER", n)) {
+    c.Fill(c.All(), Hex(0x2a3138));
+    Meter(c, {60, 220, 600, 420}, n - 1, true);
+  } else {
+    // Pieces and meter readings on the grid: PREFIX_SQU<row><col>, PREFIX_METER<k><reading+1>.
+    bool west = name.rfind("WESTMACHINE_", 0) == 0, matrix = name.rfind("MATRIX_", 0) == 0;
+    if (!west && !matrix) return false;
+    std::string rest = name.substr(west ? 12 : 7);
+    if (rest.size() == 5 && (rest.rfind("SQU", 0) == 0 || rest.rfind("TRI", 0) == 0 || rest.rfind("CIR", 0) == 0)) {
+      int row = rest[3] - '0', col = rest[4] - '0';
+      if (row < 1 || row > 5 || col < 1 || col > 5) return false;
+      Shape s = rest[0] == 'S' ? Shape::Square : rest[0] == 'T' ? Shape::Triangle : Shape::Circle;
+      Box cell = west ? MiniCell(row, col) : MatrixCell(row, col);
+      Piece(c, s, cell.cx(), cell.cy(), std::min(cell.w, cell.h) * 0.7);
+    } else if (rest.size() == 7 && rest.rfind("METER", 0) == 0) {
+      int k = rest[5] - '0', v = rest[6] - '0';
+      if (k < 1 || k > 3 || v < 1 || v > 7) return false;
+      if (west) Meter(c, MiniMeter(k), v - 1, false);
+      else MatrixMeterReading(c, k, v - 1);
+    } else return false;
+  }
+  return true;
+}
+
+}  // namespace art

@@ -1,0 +1,173 @@
+// dome_artgen --out DIR --stamp FILE [--self EXE] [--only PATH]
+// dome_artgen --out DIR --sheet FILE.png --picture PATH ... (a contact sheet)
+// Draws every catalogue picture to DIR/<path>.png and every clip to
+// DIR/Sound/<clip>.wav on all cores. The stamp records a fingerprint of the
+// generator binary; with an equal fingerprint and every file present the run
+// is skipped.
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "artgen/pictures.h"
+#include "artgen/synth.h"
+#include "common/picture_catalogue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Fingerprint(const std::string& self) {
+  std::ifstream in(self, std::ios::binary);
+  unsigned long long h = 1469598103934665603ull;
+  char buf[65536];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) h = (h ^ static_cast<unsigned char>(buf[i])) * 1099511628211ull;
+    if (!in) break;
+  }
+  std::ostringstream o;
+  o << std::hex << h;
+  return o.str();
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Job {
+  std::string path;  // picture path, or "Sound/<clip>"
+  bool sound;
+};
+
+bool Run(const Job& job, const fs::path& out, std::string& error) {
+  fs::path file = out / (job.path + (job.sound ? ".wav" : ".png"));
+  fs::create_directories(file.parent_path());
+  if (job.sound) {
+    std::string clip = job.path.substr(6);
+    if (!art::WriteWav(file.string(), art::Synthesize(clip))) {
+      error = "cannot write " + file.string();
+      return false;
+    }
+    return true;
+  }
+  art::Size size = art::PictureSize(job.path);
+  art::Canvas canvas(size.w, size.h);
+  if (!art::DrawPicture(job.path, canvas)) {
+    error = "no drawing for " + job.path;
+    return false;
+  }
+  if (!canvas.WritePng(file.string())) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+// A contact sheet of generated pictures: four to a row, each scaled to 270 wide.
+int Sheet(const fs::path& out, const std::string& file, const std::vector<std::string>& paths) {
+  const int cols = 4, cellW = 270, cellH = 340;
+  int rows = int((paths.size() + cols - 1) / cols);
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols * cellW, rows * cellH);
+  cairo_t* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
+  cairo_paint(cr);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    cairo_surface_t* pic = cairo_image_surface_create_from_png((out / (paths[i] + ".png")).c_str());
+    if (cairo_surface_status(pic) != CAIRO_STATUS_SUCCESS) {
+      std::cerr << "dome_artgen: no picture " << paths[i] << '\n';
+      return 1;
+    }
+    double w = cairo_image_surface_get_width(pic), h = cairo_image_surface_get_height(pic);
+    double scale = std::min((cellW - 10) / w, (cellH - 10) / h);
+    cairo_save(cr);
+    cairo_translate(cr, (i % cols) * cellW + (cellW - w * scale) / 2, (i / cols) * cellH + (cellH - h * scale) / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, pic, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(pic);
+  }
+  cairo_destroy(cr);
+  bool ok = cairo_surface_write_to_png(sheet, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(sheet);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out, stamp, self, only, sheet;
+  std::vector<std::string> sheetPaths;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--out") out = argv[i + 1];
+    else if (a == "--stamp") stamp = argv[i + 1];
+    else if (a == "--self") self = argv[i + 1];
+    else if (a == "--only") only = argv[i + 1];
+    else if (a == "--sheet") sheet = argv[i + 1];
+    else if (a == "--picture") sheetPaths.push_back(argv[i + 1]);
+  }
+  if (out.empty()) {
+    std::cerr << "usage: dome_artgen --out DIR [--stamp FILE] [--self EXE] [--only PATH]\n";
+    return 2;
+  }
+
+  if (!sheet.empty()) return Sheet(out, sheet, sheetPaths);
+
+  std::vector<Job> jobs;
+  for (const std::string& p : dome::PictureCatalogue()) jobs.push_back({p, false});
+  for (const std::string& clip : art::ClipNames()) jobs.push_back({"Sound/" + clip, true});
+  if (!only.empty()) {
+    std::erase_if(jobs, [&](const Job& j) { return j.path.find(only) == std::string::npos; });
+  }
+
+  std::string print = self.empty() ? "" : Fingerprint(self);
+  if (only.empty() && !stamp.empty() && !print.empty() && fs::exists(stamp) && ReadAll(stamp) == print) {
+    bool complete = true;
+    for (const Job& j : jobs) complete = complete && fs::exists(fs::path(out) / (j.path + (j.sound ? ".wav" : ".png")));
+    if (complete) {
+      fs::last_write_time(stamp, fs::file_time_type::clock::now());
+      return 0;
+    }
+  }
+
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex errorLock;
+  auto worker = [&] {
+    for (size_t i; (i = next++) < jobs.size();) {
+      std::string error;
+      bool ok = false;
+      try {
+        ok = Run(jobs[i], out, error);
+      } catch (const std::exception& e) {
+        error = jobs[i].path + ": " + e.what();
+      }
+      if (!ok) {
+        std::lock_guard<std::mutex> lock(errorLock);
+        std::cerr << "dome_artgen: " << error << '\n';
+        failed = true;
+      }
+    }
+  };
+  unsigned n = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+  if (failed) return 1;
+  if (only.empty() && !stamp.empty()) std::ofstream(stamp) << print;
+  std::cout << "dome_artgen: " << jobs.size() << " files in " << out << '\n';
+  return 0;
+}

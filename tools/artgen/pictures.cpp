@@ -1,0 +1,58 @@
+#include "artgen/pictures.h"
+
+#include <cctype>
+
+namespace art {
+
+namespace {
+
+std::string Folder(const std::string& path) { return path.substr(0, path.find('/')); }
+std::string Name(const std::string& path) { return path.substr(path.find('/') + 1); }
+
+bool Is(const std::string& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
+
+}  // namespace
+
+bool NumberAfter(const std::string& name, const std::string& prefix, int& n) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  std::string rest = name.substr(prefix.size());
+  for (char ch : rest)
+    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
+  n = std::stoi(rest);
+  return true;
+}
+
+Size PictureSize(const std::string& path) {
+  std::string folder = Folder(path), name = Name(path);
+  if (folder == "Room" || folder == "CloseUp" || folder == "Item" || folder == "Tutorial") return {720, 880};
+  if (folder == "ItemBox") return Is(name, {"FRAME", "FRAME_SELECTED"}) ? Size{190, 220} : Size{192, 192};
+  if (folder == "UI") return Is(name, {"HOME", "RETURN"}) ? Size{400, 210} : Size{240, 240};
+  if (folder == "Basic") return {8, 8};
+  if (folder == "ETC") {
+    std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0 ? name.substr(0, name.size() - 2) : name;
+    if (Is(base, {"RESET", "TIPSSELECT", "TIPSERROR"})) return {600, 480};  // the alert area
+    if (Is(base, {"YES", "NO"})) return {480, 200};                          // the dialog buttons
+    if (base == "SAVEERROR") return {600, 200};                              // the save notice area
+  }
+  return {720, 1280};
+}
+
+bool DrawPicture(const std::string& path, Canvas& c) {
+  std::string folder = Folder(path), name = Name(path);
+  if (folder == "Room") return DrawRoom(name, c);
+  if (folder == "CloseUp") return DrawRoomOneCloseUp(name, c) || DrawMachineCloseUp(name, c);
+  if (folder == "Item") return DrawItem(name, c);
+  if (folder == "ItemBox") return DrawItemBox(name, c);
+  if (folder == "UI") return DrawButtonImage(name, c);
+  if (folder == "ETC") return DrawScreenPicture(name, c);
+  if (folder == "Basic") return name == "Blank";  // fully transparent
+  if (folder == "Tutorial") return DrawTutorial(name, c);
+  if (folder == "Tips") return DrawTips(name, c);
+  return false;
+}
+
+}  // namespace art

@@ -1,0 +1,34 @@
+// Which picture families the generator knows, and their sizes.
+#pragma once
+
+#include <string>
+
+#include "artgen/canvas.h"
+
+namespace art {
+
+struct Size {
+  int w, h;
+};
+
+// 720 x 880 for the main screen's layers (every overlay the same size, so they
+// stack), 720 x 1280 for whole screens, small pictures for buttons and boxes.
+Size PictureSize(const std::string& path);
+// Draws the picture named by path; false when no family knows the name.
+bool DrawPicture(const std::string& path, Canvas& c);
+
+// The families, by folder; each takes the name without folder.
+bool DrawRoom(const std::string& name, Canvas& c);
+bool DrawRoomOneCloseUp(const std::string& name, Canvas& c);
+bool DrawMachineCloseUp(const std::string& name, Canvas& c);
+bool DrawItem(const std::string& name, Canvas& c);
+bool DrawItemBox(const std::string& name, Canvas& c);
+bool DrawButtonImage(const std::string& name, Canvas& c);
+bool DrawScreenPicture(const std::string& name, Canvas& c);
+bool DrawTutorial(const std::string& name, Canvas& c);
+bool DrawTips(const std::string& name, Canvas& c);
+
+// "PREFIX12" -> 12 when name starts with prefix and the rest is a number.
+bool NumberAfter(const std::string& name, const std::string& prefix, int& n);
+
+}  // namespace art

@@ -1,0 +1,246 @@
+// Close-ups of room 1: bed and box, cabinet and drawers, chest with its dials,
+// the photo, the lamp, and the sign behind the north door.
+#include <string>
+
+#include "artgen/furniture.h"
+#include "artgen/pictures.h"
+#include "artgen/things.h"
+
+namespace art {
+
+namespace {
+
+const Color kWall = Hex(0xd9c7a8), kFloor = Hex(0x8a6243), kCover = Hex(0x6c8fc7);
+const char* kDrawers[8] = {"UL1", "UL2", "LL1", "LL2", "UR1", "UR2", "LR1", "LR2"};
+
+void Backdrop(Canvas& c) { c.Room(kWall, kFloor, 1280 - 560); }
+
+void BoxView(Canvas& c, bool redKey, bool open, bool egg) {
+  c.VGradient(c.All(), kCover.Light(0.2), kCover.Dark(0.8));
+  for (int i = 0; i < 8; ++i) c.Line(0, 100 + i * 110, 720, 60 + i * 110, kCover.Dark(0.85), 6);  // folds
+  Box box = Region("boxPos");
+  Box body{box.x, box.y + box.h * 0.35, box.w, box.h * 0.65};
+  SmallBox(c, body, open);
+  if (open && egg) Egg(c, body.cx(), body.y + 10, 120);
+  if (redKey) {
+    Box k = Region("redkeyPos");
+    Key(c, k.cx(), k.cy(), k.w * 1.1, pal::kRed, -1.2);
+  }
+}
+
+void CabinetFace(Canvas& c, int open) {
+  Backdrop(c);
+  Box body = Ref(40, 480, 680, 1095);
+  c.Shadow(body, 10, 14);
+  c.Rounded(body, 10, kFurnitureWood, kFurnitureWood.Dark(0.5), 5);
+  for (int i = 0; i < 8; ++i) {
+    Box d = Region("cabinet" + std::to_string(i + 1) + "Pos").Inset(10, 8);
+    if (i == open) {
+      c.Fill(d, Hex(0x2a1a10));
+      continue;
+    }
+    c.Drawer(d, kFurnitureWood.Light(0.12));
+    c.Label(kDrawers[i], {d.x + 10, d.y + 6, 80, 34}, 22, kFurnitureWood.Dark(0.45), Align::Left, true);
+  }
+  Box plants = Region("cabinetPlantsPos");
+  c.Plant({plants.cx() - 90, plants.b() - 60, 180, 60}, plants.h - 70, Hex(0x3f8f4a));
+  Box under = Region("cabinetUnderPos");
+  c.Fill({under.x + 20, under.y, 24, under.h * 0.5}, pal::kWoodDark);
+  c.Fill({under.r() - 44, under.y, 24, under.h * 0.5}, pal::kWoodDark);
+}
+
+void OpenDrawer(Canvas& c, int index, bool keyHalf) {
+  CabinetFace(c, index);
+  c.Fill(c.All(), {0, 0, 0, 0.35});
+  bool upper = kDrawers[index][2] == '1';
+  Box front = Region(upper ? "upperClosePos" : "lowerClosePos");
+  Box inside{front.x + 30, front.y - 240, front.w - 60, 240};
+  c.Rounded(inside, 6, Hex(0x5a3a22), pal::kInk, 3);
+  c.Fill(inside.Inset(16, 14), Hex(0x3a2414));
+  c.Drawer(front, kFurnitureWood.Light(0.15));
+  c.Label(kDrawers[index], {front.x + 16, front.y + 10, 120, 44}, 30, kFurnitureWood.Dark(0.4), Align::Left, true);
+  MiniCabinet(c, {600, 20, 90, 130}, index);
+  if (keyHalf) {
+    Box k = Region("key1GetPos");
+    KeyHalf(c, k.cx(), k.cy() - 10, 200, true);
+  }
+}
+
+void ChestFront(Canvas& c) {
+  Backdrop(c);
+  Box top = Region("chestTopPos"), body = Ref(110, 410, 610, 1020);
+  c.Shadow(body, 8, 14);
+  c.Rounded(body, 8, kFurnitureWood.Dark(0.9), pal::kInk, 4);
+  c.Rounded({top.x - 10, top.b() - 40, top.w + 20, 40}, 6, kFurnitureWood.Dark(0.8), pal::kInk, 4);
+  c.Rounded({top.x + 40, top.b() - 190, 160, 150}, 6, Hex(0xc9b48a), pal::kInk, 4);  // the photo frame on top
+  c.Rounded({top.x + 55, top.b() - 175, 130, 120}, 4, Hex(0x9ec3d6));
+  for (const char* name : {"chestUpperPos", "chestLowerPos"}) {
+    Box d = Region(name).Inset(24, 14);
+    c.Drawer(d, kFurnitureWood.Light(0.1), false);
+  }
+  Box under = Region("chestUnderPos");
+  c.Fill({under.x + 20, under.y + 10, 30, under.h - 60}, pal::kWoodDark);
+  c.Fill({under.r() - 50, under.y + 10, 30, under.h - 60}, pal::kWoodDark);
+  c.Fill({under.x + 50, under.y + 10, under.w - 100, under.h - 80}, {0, 0, 0, 0.3});
+}
+
+void DialFace(Canvas& c, bool upper) {
+  c.VGradient(c.All(), kFurnitureWood.Light(0.1), kFurnitureWood.Dark(0.8));
+  c.Rounded(Ref(40, 560, 680, 1120), 16, kFurnitureWood.Light(0.12), pal::kInk, 5);
+  Box knob = Region("chestKnobPos");
+  c.Circle(knob.cx(), knob.cy(), 150, kFurnitureWood.Dark(0.6));
+  c.Label(upper ? "▲ UPPER" : "▼ LOWER", Ref(60, 1030, 660, 1110), 40, pal::kWhite, Align::Center, true);
+  if (upper) {
+    Box to = Region("toLowerPos");
+    c.Label("▼", to, 60, {1, 1, 1, 0.85});
+  } else {
+    Box to = Region("toUpperPos");
+    c.Label("▲", to, 60, {1, 1, 1, 0.85});
+  }
+}
+
+void PhotoFrame(Canvas& c, bool magnified) {
+  c.VGradient(c.All(), kFurnitureWood.Light(0.15), kFurnitureWood.Dark(0.7));
+  Box frame = Ref(60, 560, 660, 1120);
+  c.Shadow(frame, 8, 14);
+  c.Rounded(frame, 8, Hex(0xc9b48a), pal::kInk, 5);
+  Box photo = frame.Inset(40);
+  c.VGradient(photo, Hex(0x9ec3d6), Hex(0xe8d39a));
+  c.Ellipse(photo.x + 180, photo.b() - 20, 260, 90, Hex(0xc9a877));  // dunes
+  c.Ellipse(photo.r() - 120, photo.b() - 10, 240, 70, Hex(0xb89262));
+  c.Ellipse(photo.cx() - 60, photo.b() - 120, 110, 80, pal::kGlass.Alpha(0.7), Hex(0x5f8fa0), 4);  // a dome
+  Box spot = Region("photoUpPos");
+  c.Circle(spot.cx(), spot.cy(), 30, Hex(0xb8a070), pal::kInk, 2);
+  bool lit[6] = {false, true, false, true, false, true};
+  KeyButtonRing(c, spot.cx(), spot.cy(), 16, lit, 7);  // far too small to read bare-eyed
+  if (!magnified) return;
+  // Through the glass: the detail fills a big lens.
+  c.Fill(c.All(), {0, 0, 0, 0.45});
+  double cx = 360, cy = 430, r = 300;
+  c.Circle(cx, cy, r + 24, pal::kBrass.Dark(0.7));
+  c.Circle(cx, cy, r, Hex(0xd8c596));
+  KeyHalf(c, cx, cy, 520, true);
+  KeyButtonRing(c, cx, cy, 520 * 0.27, lit, 520 * 0.12);
+  c.Ellipse(cx - r * 0.5, cy - r * 0.55, r * 0.18, r * 0.1, {1, 1, 1, 0.35});
+}
+
+void ChestDrawerOpen(Canvas& c, bool upper, bool item) {
+  ChestFront(c);
+  c.Fill(c.All(), {0, 0, 0, 0.35});
+  Box get = Region(upper ? "chestUpperGetPos" : "chestlowerGetPos");
+  Box front = Region(upper ? "chestUpperClosePos" : "chestLowerClosePos");
+  if (upper) front = front.Inset(60, 0);
+  c.Rounded(get.Inset(-10, 0), 6, Hex(0x5a3a22), pal::kInk, 3);
+  c.Fill(get.Inset(10, 12), Hex(0x3a2414));
+  c.Drawer(front, kFurnitureWood.Light(0.12), false);
+  c.Circle(front.cx(), front.cy(), 36, pal::kBrass, pal::kInk, 2);
+  if (item && upper) MagnifyingGlass(c, get.cx(), get.cy(), 150);
+  if (item && !upper) KeyHalf(c, get.cx(), get.cy(), 260, false);
+}
+
+}  // namespace
+
+bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
+  int n = 0;
+  if (name == "BOX") BoxView(c, false, false, false);
+  else if (name == "BOX_REDKEY") BoxView(c, true, false, false);
+  else if (name == "BOX_OPEN") BoxView(c, false, true, false);
+  else if (name == "BOX_OPEN_EGG") BoxView(c, false, true, true);
+  else if (name == "BOX_LOCKED") {
+    Box box = Region("boxPos");
+    LockMark(c, box.cx(), box.cy() + 40, 130);
+  } else if (name == "BED" || name == "BED_UP") {
+    c.VGradient(c.All(), kCover.Light(0.3), kCover.Dark(0.85));
+    Box pillow = Region("pillowUpPos");
+    c.Rounded({0, 0, 720, 880}, 0, kNone);
+    c.Rounded(Ref(0, 700, 720, 1100), 30, Hex(0xeef0f6), Hex(0x8a90a0), 4);  // sheet
+    if (name == "BED_UP") {
+      ChestNote(c, Ref(20, 730, 520, 1040), true, 6, 4);
+      c.Rounded(Ref(360, 1000, 700, 1240), 50, pal::kWhite, Hex(0x9098a8), 4);  // pillow pushed aside
+    } else {
+      c.Rounded(pillow.Inset(-10, 0).Move(20, 0), 50, pal::kWhite, Hex(0x9098a8), 4);
+    }
+  } else if (name == "CABINET") CabinetFace(c, -1);
+  else if (name == "CABINETOPEN_UR2_KEY") OpenDrawer(c, 5, true);
+  else if (name.rfind("CABINETOPEN_", 0) == 0) {
+    for (int i = 0; i < 8; ++i)
+      if (name == std::string("CABINETOPEN_") + kDrawers[i]) {
+        OpenDrawer(c, i, false);
+        return true;
+      }
+    return false;
+  } else if (name == "CHEST") ChestFront(c);
+  else if (NumberAfter(name, "CHEST_U", n) || NumberAfter(name, "CHEST_L", n)) {
+    Box d = Region(name[6] == 'U' ? "chestUpperPos" : "chestLowerPos");
+    c.Dial(d.cx(), d.cy(), 70, n, Hex(0xe8dcc0));
+  } else if (name == "CHEST_UPPER" || name == "CHEST_LOWER") DialFace(c, name == "CHEST_UPPER");
+  else if (NumberAfter(name, "CHEST_UPPER", n) || NumberAfter(name, "CHEST_LOWER", n)) {
+    Box knob = Region("chestKnobPos");
+    c.Dial(knob.cx(), knob.cy(), 135, n, Hex(0xf0e6cc));
+  } else if (name == "CHEST_TOP") {
+    c.Fill(c.All(), kFurnitureWood.Dark(0.85));
+    for (int i = 0; i < 9; ++i) c.Line(0, 40 + i * 75, 720, 55 + i * 75, kFurnitureWood.Dark(0.7), 3);
+    Box photo = Region("photoPos");
+    c.Rounded(photo, 6, Hex(0xc9b48a), pal::kInk, 4);
+    c.Rounded(photo.Inset(18), 4, Hex(0x9ec3d6));
+    Box front = Region("toChestUpperPos");
+    c.Fill(front, kFurnitureWood.Light(0.1));
+    c.Line(0, front.y, 720, front.y, pal::kInk, 4);
+    c.Label("▼", {front.x + 560, front.y + 20, 140, 140}, 70, {1, 1, 1, 0.8});
+  } else if (NumberAfter(name, "CHEST_TOP_U", n)) {
+    Box front = Region("toChestUpperPos");
+    c.Dial(front.cx(), front.cy(), 75, n, Hex(0xe8dcc0));
+  } else if (name == "UNDERCHEST") {
+    c.VGradient(c.All(), Hex(0x3a2a1c), Hex(0x1a120c));
+    Box top = Region("fromUnderChestPos");
+    c.Fill(top, kFurnitureWood.Dark(0.75));
+    c.Label("▲", {top.x, top.b() - 90, 120, 80}, 60, {1, 1, 1, 0.7});
+    c.Fill({60, top.b(), 40, 400}, pal::kWoodDark);
+    c.Fill({620, top.b(), 40, 400}, pal::kWoodDark);
+    c.Ellipse(360, 780, 200, 40, {0.4, 0.35, 0.3, 0.5});  // dust
+  } else if (NumberAfter(name, "UNDERCHEST_U", n)) {
+    Box top = Region("fromUnderChestPos");
+    c.Dial(top.cx(), top.cy(), 90, n, Hex(0xe8dcc0));
+  } else if (name == "PHOTOFRAME") PhotoFrame(c, false);
+  else if (name == "PHOTOUP") PhotoFrame(c, true);
+  else if (name == "CHESTOPEN_UPPER") ChestDrawerOpen(c, true, false);
+  else if (name == "CHESTOPEN_UPPER_GLASS") ChestDrawerOpen(c, true, true);
+  else if (name == "CHESTOPEN_LOWER") ChestDrawerOpen(c, false, false);
+  else if (name == "CHESTOPEN_LOWER_KEY") ChestDrawerOpen(c, false, true);
+  else if (name == "CHESTOPEN_UPPER_PRE" || name == "CHESTOPEN_LOWER_PRE") {
+    ChestFront(c);
+    bool upper = name == "CHESTOPEN_UPPER_PRE";
+    Box d = Region(upper ? "chestUpperPos" : "chestLowerPos").Inset(24, 14);
+    c.Fill(d, Hex(0x2a1a10));
+    c.Drawer(d.Inset(-20, -10).Move(0, 30), kFurnitureWood.Light(0.15), false);
+  } else if (name == "DOORSIGN") {
+    c.Fill(c.All(), kFurnitureWood.Dark(0.8));
+    c.Panel({30, 30, 660, 820}, Hex(0xf3ead2), pal::kInk);
+    constexpr int kOrder[8] = {3, 6, 5, 3, 6, 5, 6, 5};  // LL2 LR1 UR2 LL2 LR1 UR2 LR1 UR2
+    for (int i = 0; i < 8; ++i) {
+      double x = 70 + (i % 4) * 155, y = 70 + (i / 4) * 400;
+      c.Label(std::to_string(i + 1), {x, y, 130, 60}, 44, pal::kInk, Align::Center, true);
+      MiniCabinet(c, {x + 10, y + 70, 110, 250}, kOrder[i]);
+      c.Label(kDrawers[kOrder[i]], {x, y + 325, 130, 44}, 30, pal::kRed, Align::Center, true);
+    }
+  } else if (name == "LUMP") {
+    Backdrop(c);
+    FloorLamp(c, Ref(160, 420, 560, 1260), true);
+    ChestNote(c, Ref(330, 560, 700, 800), false, 5, 8);  // the tag hanging from the lamp
+    c.Line(515, 1280 - 960, 515, 1280 - 800, pal::kInk, 3);
+  } else if (name == "PLANTER" || name == "PLANTS") {
+    Backdrop(c);
+    c.Plant({220, 560, 280, 220}, 480, Hex(0x3f8f4a));
+  } else if (name == "SOFA") {
+    Backdrop(c);
+    Sofa(c, Ref(60, 560, 660, 1040), Ref(60, 440, 660, 560));
+  } else if (name == "UNDERSOFA" || name == "UNDERCABINET") {
+    c.VGradient(c.All(), Hex(0x2a1d14), Hex(0x4a3424));
+    c.Fill({0, 0, 720, 140}, name == "UNDERSOFA" ? Hex(0x6f3a46) : kFurnitureWood.Dark(0.7));
+    c.Ellipse(300, 620, 180, 30, {0.5, 0.45, 0.4, 0.4});
+    c.Ellipse(520, 700, 90, 18, {0.5, 0.45, 0.4, 0.3});
+  } else return false;
+  return true;
+}
+
+}  // namespace art

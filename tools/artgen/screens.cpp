@@ -1,0 +1,110 @@
+// Whole-screen pictures: title, language panel, menu, dialogs, ending.
+#include <string>
+
+#include "artgen/furniture.h"
+#include "artgen/pictures.h"
+#include "artgen/things.h"
+
+namespace art {
+
+namespace {
+
+const Color kCream = Hex(0xfff6e4), kDeep = Hex(0x1c2a4a);
+
+bool Japanese(const std::string& name) { return name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0; }
+
+void Night(Canvas& c) {
+  c.VGradient(c.All(), Hex(0x0f1a3a), Hex(0x3a4d7a));
+  for (int i = 0; i < 60; ++i) c.Circle((i * 137) % 720, (i * 251) % 700, 1.5 + (i % 3), {1, 1, 0.9, 0.7});
+}
+
+void DomeScene(Canvas& c, double groundY) {
+  c.Ellipse(180, groundY + 40, 420, 120, Hex(0xc9a877));
+  c.Ellipse(600, groundY + 60, 380, 110, Hex(0xb89262));
+  c.Fill({0, groundY + 60, 720, 1280 - groundY}, Hex(0xb89262));
+  c.Glow(360, groundY - 40, 300, Hex(0x9fe0ff, 0.35));
+  c.Ellipse(360, groundY, 220, 200, pal::kGlass.Alpha(0.5), Hex(0xd0f0ff), 6);
+  c.Fill({120, groundY - 4, 480, 30}, pal::kMetalDark);
+  Egg(c, 360, groundY - 60, 100);
+}
+
+// The dialog card behind the words: the yes and no buttons sit in its lower part.
+void Card(Canvas& c) {
+  c.Rounded(c.All().Inset(6), 28, kCream, Hex(0x5a4632), 6);
+}
+
+void Words(Canvas& c, const std::string& text, bool japanese) {
+  c.Label(text, {40, 40, 520, 270}, japanese ? 38 : 40, pal::kInk, Align::Center, true, japanese);
+}
+
+void MenuEntry(Canvas& c, const Box& b, const std::string& text, bool japanese) {
+  c.Panel(b.Inset(4), kCream, Hex(0x5a4632));
+  c.Label(text, b.Inset(20, 10), 46, pal::kInk, Align::Center, true, japanese);
+}
+
+}  // namespace
+
+bool DrawScreenPicture(const std::string& name, Canvas& c) {
+  bool jp = Japanese(name);
+  std::string base = jp ? name.substr(0, name.size() - 2) : name;
+  if (name == "BLUE") c.VGradient(c.All(), Hex(0x2a4d8a), Hex(0x0f1f40));
+  else if (name == "GRAY20") c.Fill(c.All(), Hex(0x333333));
+  else if (name == "TITLE_IMAGE0") {
+    Night(c);
+    DomeScene(c, 900);
+  } else if (name == "TITLE") {
+    c.Label("DOME ESCAPE", {40, 180, 640, 140}, 92, Hex(0xfff0c0), Align::Center, true);
+    c.Label("ドーム からの 脱出", {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
+  } else if (name == "COPYRIGHT") {
+    c.Label("Tap to start  ·  タップしてスタート", {40, 1120, 640, 60}, 34, pal::kWhite, Align::Center, true, true);
+    c.Label("© Dome Escape developers", {40, 1190, 640, 40}, 24, {1, 1, 1, 0.7}, Align::Center);
+  } else if (name == "SELECTLANGUAGE") {
+    c.Fill(c.All(), {0, 0, 0, 0.45});
+    c.Panel(Ref(90, 400, 630, 1000), kCream, Hex(0x5a4632));
+    c.Label("言語を選んでください\nChoose a language", Ref(110, 880, 610, 990), 40, pal::kInk, Align::Center, true, true);
+    Box jpBtn = Ref(140, 780, 580, 860), enBtn = Ref(140, 470, 580, 550);
+    c.Rounded(jpBtn, 20, Hex(0xe0533d), pal::kInk, 4);
+    c.Label("日本語", jpBtn, 48, pal::kWhite, Align::Center, true, true);
+    c.Rounded(enBtn, 20, Hex(0x3f7fd8), pal::kInk, 4);
+    c.Label("English", enBtn, 48, pal::kWhite, Align::Center, true);
+  } else if (base == "INFOLIST") {
+    c.VGradient(c.All(), Hex(0x2a4d8a), Hex(0x0f1f40));
+    c.Label(jp ? "メニュー" : "Menu", Ref(100, 900, 620, 1060), 80, kCream, Align::Center, true, jp);
+    MenuEntry(c, Ref(150, 610, 570, 750), jp ? "ゲームをリセット" : "Reset the game", jp);
+    MenuEntry(c, Ref(150, 470, 570, 610), jp ? "Language: English" : "言語: 日本語", !jp);
+    MenuEntry(c, Ref(150, 340, 570, 420), jp ? "プライバシーポリシー" : "Privacy policy", jp);
+  } else if (base == "RESET") {
+    Card(c);
+    Words(c, jp ? "ゲームをリセットしますか？\nこれまでの進行状況は消えます。" : "Reset the game?\nAll progress will be lost.", jp);
+  } else if (base == "TIPSSELECT") {
+    Card(c);
+    Words(c, jp ? "短い動画を見て、\nヒントを表示しますか？" : "Watch a short video\nto see a hint?", jp);
+  } else if (base == "TIPSERROR") {
+    Card(c);
+    Words(c, jp ? "いまは動画を再生できません。\nしばらくしてからお試しください。" : "No video is available now.\nPlease try again later.", jp);
+    c.Label(jp ? "下をタップして閉じる" : "Tap below to close", {40, 340, 520, 100}, 34, pal::kInk.Alpha(0.7), Align::Center, false, jp);
+  } else if (base == "SAVEERROR") {
+    c.Rounded(c.All().Inset(4), 20, Hex(0xfff0e0, 0.96), pal::kRed, 5);
+    c.Label(jp ? "進行状況を保存できませんでした。\nゲームはこのまま続けられます。" : "Progress could not be saved.\nYou can keep playing.",
+            c.All().Inset(24, 16), 36, pal::kInk, Align::Center, true, jp);
+  } else if (base == "YES" || base == "NO") {
+    bool yes = base == "YES";
+    c.Rounded(c.All().Inset(6), 30, yes ? Hex(0x39a85a) : Hex(0x9a9088), pal::kInk, 6);
+    c.Label(yes ? (jp ? "はい" : "Yes") : (jp ? "いいえ" : "No"), c.All().Inset(20), 90, pal::kWhite, Align::Center, true, jp);
+  } else if (name == "CONGRATS") {
+    // Drawn over "RETURN": it keeps clear of the words below and the top band.
+    cairo_rectangle(c.cr(), 0, 110, 720, 720);
+    cairo_clip(c.cr());
+    Night(c);
+    DomeScene(c, 700);
+    c.Label("Congratulations!", {30, 160, 660, 110}, 78, Hex(0xfff0c0), Align::Center, true);
+    c.Label("おめでとうございます！", {30, 270, 660, 80}, 50, Hex(0xd8e8ff), Align::Center, true, true);
+  } else if (name == "RETURN") {
+    c.Label("You escaped through the dome.\nThank you for playing!", {40, 860, 640, 160}, 42, kCream, Align::Center, true);
+    c.Label("ドームから脱出しました。\n遊んでくれてありがとう！", {40, 1030, 640, 130}, 38, Hex(0xd8e8ff), Align::Center, true, true);
+    c.Label("ⓘ  menu / メニュー", {300, 20, 400, 60}, 30, {1, 1, 1, 0.7}, Align::Right, false, true);
+  } else return false;
+  return true;
+}
+
+}  // namespace art

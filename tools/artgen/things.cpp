@@ -1,0 +1,103 @@
+#include "artgen/things.h"
+
+#include <cmath>
+#include <string>
+
+namespace art {
+
+void Key(Canvas& c, double cx, double cy, double s, const Color& color, double angle) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  Color edge = color.Dark(0.5);
+  c.Rounded({-s * 0.12, -s * 0.07, s * 0.62, s * 0.14}, 4, color, edge, s * 0.02);  // shaft
+  c.Rounded({s * 0.34, s * 0.05, s * 0.07, s * 0.15}, 2, color, edge, s * 0.02);   // bits
+  c.Rounded({s * 0.2, s * 0.05, s * 0.07, s * 0.11}, 2, color, edge, s * 0.02);
+  c.Circle(-s * 0.25, 0, s * 0.2, color, edge, s * 0.025);  // bow
+  c.Circle(-s * 0.25, 0, s * 0.08, {0, 0, 0, 0.35});
+  cairo_restore(cr);
+}
+
+void KeyButtonRing(Canvas& c, double cx, double cy, double radius, const bool lit[6], double b) {
+  for (int i = 0; i < 6; ++i) {
+    double a = -M_PI / 2 + i * M_PI / 3;
+    double x = cx + radius * std::cos(a), y = cy + radius * std::sin(a);
+    if (lit[i]) c.Glow(x, y, b * 1.2, {1, 0.3, 0.2, 0.7});
+    c.Circle(x, y, b / 2, lit[i] ? pal::kRed.Light(0.15) : Hex(0x5b5148), pal::kInk, b * 0.08);
+    if (lit[i]) c.Circle(x - b * 0.15, y - b * 0.15, b * 0.12, {1, 1, 1, 0.7});
+  }
+}
+
+void KeyHalf(Canvas& c, double cx, double cy, double s, bool bowHalf) {
+  Color gold = pal::kBrass, edge = gold.Dark(0.45);
+  if (bowHalf) {
+    c.Circle(cx, cy, s * 0.42, gold, edge, s * 0.025);
+    c.Circle(cx, cy, s * 0.12, gold.Dark(0.8), edge, s * 0.015);
+    c.Rounded({cx + s * 0.38, cy - s * 0.08, s * 0.14, s * 0.16}, 3, gold, edge, s * 0.02);  // stub
+    bool none[6] = {};
+    KeyButtonRing(c, cx, cy, s * 0.27, none, s * 0.12);
+  } else {
+    c.Rounded({cx - s * 0.45, cy - s * 0.08, s * 0.8, s * 0.16}, 5, gold, edge, s * 0.02);
+    c.Rounded({cx + s * 0.12, cy + s * 0.06, s * 0.08, s * 0.16}, 2, gold, edge, s * 0.02);
+    c.Rounded({cx + s * 0.25, cy + s * 0.06, s * 0.08, s * 0.22}, 2, gold, edge, s * 0.02);
+    c.Rounded({cx - s * 0.5, cy - s * 0.14, s * 0.12, s * 0.28}, 3, gold.Dark(0.85), edge, s * 0.02);
+  }
+}
+
+void Egg(Canvas& c, double cx, double cy, double s) {
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy - s * 0.5);
+  cairo_curve_to(cr, cx + s * 0.42, cy - s * 0.5, cx + s * 0.4, cy + s * 0.45, cx, cy + s * 0.45);
+  cairo_curve_to(cr, cx - s * 0.4, cy + s * 0.45, cx - s * 0.42, cy - s * 0.5, cx, cy - s * 0.5);
+  cairo_set_source_rgb(cr, 0.98, 0.94, 0.82);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.55, 0.45, 0.3);
+  cairo_set_line_width(cr, s * 0.025);
+  cairo_stroke(cr);
+  for (int i = 0; i < 5; ++i)  // speckles
+    c.Circle(cx + std::cos(i * 2.1) * s * 0.18, cy + std::sin(i * 1.7) * s * 0.22, s * 0.035, Hex(0xc9a46a));
+  c.Ellipse(cx - s * 0.12, cy - s * 0.22, s * 0.06, s * 0.1, {1, 1, 1, 0.8});
+}
+
+void MagnifyingGlass(Canvas& c, double cx, double cy, double s) {
+  c.Line(cx + s * 0.15, cy + s * 0.15, cx + s * 0.45, cy + s * 0.45, pal::kWoodDark, s * 0.12);
+  c.Circle(cx - s * 0.08, cy - s * 0.08, s * 0.3, {0.75, 0.9, 1, 0.55}, pal::kBrass.Dark(0.7), s * 0.07);
+  c.Ellipse(cx - s * 0.16, cy - s * 0.16, s * 0.07, s * 0.12, {1, 1, 1, 0.7});
+}
+
+void Piece(Canvas& c, Shape shape, double cx, double cy, double s) {
+  Color col = shape == Shape::Circle ? DoorColor('S') : shape == Shape::Triangle ? DoorColor('E') : DoorColor('W');
+  c.Symbol(shape, cx + s * 0.04, cy + s * 0.06, s, {0, 0, 0, 0.3});
+  c.Symbol(shape, cx, cy, s, col, col.Dark(0.45), s * 0.06);
+  c.Symbol(shape, cx - s * 0.05, cy - s * 0.05, s * 0.45, col.Light(0.35));
+}
+
+Shape DoorShape(char wall) { return wall == 'S' ? Shape::Circle : wall == 'E' ? Shape::Triangle : Shape::Square; }
+Color DoorColor(char wall) {
+  return wall == 'S' ? Hex(0xe0533d) : wall == 'E' ? Hex(0xe7b416) : Hex(0x3f7fd8);
+}
+
+Shape EastShape(int n) {
+  constexpr Shape kShapes[6] = {Shape::Star, Shape::Moon, Shape::Diamond, Shape::Plus, Shape::Drop, Shape::Heart};
+  return kShapes[(n - 1) % 6];
+}
+Color EastColor(int n) {
+  constexpr unsigned kColors[6] = {0xf2c230, 0x3d7fe0, 0xa45ad8, 0x39b54a, 0x2ec4c4, 0xe5484d};
+  return Hex(kColors[(n - 1) % 6]);
+}
+
+void DoorTile(Canvas& c, char wall, double cx, double cy, double s, int order) {
+  Box door{cx - s * 0.35, cy - s * 0.5, s * 0.7, s};
+  c.Rounded(door, s * 0.12, Hex(0x6b5a48), pal::kInk, s * 0.03);
+  c.Symbol(DoorShape(wall), cx, cy - s * 0.1, s * 0.42, DoorColor(wall), pal::kInk, s * 0.025);
+  c.Label(std::string(1, wall), {door.x, cy + s * 0.15, door.w, s * 0.3}, s * 0.24, pal::kWhite, Align::Center, true);
+  if (order > 0) {
+    c.Circle(door.x + s * 0.02, door.y + s * 0.02, s * 0.15, pal::kWhite, pal::kInk, s * 0.02);
+    c.Label(std::to_string(order), {door.x - s * 0.13, door.y - s * 0.11, s * 0.3, s * 0.26}, s * 0.17, pal::kInk,
+            Align::Center, true);
+  }
+}
+
+}  // namespace art

@@ -1,0 +1,26 @@
+// Objects drawn in several places (in the room, in a close-up, enlarged in the
+// item view, small in an item box), so each looks the same everywhere.
+#pragma once
+
+#include "artgen/canvas.h"
+
+namespace art {
+
+void Key(Canvas& c, double cx, double cy, double size, const Color& color, double angle = 0);
+// One half of the key: the bow half with six buttons (left) or the blade half.
+void KeyHalf(Canvas& c, double cx, double cy, double size, bool bowHalf);
+void Egg(Canvas& c, double cx, double cy, double size);
+void MagnifyingGlass(Canvas& c, double cx, double cy, double size);
+void Piece(Canvas& c, Shape shape, double cx, double cy, double size);
+// The six key-half buttons on a hexagon ring, 0 at the top, then clockwise.
+void KeyButtonRing(Canvas& c, double cx, double cy, double radius, const bool lit[6], double buttonSize);
+// The four door symbols and colours of room 2.
+Shape DoorShape(char wall);
+Color DoorColor(char wall);
+// The six east-machine buttons: colour and symbol, 1-based.
+Shape EastShape(int n);
+Color EastColor(int n);
+// A door tile with its wall letter: used by the sign stone and the clues.
+void DoorTile(Canvas& c, char wall, double cx, double cy, double size, int order);
+
+}  // namespace art

@@ -1,0 +1,175 @@
+// The save-kill stress test: a child process saves complete numbered saves
+// over and over (every key of one save carries the same generation number),
+// the parent kills it with SIGKILL at a random moment, then opens the store and
+// checks that it holds one complete save, not older than the last one seen.
+//
+//   dome-kill-saves [--kills N] [--seed S] [--dir DIR] [--keys K]
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/store/sqlite_store.h"
+
+namespace {
+
+struct Config {
+  long kills = 1000;
+  unsigned seed = 1;
+  std::string dir;
+  int keys = 60;
+};
+
+std::string Key(int k) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "K%02d", k);
+  return buf;
+}
+
+// Texts of varying length, so saves move rows between pages and spill into
+// overflow pages.
+std::string Text(long generation, int k) {
+  std::string t = "gen " + std::to_string(generation) + ";";
+  t.append(static_cast<std::size_t>((generation * 131 + k * 17) % 1500), static_cast<char>('a' + k % 26));
+  return t;
+}
+
+long GenerationOfText(const std::string& t) {
+  if (t.rfind("gen ", 0) != 0) return -1;
+  return std::strtol(t.c_str() + 4, nullptr, 10);
+}
+
+[[noreturn]] void SaveForever(const std::string& path, int keys) {
+  try {
+    dome::SqliteStore store(path);
+    long g = store.GetInt(Key(0));
+    for (;;) {
+      ++g;
+      store.BeginSave();
+      for (int k = 0; k < keys; ++k) {
+        if (k % 2 == 0)
+          store.SetInt(Key(k), static_cast<std::int32_t>(g));
+        else
+          store.SetText(Key(k), Text(g, k));
+      }
+      if (!store.EndSave()) {
+        std::fprintf(stderr, "child: save failed: %s\n", store.LastError().c_str());
+        _exit(3);
+      }
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "child: %s\n", e.what());
+    _exit(4);
+  }
+}
+
+// The generation of the one complete save the store holds (0 for none), or -1
+// with a description when the save is torn.
+long Check(const std::string& path, int keys, std::string& problem) {
+  dome::SqliteStore store(path);
+  auto entries = store.Entries();
+  if (entries.empty()) return 0;
+  if (static_cast<int>(entries.size()) != keys) {
+    problem = std::to_string(entries.size()) + " keys instead of " + std::to_string(keys);
+    return -1;
+  }
+  long g = store.GetInt(Key(0));
+  for (int k = 0; k < keys; ++k) {
+    long got = k % 2 == 0 ? store.GetInt(Key(k)) : GenerationOfText(store.GetText(Key(k)));
+    if (got != g || (k % 2 == 1 && store.GetText(Key(k)) != Text(g, k))) {
+      problem = Key(k) + " holds generation " + std::to_string(got) + " beside " + std::to_string(g);
+      return -1;
+    }
+  }
+  return g;
+}
+
+bool Parse(int argc, char** argv, Config& c) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return false;
+    std::string v = argv[++i];
+    if (a == "--kills")
+      c.kills = std::atol(v.c_str());
+    else if (a == "--seed")
+      c.seed = static_cast<unsigned>(std::atol(v.c_str()));
+    else if (a == "--dir")
+      c.dir = v;
+    else if (a == "--keys")
+      c.keys = std::atoi(v.c_str());
+    else
+      return false;
+  }
+  return c.kills > 0 && c.keys > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Config c;
+  if (!Parse(argc, argv, c)) {
+    std::fprintf(stderr, "usage: dome-kill-saves [--kills N] [--seed S] [--dir DIR] [--keys K]\n");
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  bool ownDir = c.dir.empty();
+  if (ownDir) {
+    std::string tmpl = (fs::temp_directory_path() / "dome-kill-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      std::perror("mkdtemp");
+      return 2;
+    }
+    c.dir = tmpl;
+  }
+  fs::create_directories(c.dir);
+  std::string path = (fs::path(c.dir) / "kill.sqlite").string();
+  for (const char* suffix : {"", "-journal", "-wal"}) fs::remove(path + suffix);
+
+  std::mt19937 rng(c.seed);
+  // Most kills land within a few saves; some let the child run longer.
+  std::uniform_int_distribution<int> shortDelay(0, 4000), longDelay(0, 60000);
+  auto start = std::chrono::steady_clock::now();
+  long seen = 0, interrupted = 0;
+  for (long i = 0; i < c.kills; ++i) {
+    pid_t child = fork();
+    if (child < 0) {
+      std::perror("fork");
+      return 2;
+    }
+    if (child == 0) SaveForever(path, c.keys);
+    usleep(static_cast<useconds_t>(rng() % 4 == 0 ? longDelay(rng) : shortDelay(rng)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status)) {
+      std::fprintf(stderr, "kill %ld: the child stopped by itself (status %d)\n", i + 1, status);
+      return 1;
+    }
+    if (fs::exists(path + "-journal")) ++interrupted;
+    std::string problem;
+    long g = -1;
+    try {
+      g = Check(path, c.keys, problem);
+    } catch (const std::exception& e) {
+      problem = std::string("the store does not open: ") + e.what();
+    }
+    if (g >= 0 && g < seen) problem = "generation " + std::to_string(g) + " is older than " + std::to_string(seen);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "kill %ld (seed %u): torn save: %s; the store is at %s\n", i + 1, c.seed,
+                   problem.c_str(), path.c_str());
+      return 1;
+    }
+    seen = g;
+  }
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%ld kills, none torn; %ld interrupted a save in progress; last generation %ld; %.1f s\n", c.kills,
+              interrupted, seen, secs);
+  if (ownDir) fs::remove_all(c.dir);
+  return 0;
+}
