@@ -15,14 +15,16 @@ Sequence GameController::FadeIn(float intervalTime, float excecuteTime, bool sho
     fadingSprite->Put("ETC/GRAY20");
   }
   if (shortCut) Run(ShortCuts(excecuteTime));
+  const int fade = ++maskFade;
   time = excecuteTime;
   fadetime = excecuteTime;
   fadingAlpha = 1;
   ApplyMaskAlpha();
   co_await Wait{intervalTime};
 
-  // Ends on the first frame below 0, which shows as transparent.
-  while (fadingAlpha >= 0) {
+  // Ends on the first frame below 0, which shows as transparent, or when a
+  // later fade has taken the mask over.
+  while (fadingAlpha >= 0 && maskFade == fade) {
     time -= sequences.Delta();
     co_await NextFrame{};
     fadingAlpha = time / fadetime;

@@ -214,6 +214,10 @@ class GameController : public ScreenController {
   float fadingAlpha = 0;
   float time = 0;
   float fadetime = 0;
+  // Which fade drives the mask: each one that starts takes it over, and an
+  // earlier one stops. Two fades sharing `time` would otherwise hold each other
+  // still forever with input blocked (a passage tapped during the entry fade).
+  int maskFade = 0;
 
   // Advertising.
   std::unique_ptr<RewardedAd> rewardedAd;

@@ -67,6 +67,7 @@ Sequence GameController::FinishedTutorialAnime() {
   SetSceneImage("Room/1E_NOISE", 0);
   co_await Wait{1};
 
+  ++maskFade;  // an entry fade still running stops here
   fadingAlpha = 0;
   time = 0;
   fadetime = 1.5f;

@@ -13,6 +13,7 @@ using G = GameController;
 constexpr float kPassageFade = 5;
 
 void StartGreyFade(G& g) {
+  ++g.maskFade;  // an entry fade still running stops here
   g.time = 0;
   g.fadetime = kPassageFade;
   g.fadingAlpha = 0;
