@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/session_script.h"
 #include "platform/sdl/shot.h"
+#include "platform/store/save_file.h"
 #include "platform/store/sqlite_store.h"
 
 namespace dome::sdl {
@@ -80,14 +82,16 @@ class RecordFile {
 }  // namespace
 
 int RunWindow(const app::Options& options) {
-  // The store comes first: one that cannot be opened ends the run untouched.
+  // The store comes first. A damaged file is never written to: it is kept
+  // beside itself under a dated name, the player is told, and a new game starts.
   std::string storePath = options.storePath ? *options.storePath : DefaultStorePath();
-  std::unique_ptr<SqliteStore> store;
-  try {
-    store = std::make_unique<SqliteStore>(storePath);
-  } catch (const StoreError& e) {
-    Fail(std::string("the saved game cannot be opened (it was left as it is): ") + e.what());
-    return 1;
+  OpenedSave opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  std::unique_ptr<Store> store = std::move(opened.store);
+  if (!opened.message.empty()) {
+    std::cerr << "dome-escape: " << opened.message << '\n';
+    // A box waits for the player; timed and replayed runs have nobody to press it.
+    if (options.exitAfterFrames < 0 && !options.replayPath)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Dome Escape", opened.message.c_str(), nullptr);
   }
 
   std::optional<Replay> replay;
