@@ -40,6 +40,8 @@ int RunHeadless(const Options& options) {
   ro.firstScreen = options.firstScreen;
   ro.trace = options.trace;
   ro.settings = LoadSettings(options, std::cerr);
+  // Only the pictures of the asset set exist, as in the window.
+  ro.catalogue = &PictureCatalogue();
   headless::Runner runner(*store, ro, std::cout, std::cerr);
   runner.shot = MakeShotRenderer(options);
   if (*options.headlessScript == "-") return runner.Run(std::cin);
