@@ -33,6 +33,9 @@ struct Kind {
   std::function<std::unique_ptr<Store>()> make;
 };
 
+// Names the case in test listings instead of printing its bytes.
+void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name; }
+
 class StoreKinds : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(StoreKinds, AbsentKeysAndKinds) {

@@ -54,9 +54,9 @@ class GameController : public ScreenController {
   void SetSceneImage(const std::string& imgName, int i);
   void ClearSceneImage(int i);
   void AllImageClear();
-  void ComposeRoomView();     // Part 1.4 room rules, on the scratch paths
-  void ComposeCloseUp();      // Part 1.4 close-up rules
-  void ComposeItemView();     // Part 1.4 item view rules
+  void ComposeRoomView();     // the room rules, on the scratch paths
+  void ComposeCloseUp();      // the close-up rules
+  void ComposeItemView();     // the item view rules
   void ApplyMaskAlpha();      // the mask's white tint with fadingAlpha
 
   // ---- core/tutorial.cpp ----
