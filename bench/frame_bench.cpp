@@ -1,9 +1,14 @@
 // Composition + frame time over a replayed script, the way the window draws
-// (software renderer, the default window's game area), twice: first with a
-// cold picture cache, then with every picture seen once. Prints percentiles,
-// the picture cache's peak and the process's peak memory.
+// (software renderer onto an XRGB surface like an X11 window's, the default
+// window's game area, frames that look like the last one not drawn again),
+// twice: first with a cold picture cache, then with every picture seen once.
+// Prints percentiles, how many frames were drawn and how often the composed
+// view was rebuilt, the picture cache's peak and the process's peak memory.
 //
-//   dome_frame_bench SCRIPT [--assets DIR] [--size W H]
+//   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced]
+//
+// Paced (the default) each pass takes the script's game time; --unpaced runs
+// frames back to back, so pictures are never ready ahead of their frame.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -13,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless/runner.h"
@@ -26,23 +32,32 @@ using Clock = std::chrono::steady_clock;
 struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
+  int drawn = 0, baseBuilds = 0, decodes = 0;
 };
 
 // Runs the script, timing each frame's logic (composition included) and drawing.
 Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, dome::sdl::PictureCache& cache,
-         const dome::sdl::GameArea& area) {
+         const dome::sdl::GameArea& area, bool paced) {
   using K = dome::headless::Command::Kind;
   dome::MemoryStore store;
   std::ostringstream sink;
   dome::headless::Runner runner(store, {}, sink, sink);
+  dome::sdl::Painter painter;
   Pass pass;
+  int decodesBefore = cache.Decodes();
   if (!runner.Begin()) return pass;
   auto frame = [&] {
     auto t0 = Clock::now();
     runner.Frame();
-    dome::sdl::DrawFrame(r, cache, runner.stage(), area, nullptr);
-    SDL_RenderPresent(r);
+    double now = std::chrono::duration<double>(t0.time_since_epoch()).count();
+    if (painter.Draw(r, cache, runner.stage(), area, nullptr, now)) {
+      SDL_RenderPresent(r);
+      ++pass.drawn;
+    }
     pass.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    // Paced like the window, one frame per 1/60 s: decodes run on the workers
+    // meanwhile, as they do behind a real display.
+    if (paced) std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
   };
   auto& in = runner.input();
   for (const auto& c : commands) {
@@ -74,6 +89,8 @@ Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, 
     if (!runner.manager().MissingScreen().empty()) break;
   }
   pass.endScreen = runner.manager().CurrentName();
+  pass.baseBuilds = painter.BaseBuilds();
+  pass.decodes = cache.Decodes() - decodesBefore;
   return pass;
 }
 
@@ -85,22 +102,25 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void Report(const char* name, const Pass& p) {
-  std::printf("%-5s frames=%zu p50=%.3fms p99=%.3fms max=%.3fms end=%s\n", name, p.ms.size(), Percentile(p.ms, 0.5),
-              Percentile(p.ms, 0.99), Percentile(p.ms, 1.0), p.endScreen.c_str());
+  std::printf("%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms drawn=%d view-builds=%d decodes=%d end=%s\n",
+              name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99),
+              Percentile(p.ms, 1.0), p.drawn, p.baseBuilds, p.decodes, p.endScreen.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H]\n";
+    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced]\n";
     return 2;
   }
   std::optional<std::string> assets;
   int w = 450, h = 800;
+  bool paced = true;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--assets" && i + 1 < argc) assets = argv[++i];
+    if (a == "--unpaced") paced = false;
     if (a == "--size" && i + 2 < argc) {
       w = std::atoi(argv[++i]);
       h = std::atoi(argv[++i]);
@@ -112,25 +132,22 @@ int main(int argc, char** argv) {
     std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
     return 2;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   std::size_t peak = 0, budget = 0;
-  int decodes = 0;
   {
     dome::sdl::Decoder decoder(dome::sdl::DefaultAssetRoots(assets), 4);
     dome::sdl::PictureCache cache(r, decoder, std::size_t{192} << 20, {});
     dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
-    Report("cold", Run(parsed.commands, r, cache, area));
-    int coldDecodes = cache.Decodes();
-    Report("warm", Run(parsed.commands, r, cache, area));
+    Report("cold", Run(parsed.commands, r, cache, area, paced));
+    Report("warm", Run(parsed.commands, r, cache, area, paced));
     peak = cache.PeakBytes();
     budget = cache.Budget();
-    decodes = cache.Decodes() - coldDecodes;
   }
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB warm-pass decodes=%d process peak RSS=%.1fMiB\n", w, h,
-              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), decodes,
+  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB process peak RSS=%.1fMiB\n", w, h,
+              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20),
               static_cast<double>(ru.ru_maxrss) / 1024);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -133,14 +133,26 @@ void Canvas::Glow(double cx, double cy, double radius, const Color& c) {
 }
 
 void Canvas::Label(const std::string& text, const Box& b, double size, const Color& c, Align align, bool bold,
-                   bool japanese) {
+                   bool japanese, bool keepLines) {
+  // Japanese wraps between any two characters: keep a number with the
+  // counter or word after it ("8回目") by a word joiner.
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    shown += text[i];
+    bool digit = text[i] >= '0' && text[i] <= '9';
+    if (japanese && digit && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) shown += "\u2060";
+  }
   PangoLayout* layout = pango_cairo_create_layout(cr_);
-  pango_layout_set_text(layout, text.c_str(), -1);
+  pango_layout_set_text(layout, shown.c_str(), -1);
   pango_layout_set_width(layout, int(b.w * PANGO_SCALE));
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   pango_layout_set_alignment(layout, align == Align::Left    ? PANGO_ALIGN_LEFT
                                      : align == Align::Right ? PANGO_ALIGN_RIGHT
                                                              : PANGO_ALIGN_CENTER);
+  // Shrink until the text fits; down to three quarters of the size, also
+  // until no line has to wrap, so short texts keep the breaks they were given.
+  int given = 1;
+  for (char ch : text) given += ch == '\n';
   int tw = 0, th = 0;
   for (double s = size; s >= 8; s *= 0.92) {
     PangoFontDescription* font = pango_font_description_new();
@@ -154,7 +166,8 @@ void Canvas::Label(const std::string& text, const Box& b, double size, const Col
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     tw = logical.width;
     th = logical.height;
-    if (th <= b.h && tw <= b.w + 1) break;
+    bool unwrapped = !keepLines || pango_layout_get_line_count(layout) <= given || s < size * 0.75;
+    if (th <= b.h && tw <= b.w + 1 && unwrapped) break;
   }
   (void)tw;
   cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
@@ -247,11 +260,31 @@ void Canvas::Symbol(Shape s, double cx, double cy, double size, const Color& fil
 void Canvas::Room(const Color& wall, const Color& floor, double floorTop) {
   VGradient({0, 0, double(w_), floorTop}, wall.Light(0.12), wall.Dark(0.9));
   VGradient({0, floorTop, double(w_), h_ - floorTop}, floor.Dark(0.85), floor);
+  // A faint plaster texture, the same in every room picture.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int i = 0; i < 260; ++i)
+    Circle(u(rng) * w_, u(rng) * floorTop, 1 + u(rng) * 3, (u(rng) < 0.5 ? wall.Dark(0.8) : wall.Light(0.3)).Alpha(0.18));
   Fill({0, floorTop - 14, double(w_), 14}, wall.Dark(0.6));  // skirting board
+  Fill({0, floorTop, double(w_), 10}, {0, 0, 0, 0.12});       // its shadow
   for (int i = 1; i < 8; ++i) {  // floorboards in perspective
     double x = w_ * i / 8.0;
     Line(x, floorTop, w_ / 2.0 + (x - w_ / 2.0) * 1.8, h_, floor.Dark(0.7).Alpha(0.5), 2);
   }
+  // Light from a ceiling lamp above the middle, darker corners.
+  Glow(w_ / 2.0, 0, w_ * 0.75, {1, 0.97, 0.88, 0.22});
+  Vignette(0.28);
+}
+
+void Canvas::Vignette(double strength) {
+  double r = std::hypot(w_, h_) / 2;
+  cairo_pattern_t* p = cairo_pattern_create_radial(w_ / 2.0, h_ / 2.0, r * 0.55, w_ / 2.0, h_ / 2.0, r);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, strength);
+  cairo_rectangle(cr_, 0, 0, w_, h_);
+  cairo_set_source(cr_, p);
+  cairo_fill(cr_);
+  cairo_pattern_destroy(p);
 }
 
 void Canvas::Door(const Box& b, const Color& c, double open) {
@@ -273,6 +306,11 @@ void Canvas::Door(const Box& b, const Color& c, double open) {
 
 void Canvas::Drawer(const Box& b, const Color& c, bool knob) {
   Rounded(b, 5, c, c.Dark(0.55), 3);
+  for (int i = 1; i < 4; ++i) {  // wood grain
+    double y = b.y + b.h * i / 4 + (i % 2 ? 3 : -2);
+    Line(b.x + 12, y, b.r() - 12, y + (i - 2) * 2, c.Dark(0.85).Alpha(0.35), 1.5);
+  }
+  Line(b.x + 6, b.y + 4, b.r() - 6, b.y + 4, c.Light(0.3).Alpha(0.6), 2);  // lit top edge
   Rounded(b.Inset(8), 4, kNone, c.Dark(0.75).Alpha(0.7), 2);
   if (knob) Rounded({b.cx() - 26, b.cy() - 7, 52, 14}, 7, pal::kBrass, pal::kBrass.Dark(0.5), 2);
 }
@@ -280,7 +318,9 @@ void Canvas::Drawer(const Box& b, const Color& c, bool knob) {
 void Canvas::Dial(double cx, double cy, double radius, int value, const Color& face) {
   Circle(cx, cy, radius * 1.08, face.Dark(0.5));
   Circle(cx, cy, radius, face, face.Dark(0.4), radius * 0.04);
-  bool big = radius > 60;
+  // Ring numbers only where they stay readable on a phone; smaller dials
+  // carry their number in a window below the knob.
+  bool big = radius >= 120;
   for (int i = 0; i < 12; ++i) {
     double a = -M_PI / 2 + i * M_PI / 6;
     double r0 = radius * 0.78, r1 = radius * 0.92;
@@ -288,7 +328,7 @@ void Canvas::Dial(double cx, double cy, double radius, int value, const Color& f
          i == value ? pal::kRed : pal::kInk, i == value ? radius * 0.07 : radius * 0.03);
     if (big) {
       double rt = radius * 0.64;
-      Label(std::to_string(i), {cx + rt * std::cos(a) - 30, cy + rt * std::sin(a) - 20, 60, 40}, radius * 0.14,
+      Label(std::to_string(i), {cx + rt * std::cos(a) - 30, cy + rt * std::sin(a) - 20, 60, 40}, radius * 0.17,
             i == value ? pal::kRed : pal::kInk, Align::Center, i == value);
     }
   }
@@ -297,9 +337,9 @@ void Canvas::Dial(double cx, double cy, double radius, int value, const Color& f
   Circle(cx, cy, radius * 0.2, pal::kBrass, pal::kBrass.Dark(0.5), 2);
   if (!big) {
     // Small dials carry their number in a window beside the knob.
-    Box win{cx - radius * 0.45, cy + radius * 0.24, radius * 0.9, radius * 0.5};
+    Box win{cx - radius * 0.42, cy + radius * 0.22, radius * 0.84, radius * 0.52};
     Rounded(win, 4, pal::kWhite, pal::kInk, 2);
-    Label(std::to_string(value), win, radius * 0.42, pal::kInk, Align::Center, true);
+    Label(std::to_string(value), win, radius * 0.5, pal::kInk, Align::Center, true);
   }
 }
 

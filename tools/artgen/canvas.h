@@ -68,8 +68,9 @@ class Canvas {
   void Shadow(const Box& b, double radius, double spread = 10);
   void Glow(double cx, double cy, double radius, const Color& c);
   // Text in a box, wrapped, shrunk until it fits. Japanese uses Noto Sans CJK.
+  // keepLines also shrinks a little to avoid wrapping lines that were given.
   void Label(const std::string& text, const Box& b, double size, const Color& c, Align align = Align::Center,
-             bool bold = false, bool japanese = false);
+             bool bold = false, bool japanese = false, bool keepLines = true);
   void Arrow(double cx, double cy, double size, Dir dir, const Color& c);
   void Symbol(Shape s, double cx, double cy, double size, const Color& fill, const Color& stroke = kNone,
               double width = 0);
@@ -86,6 +87,8 @@ class Canvas {
   void Plant(const Box& pot, double height, const Color& leaves);
   // Arrow-and-edge marker of a tap area that moves the view elsewhere.
   void EdgeHint(const Box& b, Dir dir);
+  // Darker corners, as if lit from the middle.
+  void Vignette(double strength);
   // The disturbance of room 1 during the tutorial: bands shifted, grain, tint.
   void Noise(unsigned seed, double strength);
 

@@ -19,6 +19,7 @@ void MachineBack(Canvas& c) {
   c.Rounded({20, 20, 680, 840}, 24, kSteel, pal::kInk, 5);
   for (double x : {50.0, 670.0})
     for (double y : {50.0, 830.0}) c.Circle(x, y, 8, kSteel.Dark(0.6));
+  c.Glow(360, 60, 520, {1, 1, 1, 0.12});  // light from above on the steel
 }
 
 // ---- dome base, lamps, console ------------------------------------------
@@ -266,7 +267,8 @@ void EastMachine(Canvas& c, bool triangle, bool light) {
   c.Rounded(panel, 20, Hex(0x2a3138), pal::kInk, 3);
   for (int n = 1; n <= 6; ++n) {
     double a = -M_PI / 2 + (n - 1) * M_PI / 3 + M_PI / 6;
-    double x = panel.cx() + 180 * std::cos(a), y = panel.cy() - 40 + 180 * std::sin(a);
+    // Ring kept above the socket plate, whose clue must stay clear.
+    double x = panel.cx() + 150 * std::cos(a), y = panel.cy() - 120 + 150 * std::sin(a);
     c.Circle(x, y, 50, light ? EastColor(n).Light(0.3) : EastColor(n).Dark(0.6), pal::kInk, 3);
     c.Symbol(EastShape(n), x, y, 46, light ? pal::kWhite : EastColor(n).Light(0.2));
   }
@@ -407,8 +409,11 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   else if (name == "EASTBUTTON") EastPanel(c, false);
   else if (name == "EASTBUTTON_LEVERON") EastPanel(c, true);
   else if (name == "EASTBUTTON_TRI") {
+    // The triangle waits behind the socket's glass until the machine is solved.
     Box s = Region("eastSocketPos");
     Piece(c, Shape::Triangle, s.cx(), s.cy(), 70);
+    c.Circle(s.cx(), s.cy(), 44, pal::kGlass, Hex(0x9fd0e0), 3);
+    c.Ellipse(s.cx() - 16, s.cy() - 18, 8, 14, {1, 1, 1, 0.5});
   } else if (NumberAfter(name, "EASTBUTTON_ON", n)) EastButtonShape(c, n, true);
   else if (name == "EASTBUTTON_SUCCESS" || name == "EASTBUTTON_FAIL") {
     bool ok = name == "EASTBUTTON_SUCCESS";

@@ -104,18 +104,6 @@ struct DomeState {
   bool exitOpen = false;
 };
 
-void Creature(Canvas& c, double cx, double cy, double s) {
-  // A hatchling of the egg: round body, long hair, a fish tail, three legs.
-  Color body = Hex(0xf2e4c8), hair = Hex(0x7fc8a9);
-  c.Ellipse(cx, cy + s * 0.25, s * 0.28, s * 0.3, body, pal::kInk, 2);
-  for (int i = -2; i <= 2; ++i) c.Line(cx + i * s * 0.08, cy - s * 0.2, cx + i * s * 0.14, cy + s * 0.25, hair, s * 0.07);
-  c.Circle(cx, cy - s * 0.15, s * 0.22, body, pal::kInk, 2);
-  c.Circle(cx - s * 0.08, cy - s * 0.17, s * 0.03, pal::kInk);
-  c.Circle(cx + s * 0.08, cy - s * 0.17, s * 0.03, pal::kInk);
-  c.Ellipse(cx, cy - s * 0.07, s * 0.06, s * 0.025, Hex(0xe38a3c));  // beak
-  c.Symbol(Shape::Triangle, cx, cy + s * 0.6, s * 0.25, hair, pal::kInk, 2);
-}
-
 void NorthTwo(Canvas& c, const DomeState& d) {
   c.Room(kWall2, kFloor2, kFloorTop);
   for (int i = 0; i < 6; ++i) c.Line(0, 70 + i * 90, 720, 70 + i * 90, kWall2.Dark(0.85), 2);  // stone courses
@@ -144,7 +132,7 @@ void NorthTwo(Canvas& c, const DomeState& d) {
     cairo_restore(cr);
   }
   if (d.egg) Egg(c, cx, base.y - 50, 80);
-  if (d.creature) Creature(c, cx, base.y - 95, 150);
+  if (d.creature) Hatchling(c, cx, base.y - 95, 150);
   // The glass lid: a half ellipse that rises on its rod.
   double lift = d.lidRise * 170;
   c.Line(cx, dome.y, cx, top - lift, pal::kMetalDark, 10);

@@ -18,14 +18,29 @@ void Night(Canvas& c) {
   for (int i = 0; i < 60; ++i) c.Circle((i * 137) % 720, (i * 251) % 700, 1.5 + (i % 3), {1, 1, 0.9, 0.7});
 }
 
-void DomeScene(Canvas& c, double groundY) {
+// The glass dome on the dunes; open, its lid floats above and the hatchling
+// stands in the light.
+void DomeScene(Canvas& c, double groundY, bool open) {
   c.Ellipse(180, groundY + 40, 420, 120, Hex(0xc9a877));
   c.Ellipse(600, groundY + 60, 380, 110, Hex(0xb89262));
   c.Fill({0, groundY + 60, 720, 1280 - groundY}, Hex(0xb89262));
+  c.Ellipse(360, groundY + 24, 300, 40, {0, 0, 0, 0.25});  // its shadow on the sand
   c.Glow(360, groundY - 40, 300, Hex(0x9fe0ff, 0.35));
-  c.Ellipse(360, groundY, 220, 200, pal::kGlass.Alpha(0.5), Hex(0xd0f0ff), 6);
+  double lift = open ? 150 : 0;
+  cairo_save(c.cr());
+  cairo_rectangle(c.cr(), 0, 0, 720, groundY - lift);
+  cairo_clip(c.cr());
+  c.Ellipse(360, groundY - lift, 220, 200, pal::kGlass.Alpha(0.5), Hex(0xd0f0ff), 6);
+  c.Ellipse(290, groundY - lift - 110, 26, 60, {1, 1, 1, 0.35});  // highlight
+  cairo_restore(c.cr());
+  c.Fill({140, groundY - lift - 8, 440, 12}, Hex(0xd0f0ff, 0.8));
   c.Fill({120, groundY - 4, 480, 30}, pal::kMetalDark);
-  Egg(c, 360, groundY - 60, 100);
+  if (open) {
+    c.Glow(360, groundY - 60, 200, Hex(0xfff4c0, 0.7));
+    Hatchling(c, 360, groundY - 100, 150);
+  } else {
+    Egg(c, 360, groundY - 60, 100);
+  }
 }
 
 // The dialog card behind the words: the yes and no buttons sit in its lower part.
@@ -51,10 +66,10 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
   else if (name == "GRAY20") c.Fill(c.All(), Hex(0x333333));
   else if (name == "TITLE_IMAGE0") {
     Night(c);
-    DomeScene(c, 900);
+    DomeScene(c, 900, false);
   } else if (name == "TITLE") {
     c.Label("DOME ESCAPE", {40, 180, 640, 140}, 92, Hex(0xfff0c0), Align::Center, true);
-    c.Label("ドーム からの 脱出", {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
+    c.Label("ドームからの脱出", {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
   } else if (name == "COPYRIGHT") {
     c.Label("Tap to start  ·  タップしてスタート", {40, 1120, 640, 60}, 34, pal::kWhite, Align::Center, true, true);
     c.Label("© Dome Escape developers", {40, 1190, 640, 40}, 24, {1, 1, 1, 0.7}, Align::Center);
@@ -71,7 +86,8 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     c.VGradient(c.All(), Hex(0x2a4d8a), Hex(0x0f1f40));
     c.Label(jp ? "メニュー" : "Menu", Ref(100, 900, 620, 1060), 80, kCream, Align::Center, true, jp);
     MenuEntry(c, Ref(150, 610, 570, 750), jp ? "ゲームをリセット" : "Reset the game", jp);
-    MenuEntry(c, Ref(150, 470, 570, 610), jp ? "Language: English" : "言語: 日本語", !jp);
+    // The switch names the other language in its own words, with a gloss.
+    MenuEntry(c, Ref(150, 470, 570, 610), jp ? "English（英語）" : "日本語 (Japanese)", true);
     MenuEntry(c, Ref(150, 340, 570, 420), jp ? "プライバシーポリシー" : "Privacy policy", jp);
   } else if (base == "RESET") {
     Card(c);
@@ -96,13 +112,14 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     cairo_rectangle(c.cr(), 0, 110, 720, 720);
     cairo_clip(c.cr());
     Night(c);
-    DomeScene(c, 700);
+    DomeScene(c, 700, true);
     c.Label("Congratulations!", {30, 160, 660, 110}, 78, Hex(0xfff0c0), Align::Center, true);
     c.Label("おめでとうございます！", {30, 270, 660, 80}, 50, Hex(0xd8e8ff), Align::Center, true, true);
   } else if (name == "RETURN") {
     c.Label("You escaped through the dome.\nThank you for playing!", {40, 860, 640, 160}, 42, kCream, Align::Center, true);
-    c.Label("ドームから脱出しました。\n遊んでくれてありがとう！", {40, 1030, 640, 130}, 38, Hex(0xd8e8ff), Align::Center, true, true);
-    c.Label("ⓘ  menu / メニュー", {300, 20, 400, 60}, 30, {1, 1, 1, 0.7}, Align::Right, false, true);
+    c.Label("ドームから脱出しました。\n遊んでいただき、ありがとうございました！", {40, 1030, 640, 130}, 38, Hex(0xd8e8ff), Align::Center, true, true);
+    // Beside the information button in the top right corner, not under it.
+    c.Label("menu / メニュー ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.7}, Align::Right, false, true);
   } else return false;
   return true;
 }

@@ -61,6 +61,17 @@ void Egg(Canvas& c, double cx, double cy, double s) {
   c.Ellipse(cx - s * 0.12, cy - s * 0.22, s * 0.06, s * 0.1, {1, 1, 1, 0.8});
 }
 
+void Hatchling(Canvas& c, double cx, double cy, double s) {
+  Color body = Hex(0xf2e4c8), hair = Hex(0x7fc8a9);
+  c.Ellipse(cx, cy + s * 0.25, s * 0.28, s * 0.3, body, pal::kInk, 2);
+  for (int i = -2; i <= 2; ++i) c.Line(cx + i * s * 0.08, cy - s * 0.2, cx + i * s * 0.14, cy + s * 0.25, hair, s * 0.07);
+  c.Circle(cx, cy - s * 0.15, s * 0.22, body, pal::kInk, 2);
+  c.Circle(cx - s * 0.08, cy - s * 0.17, s * 0.03, pal::kInk);
+  c.Circle(cx + s * 0.08, cy - s * 0.17, s * 0.03, pal::kInk);
+  c.Ellipse(cx, cy - s * 0.07, s * 0.06, s * 0.025, Hex(0xe38a3c));  // beak
+  c.Symbol(Shape::Triangle, cx, cy + s * 0.6, s * 0.25, hair, pal::kInk, 2);
+}
+
 void MagnifyingGlass(Canvas& c, double cx, double cy, double s) {
   c.Line(cx + s * 0.15, cy + s * 0.15, cx + s * 0.45, cy + s * 0.45, pal::kWoodDark, s * 0.12);
   c.Circle(cx - s * 0.08, cy - s * 0.08, s * 0.3, {0.75, 0.9, 1, 0.55}, pal::kBrass.Dark(0.7), s * 0.07);

@@ -10,6 +10,8 @@ void Key(Canvas& c, double cx, double cy, double size, const Color& color, doubl
 // One half of the key: the bow half with six buttons (left) or the blade half.
 void KeyHalf(Canvas& c, double cx, double cy, double size, bool bowHalf);
 void Egg(Canvas& c, double cx, double cy, double size);
+// What hatches from the egg: round body, long hair, a beak and a fish tail.
+void Hatchling(Canvas& c, double cx, double cy, double size);
 void MagnifyingGlass(Canvas& c, double cx, double cy, double size);
 void Piece(Canvas& c, Shape shape, double cx, double cy, double size);
 // The six key-half buttons on a hexagon ring, 0 at the top, then clockwise.

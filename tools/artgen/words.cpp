@@ -32,12 +32,12 @@ const std::map<std::string, Step>& Steps() {
   static const std::map<std::string, Step> steps = {
       {"LEFTRIGHT", {{"下の矢印ボタンで向きを変えられます。\nベッドのある壁を探しましょう。", "Turn with the arrow buttons below.\nFind the wall with the bed."}, -2, 0, Dir::Down}},
       {"GOBED", {{"ベッドをタップしてみましょう。", "Tap the bed."}, 360, 420, Dir::Down}},
-      {"GETKEY", {{"箱の横に赤い鍵があります。\nタップして手に入れましょう。", "A red key lies beside the box.\nTap it to take it."}, 545, 400, Dir::Down}},
+      {"GETKEY", {{"箱の横に赤い鍵があります。\nタップして手に入れましょう。", "A red key lies by the box.\nTap it to take it."}, 545, 400, Dir::Down}},
       {"SELECTKEY", {{"下のアイテム欄の赤い鍵を\nタップして選びましょう。", "Tap the red key in the item\nboxes below to select it."}, 57, 850, Dir::Down}},
       {"BOXOPEN", {{"鍵を選んだまま、\n箱をタップしましょう。", "With the key selected,\ntap the box."}, 360, 420, Dir::Down}},
       {"GETEGG", {{"箱が開きました。\n卵をタップして手に入れましょう。", "The box is open.\nTap the egg to take it."}, 360, 420, Dir::Down}},
-      {"ENLARGE", {{"選んだアイテムをもう一度タップすると、\n大きく表示されます。", "Tap a selected item once more\nto look at it closely."}, 57, 850, Dir::Down}},
-      {"ITEMMODE", {{"ここではアイテムを調べたり、\n組み合わせたりできます。", "Here you can examine items\nand combine them."}, 360, 850, Dir::Down}},
+      {"ENLARGE", {{"アイテム欄の卵を2回タップしましょう。\n1回目で選び、2回目で大きく見られます。", "Tap the egg below twice: once to\nselect it, again to look at it closely."}, 57, 850, Dir::Down}},
+      {"ITEMMODE", {{"ここではアイテムを\n調べたり、組み合わせたりできます。\n戻るボタンで戻りましょう。", "Here you can examine items\nand combine them.\nPress the back button to return."}, 360, 850, Dir::Down}},
       {"HINT", {{"困ったときは ? ボタンでヒントが見られます。\n画面をタップして進みましょう。", "Stuck? The ? button shows a hint.\nPress the back button to go on."}, 500, 850, Dir::Down}},
       {"BACK", {{"戻るボタンを押しましょう。", "Press the back button."}, 360, 850, Dir::Down}},
   };
@@ -49,42 +49,44 @@ struct Hint {
   int diagram = 0;  // which drawing accompanies it
 };
 
+// Each hint says how to get past the stage its rung of the hint ladder stands
+// for; a line break starts a paragraph, the lines wrap by themselves.
 const std::map<std::string, Hint>& Hints() {
   static const std::map<std::string, Hint> hints = {
-      {"1", {{"虫眼鏡はチェスト（西の壁）の上の引き出しの中です。\nベッドの枕をめくるとメモがあります。\nダイヤルを 上 6・下 4 に合わせましょう。",
-              "The magnifying glass is in the upper drawer of the chest (west wall).\nLift the pillow on the bed: the note says\nupper dial 6, lower dial 4."}, 1}},
-      {"2", {{"鍵のもう半分はチェストの下の引き出しの中です。\nフロアランプの札を見ましょう。\nダイヤルを 上 5・下 8 に合わせます。",
-              "The other key half is in the lower drawer of the chest.\nLook at the tag on the floor lamp:\nupper dial 5, lower dial 8."}, 2}},
-      {"3", {{"虫眼鏡を選んでから、チェストの上の写真立てを開き、\n写真の右側の小さな模様をタップしましょう。",
-              "Select the magnifying glass, open the photo frame on top of\nthe chest, and tap the tiny pattern on the right of the photo."}, 0}},
-      {"4", {{"ボタン付きの鍵の半分を拡大し、写真と同じ形に光らせます。\n全部消えた状態から 右上 → 下 → 左下 の順にタップ。\n次にもう半分を選んで、鍵をタップすると合わさります。",
-              "Enlarge the key half with buttons and light it like the photo:\nfrom all dark, tap upper right, bottom, lower left.\nThen select the other half and tap the key to join them."}, 3}},
-      {"5", {{"完成した鍵を選んで北のドアをタップします。\nもう一度タップして大きく開け、ドアの裏の札を見ましょう。",
-              "Select the key and tap the north door.\nTap it again to open it wide, and look at the sign on its back."}, 0}},
-      {"6", {{"ドアの札は、南の戸棚の引き出しを開ける順番です。\n8回、間に別の引き出しをはさまずに開けます。\n（先にドアを大きく開けておくこと）",
-              "The door's sign gives the order for the drawers of the\ncabinet on the south wall: eight openings, nothing in between.\n(The north door must be wide open.)"}, 0}},
-      {"6_2", {{"LL2 → LR1 → UR2 → LL2 → LR1 → UR2 → LR1 → UR2\n開けては閉じて、次の引き出しへ。",
-                "LL2 → LR1 → UR2 → LL2 → LR1 → UR2 → LR1 → UR2\nOpen, close, then open the next one."}, 6}},
-      {"7", {{"2つ目の部屋で北のドームをタップします。\n卵を選んで、台座のくぼみをタップしましょう。",
-              "In the second room, tap the dome on the north wall.\nSelect the egg and tap the hollow of the base."}, 0}},
-      {"8", {{"戻るとドームが閉じます。東の壁の石板が変わりました。\nドアを 南・南・東・南・西・南 の順にタップします。",
-              "Go back and the dome closes. The stone on the east wall changed:\ntap the doors S, S, E, S, W, S."}, 8}},
-      {"9", {{"南の機械：7つのボタンで水の量が決まり、レバーで表示されます。\n機械の下側に決まりが書いてあります：\nA（1・2・3・6・7の量、4が押されていないと0、5で半分）＋ B（6・7）。",
-              "South machine: the seven buttons set the water, the lever shows it.\nThe underside tells the rule: A (what 1, 2, 3, 6, 7 add;\n0 unless 4 is pressed; 5 halves it) plus B (set by 6 and 7)."}, 0}},
-      {"9_2", {{"目標は 45。ボタン 1・4・5・7 だけを押してレバーを引きます。\nA = (12 + 10) ÷ 2 = 11、B = 24 + 10 = 34、11 + 34 = 45。",
-                "The target is 45. Press only buttons 1, 4, 5 and 7, then pull the lever.\nA = (12 + 10) ÷ 2 = 11, B = 24 + 10 = 34, 11 + 34 = 45."}, 9}},
-      {"10", {{"南の機械の丸を取りましょう。機械の下側の右に東のドアの順番があります：\n東・西・西・東・東・西・東。",
-               "Take the circle from the south machine. The right of its underside\nshows the east door's order: E, W, W, E, E, W, E."}, 10}},
-      {"11", {{"東の機械：レバーを引き、光ったボタンを同じ順に押します。5回続けて正解すると解けます。",
-               "East machine: pull the lever, then press the lit buttons in the same order.\nFive rounds in a row solve it."}, 11}},
-      {"12", {{"東の機械の三角を取りましょう。空いた穴に西のドアの順番があります：\n西・西・南・東・西・西。",
-               "Take the triangle from the east machine. The empty socket shows\nthe west door's order: W, W, S, E, W, W."}, 12}},
-      {"13", {{"西の機械：駒をマスに置きます。メーターは目標までの距離（0で正解）。\n三角は 列4・行3、丸は 列2・行2、四角は 列5・行4。",
-               "West machine: place the pieces. Each meter shows the distance to\nthe target (0 = right). Triangle column 4 row 3, circle column 2\nrow 2, square column 5 row 4."}, 13}},
-      {"14", {{"部屋に戻るとドームのランプが灯り、液体で満たされます。\nそのあと制御台のレバーを 1・3・2・1・2・3・1 の順に引きます。\nドームをタップして開け、もう一度タップして脱出！",
-               "Return to a room view: the dome's lamps light and it fills.\nThen pull the console levers 1, 3, 2, 1, 2, 3, 1.\nTap the dome to open it, and again to escape!"}, 14}},
-      {"15", {{"鍵の半分は南の壁の戸棚の中です。\n右の列の上から2番目の引き出し（UR2）を開けましょう。",
-               "The first key half is in the cabinet on the south wall:\nopen drawer UR2 (right column, second from the top)."}, 15}},
+      {"1", {{"虫眼鏡は、西の壁にあるチェストの上の引き出しに入っています。\nベッドの枕をめくると、ダイヤルの数字のメモがあります。上が 6、下が 4 です。\nチェストのダイヤルは、タップするたびに1つずつ進みます。",
+              "The magnifying glass is in the upper drawer of the chest on the west wall.\nLift the pillow on the bed: the note under it gives the dials, upper 6 and lower 4.\nEach tap on a dial of the chest turns it one step."}, 1}},
+      {"2", {{"鍵のもう半分は、チェストの下の引き出しに入っています。\n西の壁のフロアランプをよく見ましょう。札に 上 5・下 8 と書いてあります。",
+              "The other half of the key is in the lower drawer of the chest.\nLook closely at the floor lamp on the west wall: its tag gives upper 5, lower 8."}, 2}},
+      {"3", {{"虫眼鏡を選んでおきます。\nチェストの上の写真立てを開き、写真の右側にある小さな模様をタップすると、虫眼鏡で大きく見えます。",
+              "Select the magnifying glass.\nOn top of the chest, open the photo frame and tap the tiny pattern at the right of the photo: the glass shows it large."}, 0}},
+      {"4", {{"ボタンの付いた鍵の半分を拡大し、写真と同じように 右上・下・左上 を光らせます。\nボタン1つで複数の光が切り替わり、いちばん上のボタンで全部消えます。全部消えた状態から 右上 → 下 → 左下 の順にタップしましょう。\nそのあと鍵のもう半分を選んで鍵をタップすると、鍵が完成します。",
+              "Enlarge the key half with the buttons and light it as in the photo: upper right, bottom, upper left.\nA button switches more than one light; the top one turns all off. From all off, tap upper right, bottom, lower left.\nThen select the other half and tap the key: it becomes whole."}, 3}},
+      {"5", {{"完成した鍵を選んで北のドアをタップすると、鍵が開きます。\nもう一度タップしてドアを大きく開け、ドアの裏の札をタップして見ましょう。",
+              "Select the finished key and tap the north door to unlock it.\nTap the door again to open it wide, then tap the sign on the back of the door."}, 0}},
+      {"6", {{"北のドアの裏の札は、南の壁にある戸棚の引き出しを開ける順番です。\n札の順に8回、引き出しを開けては閉じます。途中でほかの引き出しを開けると、最初からやり直しです。\n北のドアは大きく開けたままにしておきましょう。",
+              "The sign on the back of the north door gives the order for the drawers of the cabinet on the south wall.\nOpen and close the drawers in that order, eight times. Any other drawer in between starts the count again.\nThe north door must stay wide open."}, 0}},
+      {"6_2", {{"LL2 → LR1 → UR2 → LL2 → LR1 → UR2 → LR1 → UR2\n1つ開けたら閉じて、次を開けます。8回目で戸棚が動きます。",
+                "LL2 → LR1 → UR2 → LL2 → LR1 → UR2 → LR1 → UR2\nOpen one, close it, open the next. At the eighth the cabinet moves aside."}, 6}},
+      {"7", {{"戸棚の後ろの穴をタップすると、2つ目の部屋へ行けます。\n北の壁のドームをタップし、卵を選んで台座のくぼみをタップしましょう。",
+              "Tap the hole behind the cabinet to go to the second room.\nThere, tap the dome on the north wall, select the egg and tap the hollow in its base."}, 0}},
+      {"8", {{"戻るとドームが閉じ、東の壁の石板が変わります。石板に描かれているのは、3つのドアをタップする順番です。\n南・南・東・南・西・南 の順にドアをタップしましょう。",
+              "Go back and the dome closes; the stone on the east wall changes. It gives the order for tapping the three doors.\nTap the doors S, S, E, S, W, S (south, south, east, south, west, south)."}, 8}},
+      {"9", {{"南の機械：7つのボタンで水の量が決まり、レバーを引くと表示されます。目標はレバーの横の 45 です。\n決まりは機械の下側にあります。水 = A + B。A はボタン 1・2・3・6・7 でそれぞれ 12・16・26・12・10 増え、4 が押されていないと 0、5 で半分になります。\nB はボタン6で 12 か 24、ボタン7で 10 か 20 を足した数です。",
+              "South machine: the seven buttons set the amount of water; pulling the lever shows it. The target, 45, is beside the lever.\nThe underside gives the rule: water = A + B. Buttons 1, 2, 3, 6, 7 add 12, 16, 26, 12, 10 to A; A is 0 unless 4 is in; 5 halves A.\nB is 12 or 24 (button 6) plus 10 or 20 (button 7)."}, 0}},
+      {"9_2", {{"ボタン 1・4・5・7 だけを押した状態にして（ほかは戻します）、レバーを引きましょう。\nA = (12 + 10) ÷ 2 = 11、B = 24 + 10 = 34、11 + 34 = 45。",
+                "Have only buttons 1, 4, 5 and 7 pressed in (the others out), then pull the lever.\nA = (12 + 10) ÷ 2 = 11, B = 24 + 10 = 34, 11 + 34 = 45."}, 9}},
+      {"10", {{"南の機械のボタン面の真ん中から、丸い駒を取りましょう。\n機械の下側の右に、東のドアの順番があります。東・西・西・東・東・西・東。",
+               "Take the circle from the middle of the south machine's button face.\nThe right of the machine's underside gives the east door's order: E, W, W, E, E, W, E."}, 10}},
+      {"11", {{"東の機械：パネルをタップし、真ん中のレバーを引きます。ボタンが順に光るので、同じ順番で押しましょう。\nだんだん長くなる5問に続けて正解すると解けます。間違えると1問目からやり直しです。",
+               "East machine: tap its panel and pull the lever in the middle. Buttons light up one after another: press them in the same order.\nAnswer five ever longer rounds in a row. A wrong press starts again from the first round."}, 11}},
+      {"12", {{"東の機械のレバーの上から、三角の駒を取りましょう。\nすると東の機械に、西のドアの順番が現れます。西・西・南・東・西・西。",
+               "Take the triangle from above the lever of the east machine.\nThe machine then shows the west door's order: W, W, S, E, W, W."}, 12}},
+      {"13", {{"西の機械：マス目をタップし、左上（列1・行1）の四角を取ります。駒を選んでマスをタップすると置けます。メーターは駒と目標のマスとの距離です（0 で正解）。\n三角は 列4・行3、丸は 列2・行2、四角は 列5・行4。",
+               "West machine: tap the grid and take the square from column 1, row 1. Select a piece and tap a cell to place it; each meter shows its piece's distance to the target (0 = right).\nTriangle column 4, row 3; circle column 2, row 2; square column 5, row 4."}, 13}},
+      {"14", {{"部屋の画面に戻ると、ドームのランプがすべて灯り、液体で満たされます。\nドームの横の制御台のレバーを 1・3・2・1・2・3・1 の順に引きます（東の機械の最後の光り方を、レバーの印で読んだ順番です）。\nドームをタップして開け、もう一度タップすれば脱出です！",
+               "Go back to a room view: the dome's lamps light up and it fills with liquid.\nPull the levers of the console beside the dome 1, 3, 2, 1, 2, 3, 1 (the east machine's last sequence, read by the lever symbols).\nTap the dome to open it, and again to escape!"}, 14}},
+      {"15", {{"鍵の半分は、南の壁にある戸棚の中です。\n右の列の上から2段目の引き出し（UR2）を開けましょう。",
+               "The first half of the key is in the cabinet on the south wall.\nOpen drawer UR2: the right column, second from the top."}, 15}},
   };
   return hints;
 }
@@ -204,9 +206,13 @@ bool DrawTips(const std::string& full, Canvas& c) {
   Box card = Ref(30, 300, 690, 1030);
   c.Panel(card, Hex(0xfffaf0), Hex(0xd08a2a));
   const Hint& h = it->second;
-  Box text = h.diagram ? Box{card.x + 24, card.y + 20, card.w - 48, 330} : card.Inset(24, 30);
-  c.Label(en ? h.text.second : h.text.first, text, 36, pal::kInk, Align::Left, false, !en);
-  if (h.diagram) Diagram(c, h.diagram, {card.x + 30, card.y + 370, card.w - 60, card.h - 400});
+  Box text = h.diagram ? Box{card.x + 24, card.y + 20, card.w - 48, 410} : card.Inset(24, 30);
+  c.Label(en ? h.text.second : h.text.first, text, 36, pal::kInk, Align::Left, false, !en, false);
+  if (h.diagram) {
+    Box d{card.x + 30, card.y + 450, card.w - 60, card.h - 470};
+    c.Rounded(d.Inset(-8), 12, Hex(0xf1e8d4), Hex(0xd8c8a8), 2);
+    Diagram(c, h.diagram, d);
+  }
   if (key == "6" || key == "9") {
     Box next = Ref(160, 180, 560, 280);
     c.Rounded(next, 24, Hex(0xffb020), pal::kInk, 4);

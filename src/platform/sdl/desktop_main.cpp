@@ -202,6 +202,7 @@ int RunWindow(const app::Options& options) {
     return 3;
   }
 
+  Painter painter;
   PointerState pointer;
   std::deque<Release> releases;
   const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -219,7 +220,11 @@ int RunWindow(const app::Options& options) {
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
             e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
           minimised = false;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          painter.Invalidate();
       }
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter.Invalidate();
       if (auto r = ReadRelease(e, pointer)) releases.push_back(*r);
     }
     if (!running) break;
@@ -306,8 +311,9 @@ int RunWindow(const app::Options& options) {
     }
     if (!running) break;
 
-    DrawFrame(sdl.renderer, cache, stage, area, &ads);
-    SDL_RenderPresent(sdl.renderer);
+    // A frame that looks like the last one is not drawn: the window keeps it.
+    double wall = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq);
+    if (painter.Draw(sdl.renderer, cache, stage, area, &ads, wall)) SDL_RenderPresent(sdl.renderer);
     ++drawn;
     if (shotPath) {
       std::string error;

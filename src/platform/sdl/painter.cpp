@@ -55,8 +55,25 @@ void DrawPicture(SDL_Renderer* r, PictureCache& pictures, const std::string& pat
     DrawPlaceholder(r, path, at, alpha);
     return;
   }
+  if (e.solid) {
+    // A one-colour picture (the fade's grey): a fill is far cheaper than a blit.
+    Uint8 a = static_cast<Uint8>((((e.colour >> 24) & 0xff) * alpha + 127) / 255);
+    if (a == 0) return;
+    SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Uint8(e.colour >> 16), Uint8(e.colour >> 8), Uint8(e.colour), a);
+    SDL_RenderFillRectF(r, &at);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_SetTextureAlphaMod(e.texture, alpha);
-  SDL_RenderCopyF(r, e.texture, nullptr, &at);
+  SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (std::fabs(at.w - static_cast<float>(e.w)) <= 1 && std::fabs(at.h - static_cast<float>(e.h)) <= 1) {
+    // Decoded at its drawing size: a plain copy, no scaling.
+    SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), e.w, e.h};
+    SDL_RenderCopy(r, e.texture, nullptr, &dst);
+  } else {
+    SDL_RenderCopyF(r, e.texture, nullptr, &at);
+  }
 }
 
 // The small item picture sits inside the box frame, keeping its proportions.
@@ -122,26 +139,130 @@ void PrefetchStage(PictureCache& pictures, const Stage& stage) {
   }
 }
 
-void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
-               const DesktopAds* ads) {
-  pictures.BeginFrame();
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads) {
+  StageLook look;
+  look.x = area.x;
+  look.y = area.y;
+  look.w = area.w;
+  look.h = area.h;
+  // The mask and the alert change by the frame during fades and dialogs; the
+  // layers behind them change when the view does.
+  bool over = false;
   for (const Holder& h : stage.Holders()) {
+    over = over || h.Name() == "mask" || h.Name() == "alert";
     if (!h.Shown()) continue;
     Uint8 alpha = h.Tinted() ? AlphaByte(h.Alpha()) : 255;
     if (alpha == 0) continue;
-    const Rect& a = h.Area();
-    DrawPicture(r, pictures, h.Picture(), ToFRect(ToPixels(area, a.x0, a.y0, a.x1, a.y1)), alpha);
+    (over ? look.over : look.base).push_back({h.Picture(), alpha, h.Area()});
   }
   for (const Button& b : stage.Buttons()) {
     if (!b.Shown()) continue;
-    const Rect& a = b.Area();
-    SDL_FRect at = ToFRect(ToPixels(area, a.x0, a.y0, a.x1, a.y1));
-    if (!b.Image().empty()) DrawPicture(r, pictures, b.Image(), at, 255);
-    if (b.IsItemBox() && !b.ItemPicture().empty()) DrawPicture(r, pictures, b.ItemPicture(), ItemInset(at), 255);
+    if (!b.Image().empty()) look.over.push_back({b.Image(), 255, b.Area()});
+    if (b.IsItemBox() && !b.ItemPicture().empty()) look.over.push_back({b.ItemPicture(), 255, b.Area(), true});
   }
+  if (ads) {
+    look.banner = ads->BannerShown() && !ads->Covering();
+    look.adCard = static_cast<int>(ads->card());
+    if (ads->card() == DesktopAds::Card::Rewarded) look.adSeconds = static_cast<int>(std::ceil(ads->Remaining()));
+  }
+  return look;
+}
+
+namespace {
+
+void DrawLooks(SDL_Renderer* r, PictureCache& pictures, const std::vector<PictureLook>& looks, const GameArea& area) {
+  for (const PictureLook& l : looks) {
+    SDL_FRect at = ToFRect(ToPixels(area, l.area.x0, l.area.y0, l.area.x1, l.area.y1));
+    DrawPicture(r, pictures, l.picture, l.inset ? ItemInset(at) : at, l.alpha);
+  }
+}
+
+// Pictures used from here on are kept through this frame.
+void BeginPictures(PictureCache& pictures, const GameArea& area) {
+  pictures.SetScale(static_cast<float>(area.w) / 720.0f);
+  pictures.BeginFrame();
+}
+
+void Clear(SDL_Renderer* r) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+}
+
+}  // namespace
+
+Painter::~Painter() {
+  if (base_) SDL_DestroyTexture(base_);
+}
+
+void Painter::BuildBase(SDL_Renderer* r, PictureCache& pictures, const StageLook& look) {
+  if (base_ && (baseOwner_ != r || baseW_ != look.w || baseH_ != look.h)) {
+    SDL_DestroyTexture(base_);
+    base_ = nullptr;
+  }
+  if (!base_) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+      base_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, look.w, look.h);
+    baseOwner_ = r;
+    baseW_ = look.w;
+    baseH_ = look.h;
+  }
+  baseValid_ = false;
+  if (!base_ || SDL_SetRenderTarget(r, base_) != 0) return;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  DrawLooks(r, pictures, look.base, GameArea{0, 0, look.w, look.h});
+  SDL_SetRenderTarget(r, nullptr);
+  baseValid_ = true;
+  ++baseBuilds_;
+}
+
+bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
+                   const DesktopAds* ads, double now) {
+  StageLook look = LookOf(stage, area, ads);
+  bool shown = drawn_ && baseOwner_ == r;
+  if (shown && look == last_) {
+    waitingSince_ = -1;
+    return false;
+  }
+  bool rebuild = !baseValid_ || baseOwner_ != r || look.base != last_.base || look.w != last_.w || look.h != last_.h;
+  BeginPictures(pictures, area);
+  bool ready = true;
+  auto check = [&](const std::vector<PictureLook>& looks) {
+    for (const PictureLook& l : looks) ready = pictures.Ready(l.picture) && ready;
+  };
+  if (rebuild) check(look.base);
+  check(look.over);
+  if (!ready && shown) {
+    if (waitingSince_ < 0) waitingSince_ = now;
+    if (now - waitingSince_ < kMaxDecodeWait) return false;
+  }
+  waitingSince_ = -1;
+  if (rebuild) BuildBase(r, pictures, look);
+  Clear(r);
+  if (baseValid_) {
+    SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{area.x, area.y, area.w, area.h};
+    SDL_RenderCopy(r, base_, nullptr, &dst);
+  } else {
+    DrawLooks(r, pictures, look.base, area);
+  }
+  DrawLooks(r, pictures, look.over, area);
+  if (ads) DrawAds(r, *ads, area);
+  last_ = std::move(look);
+  drawn_ = true;
+  return true;
+}
+
+void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
+               const DesktopAds* ads) {
+  BeginPictures(pictures, area);
+  Clear(r);
+  StageLook look = LookOf(stage, area, ads);
+  DrawLooks(r, pictures, look.base, area);
+  DrawLooks(r, pictures, look.over, area);
   if (ads) DrawAds(r, *ads, area);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace dome::sdl {
@@ -25,6 +26,40 @@ AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir) {
   return r;
 }
 
+Decoded DecodePicture(const std::string& file, float scale) {
+  Decoded d;
+  if (file.empty()) return d;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return d;
+  // One pixel format for every texture: the renderer copies rows without converting.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return d;
+  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->w) * scale)));
+  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->h) * scale)));
+  if (w != argb->w || h != argb->h) {
+    // Scaled once here, so that drawing is a plain copy each frame.
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
+      SDL_FreeSurface(argb);
+      argb = scaled;
+    } else if (scaled) {
+      SDL_FreeSurface(scaled);
+    }
+  }
+  d.opaque = d.solid = true;
+  d.colour = *static_cast<const Uint32*>(argb->pixels);
+  for (int y = 0; y < argb->h && (d.opaque || d.solid); ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      d.opaque = d.opaque && (row[x] >> 24) == 0xff;
+      d.solid = d.solid && row[x] == d.colour;
+    }
+  }
+  d.surface = argb;
+  return d;
+}
+
 Decoder::Decoder(AssetRoots roots, int threads) : roots_(std::move(roots)) {
   for (int i = 0; i < std::max(threads, 1); ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -36,8 +71,22 @@ Decoder::~Decoder() {
   }
   wake_.notify_all();
   for (std::thread& t : workers_) t.join();
+  DropJobs();
+}
+
+void Decoder::DropJobs() {
   for (auto& [path, job] : jobs_)
-    if (job.surface) SDL_FreeSurface(job.surface);
+    if (job.result.surface) SDL_FreeSurface(job.result.surface);
+  jobs_.clear();
+  queue_.clear();
+}
+
+void Decoder::SetScale(float scale) {
+  std::lock_guard lock(mutex_);
+  if (scale == scale_) return;
+  scale_ = scale;
+  ++generation_;
+  DropJobs();
 }
 
 void Decoder::Request(const std::string& path) {
@@ -52,44 +101,48 @@ void Decoder::Request(const std::string& path) {
 void Decoder::Work() {
   for (;;) {
     std::string path;
+    float scale = 1;
+    std::uint64_t generation = 0;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
       path = std::move(queue_.front());
       queue_.pop_front();
+      scale = scale_;
+      generation = generation_;
     }
-    std::string file = roots_.Find(path + ".png");
-    SDL_Surface* s = file.empty() ? nullptr : IMG_Load(file.c_str());
+    Decoded d = DecodePicture(roots_.Find(path + ".png"), scale);
     {
       std::lock_guard lock(mutex_);
       auto it = jobs_.find(path);
-      if (it == jobs_.end()) {
-        if (s) SDL_FreeSurface(s);
+      // Dropped meanwhile, or asked for again at another scale.
+      if (it == jobs_.end() || generation != generation_) {
+        if (d.surface) SDL_FreeSurface(d.surface);
         continue;
       }
-      it->second.surface = s;
+      it->second.result = d;
       it->second.done = true;
     }
     finished_.notify_all();
   }
 }
 
-SDL_Surface* Decoder::Take(const std::string& path) {
+Decoded Decoder::Take(const std::string& path) {
   Request(path);
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return jobs_[path].done; });
-  SDL_Surface* s = jobs_[path].surface;
+  Decoded d = jobs_[path].result;
   jobs_.erase(path);
-  return s;
+  return d;
 }
 
-std::vector<std::pair<std::string, SDL_Surface*>> Decoder::TakeFinished() {
-  std::vector<std::pair<std::string, SDL_Surface*>> out;
+std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
+  std::vector<std::pair<std::string, Decoded>> out;
   std::lock_guard lock(mutex_);
   for (auto it = jobs_.begin(); it != jobs_.end();) {
     if (it->second.done) {
-      out.emplace_back(it->first, it->second.surface);
+      out.emplace_back(it->first, it->second.result);
       it = jobs_.erase(it);
     } else {
       ++it;
@@ -102,21 +155,35 @@ PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t
                            std::function<void(const std::string&)> onMissing)
     : renderer_(renderer), decoder_(decoder), budget_(budgetBytes), onMissing_(std::move(onMissing)) {}
 
-PictureCache::~PictureCache() {
+PictureCache::~PictureCache() { Drop(); }
+
+void PictureCache::Drop() {
   for (auto& [path, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
+  entries_.clear();
+  bytes_ = 0;
+}
+
+void PictureCache::SetScale(float scale) {
+  if (scale == scale_ || !(scale > 0)) return;
+  scale_ = scale;
+  Drop();
+  decoder_.SetScale(scale);
 }
 
 void PictureCache::Prefetch(const std::string& path) {
   if (!entries_.count(path)) decoder_.Request(path);
 }
 
-PictureCache::Entry& PictureCache::Adopt(const std::string& path, SDL_Surface* surface) {
+PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decoded) {
   Entry e;
-  if (surface) {
+  if (SDL_Surface* surface = decoded.surface) {
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.w = surface->w;
     e.h = surface->h;
+    e.opaque = decoded.opaque;
+    e.solid = decoded.solid;
+    e.colour = decoded.colour;
     SDL_FreeSurface(surface);
     if (e.texture) {
       e.bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
@@ -133,20 +200,41 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, SDL_Surface* s
 const PictureCache::Entry& PictureCache::Get(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    // Whatever finished meanwhile is adopted too, so it does not sit decoded.
-    for (auto& [p, s] : decoder_.TakeFinished()) {
-      if (entries_.count(p)) {
-        if (s) SDL_FreeSurface(s);
-        continue;
-      }
-      Adopt(p, s).lastUse = 0;
-    }
+    AdoptFinished();
     if (!entries_.count(path)) Adopt(path, decoder_.Take(path));
     Evict();
     it = entries_.find(path);
   }
   it->second.lastUse = frame_;
   return it->second;
+}
+
+void PictureCache::AdoptFinished() {
+  // Whatever finished is adopted, so it does not sit decoded.
+  for (auto& [p, d] : decoder_.TakeFinished()) {
+    if (entries_.count(p)) {
+      if (d.surface) SDL_FreeSurface(d.surface);
+      continue;
+    }
+    // Asked for a moment ago, so about to be drawn: kept through this frame.
+    Adopt(p, d);
+  }
+  Evict();
+}
+
+bool PictureCache::Ready(const std::string& path) {
+  auto it = entries_.find(path);
+  if (it == entries_.end()) {
+    AdoptFinished();
+    it = entries_.find(path);
+  }
+  if (it == entries_.end()) {
+    decoder_.Request(path);
+    return false;
+  }
+  // Kept through this frame's evictions: it is about to be drawn.
+  it->second.lastUse = frame_;
+  return true;
 }
 
 void PictureCache::BeginFrame() { ++frame_; }

@@ -1,7 +1,7 @@
 // Pictures by resource path: PNG files under the asset roots, decoded on
-// worker threads as soon as the logic puts them on the stage, and kept as
-// textures in a bounded cache so that a recomposition never decodes a picture
-// it showed a moment ago.
+// worker threads as soon as the logic puts them on the stage, scaled there to
+// the size they are drawn at, and kept as textures in a bounded cache so that
+// a recomposition never decodes a picture it showed a moment ago.
 #pragma once
 
 #include <SDL.h>
@@ -28,6 +28,19 @@ struct AssetRoots {
 // `--assets DIR` first, then the build's generated folder.
 AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir);
 
+// A decoded picture, ready to become a texture: 32-bit ARGB, already at its
+// drawing scale. The owner frees the surface.
+struct Decoded {
+  SDL_Surface* surface = nullptr;  // null: missing or unreadable
+  bool opaque = false;             // every pixel fully opaque
+  bool solid = false;              // every pixel this one colour
+  Uint32 colour = 0;               // ARGB
+};
+
+// Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures
+// are drawn at the reference size times the game area's scale).
+Decoded DecodePicture(const std::string& file, float scale);
+
 // Decodes PNG files into surfaces off the calling thread.
 class Decoder {
  public:
@@ -36,28 +49,33 @@ class Decoder {
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
 
+  // The scale of decodes from now on; pending and unclaimed decodes at
+  // another scale are dropped.
+  void SetScale(float scale);
   // Starts decoding a path unless it is already queued or done.
   void Request(const std::string& path);
-  // The decoded surface (the caller owns it), waiting for it if needed; null
-  // when the file is missing or unreadable.
-  SDL_Surface* Take(const std::string& path);
-  // Every finished decode, handed over (null surfaces are missing files).
-  std::vector<std::pair<std::string, SDL_Surface*>> TakeFinished();
+  // The decoded picture (the caller owns it), waiting for it if needed.
+  Decoded Take(const std::string& path);
+  // Every finished decode, handed over.
+  std::vector<std::pair<std::string, Decoded>> TakeFinished();
 
   const AssetRoots& roots() const { return roots_; }
 
  private:
   struct Job {
     bool done = false;
-    SDL_Surface* surface = nullptr;
+    Decoded result;
   };
   void Work();
+  void DropJobs();  // with the mutex held
   AssetRoots roots_;
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::deque<std::string> queue_;
   std::map<std::string, Job> jobs_;
   std::vector<std::thread> workers_;
+  float scale_ = 1;
+  std::uint64_t generation_ = 0;  // bumped by a scale change
   bool stopping_ = false;
 };
 
@@ -65,7 +83,10 @@ class PictureCache {
  public:
   struct Entry {
     SDL_Texture* texture = nullptr;  // null: no such picture
-    int w = 0, h = 0;
+    int w = 0, h = 0;                // the texture's size (already scaled)
+    bool opaque = false;
+    bool solid = false;  // one colour: drawn as a filled rectangle
+    Uint32 colour = 0;   // ARGB
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
   };
@@ -77,9 +98,15 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
+  // The drawing scale (game area width / 720). A change drops every picture:
+  // they are decoded again at the new size.
+  void SetScale(float scale);
+  float Scale() const { return scale_; }
   // Asks for a picture ahead of drawing (decoded off the frame path).
   void Prefetch(const std::string& path);
-  // The picture for drawing in this frame.
+  // Whether Get would return at once; if not, the decode is started.
+  bool Ready(const std::string& path);
+  // The picture for drawing in this frame (waiting for its decode if needed).
   const Entry& Get(const std::string& path);
   // A new frame: pictures used from here on are kept until it ends.
   void BeginFrame();
@@ -91,7 +118,9 @@ class PictureCache {
   bool Cached(const std::string& path) const { return entries_.count(path) != 0; }
 
  private:
-  Entry& Adopt(const std::string& path, SDL_Surface* surface);
+  Entry& Adopt(const std::string& path, Decoded decoded);
+  void Drop();
+  void AdoptFinished();
   void Evict();
   SDL_Renderer* renderer_;
   Decoder& decoder_;
@@ -101,6 +130,7 @@ class PictureCache {
   std::size_t bytes_ = 0, peak_ = 0;
   std::uint64_t frame_ = 1;
   int decodes_ = 0;
+  float scale_ = 1;
 };
 
 }  // namespace dome::sdl

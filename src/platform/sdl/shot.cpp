@@ -15,7 +15,7 @@ bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoot
     error = "the screen size " + std::to_string(width) + "x" + std::to_string(height) + " cannot be rendered";
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     error = SDL_GetError();
     return false;
