@@ -8,7 +8,7 @@
 //   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced]
 //
 // Paced (the default) each pass takes the script's game time; --unpaced runs
-// frames back to back, so pictures are never ready ahead of their frame.
+// frames back to back and decodes a picture not yet cached on the frame path.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -33,6 +33,9 @@ struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
   int drawn = 0, baseBuilds = 0, decodes = 0;
+  // Frames over 2 ms, and among them those that rebuilt the composed view or
+  // took over newly decoded pictures.
+  int slow = 0, slowBuilds = 0, slowAdopts = 0;
 };
 
 // Runs the script, timing each frame's logic (composition included) and drawing.
@@ -48,13 +51,21 @@ Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, 
   if (!runner.Begin()) return pass;
   auto frame = [&] {
     auto t0 = Clock::now();
+    int builds = painter.BaseBuilds(), decodes = cache.Decodes();
     runner.Frame();
-    double now = std::chrono::duration<double>(t0.time_since_epoch()).count();
+    // Unpaced, a frame never waits for a decode: each counts as a second later.
+    double now = paced ? std::chrono::duration<double>(t0.time_since_epoch()).count()
+                       : static_cast<double>(pass.ms.size());
     if (painter.Draw(r, cache, runner.stage(), area, nullptr, now)) {
       SDL_RenderPresent(r);
       ++pass.drawn;
     }
     pass.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    if (pass.ms.back() > 2.0) {
+      ++pass.slow;
+      pass.slowBuilds += painter.BaseBuilds() != builds;
+      pass.slowAdopts += cache.Decodes() != decodes;
+    }
     // Paced like the window, one frame per 1/60 s: decodes run on the workers
     // meanwhile, as they do behind a real display.
     if (paced) std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
@@ -105,6 +116,8 @@ void Report(const char* name, const Pass& p) {
   std::printf("%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms drawn=%d view-builds=%d decodes=%d end=%s\n",
               name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99),
               Percentile(p.ms, 1.0), p.drawn, p.baseBuilds, p.decodes, p.endScreen.c_str());
+  std::printf("      over 2ms: %d frames (%d rebuilt the view, %d took over decoded pictures)\n", p.slow, p.slowBuilds,
+              p.slowAdopts);
 }
 
 }  // namespace

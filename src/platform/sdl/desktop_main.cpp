@@ -151,6 +151,13 @@ int RunWindow(const app::Options& options) {
   ReportOnce missingPicture("picture"), missingClip("sound clip");
   Decoder decoder(roots, 4);
   PictureCache cache(sdl.renderer, decoder, kPictureBudget, std::ref(missingPicture));
+  {
+    // Decodes start at the drawing scale: the title's pictures are asked for
+    // before the first frame, and a later scale change would decode them twice.
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdl.renderer, &dw, &dh);
+    cache.SetScale(static_cast<float>(FitGameArea(dw, dh).w) / 720.0f);
+  }
   DesktopPictures pictures;
   pictures.cache = &cache;
 

@@ -50,7 +50,8 @@ void DrawPlaceholder(SDL_Renderer* r, const std::string& path, const SDL_FRect& 
 
 void DrawPicture(SDL_Renderer* r, PictureCache& pictures, const std::string& path, const SDL_FRect& at,
                  Uint8 alpha) {
-  const PictureCache::Entry& e = pictures.Get(path);
+  const PictureCache::Entry& e = pictures.GetSized(path, static_cast<int>(std::lround(at.w)),
+                                                   static_cast<int>(std::lround(at.h)));
   if (!e.texture) {
     DrawPlaceholder(r, path, at, alpha);
     return;
@@ -67,12 +68,16 @@ void DrawPicture(SDL_Renderer* r, PictureCache& pictures, const std::string& pat
   }
   SDL_SetTextureAlphaMod(e.texture, alpha);
   SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (std::fabs(at.w - static_cast<float>(e.w)) <= 1 && std::fabs(at.h - static_cast<float>(e.h)) <= 1) {
+  float fullW = static_cast<float>(e.fullW), fullH = static_cast<float>(e.fullH);
+  if (std::fabs(at.w - fullW) <= 1 && std::fabs(at.h - fullH) <= 1) {
     // Decoded at its drawing size: a plain copy, no scaling.
-    SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), e.w, e.h};
+    SDL_Rect dst{static_cast<int>(std::lround(at.x)) + e.x, static_cast<int>(std::lround(at.y)) + e.y, e.w, e.h};
     SDL_RenderCopy(r, e.texture, nullptr, &dst);
   } else {
-    SDL_RenderCopyF(r, e.texture, nullptr, &at);
+    float kx = at.w / fullW, ky = at.h / fullH;
+    SDL_FRect dst{at.x + static_cast<float>(e.x) * kx, at.y + static_cast<float>(e.y) * ky,
+                  static_cast<float>(e.w) * kx, static_cast<float>(e.h) * ky};
+    SDL_RenderCopyF(r, e.texture, nullptr, &dst);
   }
 }
 
@@ -241,7 +246,11 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   }
   waitingSince_ = -1;
   if (rebuild) BuildBase(r, pictures, look);
-  Clear(r);
+  // The composed view covers every pixel unless the window letterboxes it.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  if (!baseValid_ || area.x != 0 || area.y != 0 || area.w != outW || area.h != outH) Clear(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   if (baseValid_) {
     SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
     SDL_Rect dst{area.x, area.y, area.w, area.h};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace dome::sdl {
@@ -25,6 +27,38 @@ AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir) {
 #endif
   return r;
 }
+
+namespace {
+
+// Overlays (a lit button, a piece on a grid) are mostly transparent pictures
+// of the whole view: blending only their visible part saves most of the work.
+SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] >> 24) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = y;
+      }
+  }
+  if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // all transparent: one clear pixel
+  int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  if (static_cast<long>(w) * h * 10 > static_cast<long>(s->w) * s->h * 9) return s;
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!part) return s;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<Uint8*>(part->pixels) + y * part->pitch,
+                static_cast<const Uint8*>(s->pixels) + (y0 + y) * s->pitch + x0 * 4, static_cast<std::size_t>(w) * 4);
+  SDL_FreeSurface(s);
+  d.x = x0;
+  d.y = y0;
+  return part;
+}
+
+}  // namespace
 
 Decoded DecodePicture(const std::string& file, float scale) {
   Decoded d;
@@ -56,7 +90,9 @@ Decoded DecodePicture(const std::string& file, float scale) {
       d.solid = d.solid && row[x] == d.colour;
     }
   }
-  d.surface = argb;
+  d.fullW = argb->w;
+  d.fullH = argb->h;
+  d.surface = d.opaque || d.solid ? argb : CropTransparentMargins(argb, d);
   return d;
 }
 
@@ -184,6 +220,10 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
     e.opaque = decoded.opaque;
     e.solid = decoded.solid;
     e.colour = decoded.colour;
+    e.x = decoded.x;
+    e.y = decoded.y;
+    e.fullW = decoded.fullW;
+    e.fullH = decoded.fullH;
     SDL_FreeSurface(surface);
     if (e.texture) {
       e.bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
@@ -235,6 +275,49 @@ bool PictureCache::Ready(const std::string& path) {
   // Kept through this frame's evictions: it is about to be drawn.
   it->second.lastUse = frame_;
   return true;
+}
+
+const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w, int h) {
+  constexpr long kMaxResized = 512L * 512L;  // pixels: buttons, boxes, small pictures
+  const Entry& e = Get(path);
+  if (!e.texture || e.solid || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxResized) return e;
+  if (std::abs(e.fullW - w) <= 1 && std::abs(e.fullH - h) <= 1) return e;
+  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastUse = frame_;
+    return it->second;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return e;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, t) != 0) {
+    SDL_DestroyTexture(t);
+    return e;
+  }
+  // Transparent where the picture is, alpha copied as it is.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(e.texture, 255);
+  float kx = static_cast<float>(w) / static_cast<float>(e.fullW), ky = static_cast<float>(h) / static_cast<float>(e.fullH);
+  SDL_FRect at{static_cast<float>(e.x) * kx, static_cast<float>(e.y) * ky, static_cast<float>(e.w) * kx,
+               static_cast<float>(e.h) * ky};
+  SDL_RenderCopyF(renderer_, e.texture, nullptr, &at);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Entry sized = e;
+  sized.texture = t;
+  sized.w = sized.fullW = w;
+  sized.h = sized.fullH = h;
+  sized.x = sized.y = 0;
+  sized.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  sized.lastUse = frame_;
+  bytes_ += sized.bytes;
+  peak_ = std::max(peak_, bytes_);
+  Entry& kept = entries_.insert_or_assign(key, sized).first->second;
+  Evict();
+  return kept;
 }
 
 void PictureCache::BeginFrame() { ++frame_; }

@@ -35,6 +35,9 @@ struct Decoded {
   bool opaque = false;             // every pixel fully opaque
   bool solid = false;              // every pixel this one colour
   Uint32 colour = 0;               // ARGB
+  // A picture with transparent margins keeps only the part inside them: the
+  // surface sits at (x, y) of the whole picture, which is fullW x fullH.
+  int x = 0, y = 0, fullW = 0, fullH = 0;
 };
 
 // Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures
@@ -87,6 +90,7 @@ class PictureCache {
     bool opaque = false;
     bool solid = false;  // one colour: drawn as a filled rectangle
     Uint32 colour = 0;   // ARGB
+    int x = 0, y = 0, fullW = 0, fullH = 0;  // the texture's place in the whole picture
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
   };
@@ -104,6 +108,10 @@ class PictureCache {
   float Scale() const { return scale_; }
   // Asks for a picture ahead of drawing (decoded off the frame path).
   void Prefetch(const std::string& path);
+  // The picture resized once to w x h pixels (kept like any picture), for
+  // pictures drawn at a size other than their decoded one: drawing is then a
+  // plain copy. Large or one-colour pictures are returned as they are.
+  const Entry& GetSized(const std::string& path, int w, int h);
   // Whether Get would return at once; if not, the decode is started.
   bool Ready(const std::string& path);
   // The picture for drawing in this frame (waiting for its decode if needed).

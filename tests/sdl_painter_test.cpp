@@ -1,0 +1,290 @@
+// The window's painter: what it caches (the composed view, the last frame) and
+// how it waits for decodes must never change what a full redraw would show.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/sdl/painter.h"
+#include "platform/sdl/picture_cache.h"
+
+namespace dome::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AllPictures : public Pictures {
+ public:
+  bool Has(std::string_view) const override { return true; }
+};
+
+// Pictures written to a temporary folder: a solid colour, optionally with one
+// transparent or differently coloured pixel.
+class Folder {
+ public:
+  Folder() : dir_(fs::temp_directory_path() / ("dome_painter_" + std::to_string(::getpid()))) {
+    fs::create_directories(dir_);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Write(const std::string& path, int w, int h, Uint32 argb, int oddPixel = -1, Uint32 oddArgb = 0) {
+    fs::create_directories((dir_ / path).parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    if (oddPixel >= 0) static_cast<Uint32*>(s->pixels)[oddPixel] = oddArgb;
+    std::string file = (dir_ / (path + ".png")).string();
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    return file;
+  }
+  AssetRoots Roots() const { return AssetRoots{{dir_.string()}}; }
+
+ private:
+  fs::path dir_;
+};
+
+TEST(DecodePicture, ScalesCropsAndTellsOpaqueAndSolid) {
+  Folder folder;
+  struct Case {
+    const char* name;
+    Uint32 background;
+    int oddPixel;
+    Uint32 odd;
+    float scale;
+    int w, h;  // the surface kept
+    int x, y;  // its place in the whole (scaled) picture
+    bool opaque, solid;
+  };
+  constexpr Uint32 kBlue = 0xff336699, kClear = 0x00000000;
+  const Case cases[] = {
+      {"Room/PLAIN", kBlue, -1, 0, 0.625f, 450, 550, 0, 0, true, true},
+      {"Room/SAME", kBlue, -1, 0, 1.0f, 720, 880, 0, 0, true, true},
+      {"Room/UP", kBlue, -1, 0, 1.5f, 1080, 1320, 0, 0, true, true},
+      {"Room/HOLE", kBlue, 5, kClear, 1.0f, 720, 880, 0, 0, false, false},
+      {"Room/DOT", kBlue, 5, 0xff00ff00, 1.0f, 720, 880, 0, 0, true, false},
+      // An overlay: only its visible part is kept, with its place.
+      {"Room/SPOT", kClear, 720 * 3 + 7, 0xff00ff00, 1.0f, 1, 1, 7, 3, false, false},
+      {"Room/CLEAR", kClear, -1, 0, 1.0f, 720, 880, 0, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    std::string file = folder.Write(c.name, 720, 880, c.background, c.oddPixel, c.odd);
+    Decoded d = DecodePicture(file, c.scale);
+    ASSERT_NE(d.surface, nullptr) << c.name;
+    EXPECT_EQ(d.surface->w, c.w) << c.name;
+    EXPECT_EQ(d.surface->h, c.h) << c.name;
+    EXPECT_EQ(d.x, c.x) << c.name;
+    EXPECT_EQ(d.y, c.y) << c.name;
+    EXPECT_EQ(d.fullW, static_cast<int>(720 * c.scale)) << c.name;
+    EXPECT_EQ(d.fullH, static_cast<int>(880 * c.scale)) << c.name;
+    EXPECT_EQ(d.surface->format->format, SDL_PIXELFORMAT_ARGB8888) << c.name;
+    EXPECT_EQ(d.opaque, c.opaque) << c.name;
+    EXPECT_EQ(d.solid, c.solid) << c.name;
+    if (c.solid) {
+      EXPECT_EQ(d.colour, c.background) << c.name;
+    }
+    SDL_FreeSurface(d.surface);
+  }
+  EXPECT_EQ(DecodePicture(folder.Roots().Find("Room/NONE.png"), 1).surface, nullptr);
+}
+
+// Two software renderers side by side: the painter under test and a full
+// redraw of the same stage, compared pixel for pixel after every change.
+class PainterTest : public ::testing::Test {
+ public:
+  static constexpr int kW = 180, kH = 320;
+  PainterTest() {
+    folder.Write("Room/RED", 720, 880, 0xffff0000);
+    folder.Write("Room/BLUE", 720, 880, 0xff0000ff);
+    folder.Write("Room/STRIPE", 720, 880, 0xff00ff00, 0, 0xffffffff);  // not one colour
+    folder.Write("Room/SPOT", 720, 880, 0x00000000, 720 * 500 + 300, 0xc0ffffff);  // an overlay
+    folder.Write("ETC/GRAY20", 8, 8, 0xff333333);
+    folder.Write("UI/HOME", 120, 120, 0x80ffff00);  // half transparent
+    for (View* v : {&painted, &full}) {
+      v->surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+      v->renderer = SDL_CreateSoftwareRenderer(v->surface);
+      v->decoder = std::make_unique<Decoder>(folder.Roots(), 2);
+      v->cache = std::make_unique<PictureCache>(v->renderer, *v->decoder, std::size_t{64} << 20, nullptr);
+    }
+    layer0 = &stage.AddHolder("layer0", {0, 400, 720, 1280});
+    layer1 = &stage.AddHolder("layer1", {0, 400, 720, 1280});
+    mask = &stage.AddHolder("mask", {0, 400, 720, 1280});
+    button = &stage.AddButton("homeButton", {20, 20, 140, 140});
+  }
+  ~PainterTest() override {
+    for (View* v : {&painted, &full}) {
+      v->cache.reset();
+      v->decoder.reset();
+      SDL_DestroyRenderer(v->renderer);
+      SDL_FreeSurface(v->surface);
+    }
+  }
+  // Paints at wall-clock time `now`; true when the painter drew.
+  bool Paint(double now = 0) {
+    bool drew = painter.Draw(painted.renderer, *painted.cache, stage, area, nullptr, now);
+    SDL_RenderPresent(painted.renderer);
+    return drew;
+  }
+  // Whether the painted surface shows what a full redraw of the stage shows.
+  ::testing::AssertionResult SameAsFullRedraw() {
+    DrawFrame(full.renderer, *full.cache, stage, area, nullptr);
+    SDL_RenderPresent(full.renderer);
+    for (int y = 0; y < kH; ++y) {
+      const Uint32* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(painted.surface->pixels) + y * painted.surface->pitch);
+      const Uint32* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(full.surface->pixels) + y * full.surface->pitch);
+      for (int x = 0; x < kW; ++x)
+        if (a[x] != b[x])
+          return ::testing::AssertionFailure() << "pixel " << x << "," << y << ": " << std::hex << a[x] << " vs " << b[x];
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  struct View {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Decoder> decoder;
+    std::unique_ptr<PictureCache> cache;
+  };
+  Folder folder;
+  AllPictures pictures;
+  Stage stage{pictures};
+  Holder *layer0, *layer1, *mask;
+  Button* button;
+  GameArea area = FitGameArea(kW, kH);
+  View painted, full;
+  Painter painter;
+};
+
+TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
+  // Every picture seen once, so that no frame waits for a decode.
+  painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  for (const char* p : {"Room/RED", "Room/BLUE", "Room/STRIPE", "Room/SPOT", "ETC/GRAY20", "UI/HOME"}) painted.cache->Get(p);
+  layer0->Put("Room/RED");
+  ASSERT_TRUE(Paint());
+  EXPECT_TRUE(SameAsFullRedraw());
+  EXPECT_EQ(painter.BaseBuilds(), 1);
+
+  EXPECT_FALSE(Paint()) << "nothing changed: the last frame stays";
+
+  // Step by step: the kind of change, whether the composed view is rebuilt.
+  struct Step {
+    const char* what;
+    void (*change)(PainterTest&);
+    bool rebuildsView;
+  };
+  const Step steps[] = {
+      {"fade mask appears", [](PainterTest& t) { t.mask->Put("ETC/GRAY20"); t.mask->SetTint(0.5f); }, false},
+      {"fade mask darkens", [](PainterTest& t) { t.mask->SetTint(0.8f); }, false},
+      {"mask gone", [](PainterTest& t) { t.mask->Remove(); }, false},
+      {"button shown", [](PainterTest& t) { t.button->SetImage("UI/HOME"); t.button->SetShown(true); }, false},
+      {"layer over the view", [](PainterTest& t) { t.layer1->Put("Room/STRIPE"); t.layer1->SetTint(0.25f); }, true},
+      {"view picture changes", [](PainterTest& t) { t.layer0->Put("Room/BLUE"); }, true},
+      {"layer tint changes", [](PainterTest& t) { t.layer1->SetTint(0.75f); }, true},
+      {"overlay with margins", [](PainterTest& t) { t.layer1->Put("Room/SPOT"); }, true},
+      {"layer hidden", [](PainterTest& t) { t.layer1->SetActive(false); }, true},
+  };
+  for (const Step& s : steps) {
+    int builds = painter.BaseBuilds();
+    s.change(*this);
+    EXPECT_TRUE(Paint(1)) << s.what;
+    EXPECT_TRUE(SameAsFullRedraw()) << s.what;
+    EXPECT_EQ(painter.BaseBuilds() - builds, s.rebuildsView ? 1 : 0) << s.what;
+    EXPECT_FALSE(Paint(1)) << s.what << ", again";
+  }
+
+  painter.Invalidate();  // an exposed window draws again
+  EXPECT_TRUE(Paint(1));
+  EXPECT_TRUE(SameAsFullRedraw());
+}
+
+TEST_F(PainterTest, APictureStillDecodingKeepsTheLastFrameForAWhileOnly) {
+  layer0->Put("Room/RED");
+  ASSERT_TRUE(Paint(10.0)) << "the first frame always waits for its pictures";
+  layer0->Put("Room/BLUE");
+  EXPECT_FALSE(Paint(10.0)) << "not decoded yet: the red view stays up";
+  // Past the longest wait the frame is drawn anyway, waiting for the decode.
+  EXPECT_TRUE(Paint(10.0 + kMaxDecodeWait + 0.01));
+  EXPECT_TRUE(SameAsFullRedraw());
+}
+
+TEST(PictureCacheCrop, AnOverlayKeepsItsPlaceOnScreen) {
+  Folder folder;
+  folder.Write("Room/SPOT", 720, 880, 0x00000000, 720 * 500 + 300, 0xffffffff);
+  AllPictures pictures;
+  Stage stage{pictures};
+  stage.AddHolder("layer0", {0, 400, 720, 1280}).Put("Room/SPOT");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    Decoder decoder(folder.Roots(), 1);
+    PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr);
+    DrawFrame(r, cache, stage, FitGameArea(720, 1280), nullptr);
+    SDL_RenderPresent(r);
+    EXPECT_EQ(cache.Bytes(), 4u) << "only the visible pixel is kept";
+  }
+  auto at = [&](int x, int y) {
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffff;
+  };
+  // The holder's top edge is the top of the screen.
+  EXPECT_EQ(at(300, 500), 0xffffffu);
+  EXPECT_EQ(at(0, 0), 0u);
+  EXPECT_EQ(at(301, 500), 0u);
+  EXPECT_EQ(at(300, 501), 0u);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
+  Folder folder;
+  folder.Write("UI/HOME", 240, 240, 0x80ffff00, 0, 0xff000000);  // not one colour
+  folder.Write("Room/BIG", 720, 880, 0xff00ff00, 3, 0xff000000);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    Decoder decoder(folder.Roots(), 1);
+    PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr);
+    const PictureCache::Entry& a = cache.GetSized("UI/HOME", 75, 75);
+    EXPECT_EQ(a.w, 75);
+    EXPECT_EQ(a.h, 75);
+    EXPECT_EQ(cache.GetSized("UI/HOME", 75, 75).texture, a.texture) << "kept, not made again";
+    EXPECT_EQ(cache.GetSized("UI/HOME", 240, 240).w, 240) << "its own size: the picture itself";
+    // The copy keeps the picture's colour and its transparency.
+    SDL_SetRenderTarget(r, a.texture);
+    Uint32 px = 0;
+    SDL_Rect one{30, 30, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0) << SDL_GetError();
+    SDL_SetRenderTarget(r, nullptr);
+    EXPECT_EQ(px >> 24, 0x80u);
+    EXPECT_EQ(px & 0xffffff, 0xffff00u);
+    EXPECT_EQ(cache.GetSized("Room/BIG", 700, 850).w, 720) << "large pictures are drawn scaled instead";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {
+  Folder folder;
+  folder.Write("Room/RED", 720, 880, 0xffff0000);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    Decoder decoder(folder.Roots(), 1);
+    PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr);
+    cache.SetScale(0.5f);
+    EXPECT_EQ(cache.Get("Room/RED").w, 360);
+    cache.SetScale(0.25f);
+    EXPECT_FALSE(cache.Cached("Room/RED"));
+    EXPECT_EQ(cache.Get("Room/RED").h, 220);
+    EXPECT_EQ(cache.Bytes(), std::size_t{180} * 220 * 4);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace dome::sdl
