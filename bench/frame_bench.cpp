@@ -5,8 +5,9 @@
 // Prints percentiles, how many frames were drawn and how often the composed
 // view was rebuilt, the picture cache's peak and the process's peak memory.
 //
-//   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced]
+//   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced] [--slow]
 //
+// --slow lists every frame over 2 ms with what lay over the composed view.
 // Paced (the default) each pass takes the script's game time; --unpaced runs
 // frames back to back and decodes a picture not yet cached on the frame path.
 #include <SDL.h>
@@ -33,14 +34,14 @@ struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
   int drawn = 0, baseBuilds = 0, decodes = 0;
-  // Frames over 2 ms, and among them those that rebuilt the composed view or
-  // took over newly decoded pictures.
-  int slow = 0, slowBuilds = 0, slowAdopts = 0;
+  // Frames over 2 ms, and among them those that rebuilt the composed view,
+  // took over newly decoded pictures or blended a fade in memory.
+  int slow = 0, slowBuilds = 0, slowAdopts = 0, slowVeiled = 0;
 };
 
 // Runs the script, timing each frame's logic (composition included) and drawing.
 Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, dome::sdl::PictureCache& cache,
-         const dome::sdl::GameArea& area, bool paced) {
+         const dome::sdl::GameArea& area, bool paced, bool listSlow) {
   using K = dome::headless::Command::Kind;
   dome::MemoryStore store;
   std::ostringstream sink;
@@ -51,7 +52,7 @@ Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, 
   if (!runner.Begin()) return pass;
   auto frame = [&] {
     auto t0 = Clock::now();
-    int builds = painter.BaseBuilds(), decodes = cache.Decodes();
+    int builds = painter.BaseBuilds(), decodes = cache.Decodes(), veiled = painter.VeiledFrames();
     runner.Frame();
     // Unpaced, a frame never waits for a decode: each counts as a second later.
     double now = paced ? std::chrono::duration<double>(t0.time_since_epoch()).count()
@@ -65,6 +66,15 @@ Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, 
       ++pass.slow;
       pass.slowBuilds += painter.BaseBuilds() != builds;
       pass.slowAdopts += cache.Decodes() != decodes;
+      pass.slowVeiled += painter.VeiledFrames() != veiled;
+      if (listSlow) {
+        std::printf("  slow frame %zu: %.3fms%s%s%s over:", pass.ms.size() - 1, pass.ms.back(),
+                    painter.BaseBuilds() != builds ? " built" : "", cache.Decodes() != decodes ? " adopted" : "",
+                    painter.VeiledFrames() != veiled ? " veiled" : "");
+        for (const auto& l : dome::sdl::LookOf(runner.stage(), area, nullptr).over)
+          std::printf(" %s@%d", l.picture.c_str(), l.alpha);
+        std::printf("\n");
+      }
     }
     // Paced like the window, one frame per 1/60 s: decodes run on the workers
     // meanwhile, as they do behind a real display.
@@ -116,24 +126,25 @@ void Report(const char* name, const Pass& p) {
   std::printf("%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms drawn=%d view-builds=%d decodes=%d end=%s\n",
               name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99),
               Percentile(p.ms, 1.0), p.drawn, p.baseBuilds, p.decodes, p.endScreen.c_str());
-  std::printf("      over 2ms: %d frames (%d rebuilt the view, %d took over decoded pictures)\n", p.slow, p.slowBuilds,
-              p.slowAdopts);
+  std::printf("      over 2ms: %d frames (%d rebuilt the view, %d took over decoded pictures, %d blended a fade)\n",
+              p.slow, p.slowBuilds, p.slowAdopts, p.slowVeiled);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced]\n";
+    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced] [--slow]\n";
     return 2;
   }
   std::optional<std::string> assets;
   int w = 450, h = 800;
-  bool paced = true;
+  bool paced = true, listSlow = false;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--assets" && i + 1 < argc) assets = argv[++i];
     if (a == "--unpaced") paced = false;
+    if (a == "--slow") listSlow = true;
     if (a == "--size" && i + 2 < argc) {
       w = std::atoi(argv[++i]);
       h = std::atoi(argv[++i]);
@@ -152,8 +163,8 @@ int main(int argc, char** argv) {
     dome::sdl::Decoder decoder(dome::sdl::DefaultAssetRoots(assets), 4);
     dome::sdl::PictureCache cache(r, decoder, std::size_t{192} << 20, {});
     dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
-    Report("cold", Run(parsed.commands, r, cache, area, paced));
-    Report("warm", Run(parsed.commands, r, cache, area, paced));
+    Report("cold", Run(parsed.commands, r, cache, area, paced, listSlow));
+    Report("warm", Run(parsed.commands, r, cache, area, paced, listSlow));
     peak = cache.PeakBytes();
     budget = cache.Budget();
   }

@@ -23,7 +23,7 @@ class AllPictures : public Pictures {
 };
 
 // Pictures written to a temporary folder: a solid colour, optionally with one
-// transparent or differently coloured pixel.
+// transparent or differently coloured pixel, or two colours one above the other.
 class Folder {
  public:
   Folder() : dir_(fs::temp_directory_path() / ("dome_painter_" + std::to_string(::getpid()))) {
@@ -33,10 +33,15 @@ class Folder {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
-  std::string Write(const std::string& path, int w, int h, Uint32 argb, int oddPixel = -1, Uint32 oddArgb = 0) {
+  std::string Write(const std::string& path, int w, int h, Uint32 argb, int oddPixel = -1, Uint32 oddArgb = 0,
+                    Uint32 lowerHalf = 0) {
     fs::create_directories((dir_ / path).parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, argb);
+    if (lowerHalf) {
+      SDL_Rect lower{0, h / 2, w, h - h / 2};
+      SDL_FillRect(s, &lower, lowerHalf);
+    }
     if (oddPixel >= 0) static_cast<Uint32*>(s->pixels)[oddPixel] = oddArgb;
     std::string file = (dir_ / (path + ".png")).string();
     IMG_SavePNG(s, file.c_str());
@@ -200,6 +205,60 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
   painter.Invalidate();  // an exposed window draws again
   EXPECT_TRUE(Paint(1));
   EXPECT_TRUE(SameAsFullRedraw());
+}
+
+// A fade is blended from the composed view in memory instead of by the
+// renderer: for every alpha and every veil it must match the renderer's fill
+// or blit to the last bit.
+TEST_F(PainterTest, AFadeBlendedInMemoryShowsWhatAFullRedrawShows) {
+  painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  folder.Write("Room/HALVES", 720, 880, 0xff00ff00, -1, 0, 0xffff00ff);
+  folder.Write("UI/BACK", 120, 120, 0x80ffff00, -1, 0, 0xc000ffff);
+  for (const char* p : {"Room/RED", "Room/HALVES", "Room/SPOT", "ETC/GRAY20", "UI/BACK"}) painted.cache->Get(p);
+  layer0->Put("Room/HALVES");
+  layer1->Put("Room/SPOT");  // a view of more than one colour
+  button->SetImage("UI/BACK");  // drawn over the fade
+  button->SetShown(true);
+  ASSERT_TRUE(Paint());
+  struct Veil {
+    const char* what;
+    const char* picture;
+    Rect at;
+    bool inMemory;  // false: left to the renderer's fill
+  };
+  const Veil veils[] = {
+      {"the main picture", "ETC/GRAY20", {0, 400, 720, 1280}, true},
+      {"the whole area", "ETC/GRAY20", {0, 0, 720, 1280}, true},
+      {"edges between pixels", "ETC/GRAY20", {3, 401, 717, 1277}, true},
+      {"a strip in the middle", "ETC/GRAY20", {301, 613, 305, 1001}, true},
+      {"past the view", "ETC/GRAY20", {-10, 400, 730, 1300}, false},
+      {"an opaque picture", "Room/HALVES", {0, 400, 720, 1280}, true},
+      {"an opaque picture drawn scaled", "Room/HALVES", {3, 401, 717, 1277}, false},
+      {"a translucent one-colour overlay", "Room/SPOT", {0, 400, 720, 1280}, true},
+      {"a picture with transparency", "UI/BACK", {0, 400, 720, 1280}, false},
+  };
+  const float alphas[] = {0.0f, 0.004f, 0.1f, 0.333f, 0.5f, 0.77f, 0.996f, 1.0f};
+  for (const Veil& v : veils) {
+    Holder& veil = stage.AddHolder(std::string("veil ") + v.what, v.at);
+    veil.Put(v.picture);
+    for (float alpha : alphas) {
+      int builds = painter.BaseBuilds(), veiled = painter.VeiledFrames();
+      veil.SetTint(alpha);  // after the mask: over the view
+      Paint(1);
+      EXPECT_TRUE(SameAsFullRedraw()) << v.what << " at " << alpha;
+      EXPECT_EQ(painter.BaseBuilds(), builds) << v.what << " at " << alpha;
+      // An invisible veil is not drawn at all.
+      EXPECT_EQ(painter.VeiledFrames() - veiled, v.inMemory && alpha > 0 ? 1 : 0) << v.what << " at " << alpha;
+    }
+    veil.Remove();
+  }
+  layer0->Put("Room/RED");  // a new view: its copy in memory follows
+  mask->Put("ETC/GRAY20");
+  mask->SetTint(0.5f);
+  int veiled = painter.VeiledFrames();
+  EXPECT_TRUE(Paint(1));
+  EXPECT_TRUE(SameAsFullRedraw());
+  EXPECT_EQ(painter.VeiledFrames() - veiled, 1);
 }
 
 TEST_F(PainterTest, APictureStillDecodingKeepsTheLastFrameForAWhileOnly) {

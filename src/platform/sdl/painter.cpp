@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 
 #include "platform/sdl/bitmap_font.h"
@@ -175,7 +178,7 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
 
 namespace {
 
-void DrawLooks(SDL_Renderer* r, PictureCache& pictures, const std::vector<PictureLook>& looks, const GameArea& area) {
+void DrawLooks(SDL_Renderer* r, PictureCache& pictures, std::span<const PictureLook> looks, const GameArea& area) {
   for (const PictureLook& l : looks) {
     SDL_FRect at = ToFRect(ToPixels(area, l.area.x0, l.area.y0, l.area.x1, l.area.y1));
     DrawPicture(r, pictures, l.picture, l.inset ? ItemInset(at) : at, l.alpha);
@@ -188,6 +191,37 @@ void BeginPictures(PictureCache& pictures, const GameArea& area) {
   pictures.BeginFrame();
 }
 
+// dst = view * (255 - a) / 255 + over * a / 255 per byte, both divisions
+// truncated: what the software renderer computes for a blended fill, and for
+// an opaque picture blitted with an alpha. Explicit 16-byte vectors, because
+// -O2 does not vectorise the plain loop; x / 255 is (x + 1 + (x >> 8)) >> 8
+// for every x up to 255 * 255.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Words16 = std::uint16_t __attribute__((vector_size(32)));
+void MixSpan(const std::uint8_t* view, const std::uint8_t* over, std::uint8_t* dst, std::size_t bytes,
+             std::uint8_t a) {
+  const std::uint16_t keep = static_cast<std::uint16_t>(255 - a), take = a;
+  std::size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    Bytes16 v, o;
+    std::memcpy(&v, view + i, sizeof v);
+    std::memcpy(&o, over + i, sizeof o);
+    Words16 x = __builtin_convertvector(v, Words16) * keep, y = __builtin_convertvector(o, Words16) * take;
+    x = ((x + 1 + (x >> 8)) >> 8) + ((y + 1 + (y >> 8)) >> 8);
+    Bytes16 out = __builtin_convertvector(x, Bytes16);
+    std::memcpy(dst + i, &out, sizeof out);
+  }
+  for (; i < bytes; ++i) {
+    unsigned x = view[i] * unsigned{keep}, y = over[i] * unsigned{take};
+    dst[i] = static_cast<std::uint8_t>(((x + 1 + (x >> 8)) >> 8) + ((y + 1 + (y >> 8)) >> 8));
+  }
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void Clear(SDL_Renderer* r) {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -196,15 +230,107 @@ void Clear(SDL_Renderer* r) {
 
 }  // namespace
 
-Painter::~Painter() {
+Painter::~Painter() { DropBase(); }
+
+void Painter::DropBase() {
   if (base_) SDL_DestroyTexture(base_);
+  if (veiled_) SDL_DestroyTexture(veiled_);
+  if (viewCopy_) SDL_FreeSurface(viewCopy_);
+  if (overCopy_) SDL_FreeSurface(overCopy_);
+  base_ = veiled_ = nullptr;
+  viewCopy_ = overCopy_ = nullptr;
+  overOf_.clear();
+}
+
+// The pixels of a texture, by copying it onto a target and reading that back.
+bool ReadTexture(SDL_Renderer* r, SDL_Texture* texture, int w, int h, SDL_Surface* into) {
+  SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  bool read = target && SDL_SetRenderTarget(r, target) == 0;
+  if (read) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, 255);
+    read = SDL_RenderCopy(r, texture, nullptr, nullptr) == 0 &&
+           SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+  }
+  if (target) SDL_DestroyTexture(target);
+  return read;
+}
+
+SDL_Texture* Painter::Veiled(SDL_Renderer* r, PictureCache& pictures, const PictureLook& veil, const GameArea& area) {
+  if (veil.inset || !IsSoftware(r)) return nullptr;
+  PixelRect p = ToPixels(area, veil.area.x0, veil.area.y0, veil.area.x1, veil.area.y1);
+  const PictureCache::Entry& e = pictures.GetSized(veil.picture, static_cast<int>(std::lround(p.w)),
+                                                   static_cast<int>(std::lround(p.h)));
+  if (!e.texture) return nullptr;
+  // The pixels the renderer would cover: a fill truncates its rectangle, a
+  // picture at its own size is copied to the rounded place. A picture drawn
+  // scaled or with transparency, or a veil reaching past the view, is left to
+  // the renderer.
+  int x0 = 0, y0 = 0, w = 0, h = 0;
+  Uint8 a = veil.alpha;
+  if (e.solid) {
+    x0 = static_cast<int>(p.x) - area.x;
+    y0 = static_cast<int>(p.y) - area.y;
+    w = static_cast<int>(p.w);
+    h = static_cast<int>(p.h);
+    a = static_cast<Uint8>((((e.colour >> 24) & 0xff) * veil.alpha + 127) / 255);
+  } else if (e.opaque && std::fabs(p.w - static_cast<float>(e.fullW)) <= 1 &&
+             std::fabs(p.h - static_cast<float>(e.fullH)) <= 1) {
+    x0 = static_cast<int>(std::lround(p.x)) + e.x - area.x;
+    y0 = static_cast<int>(std::lround(p.y)) + e.y - area.y;
+    w = e.w;
+    h = e.h;
+  }
+  if (x0 < 0 || y0 < 0 || w <= 0 || h <= 0 || x0 + w > baseW_ || y0 + h > baseH_) return nullptr;
+  if (!viewCopied_) {
+    if (!viewCopy_) viewCopy_ = SDL_CreateRGBSurfaceWithFormat(0, baseW_, baseH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!viewCopy_ || SDL_SetRenderTarget(r, base_) != 0) return nullptr;
+    viewCopied_ = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, viewCopy_->pixels, viewCopy_->pitch) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+    if (!viewCopied_) return nullptr;
+  }
+  // What lies over the view, row by row: one row of the colour, or the picture.
+  const std::uint8_t* over = nullptr;
+  std::ptrdiff_t overPitch = 0;
+  if (e.solid) {
+    colourRow_.assign(static_cast<std::size_t>(w), e.colour | 0xff000000);  // an opaque fill
+    over = reinterpret_cast<const std::uint8_t*>(colourRow_.data());
+  } else {
+    if (overOf_ != veil.picture || !overCopy_ || overCopy_->w != w || overCopy_->h != h) {
+      if (overCopy_) SDL_FreeSurface(overCopy_);
+      overCopy_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      overOf_.clear();
+      if (!overCopy_ || !ReadTexture(r, e.texture, w, h, overCopy_)) return nullptr;
+      overOf_ = veil.picture;
+    }
+    over = static_cast<const std::uint8_t*>(overCopy_->pixels);
+    overPitch = overCopy_->pitch;
+  }
+  if (!veiled_) veiled_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, baseW_, baseH_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!veiled_ || SDL_LockTexture(veiled_, nullptr, &pixels, &pitch) != 0) return nullptr;
+  std::size_t row = static_cast<std::size_t>(baseW_) * 4, left = static_cast<std::size_t>(x0) * 4,
+              mid = static_cast<std::size_t>(w) * 4;
+  for (int y = 0; y < baseH_; ++y) {
+    const auto* src = static_cast<const std::uint8_t*>(viewCopy_->pixels) + static_cast<std::ptrdiff_t>(y) * viewCopy_->pitch;
+    auto* dst = static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+    if (y < y0 || y >= y0 + h) {
+      std::memcpy(dst, src, row);
+      continue;
+    }
+    std::memcpy(dst, src, left);
+    MixSpan(src + left, over + (y - y0) * overPitch, dst + left, mid, a);
+    std::memcpy(dst + left + mid, src + left + mid, row - left - mid);
+  }
+  SDL_UnlockTexture(veiled_);
+  return veiled_;
 }
 
 void Painter::BuildBase(SDL_Renderer* r, PictureCache& pictures, const StageLook& look) {
-  if (base_ && (baseOwner_ != r || baseW_ != look.w || baseH_ != look.h)) {
-    SDL_DestroyTexture(base_);
-    base_ = nullptr;
-  }
+  if (base_ && (baseOwner_ != r || baseW_ != look.w || baseH_ != look.h)) DropBase();
+  viewCopied_ = false;
   if (!base_) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
@@ -249,16 +375,20 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   // The composed view covers every pixel unless the window letterboxes it.
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);
+  SDL_Texture* view = baseValid_ && !look.over.empty() ? Veiled(r, pictures, look.over.front(), area) : nullptr;
+  std::size_t veiled = view ? 1 : 0;  // the looks over the view already drawn into it
+  if (view) ++veiledFrames_;
+  else view = base_;
   if (!baseValid_ || area.x != 0 || area.y != 0 || area.w != outW || area.h != outH) Clear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   if (baseValid_) {
-    SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(view, SDL_BLENDMODE_NONE);
     SDL_Rect dst{area.x, area.y, area.w, area.h};
-    SDL_RenderCopy(r, base_, nullptr, &dst);
+    SDL_RenderCopy(r, view, nullptr, &dst);
   } else {
     DrawLooks(r, pictures, look.base, area);
   }
-  DrawLooks(r, pictures, look.over, area);
+  DrawLooks(r, pictures, std::span<const PictureLook>(look.over).subspan(veiled), area);
   if (ads) DrawAds(r, *ads, area);
   last_ = std::move(look);
   drawn_ = true;

@@ -41,6 +41,9 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
 // is not drawn again at all. A frame that needs a picture still being decoded
 // keeps the last frame on screen a little longer (up to kMaxDecodeWait) rather
 // than stall the game's loop; the first frame always waits.
+// On a software renderer a fade (a one-colour or opaque picture laid over the
+// view with an alpha) is blended from a copy of the composed view in memory by
+// a vectorised loop, then shown with one plain copy.
 inline constexpr double kMaxDecodeWait = 0.1;  // seconds
 
 class Painter {
@@ -59,15 +62,27 @@ class Painter {
   // draws everything.
   void Invalidate() { drawn_ = baseValid_ = false; }
   int BaseBuilds() const { return baseBuilds_; }
+  int VeiledFrames() const { return veiledFrames_; }  // frames whose fade was blended in memory
 
  private:
   void BuildBase(SDL_Renderer* r, PictureCache& pictures, const StageLook& look);
+  void DropBase();
+  // The composed view under the veil (the first look over it: a one-colour
+  // picture, or an opaque one at its own size), or null when the renderer
+  // must draw that look itself.
+  SDL_Texture* Veiled(SDL_Renderer* r, PictureCache& pictures, const PictureLook& veil, const GameArea& area);
   SDL_Texture* base_ = nullptr;
+  SDL_Surface* viewCopy_ = nullptr;  // the composed view's pixels, read back once per build
+  SDL_Texture* veiled_ = nullptr;    // streaming: the view under the veil
+  SDL_Surface* overCopy_ = nullptr;  // the pixels of the last opaque veil picture
+  std::string overOf_;
+  std::vector<Uint32> colourRow_;
+  bool viewCopied_ = false;
   SDL_Renderer* baseOwner_ = nullptr;
   int baseW_ = 0, baseH_ = 0;
   bool baseValid_ = false, drawn_ = false;
   StageLook last_;
-  int baseBuilds_ = 0;
+  int baseBuilds_ = 0, veiledFrames_ = 0;
   double waitingSince_ = -1;  // a frame has waited for decodes since then
 };
 
