@@ -22,7 +22,7 @@ TEST(Regions, OneTableFillsEveryField) {
   G& c = s.c();
   std::set<std::string> names;
   std::set<const TouchPoint*> fields;
-  for (const RegionSpec& r : regions) {
+  for (const RegionEntry& r : regions) {
     names.insert(r.name);
     const TouchPoint& t = c.*r.field;
     fields.insert(&t);

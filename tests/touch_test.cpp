@@ -37,7 +37,7 @@ TEST(Touch, RegionTestIsStrictAndScaled) {
       {1080, 1920, 540, 960, true},    // reference (360, 640)
       {1440, 2560, 720, 1280, true},   // the same reference point
       {1080, 1920, 150, 960, false},   // reference x exactly 100
-      {360, 1280, 50, 640, false},     // other aspect: x is stretched to reference 100
+      {360, 1280, 50, 640, false},     // other proportions: x is stretched to reference 100
       {360, 1280, 51, 640, true},
   };
   for (const Case& c : cases) {

@@ -6,7 +6,7 @@
 
 namespace dome {
 
-struct SoundSpec {
+struct SoundSetup {
   std::string field;  // the controller's name for it, e.g. "searchSound"
   std::string clip;   // clip file name without extension, e.g. "search"
   bool loop = false;  // themes loop
@@ -25,7 +25,7 @@ class SoundSource {
 class SoundBank {
  public:
   virtual ~SoundBank() = default;
-  virtual std::unique_ptr<SoundSource> Open(const SoundSpec& spec) = 0;
+  virtual std::unique_ptr<SoundSource> Open(const SoundSetup& setup) = 0;
 };
 
 }  // namespace dome

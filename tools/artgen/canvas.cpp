@@ -20,7 +20,7 @@ Color Hex(unsigned rgb, double a) {
 Box Ref(double x0, double y0, double x1, double y1) { return {x0, 1280 - y1, x1 - x0, y1 - y0}; }
 
 Box Region(const std::string& name) {
-  for (const dome::RegionSpec& r : dome::MainRegions())
+  for (const dome::RegionEntry& r : dome::MainRegions())
     if (name == r.name) return Ref(r.startX, r.startY, r.endX, std::min(r.endY, 1280.0f));
   throw std::runtime_error("no touch region " + name);
 }
@@ -267,7 +267,7 @@ void Canvas::Room(const Color& wall, const Color& floor, double floorTop) {
     Circle(u(rng) * w_, u(rng) * floorTop, 1 + u(rng) * 3, (u(rng) < 0.5 ? wall.Dark(0.8) : wall.Light(0.3)).Alpha(0.18));
   Fill({0, floorTop - 14, double(w_), 14}, wall.Dark(0.6));  // skirting board
   Fill({0, floorTop, double(w_), 10}, {0, 0, 0, 0.12});       // its shadow
-  for (int i = 1; i < 8; ++i) {  // floorboards in perspective
+  for (int i = 1; i < 8; ++i) {  // floorboards narrowing towards the wall
     double x = w_ * i / 8.0;
     Line(x, floorTop, w_ / 2.0 + (x - w_ / 2.0) * 1.8, h_, floor.Dark(0.7).Alpha(0.5), 2);
   }

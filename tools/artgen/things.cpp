@@ -56,7 +56,7 @@ void Egg(Canvas& c, double cx, double cy, double s) {
   cairo_set_source_rgb(cr, 0.55, 0.45, 0.3);
   cairo_set_line_width(cr, s * 0.025);
   cairo_stroke(cr);
-  for (int i = 0; i < 5; ++i)  // speckles
+  for (int i = 0; i < 5; ++i)  // flecks
     c.Circle(cx + std::cos(i * 2.1) * s * 0.18, cy + std::sin(i * 1.7) * s * 0.22, s * 0.035, Hex(0xc9a46a));
   c.Ellipse(cx - s * 0.12, cy - s * 0.22, s * 0.06, s * 0.1, {1, 1, 1, 0.8});
 }

@@ -10,13 +10,13 @@ constexpr std::array<const char*, 9> kItemNames = {"EGG", "GLASS", "KEY", "KEY1"
 // The second page of the item boxes reads entries 7 to 12.
 constexpr std::size_t kOwnItemEntries = 12;
 
-struct ButtonSpec {
+struct ButtonSetup {
   const char* name;
   Rect rect;
   const char* image;
 };
 
-constexpr ButtonSpec kNavigation[] = {
+constexpr ButtonSetup kNavigation[] = {
     {"turnLeftButton", layout::kTurnLeft, "UI/TURN_LEFT"},
     {"turnRightButton", layout::kTurnRight, "UI/TURN_RIGHT"},
     {"goBackButton", layout::kGoBack, "UI/GO_BACK"},
@@ -27,7 +27,7 @@ constexpr ButtonSpec kNavigation[] = {
 // The screen's sound list, by position.
 struct SoundSlot {
   SoundSource* GameController::*field;
-  SoundSpec spec;
+  SoundSetup setup;
 };
 
 const std::array<SoundSlot, 27>& SoundSlots() {
@@ -70,7 +70,7 @@ void LayOutMain(Stage& stage) {
   for (int i = 0; i < 12; ++i) stage.AddHolder("layer" + std::to_string(i), layout::kMainPicture);
   stage.AddHolder("mask", layout::kMainPicture);
   stage.AddHolder("alert", layout::kAlert);
-  for (const ButtonSpec& b : kNavigation) stage.AddButton(b.name, b.rect).SetImage(b.image);
+  for (const ButtonSetup& b : kNavigation) stage.AddButton(b.name, b.rect).SetImage(b.image);
   for (std::size_t k = 0; k < layout::kItemBoxes.size(); ++k) {
     Button& box = stage.AddButton("itemBox" + std::to_string(k + 1), layout::kItemBoxes[k]);
     box.MarkItemBox();
@@ -188,7 +188,7 @@ void GameController::SwitchButtons(bool bl) {
 void GameController::SetSound() {
   soundList.clear();
   for (const SoundSlot& slot : SoundSlots()) {
-    soundList.push_back(svc.sounds.Open(slot.spec));
+    soundList.push_back(svc.sounds.Open(slot.setup));
     this->*slot.field = soundList.back().get();
   }
 }

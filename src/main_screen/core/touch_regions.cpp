@@ -9,7 +9,7 @@ namespace dome {
 namespace {
 
 // start x, start y, end x, end y; a few reach past the top edge on purpose.
-constexpr std::array<RegionSpec, 109> kRegions{{
+constexpr std::array<RegionEntry, 109> kRegions{{
     {"allPos", &GameController::allPos, 0, 400, 720, 1280},
     {"doorPos", &GameController::doorPos, 230, 700, 490, 1080},
     {"planterPos", &GameController::planterPos, 50, 700, 230, 960},
@@ -123,10 +123,10 @@ constexpr std::array<RegionSpec, 109> kRegions{{
 
 }  // namespace
 
-std::span<const RegionSpec> MainRegions() { return kRegions; }
+std::span<const RegionEntry> MainRegions() { return kRegions; }
 
 void GameController::SetPos() {
-  for (const RegionSpec& r : kRegions) this->*r.field = TouchPoint(r.startX, r.startY, r.endX, r.endY);
+  for (const RegionEntry& r : kRegions) this->*r.field = TouchPoint(r.startX, r.startY, r.endX, r.endY);
 }
 
 }  // namespace dome

@@ -11,13 +11,13 @@ namespace dome {
 
 class GameController;
 
-struct RegionSpec {
+struct RegionEntry {
   const char* name;
   TouchPoint GameController::*field;
   float startX, startY, endX, endY;
 };
 
 // All 109 regions, in the order SetPos creates them.
-std::span<const RegionSpec> MainRegions();
+std::span<const RegionEntry> MainRegions();
 
 }  // namespace dome

@@ -23,20 +23,20 @@ namespace {
 
 class Sound : public SoundSource {
  public:
-  Sound(Trace& trace, SoundSpec spec) : trace_(trace), spec_(std::move(spec)) {}
+  Sound(Trace& trace, SoundSetup setup) : trace_(trace), setup_(std::move(setup)) {}
   void Play() override {
     playing_ = true;
-    trace_.Event("sound " + spec_.field);
+    trace_.Event("sound " + setup_.field);
   }
   void Stop() override { playing_ = false; }
   void SetVolume(float volume) override { volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume); }
   float Volume() const override { return volume_; }
   // Clips have no length here: a one-shot is over as soon as it started.
-  bool IsPlaying() const override { return playing_ && spec_.loop; }
+  bool IsPlaying() const override { return playing_ && setup_.loop; }
 
  private:
   Trace& trace_;
-  SoundSpec spec_;
+  SoundSetup setup_;
   bool playing_ = false;
   float volume_ = 1;
 };
@@ -95,7 +95,7 @@ class Banner : public BannerAd {
 
 }  // namespace
 
-std::unique_ptr<SoundSource> Sounds::Open(const SoundSpec& spec) { return std::make_unique<Sound>(trace_, spec); }
+std::unique_ptr<SoundSource> Sounds::Open(const SoundSetup& setup) { return std::make_unique<Sound>(trace_, setup); }
 
 void Log::Write(std::string_view line) {
   lines.emplace_back(line);

@@ -44,7 +44,7 @@ class Pictures : public dome::Pictures {
 class Sounds : public SoundBank {
  public:
   explicit Sounds(Trace& trace) : trace_(trace) {}
-  std::unique_ptr<SoundSource> Open(const SoundSpec& spec) override;
+  std::unique_ptr<SoundSource> Open(const SoundSetup& setup) override;
 
  private:
   Trace& trace_;

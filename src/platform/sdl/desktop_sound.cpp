@@ -6,7 +6,7 @@ namespace dome::sdl {
 
 class DesktopSounds::Source : public SoundSource {
  public:
-  Source(DesktopSounds& bank, SoundSpec spec) : bank_(bank), spec_(std::move(spec)) { bank_.sources.insert(this); }
+  Source(DesktopSounds& bank, SoundSetup setup) : bank_(bank), setup_(std::move(setup)) { bank_.sources.insert(this); }
   ~Source() override {
     Stop();
     bank_.sources.erase(this);
@@ -14,14 +14,14 @@ class DesktopSounds::Source : public SoundSource {
   void Play() override {
     if (!bank_.Ready()) {
       // Before the device is open only a loop is worth keeping for later.
-      pending_ = spec_.loop;
+      pending_ = setup_.loop;
       return;
     }
-    Mix_Chunk* chunk = bank_.Clip(spec_.clip);
+    Mix_Chunk* chunk = bank_.Clip(setup_.clip);
     if (!chunk) return;
     Stop();
     chunk_ = chunk;
-    channel_ = Mix_PlayChannel(-1, chunk_, spec_.loop ? -1 : 0);
+    channel_ = Mix_PlayChannel(-1, chunk_, setup_.loop ? -1 : 0);
     if (channel_ >= 0) Mix_Volume(channel_, Level());
   }
   void Stop() override {
@@ -45,7 +45,7 @@ class DesktopSounds::Source : public SoundSource {
   bool Mine() const { return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_; }
   int Level() const { return static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f); }
   DesktopSounds& bank_;
-  SoundSpec spec_;
+  SoundSetup setup_;
   Mix_Chunk* chunk_ = nullptr;
   int channel_ = -1;
   bool pending_ = false;
@@ -83,8 +83,8 @@ Mix_Chunk* DesktopSounds::Clip(const std::string& clip) {
   return chunk;
 }
 
-std::unique_ptr<SoundSource> DesktopSounds::Open(const SoundSpec& spec) {
-  return std::make_unique<Source>(*this, spec);
+std::unique_ptr<SoundSource> DesktopSounds::Open(const SoundSetup& setup) {
+  return std::make_unique<Source>(*this, setup);
 }
 
 }  // namespace dome::sdl

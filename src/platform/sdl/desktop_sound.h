@@ -24,7 +24,7 @@ class DesktopSounds : public SoundBank {
   DesktopSounds(const DesktopSounds&) = delete;
   DesktopSounds& operator=(const DesktopSounds&) = delete;
 
-  std::unique_ptr<SoundSource> Open(const SoundSpec& spec) override;
+  std::unique_ptr<SoundSource> Open(const SoundSetup& setup) override;
 
   // Opens the audio device (false: none, every source stays silent).
   bool OpenDevice();
