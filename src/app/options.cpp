@@ -92,10 +92,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   return out;
 }
 
-}  // namespace dome::app
-
-namespace dome::app {
-
 namespace {
 
 // A settings file is a few lines; anything much larger is not one.

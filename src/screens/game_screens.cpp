@@ -8,27 +8,23 @@
 
 namespace dome {
 
+namespace {
+
+// Lays out the screen's objects, then creates its controller on them.
+template <class Controller, void (*LayOut)(Stage&)>
+std::unique_ptr<ScreenController> Create(Services& s) {
+  LayOut(s.stage);
+  return std::make_unique<Controller>(s);
+}
+
+}  // namespace
+
 void RegisterGameScreens(ScreenManager& manager) {
-  manager.Register("Title", [](Services& s) -> std::unique_ptr<ScreenController> {
-    LayOutTitle(s.stage);
-    return std::make_unique<TitleController>(s);
-  });
-  manager.Register("Main", [](Services& s) -> std::unique_ptr<ScreenController> {
-    LayOutMain(s.stage);
-    return std::make_unique<GameController>(s);
-  });
-  manager.Register("Info", [](Services& s) -> std::unique_ptr<ScreenController> {
-    LayOutInfo(s.stage);
-    return std::make_unique<InfoController>(s);
-  });
-  manager.Register("Tips", [](Services& s) -> std::unique_ptr<ScreenController> {
-    LayOutTips(s.stage);
-    return std::make_unique<TipsController>(s);
-  });
-  manager.Register("End", [](Services& s) -> std::unique_ptr<ScreenController> {
-    LayOutEnd(s.stage);
-    return std::make_unique<EndController>(s);
-  });
+  manager.Register("Title", Create<TitleController, LayOutTitle>);
+  manager.Register("Main", Create<GameController, LayOutMain>);
+  manager.Register("Info", Create<InfoController, LayOutInfo>);
+  manager.Register("Tips", Create<TipsController, LayOutTips>);
+  manager.Register("End", Create<EndController, LayOutEnd>);
   // "Intro" is named by the information screen but has no controller.
 }
 
