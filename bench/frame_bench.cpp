@@ -15,9 +15,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,10 +54,11 @@ Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, 
   Pass pass;
   int decodesBefore = cache.Decodes();
   if (!runner.Begin()) return pass;
-  auto frame = [&] {
+  // `step` runs one game frame.
+  auto frame = [&](auto&& step) {
     auto t0 = Clock::now();
     int builds = painter.BaseBuilds(), decodes = cache.Decodes(), veiled = painter.VeiledFrames();
-    runner.Frame();
+    step();
     // Unpaced, a frame never waits for a decode: each counts as a second later.
     double now = paced ? std::chrono::duration<double>(t0.time_since_epoch()).count()
                        : static_cast<double>(pass.ms.size());
@@ -80,28 +85,17 @@ Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, 
     // meanwhile, as they do behind a real display.
     if (paced) std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
   };
-  auto& in = runner.input();
   for (const auto& c : commands) {
     if (c.kind == K::Wait || c.kind == K::Frames) {
       long n = c.kind == K::Wait ? std::lround(c.a * runner.fps()) : static_cast<long>(c.a);
-      for (long i = 0; i < n && runner.manager().MissingScreen().empty(); ++i) frame();
+      for (long i = 0; i < n && runner.manager().MissingScreen().empty(); ++i) frame([&] { runner.Frame(); });
     } else if (c.kind == K::Tap || c.kind == K::TapPx || c.kind == K::Click) {
-      float x = static_cast<float>(c.a), y = static_cast<float>(c.b);
-      if (c.kind == K::Click) {
-        dome::Button* b = runner.stage().FindButton(c.word);
-        if (!b || !b->Shown()) continue;
-        in.clicked = c.word;
-        x = b->Area().CenterX();
-        y = b->Area().CenterY();
-      }
-      if (c.kind != K::TapPx) {
-        x = x * static_cast<float>(in.width) / 720.0f;
-        y = y * static_cast<float>(in.height) / 1280.0f;
-      }
-      in.released = true;
-      in.x = x;
-      in.y = y;
-      frame();
+      // An ignored click runs no frame, so it is not timed either.
+      const dome::Button* b = c.kind == K::Click ? runner.stage().FindButton(c.word) : nullptr;
+      if (c.kind == K::Click && (!b || !b->Shown())) continue;
+      bool going = true;
+      frame([&] { going = runner.Execute(c); });
+      if (!going) break;
     } else if (c.kind == K::Quit) {
       break;
     } else if (c.kind != K::Dump && c.kind != K::Shot) {

@@ -7,9 +7,11 @@
 //   screen NAME                             start only this screen (default: each of the five)
 //   any runner command                      played after the start (default: taps over a grid)
 // Bytes that do not make such a line are skipped.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* s : kScreens) Play(in, s);
   } else {
     for (const std::string& s : in.screens)
-      if (s == "Title" || s == "Main" || s == "Info" || s == "Tips" || s == "End") Play(in, s);
+      if (std::find(std::begin(kScreens), std::end(kScreens), s) != std::end(kScreens)) Play(in, s);
   }
   return 0;
 }

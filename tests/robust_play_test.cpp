@@ -67,7 +67,7 @@ TEST(RandomPlay, EveryCheckHoldsOverSeveralSeeds) {
       auto shortest = Shrink(r.events, o, r.failure, 400);
       std::string scripts;
       for (const std::string& s : ReproductionScripts(shortest)) scripts += "# ---- run ----\n" + s;
-      ADD_FAILURE() << "seed " << seed << ", event " << r.eventsRun << ": " << r.failure << "\n" << scripts;
+      ADD_FAILURE() << "seed " << seed << ", event " << r.events.size() << ": " << r.failure << "\n" << scripts;
     }
   }
 }
@@ -80,7 +80,7 @@ TEST(RandomPlay, UnguidedPlayHoldsToo) {
     o.catalogue = &PictureCatalogue();
     MemoryStore store;
     MonkeyResult r = RunMonkey(o, store);
-    EXPECT_EQ(r.failure, "") << "seed " << seed << ", event " << r.eventsRun;
+    EXPECT_EQ(r.failure, "") << "seed " << seed << ", event " << r.events.size();
   }
 }
 

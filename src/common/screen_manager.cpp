@@ -6,7 +6,13 @@ void ScreenManager::Register(std::string name, ControllerFactory factory) {
   factories_[std::move(name)] = std::move(factory);
 }
 
-bool ScreenManager::Begin(std::string_view name) { return Switch(std::string(name)); }
+bool ScreenManager::Begin(std::string_view name) {
+  if (!Switch(std::string(name))) return false;
+  // The first screen's start may already have failed to save; later switches
+  // are followed by the check at the end of the frame.
+  saveNotice_.Check(*services_, now_);
+  return true;
+}
 
 bool ScreenManager::Switch(const std::string& name) {
   auto it = factories_.find(name);
@@ -23,7 +29,6 @@ bool ScreenManager::Switch(const std::string& name) {
   current_->sequences.SetNow(now_);
   current_->Start();
   saveNotice_.Restore(services_->stage, now_);
-  saveNotice_.Check(*services_, now_);
   return true;
 }
 

@@ -45,7 +45,7 @@ void GameController::SetScene() {
   for (int i = 0; i < kLayers; ++i)
     if (layerStr[i] != "BLANK") SetSceneImage(layerStr[i], i);
 
-  if (directionName.size() > 0 && directionName[0] == '2') {
+  if (directionName.starts_with('2')) {
     whiteNoiseSound->Stop();
     // The room's theme plays softly behind the close-ups, except the sign stone.
     bool full = sceneName == "BLANK" || sceneName == "SIGNSTONE";

@@ -154,14 +154,13 @@ void GameController::ComposeCloseUp() {
     if (GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
   } else if (s == "WESTMACHINE" || s == "MATRIX") {
     // A piece's name carries its row before its column.
-    const std::string& p = s;
     int squ = GetItemStatus("SQU");
-    if (squ == ORIGIN || squ == PLACED1) layerStr[2] = p + "_SQU" + Num(squPointY) + Num(squPointX);
-    if (GetItemStatus("TRI") == PLACED1) layerStr[3] = p + "_TRI" + Num(triPointY) + Num(triPointX);
-    if (GetItemStatus("CIR") == PLACED1) layerStr[4] = p + "_CIR" + Num(cirPointY) + Num(cirPointX);
-    if (MeterShown(squDistance)) layerStr[5] = p + "_METER1" + Num(squDistance + 1);
-    if (MeterShown(triDistance)) layerStr[6] = p + "_METER2" + Num(triDistance + 1);
-    if (MeterShown(cirDistance)) layerStr[7] = p + "_METER3" + Num(cirDistance + 1);
+    if (squ == ORIGIN || squ == PLACED1) layerStr[2] = s + "_SQU" + Num(squPointY) + Num(squPointX);
+    if (GetItemStatus("TRI") == PLACED1) layerStr[3] = s + "_TRI" + Num(triPointY) + Num(triPointX);
+    if (GetItemStatus("CIR") == PLACED1) layerStr[4] = s + "_CIR" + Num(cirPointY) + Num(cirPointX);
+    if (MeterShown(squDistance)) layerStr[5] = s + "_METER1" + Num(squDistance + 1);
+    if (MeterShown(triDistance)) layerStr[6] = s + "_METER2" + Num(triDistance + 1);
+    if (MeterShown(cirDistance)) layerStr[7] = s + "_METER3" + Num(cirDistance + 1);
   } else if (s == "METER1" || s == "METER2" || s == "METER3") {
     int distance = s == "METER1" ? squDistance : s == "METER2" ? triDistance : cirDistance;
     base = MeterShown(distance) ? "METER" + Num(distance + 1) : "METER";

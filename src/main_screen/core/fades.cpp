@@ -7,11 +7,9 @@ namespace dome {
 Sequence GameController::FadeIn(float intervalTime, float excecuteTime, bool shortCut) {
   // Input comes back from elsewhere: the dialog hidden at start, or ShortCuts.
   disabledUI = true;
-  if (entryFlag) {
-    entryFlag = false;
-    fadingSprite->Put("ETC/GRAY20");
-  } else if (fadeFlag) {
-    fadeFlag = false;
+  if (entryFlag || fadeFlag) {
+    // Only the request that chose this fade is used up; the entry one wins.
+    (entryFlag ? entryFlag : fadeFlag) = false;
     fadingSprite->Put("ETC/GRAY20");
   }
   if (shortCut) Run(ShortCuts(excecuteTime));

@@ -138,9 +138,7 @@ void GameController::Start() {
   itemBoxPage = true;
   DistanceCheck();
 
-  // An opened symbol door swings shut while the player is away.
-  for (int* door : {&eastDoorOpen, &westDoorOpen, &southDoorOpen})
-    if (*door == DOOR_OPEN) *door = DOOR_UNLOCK;
+  CloseOpenedDoors();
 
   gotItem = false;
   hotItemName = "BLANK";
@@ -168,7 +166,6 @@ void GameController::Start() {
 
 void GameController::Update() {
   if (touch.PollRelease(svc.log) && !disabledUI) CheckAction();
-  ShowItemBoxFrames();
 }
 
 void GameController::OnApplicationQuit() {

@@ -72,6 +72,8 @@ class GameController : public ScreenController {
   void SceneStock();
   void ClearSceneStock();
   void ChangeDirectionButton();
+  // An opened door of room 2 swings shut (turning away, back in a room view, at start).
+  void CloseOpenedDoors();
 
   // ---- core/touch_regions.cpp ----
   void SetPos();
@@ -136,7 +138,7 @@ class GameController : public ScreenController {
   void ClearItems();
   void OnItemBoxClicked(int k);  // OnItemBox1Clicked .. OnItemBox7Clicked
   void DisplayCurrentItem();
-  // Each box's frame follows its selection (every frame, and at once on a change).
+  // Each box's frame follows its selection; every change of a selection calls it.
   void ShowItemBoxFrames();
 
   // ---- progress/animations.cpp ----

@@ -33,8 +33,7 @@ bool IsDrawer(const std::string& scene) {
 void Turn(GameController& g, int step) {
   if (g.disabledUI) return;
   g.searchSound->Play();
-  for (int* door : {&g.eastDoorOpen, &g.westDoorOpen, &g.southDoorOpen})
-    if (*door == GameController::DOOR_OPEN) *door = GameController::DOOR_UNLOCK;
+  g.CloseOpenedDoors();
   std::string next = g.directionName;
   if (next.size() >= 2) next[1] = Turned(next[1], step);
   g.sceneLook = false;
@@ -83,8 +82,7 @@ void GameController::OnGoBackButtonClicked() {
   }
 
   if (sceneName == "BLANK") {
-    for (int* door : {&southDoorOpen, &eastDoorOpen, &westDoorOpen})
-      if (*door == DOOR_OPEN) *door = DOOR_UNLOCK;
+    CloseOpenedDoors();
     eastWindow = 0;
     westWindow = 0;
     southWindow = 0;
@@ -121,6 +119,11 @@ void GameController::ClearSceneStock() {
   sceneStock2 = "BLANK";
   sceneStock3 = "BLANK";
   sceneStock4 = "BLANK";
+}
+
+void GameController::CloseOpenedDoors() {
+  for (int* door : {&eastDoorOpen, &westDoorOpen, &southDoorOpen})
+    if (*door == DOOR_OPEN) *door = DOOR_UNLOCK;
 }
 
 void GameController::ChangeDirectionButton() {

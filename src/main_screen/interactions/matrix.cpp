@@ -29,19 +29,6 @@ PieceCell* FindPiece(std::array<PieceCell, 3>& pieces, const std::string& name) 
   return nullptr;
 }
 
-// For the selected piece, the two others in the order they are looked for as
-// the occupant of the target cell.
-struct Occupants {
-  const char* selected;
-  const char* first;
-  const char* second;
-};
-constexpr Occupants kOccupantOrder[] = {
-    {"SQU", "TRI", "CIR"},
-    {"TRI", "SQU", "CIR"},
-    {"CIR", "SQU", "TRI"},
-};
-
 bool OnGrid(int x, int y) { return x >= 1 && x <= kGridSize && y >= 1 && y <= kGridSize; }
 
 // The number (1 .. 5) of the first region that holds the release, 0 for none.
@@ -116,16 +103,15 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
     piece = found->name;
     newStatus = OWNED;
   } else if (PieceCell* selected = FindPiece(pieces, hotItemName)) {
-    for (const Occupants& o : kOccupantOrder) {
-      if (hotItemName != o.selected) continue;
-      for (const char* name : {o.first, o.second}) {
-        PieceCell* occupant = FindPiece(pieces, name);
-        if (!at(*occupant)) continue;
-        *occupant->x = 0;
-        *occupant->y = 0;
-        SetItemStatus(occupant->name, OWNED, false);
-        break;
-      }
+    // A piece already on the target cell goes back to the boxes, looked for
+    // in the order square, triangle, circle.
+    for (const char* name : {"SQU", "TRI", "CIR"}) {
+      PieceCell* occupant = FindPiece(pieces, name);
+      if (occupant == selected || !at(*occupant)) continue;
+      *occupant->x = 0;
+      *occupant->y = 0;
+      SetItemStatus(occupant->name, OWNED, false);
+      break;
     }
     *selected->x = tapPointX;
     *selected->y = tapPointY;

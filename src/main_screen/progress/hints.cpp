@@ -6,6 +6,14 @@ namespace dome {
 
 namespace {
 
+// The grey cover under which the screen is left for another one.
+void CoverWithGrey(GameController& g) {
+  g.AllImageClear();
+  g.fadingSprite->Put("ETC/GRAY20");
+  g.fadingAlpha = 1;
+  g.ApplyMaskAlpha();
+}
+
 // The first rung whose condition holds gives the hint for the progress.
 int HintLadder(GameController& g) {
   using G = GameController;
@@ -108,17 +116,13 @@ Sequence GameController::goTips() {
   themeSound->Stop();
   itemMode = false;
   SaveData();
-  AllImageClear();
-  fadingSprite->Put("ETC/GRAY20");
-  fadingAlpha = 1;
-  fadingSprite->SetTint(fadingAlpha);
+  CoverWithGrey(*this);
   svc.screens.LoadScreen("Tips");
 }
 
 void GameController::CreateAndLoadRewardedAd() {
   // One advertisement per screen: a second request finds the same one.
   if (rewardedAd) return;
-  adUnitId = svc.settings.rewardedUnitId;
   rewardedAd = svc.ads.CreateRewarded(adUnitId);
   rewardedAd->Load();
   rewardedAd->onEarnedReward = [this] { HandleUserEarnedReward(); };
@@ -136,10 +140,7 @@ void GameController::OnInformationButtonClicked() {
 Sequence GameController::GoInfo() {
   SwitchButtons(false);
   co_await Wait{0.5};
-  AllImageClear();
-  fadingSprite->Put("ETC/GRAY20");
-  fadingAlpha = 1;
-  fadingSprite->SetTint(fadingAlpha);
+  CoverWithGrey(*this);
   svc.screens.LoadScreen("Info");
 }
 

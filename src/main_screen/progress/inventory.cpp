@@ -118,7 +118,7 @@ void GameController::DisplayCurrentItem() {
 
 void GameController::ShowItemBoxFrames() {
   for (ItemBox& box : itemBox) {
-    if (!box.button || (box.button->Selected() == box.isSelected && !box.button->Image().empty())) continue;
+    if (!box.button) continue;
     box.button->SetSelected(box.isSelected);
     box.button->SetImage(box.isSelected ? "ItemBox/FRAME_SELECTED" : "ItemBox/FRAME");
   }

@@ -50,7 +50,6 @@ Sequence GameController::GoDesert() {
 }
 
 Sequence GameController::EndAnime() {
-  fadingAlpha = 0;
   disabledUI = true;
   StartGreyFade(*this);
 

@@ -13,10 +13,8 @@ namespace {
 
 using G = GameController;
 
-constexpr const char* kItemKeys[] = {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU"};
-
 // One table per kind, so that loading and saving name the same keys in the
-// same order. The flag keys skip 11.
+// same order (an item's key is its name). The flag keys skip 11.
 std::array<std::pair<const char*, bool*>, 7> SouthButtonKeys(G& g) {
   auto& b = g.southButton;
   return {{{"SB0", &b[0]}, {"SB1", &b[1]}, {"SB2", &b[2]}, {"SB3", &b[3]}, {"SB4", &b[4]}, {"SB5", &b[5]},
@@ -153,7 +151,7 @@ void GameController::LoadData() {
     SaveData();
     return;
   }
-  for (const char* key : kItemKeys) LoadItemData(key);
+  for (const Item& it : item) LoadItemData(it.itemName);
   for (auto [key, field] : SouthButtonKeys(*this)) *field = LoadBool(store, key);
   for (auto [key, field] : FlagKeys(*this)) *field = LoadBool(store, key);
   for (auto [key, field] : IntKeys(*this)) *field = store.GetInt(key);
@@ -170,7 +168,7 @@ void GameController::SaveData() {
   if (tutorialLevel < FINISHED_TUTORIAL) return;
   Store& store = svc.store;
   SaveScope save(store);
-  for (const char* key : kItemKeys) SaveItemData(key);
+  for (const Item& it : item) SaveItemData(it.itemName);
   for (auto [key, field] : SouthButtonKeys(*this)) SaveBool(store, key, *field);
   for (auto [key, field] : FlagKeys(*this)) SaveBool(store, key, *field);
   for (auto [key, field] : IntKeys(*this)) store.SetInt(key, *field);

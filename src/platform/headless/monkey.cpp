@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
+#include "main_screen/core/touch_regions.h"
+#include "platform/store/memory_store.h"
 #include "screens/title/title_controller.h"
 
 namespace dome::headless {
@@ -36,118 +38,6 @@ const char* const kButtons[] = {
     "leftButton",     "rightButton",     "homeButton",   "returnButton",
 };
 
-// The main screen's touch regions, read from the live controller.
-TouchPoint GameController::* const kRegions[] = {
-    &GameController::allPos,
-    &GameController::doorPos,
-    &GameController::planterPos,
-    &GameController::bedPos,
-    &GameController::boxPos,
-    &GameController::redkeyPos,
-    &GameController::sofaPos,
-    &GameController::underSofaPos,
-    &GameController::lumpPos,
-    &GameController::chestPos,
-    &GameController::underChestPos,
-    &GameController::fromUnderChestPos,
-    &GameController::cabinetPos,
-    &GameController::underCabinetPos,
-    &GameController::plantsPos,
-    &GameController::cabinet1Pos,
-    &GameController::cabinet2Pos,
-    &GameController::cabinet3Pos,
-    &GameController::cabinet4Pos,
-    &GameController::cabinet5Pos,
-    &GameController::cabinet6Pos,
-    &GameController::cabinet7Pos,
-    &GameController::cabinet8Pos,
-    &GameController::cabinetPlantsPos,
-    &GameController::cabinetUnderPos,
-    &GameController::upperClosePos,
-    &GameController::lowerClosePos,
-    &GameController::key1GetPos,
-    &GameController::keyBtn0Pos,
-    &GameController::keyBtn1Pos,
-    &GameController::keyBtn2Pos,
-    &GameController::keyBtn3Pos,
-    &GameController::keyBtn4Pos,
-    &GameController::keyBtn5Pos,
-    &GameController::chestUpperPos,
-    &GameController::toChestUpperPos,
-    &GameController::toLowerPos,
-    &GameController::toUpperPos,
-    &GameController::chestLowerPos,
-    &GameController::chestUnderPos,
-    &GameController::chestTopPos,
-    &GameController::chestKnobPos,
-    &GameController::photoPos,
-    &GameController::photoUpPos,
-    &GameController::chestUpperGetPos,
-    &GameController::chestlowerGetPos,
-    &GameController::chestUpperClosePos,
-    &GameController::chestLowerClosePos,
-    &GameController::pillowUpPos,
-    &GameController::doorSignPos,
-    &GameController::holePos,
-    &GameController::symbolDoorPos,
-    &GameController::signStonePos,
-    &GameController::domePos,
-    &GameController::consolePos,
-    &GameController::lever1Pos,
-    &GameController::lever2Pos,
-    &GameController::lever3Pos,
-    &GameController::eggPointPos,
-    &GameController::southButtonPos,
-    &GameController::southLeverPos,
-    &GameController::southBottomPos,
-    &GameController::southBottomRightPos,
-    &GameController::southBottomLeftPos,
-    &GameController::southButton1Pos,
-    &GameController::southButton2Pos,
-    &GameController::southButton3Pos,
-    &GameController::southButton4Pos,
-    &GameController::southButton5Pos,
-    &GameController::southButton6Pos,
-    &GameController::southButton7Pos,
-    &GameController::southSocketPos,
-    &GameController::southLeverOnPos,
-    &GameController::southBtnLeverPos,
-    &GameController::southLeverBtnPos,
-    &GameController::southButtonBottomPos,
-    &GameController::southBtmBtnPos,
-    &GameController::southLeftPos,
-    &GameController::southRightPos,
-    &GameController::eastButtonPos,
-    &GameController::eastButton1Pos,
-    &GameController::eastButton2Pos,
-    &GameController::eastButton3Pos,
-    &GameController::eastButton4Pos,
-    &GameController::eastButton5Pos,
-    &GameController::eastButton6Pos,
-    &GameController::eastButton1_2Pos,
-    &GameController::eastButton2_2Pos,
-    &GameController::eastButton3_2Pos,
-    &GameController::eastButton4_2Pos,
-    &GameController::eastButton5_2Pos,
-    &GameController::eastButton6_2Pos,
-    &GameController::eastLeverPos,
-    &GameController::eastSocketPos,
-    &GameController::matrixPos,
-    &GameController::matrixY1Pos,
-    &GameController::matrixY2Pos,
-    &GameController::matrixY3Pos,
-    &GameController::matrixY4Pos,
-    &GameController::matrixY5Pos,
-    &GameController::matrixT1Pos,
-    &GameController::matrixT2Pos,
-    &GameController::matrixT3Pos,
-    &GameController::matrixT4Pos,
-    &GameController::matrixT5Pos,
-    &GameController::meter1Pos,
-    &GameController::meter2Pos,
-    &GameController::meter3Pos,
-    &GameController::allMatrixPos};
-
 struct Size {
   int w, h;
 };
@@ -159,7 +49,7 @@ std::vector<Rect> Regions(Runner& run) {
   ScreenController* c = run.manager().Current();
   auto add = [&](const TouchPoint& t) { out.push_back({t.startPoint.x, t.startPoint.y, t.endPoint.x, t.endPoint.y}); };
   if (auto* g = dynamic_cast<GameController*>(c)) {
-    for (auto m : kRegions) add(g->*m);
+    for (const RegionEntry& r : MainRegions()) add(g->*r.field);
   } else if (auto* t = dynamic_cast<TitleController*>(c)) {
     add(t->allPos);
     add(t->japanesePos);
@@ -378,7 +268,6 @@ MonkeyResult RunMonkey(const MonkeyOptions& options, Store& store) {
     else
       e = RandomEvent(rng, s.runner());
     result.events.push_back(e);
-    result.eventsRun = i + 1;
     result.failure = s.Apply(e);
     if (!result.failure.empty()) return result;
     if (options.afterEvent) options.afterEvent(s.runner(), i + 1);
@@ -437,10 +326,10 @@ int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   MemoryStore store;
   MonkeyResult r = RunMonkey(options, store);
   if (r.failure.empty()) {
-    out << "monkey: seed " << options.seed << ": " << r.eventsRun << " events, every check held\n";
+    out << "monkey: seed " << options.seed << ": " << r.events.size() << " events, every check held\n";
     return 0;
   }
-  out << "monkey: seed " << options.seed << ": failure at event " << r.eventsRun << ": " << r.failure << '\n';
+  out << "monkey: seed " << options.seed << ": failure at event " << r.events.size() << ": " << r.failure << '\n';
   std::vector<MonkeyEvent> shortest = Shrink(r.events, options, r.failure);
   std::vector<std::string> scripts = ReproductionScripts(shortest);
   out << "monkey: shortest reproduction: " << shortest.size() << " events in " << scripts.size()

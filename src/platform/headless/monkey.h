@@ -16,7 +16,6 @@
 
 #include "platform/headless/runner.h"
 #include "platform/headless/script.h"
-#include "platform/store/memory_store.h"
 
 namespace dome::headless {
 
@@ -54,9 +53,8 @@ struct MonkeyOptions {
 };
 
 struct MonkeyResult {
-  long eventsRun = 0;
   std::string failure;              // empty when every check held
-  std::vector<MonkeyEvent> events;  // every event up to and including the failing one
+  std::vector<MonkeyEvent> events;  // every event run, up to and including the failing one
 };
 
 // Plays on `store` (normally empty at the start).

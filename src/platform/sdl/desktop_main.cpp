@@ -5,14 +5,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/headless_main.h"
 #include "common/screen_manager.h"
@@ -26,7 +24,6 @@
 #include "platform/sdl/session_script.h"
 #include "platform/sdl/shot.h"
 #include "platform/store/save_file.h"
-#include "platform/store/sqlite_store.h"
 
 namespace dome::sdl {
 namespace {
@@ -147,17 +144,18 @@ int RunWindow(const app::Options& options) {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
 
+  auto areaNow = [&sdl] {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdl.renderer, &dw, &dh);
+    return FitGameArea(dw, dh);
+  };
   AssetRoots roots = DefaultAssetRoots(options.assetsDir);
   ReportOnce missingPicture("picture"), missingClip("sound clip");
   Decoder decoder(roots, 4);
   PictureCache cache(sdl.renderer, decoder, kPictureBudget, std::ref(missingPicture));
-  {
-    // Decodes start at the drawing scale: the title's pictures are asked for
-    // before the first frame, and a later scale change would decode them twice.
-    int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(sdl.renderer, &dw, &dh);
-    cache.SetScale(static_cast<float>(FitGameArea(dw, dh).w) / 720.0f);
-  }
+  // Decodes start at the drawing scale: the title's pictures are asked for
+  // before the first frame, and a later scale change would decode them twice.
+  cache.SetScale(static_cast<float>(areaNow().w) / 720.0f);
   DesktopPictures pictures;
   pictures.cache = &cache;
 
@@ -166,16 +164,11 @@ int RunWindow(const app::Options& options) {
   DesktopSounds sounds(roots, std::ref(missingClip));
   Stage stage(pictures);
   headless::Input input;
-  StreamLog log;
-  if (options.trace) {
-    log.out = &std::cout;
-    log.now = [m = manager.get()] { return m->Now(); };
-    manager->onLoad = [m = manager.get()](const std::string& name) {
-      char stamp[32];
-      std::snprintf(stamp, sizeof stamp, "t=%.3f ", m->Now());
-      std::cout << stamp << "load " << name << '\n';
-    };
-  }
+  // --trace prints the headless runner's "t=S log" and "t=S load" lines.
+  headless::Trace trace(std::cout, [m = manager.get()] { return m->Now(); });
+  trace.enabled = options.trace;
+  TraceLog log(trace);
+  if (options.trace) manager->onLoad = [&trace](const std::string& name) { trace.Event("load " + name); };
   SystemBrowser browser;
   DesktopAds ads(settings.ads);
   Services services{stage, sounds, input, *store, log, browser, ads, *manager, settings};
@@ -188,11 +181,6 @@ int RunWindow(const app::Options& options) {
   manager->Attach(services);
 
   std::optional<RecordFile> record;
-  auto areaNow = [&] {
-    int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(sdl.renderer, &dw, &dh);
-    return FitGameArea(dw, dh);
-  };
   if (options.recordPath) {
     GameArea a = areaNow();
     record.emplace(*options.recordPath, Recorder(a.w, a.h));

@@ -3,7 +3,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -37,12 +36,7 @@ void SystemBrowser::Open(std::string_view url) {
   }).detach();
 }
 
-void StreamLog::Write(std::string_view line) {
-  if (!out) return;
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "t=%.3f ", now ? now() : 0.0);
-  *out << stamp << "log " << line << '\n';
-}
+void TraceLog::Write(std::string_view line) { trace_.Event("log " + std::string(line)); }
 
 void ReportOnce::operator()(const std::string& name) {
   if (seen_.insert(name).second) std::cerr << "dome-escape: " << what_ << " \"" << name << "\" not found\n";

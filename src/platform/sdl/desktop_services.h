@@ -2,12 +2,11 @@
 // debug log.
 #pragma once
 
-#include <functional>
-#include <ostream>
 #include <set>
 #include <string>
 
 #include "platform/browser.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/sdl/picture_cache.h"
@@ -29,12 +28,15 @@ class SystemBrowser : public Browser {
   std::string opener = "xdg-open";
 };
 
-// Debug lines go to a stream when one is given (--trace), else nowhere.
-class StreamLog : public DebugLog {
+// Debug lines as "log" trace lines (printed with --trace). Unlike the headless
+// log it keeps no copy of them: a window session can run for hours.
+class TraceLog : public DebugLog {
  public:
-  std::ostream* out = nullptr;
-  std::function<double()> now;
+  explicit TraceLog(headless::Trace& trace) : trace_(trace) {}
   void Write(std::string_view line) override;
+
+ private:
+  headless::Trace& trace_;
 };
 
 // Reports each name once on standard error.

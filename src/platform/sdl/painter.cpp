@@ -51,6 +51,16 @@ void DrawPlaceholder(SDL_Renderer* r, const std::string& path, const SDL_FRect& 
   DrawText(r, name, at.x + (at.w - TextWidth(name, scale)) / 2, y, scale);
 }
 
+// Decoded at the size it is drawn at (within rounding): drawn by a plain copy.
+bool AtOwnSize(const PictureCache::Entry& e, float w, float h) {
+  return std::fabs(w - static_cast<float>(e.fullW)) <= 1 && std::fabs(h - static_cast<float>(e.fullH)) <= 1;
+}
+
+// A one-colour picture's own alpha times the holder's.
+Uint8 FillAlpha(const PictureCache::Entry& e, Uint8 alpha) {
+  return static_cast<Uint8>((((e.colour >> 24) & 0xff) * alpha + 127) / 255);
+}
+
 void DrawPicture(SDL_Renderer* r, PictureCache& pictures, const std::string& path, const SDL_FRect& at,
                  Uint8 alpha) {
   const PictureCache::Entry& e = pictures.GetSized(path, static_cast<int>(std::lround(at.w)),
@@ -61,7 +71,7 @@ void DrawPicture(SDL_Renderer* r, PictureCache& pictures, const std::string& pat
   }
   if (e.solid) {
     // A one-colour picture (the fade's grey): a fill is far cheaper than a blit.
-    Uint8 a = static_cast<Uint8>((((e.colour >> 24) & 0xff) * alpha + 127) / 255);
+    Uint8 a = FillAlpha(e, alpha);
     if (a == 0) return;
     SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, Uint8(e.colour >> 16), Uint8(e.colour >> 8), Uint8(e.colour), a);
@@ -71,13 +81,12 @@ void DrawPicture(SDL_Renderer* r, PictureCache& pictures, const std::string& pat
   }
   SDL_SetTextureAlphaMod(e.texture, alpha);
   SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  float fullW = static_cast<float>(e.fullW), fullH = static_cast<float>(e.fullH);
-  if (std::fabs(at.w - fullW) <= 1 && std::fabs(at.h - fullH) <= 1) {
+  if (AtOwnSize(e, at.w, at.h)) {
     // Decoded at its drawing size: a plain copy, no scaling.
     SDL_Rect dst{static_cast<int>(std::lround(at.x)) + e.x, static_cast<int>(std::lround(at.y)) + e.y, e.w, e.h};
     SDL_RenderCopy(r, e.texture, nullptr, &dst);
   } else {
-    float kx = at.w / fullW, ky = at.h / fullH;
+    float kx = at.w / static_cast<float>(e.fullW), ky = at.h / static_cast<float>(e.fullH);
     SDL_FRect dst{at.x + static_cast<float>(e.x) * kx, at.y + static_cast<float>(e.y) * ky,
                   static_cast<float>(e.w) * kx, static_cast<float>(e.h) * ky};
     SDL_RenderCopyF(r, e.texture, nullptr, &dst);
@@ -136,16 +145,6 @@ void DrawAds(SDL_Renderer* r, const DesktopAds& ads, const GameArea& area) {
 }
 
 }  // namespace
-
-void PrefetchStage(PictureCache& pictures, const Stage& stage) {
-  for (const Holder& h : stage.Holders())
-    if (h.Shown()) pictures.Prefetch(h.Picture());
-  for (const Button& b : stage.Buttons()) {
-    if (!b.Shown()) continue;
-    if (!b.Image().empty()) pictures.Prefetch(b.Image());
-    if (b.IsItemBox() && !b.ItemPicture().empty()) pictures.Prefetch(b.ItemPicture());
-  }
-}
 
 StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads) {
   StageLook look;
@@ -228,20 +227,6 @@ void Clear(SDL_Renderer* r) {
   SDL_RenderClear(r);
 }
 
-}  // namespace
-
-Painter::~Painter() { DropBase(); }
-
-void Painter::DropBase() {
-  if (base_) SDL_DestroyTexture(base_);
-  if (veiled_) SDL_DestroyTexture(veiled_);
-  if (viewCopy_) SDL_FreeSurface(viewCopy_);
-  if (overCopy_) SDL_FreeSurface(overCopy_);
-  base_ = veiled_ = nullptr;
-  viewCopy_ = overCopy_ = nullptr;
-  overOf_.clear();
-}
-
 // The pixels of a texture, by copying it onto a target and reading that back.
 bool ReadTexture(SDL_Renderer* r, SDL_Texture* texture, int w, int h, SDL_Surface* into) {
   SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -255,6 +240,20 @@ bool ReadTexture(SDL_Renderer* r, SDL_Texture* texture, int w, int h, SDL_Surfac
   }
   if (target) SDL_DestroyTexture(target);
   return read;
+}
+
+}  // namespace
+
+Painter::~Painter() { DropBase(); }
+
+void Painter::DropBase() {
+  if (base_) SDL_DestroyTexture(base_);
+  if (veiled_) SDL_DestroyTexture(veiled_);
+  if (viewCopy_) SDL_FreeSurface(viewCopy_);
+  if (overCopy_) SDL_FreeSurface(overCopy_);
+  base_ = veiled_ = nullptr;
+  viewCopy_ = overCopy_ = nullptr;
+  overOf_.clear();
 }
 
 SDL_Texture* Painter::Veiled(SDL_Renderer* r, PictureCache& pictures, const PictureLook& veil, const GameArea& area) {
@@ -274,9 +273,8 @@ SDL_Texture* Painter::Veiled(SDL_Renderer* r, PictureCache& pictures, const Pict
     y0 = static_cast<int>(p.y) - area.y;
     w = static_cast<int>(p.w);
     h = static_cast<int>(p.h);
-    a = static_cast<Uint8>((((e.colour >> 24) & 0xff) * veil.alpha + 127) / 255);
-  } else if (e.opaque && std::fabs(p.w - static_cast<float>(e.fullW)) <= 1 &&
-             std::fabs(p.h - static_cast<float>(e.fullH)) <= 1) {
+    a = FillAlpha(e, veil.alpha);
+  } else if (e.opaque && AtOwnSize(e, p.w, p.h)) {
     x0 = static_cast<int>(std::lround(p.x)) + e.x - area.x;
     y0 = static_cast<int>(std::lround(p.y)) + e.y - area.y;
     w = e.w;

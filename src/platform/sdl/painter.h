@@ -90,7 +90,4 @@ class Painter {
 void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
                const DesktopAds* ads);
 
-// The pictures a frame of this stage draws (the decoder can start on them).
-void PrefetchStage(PictureCache& pictures, const Stage& stage);
-
 }  // namespace dome::sdl

@@ -62,8 +62,6 @@ class Decoder {
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
 
-  const AssetRoots& roots() const { return roots_; }
-
  private:
   struct Job {
     bool done = false;
@@ -105,7 +103,6 @@ class PictureCache {
   // The drawing scale (game area width / 720). A change drops every picture:
   // they are decoded again at the new size.
   void SetScale(float scale);
-  float Scale() const { return scale_; }
   // Asks for a picture ahead of drawing (decoded off the frame path).
   void Prefetch(const std::string& path);
   // The picture resized once to w x h pixels (kept like any picture), for

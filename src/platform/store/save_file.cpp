@@ -22,6 +22,14 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
+// A name is taken when the file or any of its side files is there.
+bool Taken(const std::string& name) {
+  if (Exists(name)) return true;
+  for (const char* side : kSideFiles)
+    if (Exists(name + side)) return true;
+  return false;
+}
+
 // "YYYYMMDD-HHMMSS" in UTC; the civil date from the day count (proleptic
 // Gregorian calendar).
 std::string Stamp(std::int64_t t) {
@@ -48,7 +56,7 @@ std::string Stamp(std::int64_t t) {
 std::string DamagedName(const std::string& path, std::int64_t unixSeconds) {
   std::string base = path + ".damaged-" + Stamp(unixSeconds);
   std::string name = base;
-  for (int n = 2; Exists(name) || Exists(name + "-journal"); ++n) name = base + "-" + std::to_string(n);
+  for (int n = 2; Taken(name); ++n) name = base + "-" + std::to_string(n);
   return name;
 }
 

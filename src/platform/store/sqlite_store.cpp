@@ -159,13 +159,11 @@ bool SqliteStore::EndSave() {
   if (depth_ == 0) return true;
   if (--depth_ > 0) return true;
   if (dirty_.empty()) return true;
-  bool ok = Commit();
-  if (ok) {
-    failing_ = false;
-  } else if (!failing_) {
-    failing_ = true;
-    unreported_ = true;
-  }
+  // lastError_ is set while saves fail: only the first failure of a run is
+  // reported.
+  const bool wasFailing = !lastError_.empty();
+  const bool ok = Commit();
+  if (!ok && !wasFailing) unreported_ = true;
   return ok;
 }
 

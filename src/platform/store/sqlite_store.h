@@ -54,7 +54,6 @@ class SqliteStore : public Store {
   std::string lastError_;
   // A run of failed saves is reported once: set by the first failure of a
   // run, cleared when taken.
-  bool failing_ = false;
   bool unreported_ = false;
 };
 
