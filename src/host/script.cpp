@@ -1,11 +1,11 @@
-#include "platform/headless/script.h"
+#include "host/script.h"
 
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-namespace dome::headless {
+namespace dome::host {
 
 namespace {
 
@@ -135,4 +135,4 @@ std::string FormatCommand(const Command& c) {
   return o.str();
 }
 
-}  // namespace dome::headless
+}  // namespace dome::host

@@ -1,4 +1,4 @@
-#include "common/picture_path.h"
+#include "platform/picture_path.h"
 
 #include <array>
 

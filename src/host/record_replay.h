@@ -8,16 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/script.h"
+#include "host/frame_step.h"
+#include "host/script.h"
 
-namespace dome::sdl {
-
-// The input of one game frame, as the window saw it.
-struct FrameInput {
-  bool released = false;
-  float x = 0, y = 0;   // reference coordinates of the release
-  std::string clicked;  // the shown button under it, if any
-};
+namespace dome::host {
 
 // The headless runner advances 1/60 s a frame; the window's frames vary. The
 // recorder keeps the script's frame count in step with the session's game
@@ -50,7 +44,7 @@ class Recorder {
 // or click is the input of one frame.
 class Replay {
  public:
-  explicit Replay(std::vector<headless::Command> commands) : commands_(std::move(commands)) {}
+  explicit Replay(std::vector<Command> commands) : commands_(std::move(commands)) {}
 
   struct Step {
     FrameInput input;
@@ -64,10 +58,10 @@ class Replay {
   bool Done() const { return index_ >= commands_.size() && waiting_ <= 0; }
 
  private:
-  std::vector<headless::Command> commands_;
+  std::vector<Command> commands_;
   std::size_t index_ = 0;
   double waiting_ = 0;
   int width_ = 720, height_ = 1280;
 };
 
-}  // namespace dome::sdl
+}  // namespace dome::host

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace dome::headless {
+namespace dome::host {
 
 struct Command {
   enum class Kind { Size, Tap, TapPx, Click, Wait, Frames, Fps, Ad, Quit, Dump, Shot };
@@ -35,4 +35,4 @@ ParsedScript ParseScript(const std::string& text);
 // The text of a command as it would appear in a script.
 std::string FormatCommand(const Command& c);
 
-}  // namespace dome::headless
+}  // namespace dome::host

@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "platform/headless/runner.h"
-#include "platform/headless/script.h"
+#include "host/script.h"
 
-namespace dome::headless {
+namespace dome::playtest {
+
+using headless::Runner;
+using host::Command;
 
 // One event of random play: a runner command, or an application quit followed
 // by a restart on the same store.
@@ -75,4 +78,4 @@ std::vector<std::string> ReproductionScripts(const std::vector<MonkeyEvent>& eve
 // the shrunk reproduction. Returns the exit code (0, or 1 on a failure).
 int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out);
 
-}  // namespace dome::headless
+}  // namespace dome::playtest

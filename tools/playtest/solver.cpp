@@ -1,11 +1,11 @@
-#include "platform/headless/solver.h"
+#include "playtest/solver.h"
 
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
 #include "screens/title/title_controller.h"
 
-namespace dome::headless {
+namespace dome::playtest {
 
 namespace {
 
@@ -345,4 +345,4 @@ std::string SolveToEnd(Runner& runner, long maxCommands) {
          Describe(runner);
 }
 
-}  // namespace dome::headless
+}  // namespace dome::playtest

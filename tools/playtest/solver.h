@@ -9,9 +9,12 @@
 #include <string>
 
 #include "platform/headless/runner.h"
-#include "platform/headless/script.h"
+#include "host/script.h"
 
-namespace dome::headless {
+namespace dome::playtest {
+
+using headless::Runner;
+using host::Command;
 
 class Solver {
  public:
@@ -31,4 +34,4 @@ class Solver {
 // otherwise why not, with the goal it was stuck on and the state.
 std::string SolveToEnd(Runner& runner, long maxCommands = 6000);
 
-}  // namespace dome::headless
+}  // namespace dome::playtest

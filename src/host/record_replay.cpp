@@ -1,9 +1,9 @@
-#include "platform/sdl/session_script.h"
+#include "host/record_replay.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace dome::sdl {
+namespace dome::host {
 namespace {
 
 constexpr double kScriptFps = 60;
@@ -67,10 +67,10 @@ std::string Recorder::Text() const {
 }
 
 Replay::Step Replay::Next(float delta) {
-  using K = headless::Command::Kind;
+  using K = Command::Kind;
   Step step;
   while (waiting_ <= 0 && index_ < commands_.size()) {
-    const headless::Command& c = commands_[index_++];
+    const Command& c = commands_[index_++];
     switch (c.kind) {
       case K::Size:
         width_ = static_cast<int>(c.a);
@@ -117,4 +117,4 @@ Replay::Step Replay::Next(float delta) {
   return step;
 }
 
-}  // namespace dome::sdl
+}  // namespace dome::host

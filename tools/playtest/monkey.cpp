@@ -1,4 +1,4 @@
-#include "platform/headless/monkey.h"
+#include "playtest/monkey.h"
 
 #include <cmath>
 #include <sstream>
@@ -8,7 +8,7 @@
 #include "platform/store/memory_store.h"
 #include "screens/title/title_controller.h"
 
-namespace dome::headless {
+namespace dome::playtest {
 
 namespace {
 
@@ -155,7 +155,7 @@ class Session {
 
  private:
   void Start() {
-    RunnerOptions ro;
+    headless::RunnerOptions ro;
     ro.firstScreen = options_.firstScreen;
     ro.catalogue = options_.catalogue;
     runner_.reset();
@@ -342,4 +342,4 @@ int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   return 1;
 }
 
-}  // namespace dome::headless
+}  // namespace dome::playtest
