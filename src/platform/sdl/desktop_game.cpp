@@ -99,6 +99,12 @@ int DesktopGame::Open() {
     return 1;
   }
   sdl_.video = true;
+  // SDL fills its table of processor features on first use, unguarded. The
+  // picture decoders' first blits and the audio start-up (which picks its
+  // sample converters from that table once) would race for it: the loser saw
+  // a half-filled table, got no converters, and every clip failed to load.
+  // Filled here, before any thread starts, it is read-only from then on.
+  (void)SDL_HasSSE2();
 
   int winH = 800;
   SDL_Rect usable;

@@ -1,6 +1,9 @@
 #include "platform/sdl/desktop_sound.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <iostream>
 
 namespace dome::sdl {
 
@@ -57,8 +60,7 @@ DesktopSounds::DesktopSounds(AssetRoots roots, std::function<void(const std::str
 
 DesktopSounds::~DesktopSounds() {
   if (ready_) Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : clips_)
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
   if (ready_) Mix_CloseAudio();
 }
 
@@ -73,12 +75,22 @@ bool DesktopSounds::OpenDevice() {
 }
 
 Mix_Chunk* DesktopSounds::Clip(const std::string& clip) {
+  // Only loaded clips are kept: a load that failed is tried again at the next
+  // play, so one bad moment never silences a clip for the rest of the run.
   auto it = clips_.find(clip);
   if (it != clips_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
   std::string file = roots_.Find("Sound/" + clip + ".wav");
-  if (!file.empty()) chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk && onMissing_) onMissing_(clip);
+  if (file.empty()) {
+    if (onMissing_) onMissing_(clip);
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) {
+    if (unreadable_.insert(clip).second)
+      std::cerr << "dome-escape: sound clip \"" << clip << "\": cannot load '" << file << "' (" << SDL_GetError()
+                << ")\n";
+    return nullptr;
+  }
   clips_[clip] = chunk;
   return chunk;
 }

@@ -1,5 +1,6 @@
 // Sound sources on SDL_mixer: each bound to "<root>/Sound/<clip>.wav". A clip
-// that is missing (or no audio device at all) is silence, reported once. The
+// that is missing or unreadable (or no audio device at all) is silence,
+// reported once. The
 // device opens after the first frame is drawn, so start-up does not wait for
 // it; a looping source started before then begins once the device is open.
 #pragma once
@@ -39,7 +40,8 @@ class DesktopSounds : public SoundBank {
   AssetRoots roots_;
   bool ready_ = false, opened_ = false;
   std::function<void(const std::string&)> onMissing_;
-  std::map<std::string, Mix_Chunk*> clips_;
+  std::map<std::string, Mix_Chunk*> clips_;  // loaded clips only
+  std::set<std::string> unreadable_;          // reported once each
 };
 
 }  // namespace dome::sdl
