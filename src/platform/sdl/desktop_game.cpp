@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "platform/sdl/shot.h"
+#include "platform/store/memory_store.h"
 #include "platform/store/save_file.h"
 
 namespace dome::sdl {
@@ -59,8 +60,15 @@ GameArea DesktopGame::AreaNow() const {
 int DesktopGame::Open() {
   // The store comes first. A damaged file is never written to: it is kept
   // beside itself under a dated name, the player is told, and a new game starts.
-  std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
-  OpenedSave opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  // A replay plays on a store in memory unless --store names one: replaying a
+  // recording must not change the player's own game.
+  OpenedSave opened;
+  if (options_.replayPath && !options_.storePath) {
+    opened.store = std::make_unique<MemoryStore>();
+  } else {
+    std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
+    opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  }
   store_ = std::move(opened.store);
   if (!opened.message.empty()) {
     std::cerr << "dome-escape: " << opened.message << '\n';
@@ -125,8 +133,13 @@ int DesktopGame::Open() {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
 
+  if (options_.assetsDir) {
+    std::string problem = AssetsDirProblem(*options_.assetsDir);
+    if (!problem.empty()) std::cerr << "dome-escape: " << problem << "; using the built-in pictures and sounds\n";
+  }
   roots_ = DefaultAssetRoots(options_.assetsDir);
   decoder_ = std::make_unique<Decoder>(roots_, 4);
+  decoder_->onDamaged = std::ref(damaged_);
   cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, kPictureBudget, std::ref(missingPicture_));
   // Decodes start at the drawing scale: the title's pictures are asked for
   // before the first frame, and a later scale change would decode them twice.
@@ -201,14 +214,14 @@ host::FrameInput DesktopGame::TakeInput() {
   if (auto p = releases_.Pop()) {
     if (ads_->Covering())
       ads_->Release(p->x, p->y);
-    else if (!replay_ || replay_->Done())
+    else if (!replay_)
       in = host::ReleaseAt(stage_, *p);
   }
   return in;
 }
 
 void DesktopGame::ReplayStep(host::FrameInput& in) {
-  if (!replay_ || replay_->Done() || ads_->Covering()) return;
+  if (!replay_ || ads_->Covering()) return;
   host::Replay::Step step = replay_->Next(delta_);
   for (const std::string& n : step.notes) std::cerr << "dome-escape: replay " << n << '\n';
   if (step.adReady) ads_->scriptedReady = *step.adReady;
@@ -225,8 +238,13 @@ void DesktopGame::ReplayStep(host::FrameInput& in) {
       in.y = b->Area().CenterY();
     }
   }
-  if (step.quit) running_ = false;
-  if (replay_->Done()) ads_->scripted = false;
+  // A recording ends with the window's closing; replayed, that ends the
+  // replay and the window is the player's, unless the run is to end with it.
+  if (step.quit || replay_->Done()) {
+    replay_.reset();
+    ads_->scripted = false;
+    if (options_.exitAfterReplay) running_ = false;
+  }
 }
 
 void DesktopGame::Frame(const host::FrameInput& in) {
@@ -255,7 +273,7 @@ void DesktopGame::Draw() {
   ++drawn_;
   if (shotPath_) {
     std::string error;
-    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))
+    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &shotDamaged_))
       std::cerr << "dome-escape: shot: " << error << '\n';
     shotPath_.reset();
   }

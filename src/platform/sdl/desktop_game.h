@@ -37,6 +37,7 @@ struct WindowOptions {
   std::optional<std::string> assetsDir;
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
+  bool exitAfterReplay = false;  // the replay's end (or its quit) closes the window
   long exitAfterFrames = -1;  // close after this many drawn frames
 };
 
@@ -58,7 +59,8 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
-  // Opens the save, the window and its renderer, and starts the first screen.
+  // Opens the save (with --replay and no --store: one in memory), the window
+  // and its renderer, and starts the first screen.
   // 0 when the game runs; otherwise the exit code, the reason reported.
   int Open();
   // One turn of the loop: events, then (unless the window is minimised) the
@@ -97,6 +99,7 @@ class DesktopGame {
   double refresh_ = 60;
   AssetRoots roots_;
   ReportOnce missingPicture_{"picture"}, missingClip_{"sound clip"};
+  ReportDamage damaged_, shotDamaged_;  // the window's decoder, the shots' own
   std::unique_ptr<Decoder> decoder_;
   std::unique_ptr<PictureCache> cache_;
   DesktopPictures pictures_;

@@ -1,32 +1,15 @@
 #include "platform/sdl/picture_cache.h"
 
+#include "platform/sdl/picture_fallback.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 namespace dome::sdl {
-
-std::string AssetRoots::Find(const std::string& relative) const {
-  std::error_code ec;
-  for (const std::string& d : dirs) {
-    std::filesystem::path p = std::filesystem::path(d) / relative;
-    if (std::filesystem::is_regular_file(p, ec)) return p.string();
-  }
-  return {};
-}
-
-AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir) {
-  AssetRoots r;
-  if (assetsDir) r.dirs.push_back(*assetsDir);
-#ifdef DOME_ASSET_DIR
-  r.dirs.emplace_back(DOME_ASSET_DIR);
-#endif
-  return r;
-}
 
 namespace {
 
@@ -148,9 +131,12 @@ void Decoder::Work() {
       scale = scale_;
       generation = generation_;
     }
-    Decoded d = DecodePicture(roots_.Find(path + ".png"), scale);
+    std::vector<PictureProblem> problems;
+    Decoded d = DecodeFirstReadable(roots_, path + ".png", scale, problems);
     {
       std::lock_guard lock(mutex_);
+      if (onDamaged)
+        for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
       auto it = jobs_.find(path);
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {
