@@ -1,5 +1,6 @@
 // The window build: the command line's options handed to the desktop platform,
 // and its software renderer behind the runner's `shot`.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -20,6 +21,10 @@ int RunDesktop(const Options& options) {
   w.replayPath = options.replayPath;
   w.exitAfterReplay = options.exitAfterReplay;
   w.exitAfterFrames = options.exitAfterFrames;
+  w.fullscreen = options.fullscreen;
+  // The window's size, place and volume live beside the settings file.
+  if (std::optional<std::string> settings = DefaultSettingsPath())
+    w.windowStatePath = (std::filesystem::path(*settings).parent_path() / "window.conf").string();
   return sdl::RunWindow(std::move(w));
 }
 

@@ -37,6 +37,7 @@ double Seconds(Uint64 ticks, Uint64 freq) { return static_cast<double>(ticks) / 
 }  // namespace
 
 SdlSession::~SdlSession() {
+  if (hand) SDL_FreeCursor(hand);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   Mix_Quit();
@@ -114,12 +115,8 @@ int DesktopGame::Open() {
   // Filled here, before any thread starts, it is read-only from then on.
   (void)SDL_HasSSE2();
 
-  int winH = 800;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) winH = std::min(winH, usable.h * 9 / 10);
-  int winW = winH * 9 / 16;
-  sdl_.window = SDL_CreateWindow("Dome Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  LoadWindowState();
+  sdl_.window = OpenWindow();
   if (!sdl_.window) {
     Fail(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
@@ -140,6 +137,7 @@ int DesktopGame::Open() {
   roots_ = DefaultAssetRoots(options_.assetsDir);
   decoder_ = std::make_unique<Decoder>(roots_, 4);
   decoder_->onDamaged = std::ref(damaged_);
+  SetIcon();
   cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, kPictureBudget, std::ref(missingPicture_));
   // Decodes start at the drawing scale: the title's pictures are asked for
   // before the first frame, and a later scale change would decode them twice.
@@ -147,6 +145,7 @@ int DesktopGame::Open() {
   pictures_.cache = cache_.get();
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
+  sounds_->SetMaster(windowState_.volume, windowState_.muted);
   trace_.enabled = options_.trace;
   if (options_.trace) manager_->onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
   ads_ = std::make_unique<DesktopAds>(options_.settings.ads);
@@ -177,35 +176,35 @@ int DesktopGame::Open() {
   return 0;
 }
 
-void DesktopGame::QueueRelease(const Release& r) {
+std::optional<host::RefPoint> DesktopGame::ToReferencePoint(const Release& r) const {
   int dw = 0, dh = 0, ww = 1, wh = 1;
   SDL_GetRendererOutputSize(sdl_.renderer, &dw, &dh);
   SDL_GetWindowSize(sdl_.window, &ww, &wh);
   GameArea area = FitGameArea(dw, dh);
   float px = r.normalised ? r.x * static_cast<float>(dw) : r.x * static_cast<float>(dw) / static_cast<float>(ww);
   float py = r.normalised ? r.y * static_cast<float>(dh) : r.y * static_cast<float>(dh) / static_cast<float>(wh);
-  if (auto g = ToGamePixels(area, px, py)) {
-    GamePoint ref = ToReference(area, *g);
-    releases_.Push({ref.x, ref.y});
-  }
+  auto g = ToGamePixels(area, px, py);
+  if (!g) return std::nullopt;
+  GamePoint ref = ToReference(area, *g);
+  return host::RefPoint{ref.x, ref.y};
+}
+
+void DesktopGame::QueueRelease(const Release& r) {
+  if (auto p = ToReferencePoint(r)) releases_.Push(*p);
 }
 
 void DesktopGame::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) running_ = false;
-    if (e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-        minimised_ = false;
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-        painter_.Invalidate();
-    }
+    if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window);
+    if (e.type == SDL_KEYDOWN) OnKey(e.key);
+    if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID)
+      pointerAt_ = ToReferencePoint({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false});
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter_.Invalidate();
     if (auto r = ReadRelease(e, pointer_)) QueueRelease(*r);
   }
+  UpdatePause();
 }
 
 host::FrameInput DesktopGame::TakeInput() {
@@ -269,7 +268,15 @@ void DesktopGame::Frame(const host::FrameInput& in) {
 void DesktopGame::Draw() {
   // A frame that looks like the last one is not drawn: the window keeps it.
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
-  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) SDL_RenderPresent(sdl_.renderer);
+  // The volume panel lies over the game: while it shows (and once after),
+  // every frame is drawn whole.
+  bool overlay = OverlayShown(wall);
+  if (overlay || overlayWasShown_) painter_.Invalidate();
+  overlayWasShown_ = overlay;
+  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) {
+    if (overlay) DrawOverlays(wall);
+    SDL_RenderPresent(sdl_.renderer);
+  }
   ++drawn_;
   if (shotPath_) {
     std::string error;
@@ -294,8 +301,8 @@ bool DesktopGame::Step() {
   frameStart_ = SDL_GetPerformanceCounter();
   HandleEvents();
   if (!running_) return false;
-  if (minimised_) {
-    // Game time stands still until the window is back.
+  if (Paused()) {
+    // Game time (and sound) stand still until the window is back.
     SDL_WaitEventTimeout(nullptr, 100);
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -311,6 +318,7 @@ bool DesktopGame::Step() {
   ReplayStep(in);
   Frame(in);
   if (!running_) return false;
+  UpdateCursor();
   Draw();
   if (!running_) return false;
   Pace();
@@ -322,6 +330,7 @@ int DesktopGame::Close() {
   opened_ = false;
   // Closing the window is the application-quit notification.
   if (exitCode_ == 0) manager_->Quit();
+  RememberWindowState();
   if (record_) {
     record_->recorder().Quit();
     record_->Save();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/screen_manager.h"
 #include "common/services.h"
@@ -25,6 +26,7 @@
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/record_file.h"
+#include "platform/sdl/window_state.h"
 #include "platform/store.h"
 
 namespace dome::sdl {
@@ -39,6 +41,9 @@ struct WindowOptions {
   std::optional<std::string> replayPath;
   bool exitAfterReplay = false;  // the replay's end (or its quit) closes the window
   long exitAfterFrames = -1;  // close after this many drawn frames
+  // window.conf in the settings folder: size, position, fullscreen, volume.
+  std::optional<std::string> windowStatePath;
+  std::optional<bool> fullscreen;  // --fullscreen / --windowed over the remembered state
 };
 
 // Owns what SDL hands out, released in reverse order.
@@ -46,6 +51,7 @@ struct SdlSession {
   bool video = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Cursor* hand = nullptr;
   SdlSession() = default;
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
@@ -86,11 +92,37 @@ class DesktopGame {
   SDL_Window* Window() { return sdl_.window; }
   long DrawnFrames() const { return drawn_; }
 
+  // The window's own state (desktop_window.cpp).
+  bool Fullscreen() const;
+  void ToggleFullscreen();
+  // Game time and sound stand still: minimised or hidden, or (a setting)
+  // without the keyboard focus.
+  bool Paused() const { return minimised_ || (options_.settings.pauseWhenUnfocused && !focused_); }
+  int Volume() const { return windowState_.volume; }
+  bool Muted() const { return windowState_.muted; }
+  bool HandCursor() const { return handShown_; }
+
  private:
   GameArea AreaNow() const;
-  // A window or touch position as a release in reference coordinates, if it
-  // lies on the game area.
+  // A window or touch position in reference coordinates, if it lies on the
+  // game area.
+  std::optional<host::RefPoint> ToReferencePoint(const Release& r) const;
   void QueueRelease(const Release& r);
+
+  // desktop_window.cpp: the window's size and place, keys, volume, pause,
+  // pointer shape.
+  void LoadWindowState();
+  SDL_Window* OpenWindow();
+  void RememberWindowState();
+  void OnKey(const SDL_KeyboardEvent& key);
+  void OnWindowEvent(const SDL_WindowEvent& e);
+  void ChangeVolume(int step, bool toggleMute);
+  void DrawOverlays(double wall);
+  bool OverlayShown(double wall) const;
+  void UpdatePause();
+  void UpdateCursor();
+  void SetIcon();
+  std::vector<Rect> CurrentRegions();
 
   WindowOptions options_;
   std::unique_ptr<Store> store_;
@@ -122,6 +154,12 @@ class DesktopGame {
   GameArea area_;
   long drawn_ = 0;
   bool running_ = false, minimised_ = false, opened_ = false;
+  bool focused_ = true, pausedNow_ = false;
+  WindowState windowState_;
+  double volumeChangedAt_ = -1e9;  // wall seconds
+  bool overlayWasShown_ = false;
+  std::optional<host::RefPoint> pointerAt_;  // the mouse over the game area
+  bool handShown_ = false;
   std::optional<std::string> shotPath_;
   int exitCode_ = 0;
 };

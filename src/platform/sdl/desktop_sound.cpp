@@ -70,8 +70,30 @@ bool DesktopSounds::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
   Mix_AllocateChannels(32);
   ready_ = true;
+  ApplyMaster();
   for (Source* s : std::set<Source*>(sources)) s->DeviceOpened();
+  if (paused_) Mix_Pause(-1);
   return true;
+}
+
+void DesktopSounds::SetMaster(int percent, bool muted) {
+  master_ = std::clamp(percent, 0, 100);
+  muted_ = muted;
+  ApplyMaster();
+}
+
+void DesktopSounds::ApplyMaster() const {
+  if (ready_) Mix_MasterVolume(muted_ ? 0 : (master_ * MIX_MAX_VOLUME + 50) / 100);
+}
+
+void DesktopSounds::Pause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!ready_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 Mix_Chunk* DesktopSounds::Clip(const std::string& clip) {

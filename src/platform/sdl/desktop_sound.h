@@ -31,6 +31,12 @@ class DesktopSounds : public SoundBank {
   bool OpenDevice();
   bool Ready() const { return ready_; }
 
+  // The master volume (0 .. 100 percent) and mute, over every source's own.
+  void SetMaster(int percent, bool muted);
+  // Pauses every playing sound where it is, or resumes them all.
+  void Pause(bool paused);
+  bool Paused() const { return paused_; }
+
   // For the sources.
   Mix_Chunk* Clip(const std::string& clip);
   class Source;
@@ -38,7 +44,9 @@ class DesktopSounds : public SoundBank {
 
  private:
   AssetRoots roots_;
-  bool ready_ = false, opened_ = false;
+  bool ready_ = false, opened_ = false, paused_ = false, muted_ = false;
+  int master_ = 100;
+  void ApplyMaster() const;
   std::function<void(const std::string&)> onMissing_;
   std::map<std::string, Mix_Chunk*> clips_;  // loaded clips only
   std::set<std::string> unreadable_;          // reported once each
