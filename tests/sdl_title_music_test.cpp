@@ -48,7 +48,8 @@ TEST(TitleMusic, PlaysInEveryStart) {
     ASSERT_TRUE(store.EndSave());
   }
   test::XServer x;
-  std::vector<std::pair<std::string, std::string>> env = {{"SDL_AUDIODRIVER", "disk"}};
+  std::vector<std::pair<std::string, std::string>> env = {{"SDL_AUDIODRIVER", "disk"},
+                                                          {"XDG_CONFIG_HOME", (dir.path / "config").string()}};
   if (x.Display().empty())
     env.emplace_back("SDL_VIDEODRIVER", "dummy");
   else

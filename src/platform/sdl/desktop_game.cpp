@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -338,12 +340,31 @@ int DesktopGame::Close() {
   return exitCode_;
 }
 
+void DesktopGame::Leave() {
+  manager_.reset();
+  if (sounds_) sounds_->Halt();
+  if (sdl_.window) SDL_HideWindow(sdl_.window);
+  store_.reset();
+}
+
 int RunWindow(WindowOptions options) {
-  DesktopGame game(std::move(options));
-  if (int code = game.Open(); code != 0) return code;
-  while (game.Step()) {
+  // On the heap: the process ends without taking it down.
+  auto game = std::make_unique<DesktopGame>(std::move(options));
+  if (int code = game->Open(); code != 0) return code;
+  while (game->Step()) {
   }
-  return game.Close();
+  int code = game->Close();
+  game->Leave();
+  // An orderly teardown from here on only delays the end: closing the audio
+  // device waits out two buffers in SDL's audio thread, SDL_Quit disconnects
+  // from the sound server, the input method and the display, the decoder
+  // threads are joined, and the libraries (the GL driver among them) unload.
+  // Nothing of it is kept, and on some desktops it took seconds after the
+  // window was gone.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 }  // namespace dome::sdl

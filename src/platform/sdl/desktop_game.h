@@ -76,6 +76,11 @@ class DesktopGame {
   // The application-quit notification (every screen saves) unless the game
   // ended by a fault, and the recording's last line. Returns the exit code.
   int Close();
+  // After Close: silences the sound, hides the window and closes the save,
+  // the last steps whose effects outlive the process. What is left (the
+  // audio thread's drain, the decoder threads, SDL's and the libraries'
+  // teardown) the system reclaims faster than an orderly shutdown does.
+  void Leave();
 
   // The steps of Step, in their order.
   void HandleEvents();
@@ -164,7 +169,9 @@ class DesktopGame {
   int exitCode_ = 0;
 };
 
-// Plays in a window until it is closed; returns the exit code.
+// Plays in a window until it is closed, then ends the process at once with
+// the exit code (everything is saved by then); returns only when the game
+// could not start, with its exit code.
 int RunWindow(WindowOptions options);
 
 }  // namespace dome::sdl

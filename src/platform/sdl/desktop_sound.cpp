@@ -86,6 +86,11 @@ void DesktopSounds::ApplyMaster() const {
   if (ready_) Mix_MasterVolume(muted_ ? 0 : (master_ * MIX_MAX_VOLUME + 50) / 100);
 }
 
+void DesktopSounds::Halt() {
+  if (!ready_) return;
+  Mix_HaltChannel(-1);
+}
+
 void DesktopSounds::Pause(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;

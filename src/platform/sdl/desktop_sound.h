@@ -36,6 +36,8 @@ class DesktopSounds : public SoundBank {
   // Pauses every playing sound where it is, or resumes them all.
   void Pause(bool paused);
   bool Paused() const { return paused_; }
+  // Stops every sound at once (the game is ending).
+  void Halt();
 
   // For the sources.
   Mix_Chunk* Clip(const std::string& clip);
