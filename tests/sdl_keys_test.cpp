@@ -88,6 +88,17 @@ class WindowGame {
     e.button.y = a.y + static_cast<int>((1280.0f - r.CenterY()) * static_cast<float>(a.h) / 1280.0f);
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
+  void MoveMouse(float refX, float refY) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(game_->Window(), &w, &h);
+    GameArea a = FitGameArea(w, h);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(game_->Window());
+    e.motion.x = a.x + static_cast<int>(refX * static_cast<float>(a.w) / 720.0f);
+    e.motion.y = a.y + static_cast<int>((1280.0f - refY) * static_cast<float>(a.h) / 1280.0f);
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
   bool Shown(const std::string& button) { return game_->GameStage().FindButton(button)->Shown(); }
   std::string Screen() { return game_->Manager().CurrentName(); }
 
@@ -188,6 +199,36 @@ TEST(DesktopKeys, MMutesAndMinusEqualsStepTheVolume) {
     w.Steps(1);
     EXPECT_EQ(Mix_MasterVolume(-1), (90 * MIX_MAX_VOLUME + 50) / 100);
   }
+}
+
+TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {
+  WindowGame w("dome-pointer");
+  const Rect tips = w.game().GameStage().FindButton("tipsButton")->Area();
+  const Rect back = w.game().GameStage().FindButton("goBackButton")->Area();
+  ASSERT_FALSE(w.Shown("goBackButton"));
+  struct Case {
+    const char* where;
+    float x, y;
+    bool hand;
+  };
+  const Case cases[] = {
+      {"on the hints button", tips.CenterX(), tips.CenterY(), true},
+      {"on the hidden back button", back.CenterX(), back.CenterY(), false},
+      {"between the buttons", 150, 84, false},
+      {"on the first item box", 56, 245, true},
+  };
+  for (const Case& c : cases) {
+    w.MoveMouse(c.x, c.y);
+    w.Steps(1);
+    EXPECT_EQ(w.game().HandCursor(), c.hand) << c.where;
+  }
+  // The stage changing under a still pointer changes the shape too.
+  w.MoveMouse(back.CenterX(), back.CenterY());
+  w.Steps(1);
+  ASSERT_FALSE(w.game().HandCursor());
+  w.game().GameStage().FindButton("goBackButton")->SetShown(true);
+  w.Steps(1);
+  EXPECT_TRUE(w.game().HandCursor());
 }
 
 // Minimised (or, by the setting, unfocused) stops game time and sound
