@@ -125,7 +125,12 @@ void Decoder::Work() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
+      if (stopping_) {
+        // Not a thread SDL started: what SDL keeps for it (the text of a
+        // failed decode's error) is freed here or never.
+        SDL_TLSCleanup();
+        return;
+      }
       path = std::move(queue_.front());
       queue_.pop_front();
       scale = scale_;

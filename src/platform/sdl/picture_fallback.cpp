@@ -8,12 +8,12 @@ Decoded DecodeFirstReadable(const AssetRoots& roots, const std::string& relative
                             std::vector<PictureProblem>& problems) {
   std::size_t first = problems.size();
   for (const std::string& file : roots.FindAll(relative)) {
-    SDL_ClearError();
     Decoded d = DecodePicture(file, scale);
     if (d.surface) {
       for (std::size_t k = first; k < problems.size(); ++k) problems[k].replaced = true;
       return d;
     }
+    // IMG_Load and the conversion say why they failed.
     std::string why = SDL_GetError();
     problems.push_back({file, why.empty() ? "not a readable PNG picture" : why, false});
   }
