@@ -48,15 +48,17 @@ void BedView(Canvas& c, bool pillowUp) {
   c.Rounded({24, 196, 720, 300}, 30, Hex(0xeef0f6), Hex(0x8a90a0), 4);        // mattress and sheet
   c.Rounded({270, 190, 470, 330}, 30, kCover, kCover.Dark(0.6), 4);           // blanket
   for (int i = 0; i < 4; ++i) c.Line(300 + i * 100, 210, 320 + i * 100, 500, kCover.Dark(0.8), 4);
-  SmallBox(c, {470, 250, 190, 120}, true);
+  SmallBox(c, {540, 230, 160, 100}, true);
+  Box p{pillow.x + 24, pillow.y + 20, pillow.w - 20, pillow.h - 40};
   if (pillowUp) {
-    // The pillow lifted off the sheet: the note that lay under it.
-    ChestNote(c, {30, 250, 400, 250}, true, 6, 4);
-    c.Shadow({60, 40, 300, 130}, 50, 14);
-    c.Rounded({60, 40, 300, 130}, 50, pal::kWhite, Hex(0x9098a8), 4);
-    c.Line(110, 105, 310, 105, Hex(0xd8dce6), 4);
+    // The pillow lifted and stood against the headboard; the note that lay
+    // under it shows beside it.
+    ChestNote(c, {200, 300, 400, 230}, true, 6, 4);
+    Box up{p.x - 4, pillow.y - 30, p.w - 40, p.h + 10};
+    c.Shadow(up, 40, 12);
+    c.Rounded(up, 40, pal::kWhite, Hex(0x9098a8), 4);
+    c.Line(up.cx(), up.y + 30, up.cx(), up.b() - 30, Hex(0xd8dce6), 4);
   } else {
-    Box p{pillow.x + 24, pillow.y + 20, pillow.w - 20, pillow.h - 40};
     c.Rounded(p, 50, pal::kWhite, Hex(0x9098a8), 4);
     c.Line(p.x + 30, p.cy(), p.r() - 30, p.cy(), Hex(0xd8dce6), 4);
   }
@@ -86,6 +88,7 @@ void CabinetFace(Canvas& c, int open) {
 void OpenDrawer(Canvas& c, int index, bool keyHalf) {
   CabinetFace(c, index);
   c.Fill(c.All(), {0, 0, 0, 0.35});
+  c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
   bool upper = kDrawers[index][2] == '1';
   Box front = Region(upper ? "upperClosePos" : "lowerClosePos");
   Box inside{front.x + 30, front.y - 240, front.w - 60, 240};
@@ -183,6 +186,7 @@ void PhotoFrame(Canvas& c, bool magnified) {
 void ChestDrawerOpen(Canvas& c, bool upper, bool item) {
   ChestFront(c);
   c.Fill(c.All(), {0, 0, 0, 0.35});
+  c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
   Box get = Region(upper ? "chestUpperGetPos" : "chestlowerGetPos");
   Box front = Region(upper ? "chestUpperClosePos" : "chestLowerClosePos");
   if (upper) front = front.Inset(60, 0);
