@@ -44,7 +44,7 @@ bool DrawItem(const std::string& name, Canvas& c) {
   for (const char* item : kItems)
     if (name == item) {
       c.VGradient(c.All(), Hex(0x3b3530), Hex(0x191512));
-      c.Glow(360, 380, 420, Hex(0xfff0d0, 0.25));
+      c.Glow(360, name == "KEY1" ? 380 : 490, 420, Hex(0xfff0d0, 0.25));
       c.MarkBackdrop();
       if (name == "KEY1") {
         c.Circle(kRingX, kRingY, 260, pal::kBrass, pal::kBrass.Dark(0.45), 6);
@@ -62,7 +62,8 @@ bool DrawItem(const std::string& name, Canvas& c) {
         cairo_stroke(cr);
         c.Symbol(Shape::Triangle, tx + kButton * 0.2, ty - kButton * 0.16, kButton * 0.16, {1, 1, 1, 0.8});
       } else {
-        DrawThing(c, name, 360, 400, 520);
+        // Low enough that the tutorial's text box above leaves it whole.
+        DrawThing(c, name, 360, 490, 520);
       }
       return true;
     }

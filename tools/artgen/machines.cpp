@@ -169,7 +169,6 @@ void SouthLeverFace(Canvas& c, bool pulled) {
   c.Circle(lever.cx() + 3, knobY + 5, 42, {0, 0, 0, 0.3});
   c.Circle(lever.cx(), knobY, 42, pal::kRed, pal::kInk, 4);
   c.Circle(lever.cx() - 12, knobY - 12, 11, {1, 1, 1, 0.5});
-  c.Arrow(lever.r() + 22, lever.cy(), 34, pulled ? Dir::Up : Dir::Down, {1, 1, 1, pulled ? 0.0 : 0.6});
   // Down to the buttons: an arrow and a row of buttons.
   Box down = Region("southLeverBtnPos");
   c.Arrow(down.cx() - 90, down.cy(), 70, Dir::Down, {1, 1, 1, 0.9});
@@ -294,7 +293,7 @@ void SouthMachine(Canvas& c, bool solved, bool circle) {
   Box s = Region("southSocketPos"), b1 = SouthButtonBox(1);
   double sx = face.x + 20 + (s.cx() - 40) / 640 * (face.w - 40), sy = face.y + 20 + (s.cy() - 360) / 210 * (face.h - 40);
   (void)b1;
-  if (circle) PieceInSocket(c, Shape::Circle, sx, sy, solved ? 70 : 48, solved);
+  if (circle) PieceInSocket(c, Shape::Circle, sx, sy, solved ? 92 : 48, solved);
   else SocketHole(c, sx, sy, 48);
   // The underside: a card edge with the blue tank peeks out below the body.
   CardPeek(c, {bottom.cx() - 70, bottom.b() - 150, 140, 110}, 0.05, 'B');

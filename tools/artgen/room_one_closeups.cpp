@@ -128,7 +128,7 @@ void DialFace(Canvas& c, bool upper) {
   Box knob = Region("chestKnobPos");
   c.Circle(knob.cx(), knob.cy(), 150, kFurnitureWood.Dark(0.6));
   // Which drawer this dial belongs to, as a little chest with that drawer lit.
-  ChestPictogram(c, Ref(60, 1030, 660, 1110), upper);
+  ChestPictogram(c, Ref(60, 1005, 660, 1110), upper);
   // The way to the other dial: an arrow and the chest with the other drawer lit.
   Box to = Region(upper ? "toLowerPos" : "toUpperPos");
   c.Rounded(to.Inset(170, 12), 16, {0, 0, 0, 0.25});
