@@ -75,7 +75,7 @@ class GameController : public ScreenController {
   // An opened door of room 2 swings shut (turning away, back in a room view, at start).
   void CloseOpenedDoors();
 
-  // ---- core/touch_regions.cpp ----
+  // ---- core/region_fields.cpp ----
   void SetPos();
 
   // ---- core/fades.cpp ----
@@ -311,7 +311,7 @@ class GameController : public ScreenController {
   SoundSource* closeDoorSound = nullptr;
   SoundSource* lockedSound = nullptr;
 
-  // Touch regions (core/touch_regions.cpp).
+  // Touch regions (core/touch_regions.cpp holds their rectangles).
   TouchPoint allPos, doorPos, planterPos, bedPos, boxPos, redkeyPos, sofaPos, underSofaPos, lumpPos, chestPos;
   TouchPoint underChestPos, fromUnderChestPos, cabinetPos, underCabinetPos, plantsPos, cabinet1Pos;
   TouchPoint cabinet2Pos, cabinet3Pos, cabinet4Pos, cabinet5Pos, cabinet6Pos, cabinet7Pos, cabinet8Pos;
