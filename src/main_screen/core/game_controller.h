@@ -1,5 +1,6 @@
 // The controller of the main play screen "Main": the whole state of a game in
-// progress as plain fields, and its operations. The operations live in files by
+// progress as plain fields (the machines' in records of their own,
+// core/machine_states.h), and its operations. The operations live in files by
 // concern:
 //   core/         start-up and buttons, composition and its rules, navigation,
 //                 touch regions, fades, tutorial
@@ -16,6 +17,7 @@
 #include "common/screen_controller.h"
 #include "common/touch.h"
 #include "main_screen/core/item.h"
+#include "main_screen/core/machine_states.h"
 
 namespace dome {
 
@@ -248,7 +250,6 @@ class GameController : public ScreenController {
   int southDoorOpen = DOOR_LOCKED;
   int eastDoorOpen = DOOR_LOCKED;
   int westDoorOpen = DOOR_LOCKED;
-  int domeStat = BEGINNING;
   int upperKnob = 0;
   int lowerKnob = 0;
   bool holeOpen = false;
@@ -258,28 +259,16 @@ class GameController : public ScreenController {
   bool cirGimmick = false;
   bool triGimmick = false;
   bool squGimmick = false;
-  int triPointX = 0, triPointY = 0;
-  int cirPointX = 0, cirPointY = 0;
-  int squPointX = 1, squPointY = 1;
-  int triX = 4, triY = 3;
-  int cirX = 2, cirY = 2;
-  int squX = 5, squY = 4;
-  int triDistance = 10, cirDistance = 10, squDistance = 10;
-  bool nowQuestion = false;
-  bool nowAnswer = false;
-  bool nowResult = false;
-  std::string nowPBM = "0";
-  int nowPBMNum = 0;
-  int nowPBMButton = 0;
   int tutorialLevel = LEFT_RIGHT;
-  int eastCount = 0;
   int eastWindow = 0, westWindow = 0, southWindow = 0;
-  int lumpStat = 0;
-  int volWater1 = 0, volWater2 = 0;
   float movePitch = 0.05f;
-  float movePitchQuestion = 0.3f;
-  std::array<bool, 6> keyBtn{};       // keyBtn0 .. keyBtn5
-  std::array<bool, 7> southButton{};  // southButton0 .. southButton6
+  std::array<bool, 6> keyBtn{};  // keyBtn0 .. keyBtn5
+
+  // The machines (core/machine_states.h).
+  EastQuestionState east;
+  GridState grid;
+  SouthMachineState south;
+  DomeState dome;
 
   // Sounds, in the order of the screen's sound list (see SetSound).
   std::vector<std::unique_ptr<SoundSource>> soundList;

@@ -45,7 +45,7 @@ constexpr DoorSequence kWest{"WWSEWW", &G::WestDoorOpenAnime};
 // east once the south machine is solved, west once the east one is. A tap on
 // the south wall never counts for the east sequence.
 const DoorSequence* ActiveSequence(const G& g, char wall) {
-  if (g.southDoorOpen == G::DOOR_LOCKED && g.domeStat != G::BEGINNING) return &kSouth;
+  if (g.southDoorOpen == G::DOOR_LOCKED && g.dome.domeStat != G::BEGINNING) return &kSouth;
   if (wall != 'S' && g.eastDoorOpen == G::DOOR_LOCKED && g.cirGimmick) return &kEast;
   if (g.westDoorOpen == G::DOOR_LOCKED && g.triGimmick) return &kWest;
   return nullptr;

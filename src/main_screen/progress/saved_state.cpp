@@ -16,7 +16,7 @@ using G = GameController;
 // One table per kind, so that loading and saving name the same keys in the
 // same order (an item's key is its name). The flag keys skip 11.
 std::array<std::pair<const char*, bool*>, 7> SouthButtonKeys(G& g) {
-  auto& b = g.southButton;
+  auto& b = g.south.southButton;
   return {{{"SB0", &b[0]}, {"SB1", &b[1]}, {"SB2", &b[2]}, {"SB3", &b[3]}, {"SB4", &b[4]}, {"SB5", &b[5]},
            {"SB6", &b[6]}}};
 }
@@ -45,16 +45,16 @@ std::array<std::pair<const char*, int*>, 16> IntKeys(G& g) {
            {"INT3", &g.westDoorOpen},
            {"INT4", &g.upperKnob},
            {"INT5", &g.lowerKnob},
-           {"INT6", &g.domeStat},
-           {"INT7", &g.lumpStat},
+           {"INT6", &g.dome.domeStat},
+           {"INT7", &g.dome.lumpStat},
            {"INT8", &g.tutorialLevel},
-           {"INT9", &g.eastCount},
-           {"POINT1", &g.cirPointX},
-           {"POINT2", &g.cirPointY},
-           {"POINT3", &g.triPointX},
-           {"POINT4", &g.triPointY},
-           {"POINT5", &g.squPointX},
-           {"POINT6", &g.squPointY}}};
+           {"INT9", &g.east.eastCount},
+           {"POINT1", &g.grid.cirPointX},
+           {"POINT2", &g.grid.cirPointY},
+           {"POINT3", &g.grid.triPointX},
+           {"POINT4", &g.grid.triPointY},
+           {"POINT5", &g.grid.squPointX},
+           {"POINT6", &g.grid.squPointY}}};
 }
 
 std::array<std::pair<const char*, std::string*>, 6> TextKeys(G& g) {
@@ -100,17 +100,17 @@ void MendLoadedState(G& g) {
     else if (*door > G::DOOR_OPEN)
       *door = G::DOOR_UNLOCK;
   }
-  g.domeStat = std::clamp(g.domeStat, G::BEGINNING, G::DOME_OPEN);
-  g.lumpStat = std::clamp(g.lumpStat, 0, 3);
+  g.dome.domeStat = std::clamp(g.dome.domeStat, G::BEGINNING, G::DOME_OPEN);
+  g.dome.lumpStat = std::clamp(g.dome.lumpStat, 0, 3);
   // The third lamp fills the dome; a quit before the dome was full saved the
   // lamp without the liquid. The next return to a room lights it again.
-  if (g.lumpStat == 3 && g.domeStat < G::LIQUID_ON) g.lumpStat = 2;
+  if (g.dome.lumpStat == 3 && g.dome.domeStat < G::LIQUID_ON) g.dome.lumpStat = 2;
 
   g.upperKnob = Dial(g.upperKnob);
   g.lowerKnob = Dial(g.lowerKnob);
   // Beyond this the east question would play its lamps for hours, and the
   // count would overflow.
-  g.eastCount = std::min(g.eastCount, 100);
+  g.east.eastCount = std::min(g.east.eastCount, 100);
 
   // A placed piece off the grid could never be picked up again; it goes back
   // into the inventory. The square waits on its first cell until taken.
@@ -120,8 +120,9 @@ void MendLoadedState(G& g) {
     int* y;
     bool startsOnGrid;
   };
-  for (Piece p : {Piece{"SQU", &g.squPointX, &g.squPointY, true}, Piece{"TRI", &g.triPointX, &g.triPointY, false},
-                  Piece{"CIR", &g.cirPointX, &g.cirPointY, false}}) {
+  for (Piece p : {Piece{"SQU", &g.grid.squPointX, &g.grid.squPointY, true},
+                  Piece{"TRI", &g.grid.triPointX, &g.grid.triPointY, false},
+                  Piece{"CIR", &g.grid.cirPointX, &g.grid.cirPointY, false}}) {
     if (OnGrid(*p.x, *p.y)) continue;
     for (Item& it : g.item) {
       if (it.itemName != p.name) continue;

@@ -216,9 +216,9 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
     for (auto [name, v] : doors)
       if (!InRange(v, GameController::DOOR_LOCKED, GameController::DOOR_FULLOPEN))
         why << "door: " << name << " is " << v << "; ";
-    if (!InRange(g->domeStat, GameController::BEGINNING, GameController::DOME_OPEN))
-      why << "dome: domeStat is " << g->domeStat << "; ";
-    if (!InRange(g->lumpStat, 0, 3)) why << "dome: lumpStat is " << g->lumpStat << "; ";
+    if (!InRange(g->dome.domeStat, GameController::BEGINNING, GameController::DOME_OPEN))
+      why << "dome: domeStat is " << g->dome.domeStat << "; ";
+    if (!InRange(g->dome.lumpStat, 0, 3)) why << "dome: lumpStat is " << g->dome.lumpStat << "; ";
     if (!InRange(g->tutorialLevel, GameController::LEFT_RIGHT, GameController::FINISHED_TUTORIAL))
       why << "tutorial: tutorialLevel is " << g->tutorialLevel << "; ";
     const std::string& d = g->directionName;
