@@ -6,6 +6,15 @@
 
 namespace dome {
 
+namespace {
+
+// The screen's saved keys, read by LoadData and written by SaveData.
+std::array<SavedKey, 3> EndKeys(EndController& c) {
+  return {{{"CHAPTERNUM", &c.chapterNum}, {"JAPANMODE", &c.japanMode}, {"FROMINFO", &c.fromInfo}}};
+}
+
+}  // namespace
+
 void LayOutEnd(Stage& stage) {
   stage.AddHolder("BASE");
   stage.AddHolder("ThankYou");
@@ -96,17 +105,11 @@ Sequence EndController::GoInfo() {
   svc.screens.LoadScreen("Info");
 }
 
-void EndController::LoadData() {
-  chapterNum = svc.store.GetInt("CHAPTERNUM");
-  japanMode = LoadBool(svc.store, "JAPANMODE");
-  fromInfo = LoadBool(svc.store, "FROMINFO");
-}
+void EndController::LoadData() { LoadKeys(svc.store, EndKeys(*this)); }
 
 void EndController::SaveData() {
   SaveScope save(svc.store);
-  svc.store.SetInt("CHAPTERNUM", chapterNum);
-  SaveBool(svc.store, "JAPANMODE", japanMode);
-  SaveBool(svc.store, "FROMINFO", fromInfo);
+  SaveKeys(svc.store, EndKeys(*this));
 }
 
 void EndController::SetSound() {

@@ -6,6 +6,18 @@
 
 namespace dome {
 
+namespace {
+
+// The screen's saved keys, read by LoadData and written by SaveData.
+std::array<SavedKey, 4> TitleKeys(TitleController& c) {
+  return {{{"CHAPTERNUM", &c.chapterNum},
+           {"JAPANMODE", &c.japanMode},
+           {"FROMINFO", &c.fromInfo},
+           {"ENTRYFLAG", &c.entryFlag}}};
+}
+
+}  // namespace
+
 void LayOutTitle(Stage& stage) {
   stage.AddHolder("BASE");
   stage.AddHolder("OW");
@@ -104,19 +116,11 @@ void TitleController::CloseLanguage() {
   StartSequence(OpeningProcedure());
 }
 
-void TitleController::LoadData() {
-  chapterNum = svc.store.GetInt("CHAPTERNUM");
-  japanMode = LoadBool(svc.store, "JAPANMODE");
-  fromInfo = LoadBool(svc.store, "FROMINFO");
-  entryFlag = LoadBool(svc.store, "ENTRYFLAG");
-}
+void TitleController::LoadData() { LoadKeys(svc.store, TitleKeys(*this)); }
 
 void TitleController::SaveData() {
   SaveScope save(svc.store);
-  svc.store.SetInt("CHAPTERNUM", chapterNum);
-  SaveBool(svc.store, "JAPANMODE", japanMode);
-  SaveBool(svc.store, "FROMINFO", fromInfo);
-  SaveBool(svc.store, "ENTRYFLAG", entryFlag);
+  SaveKeys(svc.store, TitleKeys(*this));
 }
 
 void TitleController::SetSound() {
