@@ -175,7 +175,7 @@ class GameController : public ScreenController {
   Sequence EndAnime();
 
   // Starts a timed sequence of this screen (the first step runs at once).
-  void Run(Sequence s) { StartSequence(std::move(s)); }
+  SequenceHandle Run(Sequence s) { return StartSequence(std::move(s)); }
 
   // ================= State =================
   Touch touch;
@@ -218,10 +218,10 @@ class GameController : public ScreenController {
   float fadingAlpha = 0;
   float time = 0;
   float fadetime = 0;
-  // Which fade drives the mask: each one that starts takes it over, and an
-  // earlier one stops. Two fades sharing `time` would otherwise hold each other
+  // The FadeIn that drives the mask: every fade that starts takes the mask over
+  // and stops it. Two fades sharing `time` would otherwise hold each other
   // still forever with input blocked (a passage tapped during the entry fade).
-  int maskFade = 0;
+  SequenceHandle maskFade;
 
   // Advertising.
   std::unique_ptr<RewardedAd> rewardedAd;

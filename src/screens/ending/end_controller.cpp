@@ -89,13 +89,9 @@ Sequence EndController::ThankYouFadeIn() {
   time = 0;
   fadetime = 2;
   fadingAlpha = 0;
-  for (;;) {
-    thankYouSprite->SetTint(fadingAlpha);
-    if (fadingAlpha > 1) break;
-    time += sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / fadetime;
-  }
+  auto show = [this](float alpha) { thankYouSprite->SetTint(alpha); };
+  show(fadingAlpha);
+  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   thankYouSprite->SetTint(1);
   disabledUI = false;
 }

@@ -142,16 +142,12 @@ Sequence TitleController::OpeningProcedure() {
 }
 
 Sequence TitleController::TitleFadeIn() {
-  constexpr float kFadeTime = 2;
+  const float fadeTime = 2;
   fadingAlpha = 0;
   time = 0;
-  for (;;) {
-    ow2Sprite->SetTint(fadingAlpha);
-    if (fadingAlpha > 1) break;
-    time += sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / kFadeTime;
-  }
+  auto show = [this](float alpha) { ow2Sprite->SetTint(alpha); };
+  show(fadingAlpha);
+  co_await AlphaRamp(fadingAlpha, time, fadeTime, Ramp::Rising, show);
   ow2Sprite->SetTint(1);
   stopTouch = false;
 }
