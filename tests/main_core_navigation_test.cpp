@@ -187,6 +187,7 @@ TEST(Navigation, LeavingTheEastButtonsAbandonsTheQuestion) {
   c.east.nowPBM = G::PBM_LIST3;
   c.east.nowPBMNum = 2;
   c.east.nowPBMButton = 5;
+  c.east.eastCount = 3;
   c.num0 = 3;
   c.SwitchButtons(false);
   c.OnGoBackButtonClicked();
@@ -195,6 +196,7 @@ TEST(Navigation, LeavingTheEastButtonsAbandonsTheQuestion) {
   EXPECT_EQ(c.east.nowPBM, "0");
   EXPECT_EQ(c.east.nowPBMNum, 0);
   EXPECT_EQ(c.east.nowPBMButton, 0);
+  EXPECT_EQ(c.east.eastCount, 3);  // wrong presses stay counted for the game
   EXPECT_EQ(c.num0, 0);
   EXPECT_TRUE(c.buttonStat);
   EXPECT_TRUE(c.itemBox[0].button->Shown());

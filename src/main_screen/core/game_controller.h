@@ -1,5 +1,5 @@
 // The controller of the main play screen "Main": the whole state of a game in
-// progress as plain fields (the machines' in records of their own,
+// progress as plain fields (each machine's in a plain record of its own,
 // core/machine_states.h), and its operations. The operations live in files by
 // concern:
 //   core/         start-up and buttons, composition and its rules, navigation,
@@ -188,18 +188,18 @@ class GameController : public ScreenController {
   Touch touch;
 
   // View state.
-  std::string directionName = "1N";        // room digit and wall letter: "1N" .. "2W"
-  std::string sceneName = "BLANK";         // the close-up shown; "BLANK" for the room view
-  std::string hotItemName = "BLANK";       // the item selected in the item boxes
-  std::string currentItemName = "BLANK";   // the item shown enlarged in the item view
-  bool disabledUI = false;                 // input blocked: taps and buttons are ignored
-  bool itemMode = false;                   // the item view is shown over the view
-  bool gotItem = false;                    // the next composition plays the get-item sound
-  bool japanMode = false;                  // Japanese pictures; English when false
-  bool buttonStat = false;                 // the last value given to SwitchButtons
-  int chapterNum = 0;                      // 0 no game, 1 a game in progress, 2 ended
-  int tipsNum = 0;                         // the hint picture to show on the hints screen
-  bool itemBoxPage = true;                 // the item boxes show their first page
+  std::string directionName = "1N";       // room digit and wall letter: "1N" .. "2W"
+  std::string sceneName = "BLANK";        // the close-up shown; "BLANK" for the room view
+  std::string hotItemName = "BLANK";      // the item selected in the item boxes
+  std::string currentItemName = "BLANK";  // the item shown enlarged in the item view
+  bool disabledUI = false;                // input blocked: taps and buttons are ignored
+  bool itemMode = false;                  // the item view is shown over the view
+  bool gotItem = false;                   // the next composition plays the get-item sound
+  bool japanMode = false;                 // Japanese pictures; English when false
+  bool buttonStat = false;                // the last value given to SwitchButtons
+  int chapterNum = 0;                     // 0 no game, 1 a game in progress, 2 ended
+  int tipsNum = 0;                        // the hint picture to show on the hints screen
+  bool itemBoxPage = true;                // the item boxes show their first page
 
   // Screen elements (found on the stage at start-up).
   Button* turnRightButton = nullptr;
