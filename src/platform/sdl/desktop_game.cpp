@@ -332,7 +332,7 @@ int DesktopGame::Close() {
   opened_ = false;
   // Closing the window is the application-quit notification.
   if (exitCode_ == 0) manager_->Quit();
-  RememberWindowState();
+  SaveWindowStateFile();
   if (record_) {
     record_->recorder().Quit();
     record_->Save();

@@ -118,7 +118,8 @@ class DesktopGame {
   // pointer shape.
   void LoadWindowState();
   SDL_Window* OpenWindow();
-  void RememberWindowState();
+  void CaptureWindowState();   // the window as it is now into windowState_
+  void SaveWindowStateFile();  // and into window.conf (when the game closes)
   void OnKey(const SDL_KeyboardEvent& key);
   void OnWindowEvent(const SDL_WindowEvent& e);
   void ChangeVolume(int step, bool toggleMute);

@@ -73,7 +73,7 @@ bool DesktopGame::Fullscreen() const {
 void DesktopGame::ToggleFullscreen() {
   if (!sdl_.window) return;
   bool to = !Fullscreen();
-  if (to) RememberWindowState();  // the windowed size and place, for coming back and for the next run
+  if (to) CaptureWindowState();  // the windowed size and place, for coming back and for the next run
   // Desktop fullscreen: the display keeps its mode; the game area is
   // letterboxed in it like in any window.
   if (SDL_SetWindowFullscreen(sdl_.window, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
@@ -89,24 +89,26 @@ void DesktopGame::ToggleFullscreen() {
   painter_.Invalidate();
 }
 
-void DesktopGame::RememberWindowState() {
+void DesktopGame::CaptureWindowState() {
   if (!sdl_.window) return;
   Uint32 flags = SDL_GetWindowFlags(sdl_.window);
   windowState_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
   // Only a plain window's size and place are worth coming back to.
-  if (!(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(sdl_.window, &x, &y);
-    SDL_GetWindowSize(sdl_.window, &w, &h);
-    if (w >= WindowState::kMinSize && h >= WindowState::kMinSize && w <= WindowState::kMaxSize &&
-        h <= WindowState::kMaxSize) {
-      windowState_.width = w;
-      windowState_.height = h;
-      windowState_.x = std::clamp(x, -WindowState::kMaxPosition, WindowState::kMaxPosition);
-      windowState_.y = std::clamp(y, -WindowState::kMaxPosition, WindowState::kMaxPosition);
-    }
-  }
-  if (opened_ || !options_.windowStatePath) return;  // written once, when the game closes
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(sdl_.window, &x, &y);
+  SDL_GetWindowSize(sdl_.window, &w, &h);
+  if (w < WindowState::kMinSize || h < WindowState::kMinSize || w > WindowState::kMaxSize || h > WindowState::kMaxSize)
+    return;
+  windowState_.width = w;
+  windowState_.height = h;
+  windowState_.x = std::clamp(x, -WindowState::kMaxPosition, WindowState::kMaxPosition);
+  windowState_.y = std::clamp(y, -WindowState::kMaxPosition, WindowState::kMaxPosition);
+}
+
+void DesktopGame::SaveWindowStateFile() {
+  CaptureWindowState();
+  if (!options_.windowStatePath) return;
   if (auto problem = SaveWindowState(*options_.windowStatePath, windowState_))
     std::cerr << "dome-escape: window state: " << *problem << '\n';
 }
@@ -209,8 +211,10 @@ void DesktopGame::UpdateCursor() {
 }
 
 std::vector<Rect> DesktopGame::CurrentRegions() {
-  // The touch regions of the current view come from the game's one region
-  // table, once the logic offers that query; until then only the buttons.
+  // The place for the logic's query of the current view's tappable regions
+  // (from the one region table, in reference coordinates): the hand then
+  // shows over them too. The logic has no such query yet, so only the
+  // on-screen buttons count.
   return {};
 }
 
