@@ -35,6 +35,7 @@ TEST(LineBreakTest, BreaksOnlyBetweenPhrasesAndWords) {
       {"a comma or stop never starts a line", "上は6、|下は4", 3, {"上は6、", "下は4"}},
       {"a line may end after a stop without a mark", "開きます。次へ", 5, {"開きます。", "次へ"}},
       {"closing punctuation stays together", "（0）。次", 4, {"（0）。", "次"}},
+      {"a line may end before an opening bracket", "開けます（先に）", 5, {"開けます", "（先に）"}},
       {"English breaks at spaces, dropping them", "the red ball", 8, {"the red", "ball"}},
       {"a sign ends its line", "A → B → C", 4, {"A →", "B →", "C"}},
       {"given lines stay, empty ones too", "a\n\nb", 10, {"a", "", "b"}},

@@ -82,7 +82,9 @@ std::vector<Piece> Pieces(std::string_view paragraph) {
         end(" ");
     } else {
       cur.text += g[i].bytes;
-      if (ClosesPhrase(c) && hasNext && !StaysBefore(g[i + 1].cp)) end("");
+      bool closes = ClosesPhrase(c) && hasNext && !StaysBefore(g[i + 1].cp);
+      bool opens = hasNext && !OpensPhrase(c) && OpensPhrase(g[i + 1].cp);
+      if (closes || opens) end("");
     }
   }
   end("");

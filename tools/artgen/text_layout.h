@@ -15,8 +15,8 @@ inline constexpr char kPhraseMark = '|';
 // Breaks text into lines no wider than width, as measure gives the width of a
 // line. Every "\n" starts a line. Further breaks go only at phrase marks, at
 // spaces (not before a sign such as "→" or "=", which stays at the end of its
-// line) and after Japanese closing punctuation (、。」） ...) unless more
-// closing punctuation follows. A phrase wider than width gets a line of its
+// line), after Japanese closing punctuation (、。」） ...) unless more
+// closing punctuation follows, and before an opening bracket. A phrase wider than width gets a line of its
 // own and stays too wide: the caller shrinks the type. Balanced, a paragraph
 // keeps its number of lines but the lines are made as even as they can be,
 // so centred words do not end in a lone word.

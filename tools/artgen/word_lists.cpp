@@ -5,8 +5,8 @@
 // - "\n" starts a new line (in the hints, a new paragraph); lines also wrap
 //   by themselves to fit their box.
 // - Japanese wraps only between phrases. Mark every phrase boundary inside a
-//   sentence with "|" (never drawn). A line may also end after 、。：！？」）
-//   and at a space. English wraps at spaces only.
+//   sentence with "|" (never drawn). A line may also end after 、。：！？」）,
+//   before （「 and at a space. English wraps at spaces only.
 // - Japanese running text has no spaces beside numbers or Latin letters
 //   ("上は6、下は4"); sequences and formulas have spaces around their signs
 //   in both languages ("1 → 3 → 2", "A = (12 + 10) ÷ 2").
@@ -103,8 +103,8 @@ constexpr Words kWords[] = {
     {"hint.3.title", "写真", "Photo"},
     {"hint.3",
      "サイドテーブルの|上の|写真立てを、|写真が|大きく|見えるまで|タップします。\n"
-     "アイテム欄の|虫眼鏡を|タップして|選び、|虫眼鏡を|選んだ|状態で、|写真の|右側の|小さな|模様を|タップしましょう。|"
-     "虫眼鏡で|大きく|見えます。",
+     "アイテム欄の|虫眼鏡を|タップして|選んだ|状態で、|写真の|右側の|小さな|模様を|タップしましょう。|虫眼鏡で|"
+     "大きく|見えます。",
      "Tap the photo frame on the side table until you see the photo up close.\n"
      "Tap the magnifying glass in the item boxes to select it, then tap the tiny pattern at the right of the photo: "
      "the glass shows it large."},
@@ -115,7 +115,7 @@ constexpr Words kWords[] = {
      "光らせましょう。\n"
      "ボタンを|押すと|ほかの|光も|切り替わります。|いちばん|上の|ボタンで|全部|消してから、|右上 → 下 → 左下の|"
      "順に|押します。\n"
-     "そのまま|アイテム欄で|鍵の|先の|半分を|選び、|鍵を|タップすると|完成です。",
+     "そのまま|アイテム欄で|鍵の|先の|半分を|選び、|大きく|見ている|鍵を|タップすると|完成です。",
      "Tap the key half with the buttons twice in the item boxes to look at it closely, and light the same three as "
      "in the photo: upper left, upper right, bottom.\n"
      "A press switches other lights too. Turn them all off with the top button, then press upper right → bottom → "
@@ -160,13 +160,12 @@ constexpr Words kWords[] = {
 
     {"hint.8.title", "3つの|パネル", "Three panels"},
     {"hint.8",
-     "↓ボタンで|戻ると|ドームが|閉じ、|{E}の|パネルの|横の|石板が|変わります。|石板は、|パネルを|タップする|"
-     "順番です。\n"
+     "卵を|置くと、|{E}の|パネルの|横の|石板が|変わります。|石板は、|パネルを|タップする|順番です。\n"
      "左右の|矢印ボタンで|向きを|変えながら、|この|順に|パネルを|タップしましょう。|正しく|タップする|たびに、|"
      "その|パネルの|窓が|1つ|光ります。|間違えると|最初からです。\n"
      "{S.sign} → {S.sign} → {E.sign} → {S.sign} → {W.sign} → {S.sign}",
-     "Go back with the ↓ button: the dome closes and the stone tablet beside the {E} panel changes. It gives the "
-     "order for tapping the panels.\n"
+     "With the egg laid, the stone tablet beside the {E} panel changes: it gives the order for tapping the "
+     "panels.\n"
      "Turn with the ← and → buttons and tap the panels in that order. Each right tap lights one more window of "
      "that panel; a wrong panel starts again.\n"
      "{S.sign} → {S.sign} → {E.sign} → {S.sign} → {W.sign} → {S.sign}"},
