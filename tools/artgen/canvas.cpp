@@ -147,6 +147,7 @@ void Canvas::Label(const std::string& text, const Box& b, double size, const Col
   int given = 1;
   for (char ch : text) given += ch == '\n';
   TextRecord record{text, b, size, size, {}, {}, 0, 0};
+  double widest = 0;
   for (double s = size;; s *= 0.92) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, japanese ? "Noto Sans CJK JP" : "DejaVu Sans");
@@ -158,22 +159,22 @@ void Canvas::Label(const std::string& text, const Box& b, double size, const Col
     record.size = s;
     record.lines = BreakLines(text, b.w, measure, align == Align::Center);
     record.widths.clear();
-    for (const std::string& line : record.lines) record.widths.push_back(measure(line));
+    widest = 0;
+    for (const std::string& line : record.lines) {
+      record.widths.push_back(measure(line));
+      widest = std::max(widest, record.widths.back());
+    }
     std::string shown;
     for (size_t i = 0; i < record.lines.size(); ++i) shown += (i ? "\n" : "") + record.lines[i];
     pango_layout_set_text(layout, shown.c_str(), -1);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     record.height = logical.height;
-    double widest = 0;
-    for (double w : record.widths) widest = std::max(widest, w);
     bool unwrapped = !keepLines || int(record.lines.size()) <= given || s < size * 0.75;
     if ((logical.height <= b.h && widest <= b.w + 1 && unwrapped) || s * 0.92 < 8) break;
   }
   // Pango aligns the lines in the box as wide as the box; they fit it
   // already (a phrase too wide widens it), so Pango breaks none of them.
-  double widest = 0;
-  for (double w : record.widths) widest = std::max(widest, w);
   pango_layout_set_width(layout, widest <= b.w ? int(b.w * PANGO_SCALE) : int(std::ceil(widest * PANGO_SCALE)));
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
   pango_layout_set_alignment(layout, align == Align::Left    ? PANGO_ALIGN_LEFT

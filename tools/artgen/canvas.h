@@ -53,6 +53,7 @@ struct TextRecord {
   double height;               // of all the lines
   int drawnLines;              // as Pango drew them
 };
+
 enum class Dir { Left, Right, Up, Down };
 enum class Shape { Circle, Triangle, Square, Star, Moon, Diamond, Plus, Drop, Heart };
 

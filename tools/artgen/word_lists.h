@@ -20,6 +20,8 @@ std::span<const Words> WordList();
 // panel symbols), by the name a text writes in braces: "{UR2}".
 std::span<const Words> MarkList();
 
+// (Say and HasWords live with the drawing of the words, words.cpp, so that
+// word_lists.cpp holds words only.)
 // The words of id in one language, every {MARK} replaced by its words;
 // phrase marks stay for the line breaker. Throws on an unknown id or mark,
 // so a misspelt id stops the build instead of drawing an empty page.

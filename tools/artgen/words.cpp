@@ -79,7 +79,8 @@ void Diagram(Canvas& c, int which, const Box& b) {
     case 8: case 10: case 12: {
       const char* order = which == 8 ? "SSESWS" : which == 10 ? "EWWEEWE" : "WWSEWW";
       int n = int(std::string(order).size());
-      for (int i = 0; i < n; ++i) DoorTile(c, order[i], b.x + b.w * (i + 0.5) / n, b.cy() + b.h * 0.05, std::min(b.h * 0.8, b.w / n * 1.1), i + 1);
+      double size = std::min(b.h * 0.8, b.w / n * 1.1);  // room above for the order numbers
+      for (int i = 0; i < n; ++i) DoorTile(c, order[i], b.x + b.w * (i + 0.5) / n, b.cy() + b.h * 0.05, size, i + 1);
       break;
     }
     case 9: {  // the seven buttons where the machine has them, 1, 4, 5 and 7 lit
