@@ -44,9 +44,9 @@ struct Pass {
 };
 
 // Runs the script, timing each frame's logic (composition included) and drawing.
-Pass Run(const std::vector<dome::headless::Command>& commands, SDL_Renderer* r, dome::sdl::PictureCache& cache,
+Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome::sdl::PictureCache& cache,
          const dome::sdl::GameArea& area, bool paced, bool listSlow) {
-  using K = dome::headless::Command::Kind;
+  using K = dome::host::Command::Kind;
   dome::MemoryStore store;
   std::ostringstream sink;
   dome::headless::Runner runner(store, {}, sink, sink);
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     }
   }
   std::ifstream in(argv[1]);
-  auto parsed = dome::headless::ParseScript(in);
+  auto parsed = dome::host::ParseScript(in);
   if (parsed.error) {
     std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
     return 2;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/headless/runner.h"
-#include "platform/headless/script.h"
+#include "host/script.h"
 #include "platform/store/memory_store.h"
 
 namespace {

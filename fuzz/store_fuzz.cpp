@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/monkey.h"
+#include "playtest/monkey.h"
 #include "platform/headless/runner.h"
-#include "platform/headless/script.h"
+#include "host/script.h"
 #include "platform/store/memory_store.h"
 
 namespace {

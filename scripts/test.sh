@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test: the normal build, then the sanitizer
-# build (address + undefined).
+# Installs what the build needs, builds the game and runs every test: the
+# normal build, then the sanitizer build (address + undefined).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
 JOBS=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$JOBS"

@@ -71,7 +71,7 @@ class SavedGame {
 
 // A pointer at a reference position on a 720 x 1280 screen.
 struct Pointer {
-  headless::Input input;
+  host::PointerInput input;
   Touch touch{input};
   bool Inside(const TouchPoint& region, float x, float y) {
     input.x = x;

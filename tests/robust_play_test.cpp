@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "common/picture_catalogue.h"
-#include "platform/headless/monkey.h"
-#include "platform/headless/solver.h"
+#include "playtest/monkey.h"
+#include "playtest/solver.h"
 #include "platform/store/memory_store.h"
 
-namespace dome::headless {
+namespace dome::playtest {
 namespace {
 
 std::string StoreText(const std::vector<StoreEntry>& entries) {
@@ -34,7 +34,7 @@ MemoryStore CopyOf(const std::vector<StoreEntry>& entries) {
 // Starts the application on the store and lets the solver play to the end.
 std::string SolveFrom(Store& store) {
   std::ostringstream out, err;
-  Runner r(store, RunnerOptions{}, out, err);
+  Runner r(store, headless::RunnerOptions{}, out, err);
   if (!r.Begin()) return "the title screen does not start";
   return SolveToEnd(r);
 }
@@ -129,7 +129,7 @@ TEST(RandomPlay, AFailureShrinksToAShortReplayableScript) {
   std::vector<std::string> scripts = ReproductionScripts(shortest);
   bool missing = false;
   for (const std::string& s : scripts) {
-    RunnerOptions ro;
+    headless::RunnerOptions ro;
     ro.catalogue = &catalogue;
     Runner run(replayStore, ro, out, err);
     std::istringstream in(s);
@@ -140,4 +140,4 @@ TEST(RandomPlay, AFailureShrinksToAShortReplayableScript) {
 }
 
 }  // namespace
-}  // namespace dome::headless
+}  // namespace dome::playtest

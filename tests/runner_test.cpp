@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/headless/script.h"
+#include "host/script.h"
 
 namespace {
 
@@ -87,10 +87,10 @@ TEST(Runner, ScriptErrorsNameTheLine) {
 }
 
 TEST(Runner, ParsedCommandsFormatBack) {
-  auto parsed = dome::headless::ParseScript("size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\n");
+  auto parsed = dome::host::ParseScript("size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\n");
   ASSERT_FALSE(parsed.error);
   std::string back;
-  for (const auto& c : parsed.commands) back += dome::headless::FormatCommand(c) + "\n";
+  for (const auto& c : parsed.commands) back += dome::host::FormatCommand(c) + "\n";
   EXPECT_EQ(back, "size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\n");
 }
 

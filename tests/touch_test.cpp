@@ -5,13 +5,15 @@
 #include <iostream>
 
 #include "common/touch.h"
+#include "host/frame_step.h"
+#include "host/trace.h"
 #include "platform/headless/headless_platform.h"
 
 namespace dome {
 namespace {
 
 struct Fixture {
-  headless::Input input;
+  host::PointerInput input;
   Touch touch{input};
   void At(int w, int h, float px, float py) {
     input.width = w;
@@ -63,7 +65,7 @@ TEST(Touch, ScaleFactorsFollowTheScreen) {
 }
 
 TEST(Touch, PollLogsEachReleaseOnce) {
-  headless::Trace trace(std::cout, [] { return 0.0; });
+  host::Trace trace(std::cout, [] { return 0.0; });
   headless::Log log(trace);
   Fixture f;
   f.At(720, 1280, 540.5f, 960);

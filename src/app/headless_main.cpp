@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "common/picture_catalogue.h"
-#include "platform/headless/monkey.h"
-#include "platform/headless/solver.h"
 #include "platform/headless/runner.h"
+#include "playtest/monkey.h"
+#include "playtest/solver.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 
@@ -15,16 +15,16 @@ namespace dome::app {
 
 int RunHeadless(const Options& options) {
   if (options.monkeyEvents >= 0) {
-    headless::MonkeyOptions mo;
+    playtest::MonkeyOptions mo;
     mo.events = options.monkeyEvents;
     mo.seed = options.monkeySeed;
     mo.firstScreen = options.firstScreen;
     mo.catalogue = &PictureCatalogue();
     // Half the events come from the solver, so that play reaches every stage.
-    headless::Solver solver;
+    playtest::Solver solver;
     mo.guidedShare = 0.5;
     mo.guide = [&solver](headless::Runner& r) { return solver.Next(r); };
-    return headless::RunMonkeyCommand(mo, std::cout);
+    return playtest::RunMonkeyCommand(mo, std::cout);
   }
   std::unique_ptr<Store> store;
   try {

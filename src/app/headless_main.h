@@ -1,13 +1,8 @@
+// The two ways the game runs: a script without window or sound, or a window.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "app/options.h"
-
-namespace dome::headless {
-class Runner;
-}
+#include "platform/headless/runner.h"
 
 namespace dome::app {
 
@@ -18,7 +13,7 @@ int RunDesktop(const Options& options);
 
 // The runner's `shot PATH` command: renders the current frame to a PNG. Empty in
 // builds without the desktop platform.
-using ShotRenderer = std::function<bool(headless::Runner&, const std::string& path, std::string& error)>;
+using ShotRenderer = headless::Runner::ShotRenderer;
 ShotRenderer MakeShotRenderer(const Options& options);
 
 }  // namespace dome::app

@@ -1,6 +1,6 @@
 #include "platform/stage.h"
 
-#include "common/picture_path.h"
+#include "platform/picture_path.h"
 
 namespace dome {
 

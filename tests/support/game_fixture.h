@@ -28,7 +28,7 @@ class Game {
 
   // Runs script lines (the runner's language); false when the run ended.
   bool Do(const std::string& script) {
-    headless::ParsedScript parsed = headless::ParseScript(script);
+    host::ParsedScript parsed = host::ParseScript(script);
     if (parsed.error) throw std::runtime_error("bad test script: " + parsed.error->message);
     for (const auto& c : parsed.commands)
       if (!runner_->Execute(c)) return false;

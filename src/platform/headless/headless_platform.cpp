@@ -1,18 +1,8 @@
 #include "platform/headless/headless_platform.h"
 
-#include <cstdio>
-
-#include "common/picture_path.h"
+#include "platform/picture_path.h"
 
 namespace dome::headless {
-
-void Trace::Event(const std::string& text) {
-  if (keepEvents) events.push_back(text);
-  if (!enabled) return;
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "t=%.3f ", now_());
-  *out_ << stamp << text << '\n';
-}
 
 bool Pictures::Has(std::string_view path) const {
   if (!IsPicturePath(path)) return false;
@@ -23,7 +13,7 @@ namespace {
 
 class Sound : public SoundSource {
  public:
-  Sound(Trace& trace, SoundSetup setup) : trace_(trace), setup_(std::move(setup)) {}
+  Sound(host::Trace& trace, SoundSetup setup) : trace_(trace), setup_(std::move(setup)) {}
   void Play() override {
     playing_ = true;
     trace_.Event("sound " + setup_.field);
@@ -35,7 +25,7 @@ class Sound : public SoundSource {
   bool IsPlaying() const override { return playing_ && setup_.loop; }
 
  private:
-  Trace& trace_;
+  host::Trace& trace_;
   SoundSetup setup_;
   bool playing_ = false;
   float volume_ = 1;

@@ -44,26 +44,22 @@ bool Runner::CheckMissing() {
   return true;
 }
 
-void Runner::Frame() {
-  manager_.Frame(1.0f / static_cast<float>(fps_));
-  input_.released = false;
-  input_.clicked.clear();
-}
+void Runner::Frame() { host::StepFrame(manager_, input_, 1.0f / static_cast<float>(fps_)); }
 
 int Runner::Run(std::istream& script) {
-  ParsedScript parsed = ParseScript(script);
+  host::ParsedScript parsed = host::ParseScript(script);
   if (parsed.error) {
     err_ << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
     return kExitScriptError;
   }
   if (!Begin()) return exitCode;
-  for (const Command& c : parsed.commands)
+  for (const host::Command& c : parsed.commands)
     if (!Execute(c)) return exitCode;
   return exitCode;
 }
 
-bool Runner::Execute(const Command& c) {
-  using K = Command::Kind;
+bool Runner::Execute(const host::Command& c) {
+  using K = host::Command::Kind;
   switch (c.kind) {
     case K::Size:
       input_.width = static_cast<int>(c.a);
@@ -73,8 +69,8 @@ bool Runner::Execute(const Command& c) {
     case K::TapPx: {
       float px = static_cast<float>(c.a), py = static_cast<float>(c.b);
       if (c.kind == K::Tap) {
-        px = px * static_cast<float>(input_.width) / 720.0f;
-        py = py * static_cast<float>(input_.height) / 1280.0f;
+        px = host::RefToPixelsX(px, input_.width);
+        py = host::RefToPixelsY(py, input_.height);
       }
       input_.released = true;
       input_.x = px;
@@ -90,8 +86,8 @@ bool Runner::Execute(const Command& c) {
       }
       input_.clicked = c.word;
       input_.released = true;
-      input_.x = b->Area().CenterX() * static_cast<float>(input_.width) / 720.0f;
-      input_.y = b->Area().CenterY() * static_cast<float>(input_.height) / 1280.0f;
+      input_.x = host::RefToPixelsX(b->Area().CenterX(), input_.width);
+      input_.y = host::RefToPixelsY(b->Area().CenterY(), input_.height);
       Frame();
       break;
     }
@@ -128,7 +124,7 @@ bool Runner::Execute(const Command& c) {
       break;
     case K::Shot: {
       std::string error = "this build cannot render frames";
-      if (!shot || !shot(*this, c.word, error)) {
+      if (!shot || !shot(stage_, input_.width, input_.height, c.word, error)) {
         err_ << "error: line " << c.line << ": shot: " << error << '\n';
         exitCode = kExitScriptError;
         return false;

@@ -11,8 +11,10 @@
 #include "common/screen_manager.h"
 #include "common/services.h"
 #include "common/settings.h"
+#include "host/frame_step.h"
+#include "host/script.h"
+#include "host/trace.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script.h"
 #include "platform/stage.h"
 #include "platform/store.h"
 
@@ -44,7 +46,7 @@ class Runner {
   bool Begin();
   // Runs one command. Returns false when the run has ended (quit, or a screen
   // without controller was loaded); `exitCode` then says how.
-  bool Execute(const Command& c);
+  bool Execute(const host::Command& c);
   int exitCode = kExitOk;
 
   // One frame of 1/fps seconds.
@@ -53,16 +55,18 @@ class Runner {
 
   ScreenManager& manager() { return manager_; }
   Stage& stage() { return stage_; }
-  Input& input() { return input_; }
-  Trace& trace() { return trace_; }
+  host::PointerInput& input() { return input_; }
+  host::Trace& trace() { return trace_; }
   Ads& ads() { return ads_; }
   Log& log() { return log_; }
   Browser& browser() { return browser_; }
   Store& store() { return store_; }
   int fps() const { return fps_; }
 
-  // Renders the current frame to a PNG (the desktop build installs it).
-  std::function<bool(Runner&, const std::string& path, std::string& error)> shot;
+  // Renders the current frame to a PNG (a build with a renderer installs it).
+  using ShotRenderer = std::function<bool(const Stage& stage, int width, int height, const std::string& path,
+                                          std::string& error)>;
+  ShotRenderer shot;
 
  private:
   bool CheckMissing();
@@ -71,11 +75,11 @@ class Runner {
   std::ostream& out_;
   std::ostream& err_;
   ScreenManager manager_;
-  Trace trace_;
+  host::Trace trace_;
   Pictures pictures_;
   Stage stage_;
   Sounds sounds_;
-  Input input_;
+  host::PointerInput input_;
   Log log_;
   Browser browser_;
   Ads ads_;

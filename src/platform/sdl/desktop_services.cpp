@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/picture_path.h"
+#include "platform/picture_path.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/browser.h"
-#include "platform/headless/headless_platform.h"
+#include "host/trace.h"
 #include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/sdl/picture_cache.h"
@@ -32,11 +32,11 @@ class SystemBrowser : public Browser {
 // log it keeps no copy of them: a window session can run for hours.
 class TraceLog : public DebugLog {
  public:
-  explicit TraceLog(headless::Trace& trace) : trace_(trace) {}
+  explicit TraceLog(host::Trace& trace) : trace_(trace) {}
   void Write(std::string_view line) override;
 
  private:
-  headless::Trace& trace_;
+  host::Trace& trace_;
 };
 
 // Reports each name once on standard error.

@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include "app/headless_main.h"
-#include "platform/headless/runner.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/painter.h"
 
@@ -45,15 +43,3 @@ bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoot
 }
 
 }  // namespace dome::sdl
-
-namespace dome::app {
-
-ShotRenderer MakeShotRenderer(const Options& options) {
-  sdl::AssetRoots roots = sdl::DefaultAssetRoots(options.assetsDir);
-  return [roots](headless::Runner& runner, const std::string& path, std::string& error) {
-    return sdl::RenderStageToPng(runner.stage(), runner.input().ScreenWidth(), runner.input().ScreenHeight(), roots,
-                                 nullptr, path, error);
-  };
-}
-
-}  // namespace dome::app

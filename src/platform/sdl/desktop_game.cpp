@@ -1,0 +1,316 @@
+#include "platform/sdl/desktop_game.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/sdl/shot.h"
+#include "platform/store/save_file.h"
+
+namespace dome::sdl {
+namespace {
+
+constexpr float kMaxFrame = 0.1f;  // a stall never skips a fade
+constexpr std::size_t kPictureBudget = std::size_t{192} << 20;
+
+void Fail(const std::string& message) {
+  std::cerr << "dome-escape: " << message << '\n';
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dome Escape", message.c_str(), nullptr);
+}
+
+std::string DefaultStorePath() {
+  char* dir = SDL_GetPrefPath("DomeEscape", "dome-escape");
+  if (!dir) return "save.db";
+  std::string path = std::string(dir) + "save.db";
+  SDL_free(dir);
+  return path;
+}
+
+double Seconds(Uint64 ticks, Uint64 freq) { return static_cast<double>(ticks) / static_cast<double>(freq); }
+
+}  // namespace
+
+SdlSession::~SdlSession() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  Mix_Quit();
+  if (video) SDL_Quit();
+}
+
+DesktopGame::DesktopGame(WindowOptions options)
+    : options_(std::move(options)), trace_(std::cout, [this] { return manager_->Now(); }) {}
+
+DesktopGame::~DesktopGame() {
+  // The screens end first: their controllers use every service below them.
+  manager_.reset();
+}
+
+GameArea DesktopGame::AreaNow() const {
+  int dw = 0, dh = 0;
+  SDL_GetRendererOutputSize(sdl_.renderer, &dw, &dh);
+  return FitGameArea(dw, dh);
+}
+
+int DesktopGame::Open() {
+  // The store comes first. A damaged file is never written to: it is kept
+  // beside itself under a dated name, the player is told, and a new game starts.
+  std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
+  OpenedSave opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  store_ = std::move(opened.store);
+  if (!opened.message.empty()) {
+    std::cerr << "dome-escape: " << opened.message << '\n';
+    // A box waits for the player; timed and replayed runs have nobody to press it.
+    if (options_.exitAfterFrames < 0 && !options_.replayPath)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Dome Escape", opened.message.c_str(), nullptr);
+  }
+
+  if (options_.replayPath) {
+    std::ifstream in(*options_.replayPath);
+    if (!in) {
+      std::cerr << "dome-escape: cannot read script '" << *options_.replayPath << "'\n";
+      return 2;
+    }
+    host::ParsedScript parsed = host::ParseScript(in);
+    if (parsed.error) {
+      std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
+      return 2;
+    }
+    replay_.emplace(std::move(parsed.commands));
+  }
+
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Without a GPU (no DRI device: a server, Xvfb, many VMs) OpenGL would be
+  // Mesa's CPU rasteriser, whose start-up alone costs about 100 ms; SDL's own
+  // software renderer draws this game's few layers faster than that starts.
+  // SDL_RENDER_DRIVER still chooses when set.
+  std::error_code ec;
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !std::filesystem::exists("/dev/dri", ec)) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Fail(std::string("cannot open a window: ") + SDL_GetError());
+    return 1;
+  }
+  sdl_.video = true;
+
+  int winH = 800;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) winH = std::min(winH, usable.h * 9 / 10);
+  int winW = winH * 9 / 16;
+  sdl_.window = SDL_CreateWindow("Dome Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!sdl_.window) {
+    Fail(std::string("cannot open a window: ") + SDL_GetError());
+    return 1;
+  }
+  sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl_.renderer) sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_.renderer) {
+    Fail(std::string("cannot draw in the window: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
+
+  roots_ = DefaultAssetRoots(options_.assetsDir);
+  decoder_ = std::make_unique<Decoder>(roots_, 4);
+  cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, kPictureBudget, std::ref(missingPicture_));
+  // Decodes start at the drawing scale: the title's pictures are asked for
+  // before the first frame, and a later scale change would decode them twice.
+  cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
+  pictures_.cache = cache_.get();
+
+  sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
+  trace_.enabled = options_.trace;
+  if (options_.trace) manager_->onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
+  ads_ = std::make_unique<DesktopAds>(options_.settings.ads);
+  services_ = std::make_unique<Services>(
+      Services{stage_, *sounds_, input_, *store_, log_, browser_, *ads_, *manager_, options_.settings});
+  RegisterGameScreens(*manager_);
+  manager_->Attach(*services_);
+
+  if (options_.recordPath) {
+    GameArea a = AreaNow();
+    record_.emplace(*options_.recordPath, host::Recorder(a.w, a.h));
+    if (!record_->Save()) {
+      Fail("cannot write the recording '" + *options_.recordPath + "'");
+      return 1;
+    }
+    ads_->onRewardedClosed = [this](bool rewarded) { record_->recorder().AdEnded(rewarded); };
+  }
+  if (replay_) ads_->scripted = true;
+
+  if (!manager_->Begin(options_.firstScreen)) {
+    std::cerr << "dome-escape: the screen \"" << manager_->MissingScreen() << "\" has no controller in this build\n";
+    return 3;
+  }
+  opened_ = true;
+  freq_ = SDL_GetPerformanceFrequency();
+  last_ = SDL_GetPerformanceCounter();
+  running_ = options_.exitAfterFrames != 0;
+  return 0;
+}
+
+void DesktopGame::QueueRelease(const Release& r) {
+  int dw = 0, dh = 0, ww = 1, wh = 1;
+  SDL_GetRendererOutputSize(sdl_.renderer, &dw, &dh);
+  SDL_GetWindowSize(sdl_.window, &ww, &wh);
+  GameArea area = FitGameArea(dw, dh);
+  float px = r.normalised ? r.x * static_cast<float>(dw) : r.x * static_cast<float>(dw) / static_cast<float>(ww);
+  float py = r.normalised ? r.y * static_cast<float>(dh) : r.y * static_cast<float>(dh) / static_cast<float>(wh);
+  if (auto g = ToGamePixels(area, px, py)) {
+    GamePoint ref = ToReference(area, *g);
+    releases_.Push({ref.x, ref.y});
+  }
+}
+
+void DesktopGame::HandleEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) running_ = false;
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        minimised_ = false;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        painter_.Invalidate();
+    }
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter_.Invalidate();
+    if (auto r = ReadRelease(e, pointer_)) QueueRelease(*r);
+  }
+}
+
+host::FrameInput DesktopGame::TakeInput() {
+  // One release per frame; more in the same frame wait for the next ones.
+  host::FrameInput in;
+  if (auto p = releases_.Pop()) {
+    if (ads_->Covering())
+      ads_->Release(p->x, p->y);
+    else if (!replay_ || replay_->Done())
+      in = host::ReleaseAt(stage_, *p);
+  }
+  return in;
+}
+
+void DesktopGame::ReplayStep(host::FrameInput& in) {
+  if (!replay_ || replay_->Done() || ads_->Covering()) return;
+  host::Replay::Step step = replay_->Next(delta_);
+  for (const std::string& n : step.notes) std::cerr << "dome-escape: replay " << n << '\n';
+  if (step.adReady) ads_->scriptedReady = *step.adReady;
+  if (step.adReward) ads_->scriptedReward = *step.adReward;
+  shotPath_ = step.shot;
+  in = step.input;
+  if (!in.clicked.empty()) {
+    Button* b = stage_.FindButton(in.clicked);
+    if (!b || !b->Shown()) {
+      std::cout << "ignored click " << in.clicked << '\n';
+      in = {};
+    } else {
+      in.x = b->Area().CenterX();
+      in.y = b->Area().CenterY();
+    }
+  }
+  if (step.quit) running_ = false;
+  if (replay_->Done()) ads_->scripted = false;
+}
+
+void DesktopGame::Frame(const host::FrameInput& in) {
+  if (ads_->Covering()) {
+    ads_->Tick(delta_);
+    return;
+  }
+  if (!running_) return;
+  host::StepFrame(*manager_, input_, in, delta_);
+  if (record_) {
+    record_->recorder().Frame(delta_, in);
+    record_->Save();
+  }
+  if (!manager_->MissingScreen().empty()) {
+    std::cerr << "dome-escape: the screen \"" << manager_->MissingScreen()
+              << "\" has no controller in this build; closing\n";
+    exitCode_ = 3;
+    running_ = false;
+  }
+}
+
+void DesktopGame::Draw() {
+  // A frame that looks like the last one is not drawn: the window keeps it.
+  double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
+  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) SDL_RenderPresent(sdl_.renderer);
+  ++drawn_;
+  if (shotPath_) {
+    std::string error;
+    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))
+      std::cerr << "dome-escape: shot: " << error << '\n';
+    shotPath_.reset();
+  }
+  if (options_.exitAfterFrames > 0 && drawn_ >= options_.exitAfterFrames) running_ = false;
+  if (drawn_ == 1 && running_ && !sounds_->OpenDevice())
+    std::cerr << "dome-escape: no audio device (" << SDL_GetError() << "); playing silently\n";
+}
+
+void DesktopGame::Pace() {
+  // Without a working vsync the loop still keeps to the display's rate.
+  double spent = Seconds(SDL_GetPerformanceCounter() - frameStart_, freq_);
+  double interval = 1.0 / refresh_;
+  if (spent < interval * 0.5) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+}
+
+bool DesktopGame::Step() {
+  if (!running_) return false;
+  frameStart_ = SDL_GetPerformanceCounter();
+  HandleEvents();
+  if (!running_) return false;
+  if (minimised_) {
+    // Game time stands still until the window is back.
+    SDL_WaitEventTimeout(nullptr, 100);
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+  area_ = AreaNow();
+  input_.width = area_.w;
+  input_.height = area_.h;
+  Uint64 now = SDL_GetPerformanceCounter();
+  delta_ = std::min(static_cast<float>(Seconds(now - last_, freq_)), kMaxFrame);
+  last_ = now;
+
+  host::FrameInput in = TakeInput();
+  ReplayStep(in);
+  Frame(in);
+  if (!running_) return false;
+  Draw();
+  if (!running_) return false;
+  Pace();
+  return true;
+}
+
+int DesktopGame::Close() {
+  if (!opened_) return exitCode_;
+  opened_ = false;
+  // Closing the window is the application-quit notification.
+  if (exitCode_ == 0) manager_->Quit();
+  if (record_) {
+    record_->recorder().Quit();
+    record_->Save();
+  }
+  return exitCode_;
+}
+
+int RunWindow(WindowOptions options) {
+  DesktopGame game(std::move(options));
+  if (int code = game.Open(); code != 0) return code;
+  while (game.Step()) {
+  }
+  return game.Close();
+}
+
+}  // namespace dome::sdl

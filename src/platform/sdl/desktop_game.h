@@ -1,0 +1,129 @@
+// The desktop build's game loop: a resizable portrait window, the game area
+// letterboxed at 9:16, one game frame per display refresh. The loop is split
+// into its steps so that one turn of it can be driven from outside: a test
+// runs frames with SDL's dummy video driver, without a real window.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/screen_manager.h"
+#include "common/services.h"
+#include "common/settings.h"
+#include "host/frame_step.h"
+#include "host/pointer_queue.h"
+#include "host/record_replay.h"
+#include "host/trace.h"
+#include "platform/sdl/desktop_ads.h"
+#include "platform/sdl/desktop_services.h"
+#include "platform/sdl/desktop_sound.h"
+#include "platform/sdl/game_area.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/picture_cache.h"
+#include "platform/sdl/pointer.h"
+#include "platform/sdl/record_file.h"
+#include "platform/store.h"
+
+namespace dome::sdl {
+
+struct WindowOptions {
+  std::optional<std::string> storePath;  // default: save.db in SDL's preference folder
+  std::string firstScreen = "Title";
+  bool trace = false;
+  Settings settings;
+  std::optional<std::string> assetsDir;
+  std::optional<std::string> recordPath;
+  std::optional<std::string> replayPath;
+  long exitAfterFrames = -1;  // close after this many drawn frames
+};
+
+// Owns what SDL hands out, released in reverse order.
+struct SdlSession {
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SdlSession() = default;
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession();
+};
+
+class DesktopGame {
+ public:
+  explicit DesktopGame(WindowOptions options);
+  ~DesktopGame();
+  DesktopGame(const DesktopGame&) = delete;
+  DesktopGame& operator=(const DesktopGame&) = delete;
+
+  // Opens the save, the window and its renderer, and starts the first screen.
+  // 0 when the game runs; otherwise the exit code, the reason reported.
+  int Open();
+  // One turn of the loop: events, then (unless the window is minimised) the
+  // replay's step, the game frame, the drawing and the pacing. False once the
+  // game has ended.
+  bool Step();
+  // The application-quit notification (every screen saves) unless the game
+  // ended by a fault, and the recording's last line. Returns the exit code.
+  int Close();
+
+  // The steps of Step, in their order.
+  void HandleEvents();
+  // The game frame's input: the next queued release, or the replay's.
+  host::FrameInput TakeInput();
+  void ReplayStep(host::FrameInput& in);
+  void Frame(const host::FrameInput& in);
+  void Draw();
+  void Pace();
+
+  bool Running() const { return running_; }
+  ScreenManager& Manager() { return *manager_; }
+  Stage& GameStage() { return stage_; }
+  SDL_Window* Window() { return sdl_.window; }
+  long DrawnFrames() const { return drawn_; }
+
+ private:
+  GameArea AreaNow() const;
+  // A window or touch position as a release in reference coordinates, if it
+  // lies on the game area.
+  void QueueRelease(const Release& r);
+
+  WindowOptions options_;
+  std::unique_ptr<Store> store_;
+  std::optional<host::Replay> replay_;
+  SdlSession sdl_;
+  double refresh_ = 60;
+  AssetRoots roots_;
+  ReportOnce missingPicture_{"picture"}, missingClip_{"sound clip"};
+  std::unique_ptr<Decoder> decoder_;
+  std::unique_ptr<PictureCache> cache_;
+  DesktopPictures pictures_;
+  std::unique_ptr<ScreenManager> manager_ = std::make_unique<ScreenManager>();
+  std::unique_ptr<DesktopSounds> sounds_;
+  Stage stage_{pictures_};
+  host::PointerInput input_;
+  // --trace prints the headless runner's "t=S log" and "t=S load" lines.
+  host::Trace trace_;
+  TraceLog log_{trace_};
+  SystemBrowser browser_;
+  std::unique_ptr<DesktopAds> ads_;
+  std::unique_ptr<Services> services_;
+  std::optional<RecordFile> record_;
+  Painter painter_;
+  PointerState pointer_;
+  host::PointerQueue releases_;
+  Uint64 freq_ = 1, last_ = 0, frameStart_ = 0;
+  float delta_ = 0;
+  GameArea area_;
+  long drawn_ = 0;
+  bool running_ = false, minimised_ = false, opened_ = false;
+  std::optional<std::string> shotPath_;
+  int exitCode_ = 0;
+};
+
+// Plays in a window until it is closed; returns the exit code.
+int RunWindow(WindowOptions options);
+
+}  // namespace dome::sdl

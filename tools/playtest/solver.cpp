@@ -1,0 +1,348 @@
+#include "playtest/solver.h"
+
+#include <sstream>
+
+#include "main_screen/core/game_controller.h"
+#include "screens/title/title_controller.h"
+
+namespace dome::playtest {
+
+namespace {
+
+using G = GameController;
+
+Command Tap(double x, double y) {
+  Command c;
+  c.kind = Command::Kind::Tap;
+  c.a = x;
+  c.b = y;
+  return c;
+}
+Command Click(const std::string& name) {
+  Command c;
+  c.kind = Command::Kind::Click;
+  c.word = name;
+  return c;
+}
+Command Wait(double s) {
+  Command c;
+  c.kind = Command::Kind::Wait;
+  c.a = s;
+  return c;
+}
+Command Center(const TouchPoint& t) {
+  return Tap((t.startPoint.x + t.endPoint.x) / 2, (t.startPoint.y + t.endPoint.y) / 2);
+}
+bool Inside(const TouchPoint& t, double x, double y) {
+  return t.startPoint.x < x && x < t.endPoint.x && t.startPoint.y < y && y < t.endPoint.y;
+}
+Command Back() { return Click("goBackButton"); }
+
+// The chapter's fixed answers, as taps in reference coordinates.
+constexpr double kDialTap[2] = {360, 840}, kToLower[2] = {360, 460};
+// The key's buttons each switch several of its six flags; the top one clears
+// them all. From clear, these three leave the pattern that makes the key.
+constexpr double kKeyButtonTaps[][2] = {{510, 975}, {360, 735}, {210, 825}};
+constexpr bool kKeyPattern[6] = {false, true, false, true, false, true};
+constexpr double kSouthButtonTaps[][2] = {{160, 745}, {235, 885}, {485, 885}, {635, 815}};
+constexpr double kEastDigit[7][2] = {{0, 0}, {520, 1100}, {630, 850}, {540, 560}, {180, 560}, {90, 850}, {200, 1100}};
+constexpr double kDoorTap[2] = {360, 810};
+
+double CellX(int x) { return 15 + 115 * x; }
+double CellY(int y) { return 1130 - 115 * y; }
+
+int Wall(char c) { return static_cast<int>(std::string("NESW").find(c)); }
+
+class Planner {
+ public:
+  Planner(G& g, std::deque<Command>& macro, std::string& macroGoal, std::string& goal)
+      : g_(g), macro_(macro), macroGoal_(macroGoal), goal_(goal) {}
+
+  std::optional<Command> Plan() {
+    if (g_.tutorialLevel < G::FINISHED_TUTORIAL) return Goal("tutorial"), Tutorial();
+    if (Status("GLASS") == G::ORIGIN) return Goal("glass"), Chest(6, 4);
+    if (Status("KEY2") == G::ORIGIN) return Goal("second key half"), Chest(5, 8);
+    if (Status("KEY1") == G::ORIGIN) return Goal("first key half"), FirstKeyHalf();
+    if (!g_.watchPhoto) return Goal("photo"), Photo();
+    if (Status("KEY1") != G::DISPOSED) return Goal("key"), MakeKey();
+    if (!g_.watchDoor) return Goal("north door"), NorthDoor();
+    if (!g_.holeOpen) return Goal("cabinet"), Cabinet();
+    if (Room() == '1') return Goal("passage"), Face("1S", Tap(360, 835));
+    if (Status("EGG") != G::DISPOSED) return Goal("egg"), Egg();
+    if (g_.southDoorOpen == G::DOOR_LOCKED) return Goal("south door"), SouthDoorOrder();
+    if (!g_.cirGimmick) return Goal("south machine"), SouthMachine();
+    if (Status("CIR") == G::ORIGIN) return Goal("circle"), CirclePiece();
+    if (g_.eastDoorOpen == G::DOOR_LOCKED) return Goal("east door"), EastDoorOrder();
+    if (!g_.triGimmick) return Goal("east machine"), EastMachine();
+    if (Status("TRI") == G::ORIGIN) return Goal("triangle"), TrianglePiece();
+    if (g_.westDoorOpen == G::DOOR_LOCKED) return Goal("west door"), WestDoorOrder();
+    if (!g_.squGimmick) return Goal("west machine"), Matrix();
+    return Goal("dome"), Dome();
+  }
+
+ private:
+  void Goal(const char* name) { goal_ = name; }
+  int Status(const std::string& name) const { return g_.GetItemStatus(name); }
+  char Room() const { return g_.directionName.empty() ? '?' : g_.directionName[0]; }
+  bool At(const char* scene) const { return !g_.itemMode && g_.sceneName == scene; }
+  bool RoomView() const { return !g_.itemMode && g_.sceneName == "BLANK"; }
+
+  // Turns to the wall, leaving close-ups first, then gives `then`.
+  Command Face(const std::string& dir, Command then) {
+    if (!RoomView()) return Back();
+    if (g_.directionName == dir) return then;
+    int turn = (Wall(dir[1]) - Wall(g_.directionName[1]) + 4) % 4;
+    return Click(turn == 3 ? "turnLeftButton" : "turnRightButton");
+  }
+
+  // Clicks the box that shows the item, turning the page when needed.
+  Command Select(const std::string& name) {
+    for (int k = 0; k < 7; ++k)
+      if (g_.itemBox[static_cast<std::size_t>(k)].itemName == name) return Click("itemBox" + std::to_string(k + 1));
+    for (int k : {0, 6}) {
+      const std::string& n = g_.itemBox[static_cast<std::size_t>(k)].itemName;
+      if (n == "LeftArrow" || n == "RightArrow") return Click("itemBox" + std::to_string(k + 1));
+    }
+    return Wait(0.5);  // not carried: nothing to do but let the state show it
+  }
+
+  Command StartMacro(const char* name, std::initializer_list<Command> commands) {
+    macro_.assign(commands.begin(), commands.end());
+    macroGoal_ = name;
+    Command first = macro_.front();
+    macro_.pop_front();
+    return first;
+  }
+
+  Command Tutorial() {
+    switch (g_.tutorialLevel) {
+      case G::LEFT_RIGHT: return Face("1E", Tap(360, 820));
+      case G::TOWARD_BOX: return g_.itemMode ? Back() : Tap(545, 775);
+      case G::GET_REDKEY: return g_.itemMode ? Back() : Select("REDKEY");
+      case G::SELECT_REDKEY: return g_.hotItemName == "REDKEY" ? Tap(360, 850) : Select("REDKEY");
+      case G::BOX_OPEN: return g_.itemMode ? Back() : Tap(360, 850);
+      case G::ITEM_MODE:
+        if (g_.itemMode) return Back();
+        return Select("EGG");  // a second click on the selected box enlarges it
+      default: return Back();
+    }
+  }
+
+  Command Chest(int upper, int lower) {
+    if (RoomView() && g_.directionName == "1W") return Tap(570, 820);
+    if (At("CHEST")) return Tap(360, 905);
+    if (At("CHEST_UPPER"))
+      return g_.upperKnob != upper ? Tap(kDialTap[0], kDialTap[1]) : Tap(kToLower[0], kToLower[1]);
+    if (At("CHEST_LOWER")) {
+      if (g_.lowerKnob != lower || g_.upperKnob == upper) return Tap(kDialTap[0], kDialTap[1]);
+      return Center(g_.toUpperPos);
+    }
+    if (At("CHESTOPEN_UPPER") && Status("GLASS") == G::ORIGIN) return Tap(360, 950);
+    if (At("CHESTOPEN_LOWER") && Status("KEY2") == G::ORIGIN) return Tap(360, 785);
+    return Face("1W", Tap(570, 820));
+  }
+
+  Command FirstKeyHalf() {
+    if (At("CABINET")) return Tap(510, 862);
+    if (At("CABINETOPEN_UR2")) return Tap(360, 835);
+    return Face("1S", Tap(360, 885));
+  }
+
+  Command Photo() {
+    if (At("CHEST")) return Tap(360, 1150);
+    if (At("CHEST_TOP")) return Tap(175, 795);
+    if (At("PHOTOFRAME")) return g_.hotItemName == "GLASS" ? Tap(560, 850) : Select("GLASS");
+    return Face("1W", Tap(570, 820));
+  }
+
+  Command MakeKey() {
+    if (!g_.itemMode || g_.currentItemName != "KEY1") {
+      if (g_.itemMode) return Back();
+      return Select("KEY1");  // selected, then enlarged by the second click
+    }
+    bool right = true;
+    for (std::size_t i = 0; i < 6; ++i) right = right && g_.keyBtn[i] == kKeyPattern[i];
+    if (!right) {
+      const auto& t = kKeyButtonTaps;
+      return StartMacro("key buttons", {Center(g_.keyBtn0Pos), Tap(t[0][0], t[0][1]), Tap(t[1][0], t[1][1]),
+                                        Tap(t[2][0], t[2][1])});
+    }
+    return g_.hotItemName == "KEY2" ? Tap(360, 1000) : Select("KEY2");
+  }
+
+  Command NorthDoor() {
+    if (At("DOORSIGN")) return Back();
+    if (!(RoomView() && g_.directionName == "1N")) return Face("1N", Wait(0.1));
+    if (g_.doorOpen == G::DOOR_FULLOPEN) return Tap(580, 740);
+    if (g_.doorOpen == G::DOOR_LOCKED && g_.hotItemName != "KEY") return Select("KEY");
+    return Tap(360, 890);
+  }
+
+  Command Cabinet() {
+    if (At("CABINET"))
+      return StartMacro("cabinet", {Tap(210, 567), Tap(360, 670), Tap(510, 715), Tap(360, 775), Tap(510, 862),
+                                    Tap(360, 670), Tap(210, 567), Tap(360, 670), Tap(510, 715), Tap(360, 775),
+                                    Tap(510, 862), Tap(360, 670), Tap(510, 715), Tap(360, 775), Tap(510, 862),
+                                    Wait(4.2)});
+    return Face("1S", Tap(360, 885));
+  }
+
+  Command Egg() {
+    if (At("DOMEBASE")) return g_.hotItemName == "EGG" ? Tap(360, 835) : Select("EGG");
+    return Face("2N", Tap(360, 830));
+  }
+
+  Command Door() { return Tap(kDoorTap[0], kDoorTap[1]); }
+
+  Command SouthDoorOrder() {
+    if (!(RoomView() && g_.directionName == "2S")) return Face("2S", Wait(0.1));
+    return StartMacro("south door", {Door(), Wait(0.4), Door(), Wait(0.4), Click("turnLeftButton"), Door(), Wait(0.4),
+                                     Click("turnRightButton"), Door(), Wait(0.4), Click("turnRightButton"), Door(),
+                                     Wait(0.4), Click("turnLeftButton"), Door(), Wait(2)});
+  }
+
+  Command EastDoorOrder() {
+    if (!(RoomView() && g_.directionName == "2E")) return Face("2E", Wait(0.1));
+    Command l = Click("turnLeftButton"), r = Click("turnRightButton");
+    return StartMacro("east door", {Door(), Wait(0.4), l, l, Door(), Wait(0.4), Door(), Wait(0.4), r, r, Door(),
+                                    Wait(0.4), Door(), Wait(0.4), l, l, Door(), Wait(0.4), r, r, Door(), Wait(2)});
+  }
+
+  Command WestDoorOrder() {
+    if (!(RoomView() && g_.directionName == "2W")) return Face("2W", Wait(0.1));
+    Command l = Click("turnLeftButton");
+    return StartMacro("west door", {Door(), Wait(0.4), Door(), Wait(0.4), l, Door(), Wait(0.4), l, Door(), Wait(0.4),
+                                    l, l, Door(), Wait(0.4), Door(), Wait(2)});
+  }
+
+  Command SouthMachine() {
+    const TouchPoint* buttons[] = {&g_.southButton1Pos, &g_.southButton2Pos, &g_.southButton3Pos,
+                                   &g_.southButton4Pos, &g_.southButton5Pos, &g_.southButton6Pos,
+                                   &g_.southButton7Pos};
+    std::optional<std::size_t> wrong;
+    for (std::size_t i = 0; i < 7 && !wrong; ++i) {
+      bool want = false;
+      for (const auto& t : kSouthButtonTaps) want = want || Inside(*buttons[i], t[0], t[1]);
+      if (g_.southButton[i] != want) wrong = i;
+    }
+    if (At("SOUTHMACHINE")) return Tap(360, 745);
+    if (At("SOUTHBUTTON")) return wrong ? Center(*buttons[*wrong]) : Tap(360, 1190);
+    if (At("SOUTHLEVER")) return wrong ? Back() : Tap(360, 730);
+    return Face("2S", Door());
+  }
+
+  Command CirclePiece() {
+    if (At("SOUTHMACHINE")) return Tap(360, 745);
+    if (At("SOUTHBUTTON")) return Tap(360, 860);
+    return Face("2S", Door());
+  }
+
+  Command EastMachine() {
+    if (At("EASTMACHINE")) return Tap(360, 820);
+    if (At("EASTBUTTON")) {
+      if (g_.nowAnswer && !g_.nowResult && g_.nowPBMButton >= 0 &&
+          static_cast<std::size_t>(g_.nowPBMButton) < g_.nowPBM.size()) {
+        int d = g_.nowPBM[static_cast<std::size_t>(g_.nowPBMButton)] - '0';
+        if (d >= 1 && d <= 6) return Tap(kEastDigit[d][0], kEastDigit[d][1]);
+      }
+      if (!g_.nowQuestion && !g_.nowAnswer && !g_.nowResult) return Tap(360, 735);
+      return Wait(0.25);
+    }
+    return Face("2E", Door());
+  }
+
+  Command TrianglePiece() {
+    if (At("EASTMACHINE")) return Tap(360, 820);
+    if (At("EASTBUTTON")) return Tap(360, 850);
+    return Face("2E", Door());
+  }
+
+  struct Piece {
+    const char* name;
+    int *x, *y;
+    int tx, ty;
+  };
+
+  Command Matrix() {
+    if (At("WESTMACHINE")) return Tap(360, 880);
+    if (!At("MATRIX")) return g_.itemMode ? Back() : Face("2W", Door());
+    if (Status("SQU") == G::ORIGIN) return Tap(130, 1015);
+    const Piece pieces[] = {{"TRI", &g_.triPointX, &g_.triPointY, g_.triX, g_.triY},
+                            {"CIR", &g_.cirPointX, &g_.cirPointY, g_.cirX, g_.cirY},
+                            {"SQU", &g_.squPointX, &g_.squPointY, g_.squX, g_.squY}};
+    for (const Piece& p : pieces)
+      if (g_.hotItemName == p.name) return Tap(CellX(p.tx), CellY(p.ty));
+    if (g_.hotItemName != "BLANK") return Back();  // clears the selection
+    for (const Piece& p : pieces)
+      if (Status(p.name) == G::OWNED) return Select(p.name);
+    for (const Piece& p : pieces)
+      if (*p.x != p.tx || *p.y != p.ty) return Tap(CellX(*p.x), CellY(*p.y));  // pick it up
+    // All in place without the success: take one up and put it back.
+    return Tap(CellX(pieces[0].tx), CellY(pieces[0].ty));
+  }
+
+  Command Dome() {
+    if (At("CONSOLE")) {
+      if (g_.domeStat != G::LIQUID_ON) return Back();
+      return StartMacro("console", {Tap(180, 835), Wait(0.6), Tap(540, 835), Wait(0.6), Tap(360, 835), Wait(0.6),
+                                    Tap(180, 835), Wait(0.6), Tap(360, 835), Wait(0.6), Tap(540, 835), Wait(0.6),
+                                    Tap(180, 835), Wait(2)});
+    }
+    if (g_.domeStat == G::LIQUID_ON) return Face("2N", Tap(85, 555));
+    return Face("2N", Tap(360, 830));
+  }
+
+  G& g_;
+  std::deque<Command>& macro_;
+  std::string& macroGoal_;
+  std::string& goal_;
+};
+
+std::string Describe(Runner& r) {
+  std::ostringstream o;
+  o << "screen " << r.manager().CurrentName();
+  if (auto* g = dynamic_cast<G*>(r.manager().Current())) {
+    o << ", view " << g->directionName << "/" << g->sceneName << (g->itemMode ? " item " + g->currentItemName : "")
+      << ", selected " << g->hotItemName << (g->disabledUI ? ", input blocked" : "");
+  }
+  return o.str();
+}
+
+}  // namespace
+
+std::optional<Command> Solver::Next(Runner& runner) {
+  const std::string& screen = runner.manager().CurrentName();
+  if (screen == "End") return std::nullopt;
+  if (screen != "Main") {
+    macro_.clear();
+    goal_ = "to the main screen";
+    if (screen == "Title") return ++titleSteps_ % 2 ? Tap(360, 510) : Wait(1);
+    Button* back = runner.stage().FindButton("returnButton");
+    return back && back->Shown() ? Click("returnButton") : Wait(0.5);
+  }
+  auto* g = dynamic_cast<G*>(runner.manager().Current());
+  if (!g) return Wait(0.5);
+  if (g->alertImage && g->alertImage->Shown()) return Click("rightButton");
+  if (g->disabledUI) return Wait(0.25);
+  if (!macro_.empty()) {
+    goal_ = macroGoal_;
+    Command c = macro_.front();
+    macro_.pop_front();
+    return c;
+  }
+  return Planner(*g, macro_, macroGoal_, goal_).Plan();
+}
+
+std::string SolveToEnd(Runner& runner, long maxCommands) {
+  Solver solver;
+  for (long i = 0; i < maxCommands; ++i) {
+    std::optional<Command> c = solver.Next(runner);
+    if (!c) return {};
+    if (!runner.Execute(*c))
+      return "the run ended at \"" + FormatCommand(*c) + "\" (" + solver.Goal() + "), " + Describe(runner);
+  }
+  return "no ending after " + std::to_string(maxCommands) + " commands; stuck at: " + solver.Goal() + ", " +
+         Describe(runner);
+}
+
+}  // namespace dome::playtest
