@@ -11,7 +11,8 @@
 //   ("上は6、下は4"); sequences and formulas have spaces around their signs
 //   in both languages ("1 → 3 → 2", "A = (12 + 10) ÷ 2").
 // - {NAME} stands for a mark that the shared pictures draw (a drawer plate, a
-//   panel symbol); MarkList() below holds its words, one place per mark.
+//   panel symbol, a token on the south machine's cards); MarkList() below
+//   holds its words, one place per mark.
 // - Things are named as the player sees them, by the same words everywhere:
 //   サイドテーブル / side table (two drawers with dials, by the sofa),
 //   たんす / chest of drawers (eight drawers, the plant on top), ドア / door
@@ -23,29 +24,36 @@ namespace art {
 
 namespace {
 
-// The marks of the shared pictures. When a picture's mark changes (the art
-// turns a plate's letters into a symbol), change its words here only.
+// The marks of the shared pictures, named by what they show. When a
+// picture's mark changes, change its words here only.
 constexpr Words kMarks[] = {
-    // The plates of the eight drawers of the chest of drawers (and the door
-    // sign): left column from the top UL1, UL2, LL1, LL2; right column UR1,
-    // UR2, LR1, LR2.
-    {"UL1", "UL1", "UL1"},
-    {"UL2", "UL2", "UL2"},
-    {"LL1", "LL1", "LL1"},
-    {"LL2", "LL2", "LL2"},
-    {"UR1", "UR1", "UR1"},
-    {"UR2", "UR2", "UR2"},
-    {"LR1", "LR1", "LR1"},
-    {"LR2", "LR2", "LR2"},
-    // The symbol on the panel of each wall of room 2 (south, east, west), as
-    // the panels, the sign stone and the order cards show it.
+    // The plates of the eight drawers of the chest of drawers, which the door
+    // sign shows too: left column from the top UL1, UL2, LL1, LL2; right column
+    // UR1, UR2, LR1, LR2.
+    {"UL1", "紫の月", "purple moon"},
+    {"UL2", "緑の十字", "green cross"},
+    {"LL1", "オレンジの|ひし形", "orange diamond"},
+    {"LL2", "赤い|ハート", "red heart"},
+    {"UR1", "青緑の三角", "teal triangle"},
+    {"UR2", "黄色い星", "yellow star"},
+    {"LR1", "青い|しずく", "blue drop"},
+    {"LR2", "白い丸", "white circle"},
+    // The plates of the door sign's order by their shapes alone, for a row.
+    {"LL2.shape", "ハート", "heart"},
+    {"LR1.shape", "しずく", "drop"},
+    {"UR2.shape", "星", "star"},
+    // The symbol of the panel of each wall of room 2 (south, east, west), as
+    // the panels, the plaques above them, the sign stone and the order cards
+    // show it; by shape alone for the orders of taps.
     {"S", "赤い丸", "red circle"},
     {"E", "黄色い三角", "yellow triangle"},
     {"W", "青い四角", "blue square"},
-    // The same symbols drawn as signs, for the orders of taps.
-    {"S.sign", "●", "●"},
-    {"E.sign", "▲", "▲"},
-    {"W.sign", "■", "■"},
+    {"S.shape", "丸", "circle"},
+    {"E.shape", "三角", "triangle"},
+    {"W.shape", "四角", "square"},
+    // The two parts of the south machine's water on its rule cards.
+    {"wheel", "赤い|バルブ", "red wheel"},
+    {"tank", "青い|タンク", "blue tank"},
 };
 
 constexpr Words kWords[] = {
@@ -78,11 +86,13 @@ constexpr Words kWords[] = {
      "虫眼鏡は、|ソファの|横の|サイドテーブルの|上段の|引き出しに|入っています。\n"
      "ベッドの|枕を|タップして|めくると、|メモが|あります。|星印は|開く|引き出し、|数字は|ダイヤルです"
      "（上段6、|下段4）。\n"
-     "引き出しを|タップすると|ダイヤルが|見え、|タップする|たびに|1つずつ|進みます（11の|次は0）。",
+     "引き出しを|タップすると|ダイヤルが|見えます（上の|小さな|絵で|光る|段が|その|引き出し）。|タップする|たびに|"
+     "1つずつ|進み（11の|次は0）、|矢印で|もう|一方へ|移れます。",
      "The magnifying glass is in the upper drawer of the side table by the sofa.\n"
      "Tap the pillow on the bed to lift it. On the note, the star marks the drawer that opens and the numbers give "
      "the dials: upper 6, lower 4.\n"
-     "Tap a drawer to see its dial; each tap turns the dial one step (after 11 comes 0)."},
+     "Tap a drawer to see its dial; the small sign above it has that drawer lit. Each tap turns the dial one step "
+     "(after 11 comes 0); the arrow leads to the other dial."},
 
     {"hint.2.title", "鍵の|先の|半分", "Blade half of the key"},
     {"hint.2",
@@ -96,9 +106,9 @@ constexpr Words kWords[] = {
     {"hint.15.title", "ボタンの|付いた|鍵の|半分", "Key half with buttons"},
     {"hint.15",
      "ボタンの|付いた|鍵の|半分は、|植木鉢の|載った|たんすの|引き出しに|入っています。\n"
-     "右の|列の、|上から|2番目の|引き出し（{UR2}）を|タップして|開け、|中の|鍵を|取りましょう。",
+     "{UR2}の|札の|引き出し（右の|列の、|上から|2番目）を|タップして|開け、|中の|鍵を|取りましょう。",
      "The key half with the buttons is in the chest of drawers with the plant on top.\n"
-     "Open the drawer in the right column, second from the top ({UR2}), and take the key half inside."},
+     "Open the drawer with the {UR2} plate (right column, second from the top) and take the key half inside."},
 
     {"hint.3.title", "写真", "Photo"},
     {"hint.3",
@@ -113,13 +123,13 @@ constexpr Words kWords[] = {
     {"hint.4",
      "ボタンの|付いた|鍵の|半分を|アイテム欄で|2回|タップして|大きく|見ます。|写真と|同じ|左上・右上・下の|3つを|"
      "光らせましょう。\n"
-     "ボタンを|押すと|ほかの|光も|切り替わります。|いちばん|上の|ボタンで|全部|消してから、|右上 → 下 → 左下の|"
-     "順に|押します。\n"
+     "ボタンを|押すと|ほかの|光も|切り替わります。|丸い|矢印の|付いた|いちばん|上の|ボタンで|全部|消してから、|"
+     "右上 → 下 → 左下の|順に|押します。\n"
      "そのまま|アイテム欄で|鍵の|先の|半分を|選び、|大きく|見ている|鍵を|タップすると|完成です。",
      "Tap the key half with the buttons twice in the item boxes to look at it closely, and light the same three as "
      "in the photo: upper left, upper right, bottom.\n"
-     "A press switches other lights too. Turn them all off with the top button, then press upper right → bottom → "
-     "lower left.\n"
+     "A press switches other lights too. Turn them all off with the top button (the circular arrow), then press "
+     "upper right → bottom → lower left.\n"
      "Without leaving, select the blade half in the item boxes and tap the key half: the key is whole."},
 
     {"hint.5.title", "ドア", "Door"},
@@ -131,23 +141,26 @@ constexpr Words kWords[] = {
 
     {"hint.6.title", "たんすの|引き出し", "Drawers"},
     {"hint.6",
-     "ドアの|裏の|札は、|植木鉢の|載った|たんすの|引き出しを|開ける|順番です。\n"
+     "ドアの|裏の|札は、|植木鉢の|載った|たんすの|引き出しを|開ける|順番です。|8つの|絵の|それぞれで、|光っている|"
+     "引き出しと、|その|下に|その|引き出しの|札の|印が|あります。\n"
      "札の|順に|8回、|引き出しを|開けます。|1つ|開けたら、|引き出しを|タップして|閉じてから|次を|開けます。|"
      "途中で|ほかの|引き出しを|開けたり、|たんすから|離れたり|すると、|最初から|やり直しです。\n"
      "ドアは|先に|大きく|開けておきます（鍵を|開けた|あと、|もう|一度|タップ）。",
      "The sign on the back of the door gives the order for opening the drawers of the chest of drawers with the "
-     "plant on top.\n"
+     "plant on top: each of its eight steps shows one drawer lit, with that drawer's plate below.\n"
      "Open drawers in that order, eight times: open one, tap it to close it, then open the next. Any other drawer "
      "in between, or leaving the chest of drawers, starts the count again.\n"
      "The door must be wide open first (after unlocking it, tap it once more)."},
     {"hint.6_2",
-     "使う|引き出しは|3つです。|左の|列の|いちばん|下（{LL2}）、|右の|列の|下から|2番目（{LR1}）、|右の|列の|上から|"
-     "2番目（{UR2}）。\n"
-     "{LL2} → {LR1} → {UR2} → {LL2} → {LR1} → {UR2} → {LR1} → {UR2}\n"
+     "使う|引き出しは|3つです。|{LL2}（左の|列の|いちばん|下）、|{LR1}（右の|列の|下から|2番目）、|{UR2}"
+     "（右の|列の|上から|2番目）。\n"
+     "{LL2.shape} → {LR1.shape} → {UR2.shape} → {LL2.shape} → {LR1.shape} → {UR2.shape} → {LR1.shape} → "
+     "{UR2.shape}\n"
      "8回目で|たんすが|動きます。",
-     "Three drawers are used: left column, bottom ({LL2}); right column, second from the bottom ({LR1}); right "
-     "column, second from the top ({UR2}).\n"
-     "{LL2} → {LR1} → {UR2} → {LL2} → {LR1} → {UR2} → {LR1} → {UR2}\n"
+     "Three drawers are used: the {LL2} (left column, bottom), the {LR1} (right column, second from the bottom) "
+     "and the {UR2} (right column, second from the top).\n"
+     "{LL2.shape} → {LR1.shape} → {UR2.shape} → {LL2.shape} → {LR1.shape} → {UR2.shape} → {LR1.shape} → "
+     "{UR2.shape}\n"
      "At the eighth, the chest of drawers moves aside."},
 
     {"hint.7.title", "2つ目の|部屋へ", "On to the second room"},
@@ -160,54 +173,54 @@ constexpr Words kWords[] = {
 
     {"hint.8.title", "3つの|パネル", "Three panels"},
     {"hint.8",
-     "卵を|置くと、|{E}の|パネルの|横の|石板が|変わります。|石板は、|パネルを|タップする|順番です。\n"
+     "卵を|置くと、|{E}の|パネルの|横の|石板が|変わります。|石板は、|パネルを|タップする|順番です。|パネルの|印は、|"
+     "パネルと|その|上の|札に|あります。\n"
      "左右の|矢印ボタンで|向きを|変えながら、|この|順に|パネルを|タップしましょう。|正しく|タップする|たびに、|"
      "その|パネルの|窓が|1つ|光ります。|間違えると|最初からです。\n"
-     "{S.sign} → {S.sign} → {E.sign} → {S.sign} → {W.sign} → {S.sign}",
+     "{S.shape} → {S.shape} → {E.shape} → {S.shape} → {W.shape} → {S.shape}",
      "With the egg laid, the stone tablet beside the {E} panel changes: it gives the order for tapping the "
-     "panels.\n"
+     "panels. Each panel has its symbol on it and on the plaque above it.\n"
      "Turn with the ← and → buttons and tap the panels in that order. Each right tap lights one more window of "
      "that panel; a wrong panel starts again.\n"
-     "{S.sign} → {S.sign} → {E.sign} → {S.sign} → {W.sign} → {S.sign}"},
+     "{S.shape} → {S.shape} → {E.shape} → {S.shape} → {W.shape} → {S.shape}"},
 
     {"hint.9.title", "{S}の|機械", "{S} machine"},
     {"hint.9",
-     "{S}の|パネルの|奥の|機械は、|7つの|ボタンで|水の|量を|決めます。|ボタン面の|上の|矢印の|先で|レバーを|"
-     "引くと|量が|出ます。|目標は|レバーの|横の|45です。\n"
-     "決まりは、|ボタン面の|下の|矢印の|先の|カードに|あります。|黄色く|光る|ボタンが|オンです。\n"
-     "水 = A + B\n"
-     "A：ボタン4が|オフなら|0。|オンなら、|オンの|ボタンの|値を|足し（1は12、|2は16、|3は26、|6は12、|7は10）、|"
-     "ボタン5も|オンなら|半分に|します。\n"
-     "B = (ボタン6が|オンなら|12、|オフなら|24) + (ボタン7が|オンなら|10、|オフなら|20)",
-     "The machine behind the {S} panel sets an amount of water with its seven buttons. The up arrow by the buttons "
-     "leads to the lever: pull it to see the amount. The target is the 45 beside the lever.\n"
-     "The rule is on the cards under the machine (the down arrow by the buttons). A button lit yellow is on.\n"
-     "water = A + B\n"
-     "A: 0 if button 4 is off. Otherwise add 12 for button 1, 16 for 2, 26 for 3, 12 for 6 and 10 for 7, for each "
-     "one that is on; then halve A if button 5 is on.\n"
-     "B = (12 if button 6 is on, 24 if off) + (10 if button 7 is on, 20 if off)"},
+     "{S}の|パネルの|奥の|機械は、|7つの|ボタンで|水の|量を|決めます。|上の|矢印の|先の|レバーを|引くと|"
+     "量が|出ます。|目標は|その|横の|45です。\n"
+     "決まりは|下の|矢印の|先の、|真ん中と|左の|カードです。|黄色く|光る|ボタンが|オン、|灰色が|オフです。\n"
+     "{wheel}：|ボタン4が|オフなら|0。|オンなら|オンの|ボタンの|値を|足し（1は12、|2は16、|3は26、|6は12、|"
+     "7は10）、|ボタン5も|オンなら|半分に|します。\n"
+     "{tank} = (ボタン6が|オンなら|12、|オフなら|24) + (ボタン7が|オンなら|10、|オフなら|20)",
+     "The machine behind the {S} panel sets an amount of water with its seven buttons; the up arrow above them "
+     "leads to the lever, which shows the amount. The target is the 45 beside it.\n"
+     "The rule is on the cards under the machine (the down arrow), in the middle and on the left. A button lit "
+     "yellow is on, grey is off.\n"
+     "The {wheel} is 0 while button 4 is off. Otherwise add 12 for button 1, 16 for 2, 26 for 3, 12 for 6 and 10 "
+     "for 7, for each one that is on; halve it if button 5 is on.\n"
+     "The {tank} is (12 if button 6 is on, 24 if off) + (10 if button 7 is on, 20 if off)."},
     {"hint.9_2",
      "ボタン1・4・5・7だけを|オンに|して（ほかは|オフ）、|レバーを|引きましょう。\n"
-     "A = (12 + 10) ÷ 2 = 11\n"
-     "B = 24 + 10 = 34\n"
-     "11 + 34 = 45\n"
-     "45に|なると、|ボタン面の|真ん中に|赤い玉が|出ます。",
+     "{wheel} = (12 + 10) ÷ 2 = 11\n"
+     "{tank} = 24 + 10 = 34\n"
+     "水 = 11 + 34 = 45\n"
+     "45に|なると、|機械の|上の|赤い|ランプが|灯り、|ボタン面の|真ん中の|赤い玉が|取れるように|なります。",
      "Turn on only buttons 1, 4, 5 and 7 (the others off), then pull the lever.\n"
-     "A = (12 + 10) ÷ 2 = 11\n"
-     "B = 24 + 10 = 34\n"
-     "11 + 34 = 45\n"
-     "At 45 a red ball comes out in the middle of the buttons."},
+     "{wheel} = (12 + 10) ÷ 2 = 11\n"
+     "{tank} = 24 + 10 = 34\n"
+     "water = 11 + 34 = 45\n"
+     "At 45 the red lamp on top of the machine lights, and the red ball in the middle of the buttons comes free."},
 
     {"hint.10.title", "{E}の|パネル", "{E} panel"},
     {"hint.10",
      "{S}の|機械の|ボタン面の|真ん中から、|赤い玉を|取りましょう。\n"
      "機械の|下側の|右の|カードが、|パネルを|タップする|次の|順番です。|この|順に|タップすると、|{E}の|パネルが|"
      "開きます。\n"
-     "{E.sign} → {W.sign} → {W.sign} → {E.sign} → {E.sign} → {W.sign} → {E.sign}",
+     "{E.shape} → {W.shape} → {W.shape} → {E.shape} → {E.shape} → {W.shape} → {E.shape}",
      "Take the red ball from the middle of the {S} machine's buttons.\n"
      "The right-hand card under the machine gives the next order for tapping the panels; tap them in that order "
      "and the {E} panel opens.\n"
-     "{E.sign} → {W.sign} → {W.sign} → {E.sign} → {E.sign} → {W.sign} → {E.sign}"},
+     "{E.shape} → {W.shape} → {W.shape} → {E.shape} → {E.shape} → {W.shape} → {E.shape}"},
 
     {"hint.11.title", "{E}の|機械", "{E} machine"},
     {"hint.11",
@@ -222,24 +235,25 @@ constexpr Words kWords[] = {
 
     {"hint.12.title", "{W}の|パネル", "{W} panel"},
     {"hint.12",
-     "{E}の|機械の|ボタン盤で、|真ん中の|レバーの|上に|ある|黄色い三角を|取りましょう。\n"
-     "すると|機械に、|パネルを|タップする|次の|順番が|出ます。|この|順に|タップすると、|{W}の|パネルが|"
-     "開きます。\n"
-     "{W.sign} → {W.sign} → {S.sign} → {E.sign} → {W.sign} → {W.sign}",
-     "On the {E} machine's button board, take the yellow triangle from above the red lever.\n"
-     "The machine then shows the next order for tapping the panels; tap them in that order and the {W} panel "
-     "opens.\n"
-     "{W.sign} → {W.sign} → {S.sign} → {E.sign} → {W.sign} → {W.sign}"},
+     "{E}の|機械の|ボタン盤で、|真ん中の|くぼみ（赤い|レバーの|上）に|ある|黄色い三角を|取りましょう。\n"
+     "すると|機械の|下の|窓に|カードが|出ます。|パネルを|タップする|次の|順番です。|この|順に|タップすると、|"
+     "{W}の|パネルが|開きます。\n"
+     "{W.shape} → {W.shape} → {S.shape} → {E.shape} → {W.shape} → {W.shape}",
+     "On the {E} machine's button board, take the yellow triangle from the socket in the middle, above the red "
+     "lever.\n"
+     "A card then shows in the lower window of the machine: the next order for tapping the panels. Tap them in that "
+     "order and the {W} panel opens.\n"
+     "{W.shape} → {W.shape} → {S.shape} → {E.shape} → {W.shape} → {W.shape}"},
 
     {"hint.13.title", "{W}の|機械", "{W} machine"},
     {"hint.13",
      "{W}の|パネルの|奥の|マス目を|タップし、|左上の|マスの|青い四角を|タップして|取ります。\n"
      "赤い玉・黄色い三角・青い四角は、|アイテム欄で|選んで|マスを|タップすると|置け、|何も|選ばずに|タップすると|"
-     "戻ります。|メーターは、|同じ|印の|ものと|目標との|距離です（0で|正解）。\n"
+     "戻ります。|メーターは、|同じ|印の|ものと|目標との|距離です（0で|正解。|赤い|7+は|7以上か、|マス目の|外）。\n"
      "目標の|マス（左から・上から）：|黄色い三角|4・3、|赤い玉|2・2、|青い四角|5・4。",
      "Tap the grid behind the {W} panel and take the blue square from its top left cell.\n"
-     "Select a piece (red ball, yellow triangle, blue square) in the item boxes and tap a cell to place it; tap it "
-     "with nothing selected to take it back. Each meter shows how far its piece is from its target: 0 is right.\n"
+     "Select a piece in the item boxes and tap a cell to place it; tap it with nothing selected to take it back. "
+     "Each meter shows how far its piece is from the target: 0 is right, a red 7+ is far or off the grid.\n"
      "Targets (column from the left, row from the top): yellow triangle 4, 3; red ball 2, 2; blue square 5, 4."},
 
     {"hint.14.title", "ドーム", "Dome"},

@@ -17,7 +17,7 @@ struct Words {
 // The tutorial, hints, menu, dialogs, notices, title and ending, by id.
 std::span<const Words> WordList();
 // What the words call the marks drawn in the shared pictures (drawer plates,
-// panel symbols), by the name a text writes in braces: "{UR2}".
+// panel symbols, card tokens), by the name a text writes in braces: "{UR2}".
 std::span<const Words> MarkList();
 
 // (Say and HasWords live with the drawing of the words, words.cpp, so that

@@ -1,5 +1,6 @@
 // Tutorial instructions (layer 11 of the main screen) and the hint pages, in
 // Japanese (no suffix) and English ("_E"); their words are in word_lists.cpp.
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <stdexcept>
@@ -45,102 +46,112 @@ const std::map<std::string, Step>& Steps() {
   return steps;
 }
 
-// The drawing below each hint page's words and the height it needs (no
-// entry: words only), by the page's key.
-struct Drawing {
-  int which;
-  double height;
-};
-
-const std::map<std::string, Drawing>& HintDrawings() {
-  static const std::map<std::string, Drawing> drawings = {
-      {"1", {1, 220}},    {"2", {2, 220}},    {"4", {3, 200}},    {"6_2", {6, 200}},  {"8", {8, 150}},
-      {"9_2", {9, 200}},  {"10", {10, 150}},  {"11", {11, 250}},  {"12", {12, 150}},  {"13", {13, 220}},
-      {"14", {14, 150}},  {"15", {15, 200}},
+// The height of the drawing below each hint page's words, by the page's key
+// (no entry: words only).
+const std::map<std::string, double>& HintDrawings() {
+  static const std::map<std::string, double> heights = {
+      {"1", 220},   {"2", 220},  {"15", 200}, {"4", 200},  {"6_2", 230}, {"8", 150}, {"9", 80},
+      {"9_2", 200}, {"10", 150}, {"11", 250}, {"12", 150}, {"13", 200},  {"14", 150},
   };
-  return drawings;
+  return heights;
 }
 
-void Diagram(Canvas& c, int which, const Box& b) {
-  switch (which) {
-    case 1: ChestNote(c, b, true, 6, 4); break;
-    case 2: ChestNote(c, b, false, 5, 8); break;
-    case 3: {
-      bool lit[6] = {false, true, false, true, false, true};
-      KeyHalf(c, b.cx(), b.cy(), b.h * 0.95, true);
-      KeyButtonRing(c, b.cx(), b.cy(), b.h * 0.95 * 0.27, lit, b.h * 0.95 * 0.12);
-      break;
+// Door tiles in a row, numbered, as the sign stone and the cards show them.
+void DoorRow(Canvas& c, const Box& b, const std::string& order) {
+  int n = int(order.size());
+  double size = std::min(b.h * 0.8, b.w / n * 1.1);  // room above for the order numbers
+  for (int i = 0; i < n; ++i) DoorTile(c, order[i], b.x + b.w * (i + 0.5) / n, b.cy() + b.h * 0.05, size, i + 1);
+}
+
+void Diagram(Canvas& c, const std::string& key, const Box& b) {
+  if (key == "1") {  // the note under the pillow
+    ChestNote(c, b, true, 6, 4);
+  } else if (key == "2") {  // the tag of the lamp
+    ChestNote(c, b, false, 5, 8);
+  } else if (key == "15") {  // drawer UR2 lit in the chest of drawers, and its plate
+    constexpr int kUR2 = 5;
+    double h = b.h - 20;
+    MiniCabinet(c, {b.cx() - h * 0.65, b.y + 10, h * 0.6, h}, kUR2);
+    c.Arrow(b.cx() + h * 0.1, b.cy(), h * 0.2, Dir::Right, pal::kInk.Alpha(0.6));
+    DrawerPlate(c, b.cx() + h * 0.5, b.cy(), h * 0.45, kUR2);
+  } else if (key == "4") {  // the key half lit as in the photo, the top button with its reset mark
+    bool lit[6] = {false, true, false, true, false, true};
+    double s = b.h * 0.95, radius = s * 0.27, button = s * 0.12;
+    KeyHalf(c, b.cx(), b.cy(), s, true);
+    KeyButtonRing(c, b.cx(), b.cy(), radius, lit, button);
+    KeyResetMark(c, b.cx(), b.cy() - radius, button);
+  } else if (key == "6_2") {  // the door sign's eight steps: the drawer lit, its plate below
+    double step = b.w / 8, plate = std::min(step * 0.7, b.h * 0.28);
+    for (int i = 0; i < 8; ++i) {
+      double x = b.x + step * i, cx = x + step / 2;
+      c.Circle(cx, b.y + 13, 13, pal::kInk);
+      c.Label(std::to_string(i + 1), {cx - 13, b.y, 26, 26}, 18, pal::kWhite, Align::Center, true);
+      double top = b.y + 32, room = b.b() - plate - 10 - top;
+      double w = std::min(step * 0.72, room * 0.53), h = w / 0.53;
+      MiniCabinet(c, {cx - w / 2, top + (room - h) / 2, w, h}, kDrawerOrder[i]);
+      DrawerPlate(c, cx, b.b() - plate / 2 - 2, plate, kDrawerOrder[i]);
     }
-    case 6: {
-      constexpr int kOrder[8] = {3, 6, 5, 3, 6, 5, 6, 5};
-      for (int i = 0; i < 8; ++i) MiniCabinet(c, {b.x + 10 + i * (b.w / 8), b.y + 30, b.w / 8 - 16, b.h - 60}, kOrder[i]);
-      break;
+  } else if (key == "8") {
+    DoorRow(c, b, kSouthDoorOrder);
+  } else if (key == "9") {  // the rule as the middle card writes it: drop = wheel + tank
+    double s = b.h * 0.7, gap = s * 1.3, y = b.cy();
+    c.Symbol(Shape::Drop, b.cx() - 2 * gap, y, s, pal::kBlue, pal::kInk, 2);
+    c.Label("=", {b.cx() - gap - s / 2, y - s / 2, s, s}, s * 0.7, pal::kInk, Align::Center, true);
+    PartToken(c, 'A', b.cx(), y, s);
+    c.Label("+", {b.cx() + gap - s / 2, y - s / 2, s, s}, s * 0.7, pal::kInk, Align::Center, true);
+    PartToken(c, 'B', b.cx() + 2 * gap, y, s);
+  } else if (key == "9_2") {  // the seven buttons where the machine has them, 1, 4, 5 and 7 lit
+    Box bounds = Region("southButton1Pos");
+    for (int k = 2; k <= 7; ++k) {
+      Box r = Region("southButton" + std::to_string(k) + "Pos");
+      double x0 = std::min(bounds.x, r.x), y0 = std::min(bounds.y, r.y);
+      bounds = {x0, y0, std::max(bounds.r(), r.r()) - x0, std::max(bounds.b(), r.b()) - y0};
     }
-    case 8: case 10: case 12: {
-      const char* order = which == 8 ? "SSESWS" : which == 10 ? "EWWEEWE" : "WWSEWW";
-      int n = int(std::string(order).size());
-      double size = std::min(b.h * 0.8, b.w / n * 1.1);  // room above for the order numbers
-      for (int i = 0; i < n; ++i) DoorTile(c, order[i], b.x + b.w * (i + 0.5) / n, b.cy() + b.h * 0.05, size, i + 1);
-      break;
+    double scale = std::min(b.w / bounds.w, b.h / bounds.h);
+    double ox = b.cx() - bounds.w * scale / 2, oy = b.cy() - bounds.h * scale / 2;
+    for (int k = 1; k <= 7; ++k) {
+      Box r = Region("southButton" + std::to_string(k) + "Pos");
+      Box at{ox + (r.x - bounds.x) * scale + 4, oy + (r.y - bounds.y) * scale + 4, r.w * scale - 8, r.h * scale - 8};
+      bool on = k == 1 || k == 4 || k == 5 || k == 7;
+      c.PushButton(at, on ? Hex(0xffd84a) : Hex(0xd0d4d8), on, std::to_string(k));
     }
-    case 9: {  // the seven buttons where the machine has them, 1, 4, 5 and 7 lit
-      Box bounds = Region("southButton1Pos");
-      for (int k = 2; k <= 7; ++k) {
-        Box r = Region("southButton" + std::to_string(k) + "Pos");
-        double x0 = std::min(bounds.x, r.x), y0 = std::min(bounds.y, r.y);
-        bounds = {x0, y0, std::max(bounds.r(), r.r()) - x0, std::max(bounds.b(), r.b()) - y0};
-      }
-      double scale = std::min(b.w / bounds.w, b.h / bounds.h);
-      double ox = b.cx() - bounds.w * scale / 2, oy = b.cy() - bounds.h * scale / 2;
-      for (int k = 1; k <= 7; ++k) {
-        Box r = Region("southButton" + std::to_string(k) + "Pos");
-        Box at{ox + (r.x - bounds.x) * scale + 4, oy + (r.y - bounds.y) * scale + 4, r.w * scale - 8, r.h * scale - 8};
-        bool on = k == 1 || k == 4 || k == 5 || k == 7;
-        c.PushButton(at, on ? Hex(0xffd84a) : Hex(0xd0d4d8), on, std::to_string(k));
-      }
-      break;
+  } else if (key == "10") {
+    DoorRow(c, b, kEastDoorOrder);
+  } else if (key == "11") {  // the five answers, one row each, as the buttons show them
+    const char* rounds[5] = {"13113", "363625", "6532441", "52521313464", "661234543266"};
+    double row = b.h / 5, size = std::min(row * 0.75, (b.w - 20) / 12 * 0.85);
+    for (int r = 0; r < 5; ++r) {
+      std::string s = rounds[r];
+      for (size_t i = 0; i < s.size(); ++i)
+        c.Symbol(EastShape(s[i] - '0'), b.x + 10 + (i + 0.5) * (b.w - 20) / 12, b.y + (r + 0.5) * row, size,
+                 EastColor(s[i] - '0'), pal::kInk, 2);
     }
-    case 11: {  // the five answers, one row each, as the buttons show them
-      const char* rounds[5] = {"13113", "363625", "6532441", "52521313464", "661234543266"};
-      double row = b.h / 5, size = std::min(row * 0.75, (b.w - 20) / 12 * 0.85);
-      for (int r = 0; r < 5; ++r) {
-        std::string s = rounds[r];
-        for (size_t i = 0; i < s.size(); ++i)
-          c.Symbol(EastShape(s[i] - '0'), b.x + 10 + (i + 0.5) * (b.w - 20) / 12, b.y + (r + 0.5) * row, size,
-                   EastColor(s[i] - '0'), pal::kInk, 2);
-      }
-      break;
+  } else if (key == "12") {
+    DoorRow(c, b, kWestDoorOrder);
+  } else if (key == "13") {  // the grid with its numbers, as the machine shows it, each piece on its target
+    double cell = (b.h - 8) / 5.6, x0 = b.cx() - cell * 2.2, y0 = b.y + 4;
+    for (int r = 0; r < 5; ++r)
+      for (int k = 0; k < 5; ++k)
+        c.Rounded({x0 + k * cell + 2, y0 + r * cell + 2, cell - 4, cell - 4}, 4, Hex(0xd6d0c0), pal::kInk, 1.5);
+    for (int i = 0; i < 5; ++i) {
+      c.Label(std::to_string(i + 1), {x0 - cell * 0.8, y0 + i * cell, cell * 0.7, cell}, cell * 0.5, pal::kInk,
+              Align::Center, true);
+      c.Label(std::to_string(i + 1), {x0 + i * cell, y0 + 5 * cell, cell, cell * 0.6}, cell * 0.5, pal::kInk,
+              Align::Center, true);
     }
-    case 13: {  // the grid with its numbers, as the machine shows it, each piece on its target
-      double cell = (b.h - 8) / 5.6, x0 = b.cx() - cell * 2.2, y0 = b.y + 4;
-      for (int r = 0; r < 5; ++r)
-        for (int k = 0; k < 5; ++k)
-          c.Rounded({x0 + k * cell + 2, y0 + r * cell + 2, cell - 4, cell - 4}, 4, Hex(0xd6d0c0), pal::kInk, 1.5);
-      for (int i = 0; i < 5; ++i) {
-        c.Label(std::to_string(i + 1), {x0 - cell * 0.8, y0 + i * cell, cell * 0.7, cell}, cell * 0.5, pal::kInk,
-                Align::Center, true);
-        c.Label(std::to_string(i + 1), {x0 + i * cell, y0 + 5 * cell, cell, cell * 0.6}, cell * 0.5, pal::kInk,
-                Align::Center, true);
-      }
-      Piece(c, Shape::Triangle, x0 + 3.5 * cell, y0 + 2.5 * cell, cell * 0.7);
-      Piece(c, Shape::Circle, x0 + 1.5 * cell, y0 + 1.5 * cell, cell * 0.7);
-      Piece(c, Shape::Square, x0 + 4.5 * cell, y0 + 3.5 * cell, cell * 0.7);
-      break;
+    Piece(c, Shape::Triangle, x0 + 3.5 * cell, y0 + 2.5 * cell, cell * 0.7);
+    Piece(c, Shape::Circle, x0 + 1.5 * cell, y0 + 1.5 * cell, cell * 0.7);
+    Piece(c, Shape::Square, x0 + 4.5 * cell, y0 + 3.5 * cell, cell * 0.7);
+  } else if (key == "14") {  // the levers in their order: knob and symbol as on the console, its number below
+    constexpr int kOrder[7] = {1, 3, 2, 1, 2, 3, 1};
+    constexpr int kSymbol[4] = {0, 4, 2, 3};  // the east button whose symbol each lever carries
+    double r = std::min(b.w / 7 * 0.38, b.h * 0.3);
+    for (int i = 0; i < 7; ++i) {
+      double x = b.x + b.w * (i + 0.5) / 7, y = b.cy() - r * 0.4;
+      c.Circle(x, y, r, EastColor(kSymbol[kOrder[i]]), pal::kInk, 3);
+      c.Symbol(EastShape(kSymbol[kOrder[i]]), x, y, r * 1.1, pal::kWhite, pal::kInk, 1.5);
+      c.Label(std::to_string(kOrder[i]), {x - r, y + r * 1.1, 2 * r, r * 1.1}, r, pal::kInk, Align::Center, true);
     }
-    case 14: {  // the levers in their order: knob and symbol as on the console, its number below
-      constexpr int kOrder[7] = {1, 3, 2, 1, 2, 3, 1};
-      constexpr int kSymbol[4] = {0, 4, 2, 3};  // the east button whose symbol each lever carries
-      double r = std::min(b.w / 7 * 0.38, b.h * 0.3);
-      for (int i = 0; i < 7; ++i) {
-        double x = b.x + b.w * (i + 0.5) / 7, y = b.cy() - r * 0.4;
-        c.Circle(x, y, r, EastColor(kSymbol[kOrder[i]]), pal::kInk, 3);
-        c.Symbol(EastShape(kSymbol[kOrder[i]]), x, y, r * 1.1, pal::kWhite, pal::kInk, 1.5);
-        c.Label(std::to_string(kOrder[i]), {x - r, y + r * 1.1, 2 * r, r * 1.1}, r, pal::kInk, Align::Center, true);
-      }
-      break;
-    }
-    case 15: MiniCabinet(c, {b.cx() - b.h * 0.3, b.y, b.h * 0.6, b.h}, 5); break;
-    default: break;
   }
 }
 
@@ -218,13 +229,13 @@ bool DrawTips(const std::string& full, Canvas& c) {
   Box card = Ref(30, 300, 690, 1030);
   c.Panel(card, Hex(0xfffaf0), Hex(0xd08a2a));
   auto drawing = HintDrawings().find(key);
-  double below = drawing == HintDrawings().end() ? 0 : drawing->second.height + 40;
+  double below = drawing == HintDrawings().end() ? 0 : drawing->second + 40;
   c.Label(Say("hint." + key, !en), {card.x + 24, card.y + 24, card.w - 48, card.h - 48 - below}, 36, pal::kInk,
           Align::Left, false, !en, false);
   if (below > 0) {
-    Box d{card.x + 30, card.b() - below + 12, card.w - 60, drawing->second.height};
+    Box d{card.x + 30, card.b() - below + 12, card.w - 60, drawing->second};
     c.Rounded(d.Inset(-8), 12, Hex(0xf1e8d4), Hex(0xd8c8a8), 2);
-    Diagram(c, drawing->second.which, d);
+    Diagram(c, key, d);
   }
   if (twoPages && !second) {
     Box next = Ref(160, 180, 560, 280);
