@@ -1,14 +1,18 @@
 // The words as the art generator lays them out: the line breaker keeps every
-// phrase and word whole, and every page of words (tutorial, hints, menu,
-// dialogs, title, ending) fits its boxes at a readable size in both languages.
+// phrase and word whole, every page of words (tutorial, hints, menu, dialogs,
+// title, ending) fits its boxes at a readable size in both languages, and the
+// tutorial's words leave the thing they ask for in sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "artgen/canvas.h"
 #include "artgen/pictures.h"
 #include "artgen/text_layout.h"
+#include "artgen/views.h"
 #include "common/picture_catalogue.h"
 
 namespace {
@@ -71,6 +75,57 @@ TEST(WordPagesTest, EveryTextFitsItsBoxAtAReadableSize) {
     }
   }
   EXPECT_GT(texts, 100);  // the pages were really drawn
+}
+
+// The rows of a tutorial picture that its text panel covers: the panel spans
+// the width of the picture, an arrow never reaches both sides.
+std::vector<bool> PanelRows(const std::string& path) {
+  art::Canvas c(720, 880);
+  EXPECT_TRUE(art::DrawPicture(path, c)) << path;
+  std::vector<uint32_t> px = c.Pixels();
+  std::vector<bool> rows(880);
+  for (int y = 0; y < 880; ++y) rows[y] = (px[size_t(y) * 720 + 40] >> 24) > 40 && (px[size_t(y) * 720 + 680] >> 24) > 40;
+  return rows;
+}
+
+struct TapStep {
+  const char* step;
+  art::View view;  // what the step shows under its words
+  const char* region;  // what it asks the player to tap
+};
+
+TEST(TutorialPagesTest, TheWordsNeverHideTheThingToTap) {
+  // The step, what it shows under its words, and where that thing is. Room 1 is disturbed during the tutorial, but its things stand where they
+  // stand in the clean pictures.
+  const TapStep steps[] = {
+      {"GOBED", {"bed", {"Room/1E"}, {}}, "bedPos"},
+      {"GETKEY", {"red key", {"CloseUp/BOX_REDKEY"}, {}}, "redkeyPos"},
+      {"BOXOPEN", {"box", {"CloseUp/BOX"}, {}}, "boxPos"},
+      {"GETEGG", {"open box with the egg", {"CloseUp/BOX_OPEN_EGG"}, {}}, "boxPos"},
+      // Not a tap: the words are about the egg shown large below them.
+      {"ITEMMODE", {"egg shown large", {"Item/EGG"}, {}}, "allPos"},
+  };
+  for (const TapStep& s : steps) {
+    std::vector<bool> drawn = art::DrawnMask(s.view);
+    art::Box r = art::Region(s.region);
+    int thingTop = 880;
+    for (int y = std::max(0, int(r.y)); y < std::min(880, int(r.b())) && thingTop == 880; ++y)
+      for (int x = std::max(0, int(r.x)); x < std::min(720, int(r.r())); ++x)
+        if (drawn[size_t(y) * 720 + x]) {
+          thingTop = y;
+          break;
+        }
+    ASSERT_LT(thingTop, 880) << s.step << ": nothing drawn on " << s.region;
+    for (const char* suffix : {"", "_E"}) {
+      std::string path = std::string("Tutorial/TUTORIAL_") + s.step + suffix;
+      std::vector<bool> panel = PanelRows(path);
+      int panelBottom = -1;
+      for (int y = 0; y < 880; ++y)
+        if (panel[y]) panelBottom = y;
+      ASSERT_GE(panelBottom, 0) << path << " has no text panel";
+      EXPECT_LT(panelBottom, thingTop) << path << ": the words hide the top of the " << s.view.name;
+    }
+  }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr Words kMarks[] = {
 constexpr Words kWords[] = {
     // --- Tutorial: the instruction at the top of the main screen ---
     {"tutorial.LEFTRIGHT", "下の|← →ボタンで|向きを|変えられます。\nベッドの|ある|壁を|探しましょう。",
-     "Turn with the ← and → buttons below.\nFind the wall with the bed."},
+     "Turn with the buttons ← and → below.\nFind the wall with the bed."},
     {"tutorial.GOBED", "ベッドを|タップして|みましょう。", "Tap the bed."},
     {"tutorial.GETKEY", "箱の|横に|赤い鍵が|あります。\nタップして|手に|入れましょう。",
      "A red key lies by the box.\nTap it to take it."},

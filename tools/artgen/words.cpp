@@ -39,7 +39,7 @@ struct Step {
 const std::map<std::string, Step>& Steps() {
   static const std::map<std::string, Step> steps = {
       {"LEFTRIGHT", {-2, 0, Dir::Down}},   {"GOBED", {360, 420, Dir::Down}},    {"GETKEY", {545, 400, Dir::Down}},
-      {"SELECTKEY", {57, 850, Dir::Down}}, {"BOXOPEN", {360, 420, Dir::Down}},  {"GETEGG", {360, 420, Dir::Down}},
+      {"SELECTKEY", {57, 850, Dir::Down}}, {"BOXOPEN", {360, 350, Dir::Down}},  {"GETEGG", {360, 380, Dir::Down}},
       {"ENLARGE", {57, 850, Dir::Down}},   {"ITEMMODE", {360, 850, Dir::Down}}, {"HINT", {500, 850, Dir::Down}},
       {"BACK", {360, 850, Dir::Down}},
   };
