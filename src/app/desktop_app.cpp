@@ -23,9 +23,9 @@ int RunDesktop(const Options& options) {
 
 ShotRenderer MakeShotRenderer(const Options& options) {
   sdl::AssetRoots roots = sdl::DefaultAssetRoots(options.assetsDir);
-  return [roots](const Stage& stage, const host::Overlay&, int width, int height, const std::string& path,
+  return [roots](const Stage& stage, const host::Overlay& overlay, int width, int height, const std::string& path,
                  std::string& error) {
-    return sdl::RenderStageToPng(stage, width, height, roots, nullptr, path, error);
+    return sdl::RenderStageToPng(stage, width, height, roots, nullptr, path, error, &overlay);
   };
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "host/overlay.h"
 #include "platform/sdl/desktop_ads.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/stage.h"
@@ -10,8 +11,9 @@
 namespace dome::sdl {
 
 // Renders the stage at width x height pixels (letterboxed like the window)
-// into a PNG file. False with the reason in `error` when it cannot.
+// into a PNG file, with the overlay over it when given. False with the reason
+// in `error` when it cannot.
 bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
-                      const std::string& path, std::string& error);
+                      const std::string& path, std::string& error, const host::Overlay* overlay = nullptr);
 
 }  // namespace dome::sdl
