@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/shot.h"
 #include "platform/store/save_file.h"
 
@@ -126,13 +127,19 @@ int DesktopGame::Open() {
   // before the first frame, and a later scale change would decode them twice.
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
   pictures_.cache = cache_.get();
+  for (const host::CueKind& k : host::CueKinds()) cache_->Prefetch(std::string(k.picture));
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
+  cues_.enabled = options_.settings.soundCues;
+  cueSounds_ = std::make_unique<host::CueSounds>(*sounds_, cues_);
   trace_.enabled = options_.trace;
-  if (options_.trace) manager_->onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
+  manager_->onLoad = [this](const std::string& name) {
+    cues_.Clear();
+    trace_.Event("load " + name);  // printed with --trace only
+  };
   ads_ = std::make_unique<DesktopAds>(options_.settings.ads);
   services_ = std::make_unique<Services>(
-      Services{stage_, *sounds_, input_, *store_, log_, browser_, *ads_, *manager_, options_.settings});
+      Services{stage_, *cueSounds_, input_, *store_, log_, browser_, *ads_, *manager_, options_.settings});
   RegisterGameScreens(*manager_);
   manager_->Attach(*services_);
 
@@ -207,6 +214,7 @@ void DesktopGame::ReplayStep(host::FrameInput& in) {
   for (const std::string& n : step.notes) std::cerr << "dome-escape: replay " << n << '\n';
   if (step.adReady) ads_->scriptedReady = *step.adReady;
   if (step.adReward) ads_->scriptedReward = *step.adReward;
+  if (step.hotspots) replayHotspots_ = *step.hotspots;
   shotPath_ = step.shot;
   in = step.input;
   if (!in.clicked.empty()) {
@@ -229,6 +237,7 @@ void DesktopGame::Frame(const host::FrameInput& in) {
     return;
   }
   if (!running_) return;
+  if (in.released) cues_.Released(in.x, in.y);
   host::StepFrame(*manager_, input_, in, delta_);
   if (record_) {
     record_->recorder().Frame(delta_, in);
@@ -242,14 +251,27 @@ void DesktopGame::Frame(const host::FrameInput& in) {
   }
 }
 
+host::Overlay DesktopGame::OverlayNow() {
+  bool held = (HotspotsHeld(pointer_) || replayHotspots_) && options_.settings.hotspots && !ads_->Covering();
+  return host::OverlayNow(cues_, manager_->Current(), held);
+}
+
 void DesktopGame::Draw() {
   // A frame that looks like the last one is not drawn: the window keeps it.
+  // The overlay changes by the frame while it shows, and its last frame must
+  // be drawn away.
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
-  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) SDL_RenderPresent(sdl_.renderer);
+  host::Overlay overlay = OverlayNow();
+  if (!overlay.Empty() || overlayShown_) painter_.Redraw();
+  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) {
+    DrawOverlay(sdl_.renderer, *cache_, overlay, area_, false);
+    SDL_RenderPresent(sdl_.renderer);
+    overlayShown_ = !overlay.Empty();
+  }
   ++drawn_;
   if (shotPath_) {
     std::string error;
-    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))
+    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &overlay))
       std::cerr << "dome-escape: shot: " << error << '\n';
     shotPath_.reset();
   }
