@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/script.h"
+#include "support/run_game.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool Has(const std::string& text, const std::string& line) {
 
 TEST(Runner, ScriptErrorsNameTheLine) {
   struct Case {
-    const char* script;
+    std::string script;
     const char* message;
   } cases[] = {
       {"dump\nfly 1 2\n", "error: line 2: unknown command 'fly'"},
@@ -77,13 +78,47 @@ TEST(Runner, ScriptErrorsNameTheLine) {
       {"fps 2.5\n", "error: line 1: fps needs a whole number from 1 to 1000"},
       {"ad maybe\n", "error: line 1: ad takes ready, none, reward or noreward"},
       {"tap x 3\n", "error: line 1: tap needs two numbers"},
+      // Outside input is bounded, and echoed without its control bytes.
+      {"dump\n# an endless comment " + std::string(5000, 'x') + "\n", "error: line 2: the line is longer than 4096 bytes"},
+      {"fly\x1b[31m\n", "error: line 1: unknown command 'fly\\x1b[31m'"},
+      {"wait 86400\nfps 1000\nframes 1000\n", "error: line 3: the script runs longer than 86400 s of game time in all"},
   };
   for (const Case& c : cases) {
     Result r = RunGame(c.script);
-    EXPECT_EQ(r.code, 2) << c.script;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " -> " << r.err;
-    EXPECT_EQ(r.out, "") << "a bad script runs nothing: " << c.script;
+    EXPECT_EQ(r.code, 2) << c.script.substr(0, 60);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script.substr(0, 60) << " -> " << r.err;
+    EXPECT_EQ(r.out, "") << "a bad script runs nothing: " << c.script.substr(0, 60);
   }
+}
+
+TEST(Runner, ScriptsAreBoundedInSizeAndCommands) {
+  std::string many;
+  for (std::size_t i = 0; i <= dome::host::kMaxScriptCommands; ++i) many += "fps 60\n";
+  auto parsed = dome::host::ParseScript(many);
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(parsed.error->message, "the script has more than 1000000 commands");
+  EXPECT_TRUE(parsed.commands.empty());
+
+  std::string huge(dome::host::kMaxScriptBytes + 10, '\n');
+  parsed = dome::host::ParseScript(huge);
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(parsed.error->message, "the script is larger than 16 MiB");
+}
+
+TEST(Runner, AnEndlessScriptStopsAtItsFirstLine) {
+  dome::test::RunSettings settings;
+  settings.timeoutSeconds = 20;
+  dome::test::GameRun zero = dome::test::RunBinary({"--headless", "/dev/zero"}, settings);
+  EXPECT_FALSE(zero.hung);
+  EXPECT_EQ(zero.code, 2);
+  EXPECT_NE(zero.err.find("error: line 1: the line is longer than 4096 bytes"), std::string::npos) << zero.err;
+}
+
+TEST(Runner, AByteOrderMarkStartsAScriptAndClickedNamesAreEchoedSafely) {
+  Result r = RunGame("\xEF\xBB\xBF" "click no\x07such\ndump\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(Has(r.out, "ignored click no\\x07such")) << r.out;
+  EXPECT_TRUE(Has(r.out, "screen Title")) << r.out;
 }
 
 TEST(Runner, ParsedCommandsFormatBack) {

@@ -1,5 +1,6 @@
 #include "playtest/solver.h"
 
+#include <memory>
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
@@ -333,11 +334,17 @@ std::optional<Command> Solver::Next(Runner& runner) {
   return Planner(*g, macro_, macroGoal_, goal_).Plan();
 }
 
-std::string SolveToEnd(Runner& runner, long maxCommands) {
+Guide SolverGuide() {
+  auto solver = std::make_shared<Solver>();
+  return [solver](Runner& r) { return solver->Next(r); };
+}
+
+std::string SolveToEnd(Runner& runner, long maxCommands, std::vector<Command>* moves) {
   Solver solver;
   for (long i = 0; i < maxCommands; ++i) {
     std::optional<Command> c = solver.Next(runner);
     if (!c) return {};
+    if (moves) moves->push_back(*c);
     if (!runner.Execute(*c))
       return "the run ended at \"" + FormatCommand(*c) + "\" (" + solver.Goal() + "), " + Describe(runner);
   }

@@ -11,6 +11,7 @@
 #include "common/screen_manager.h"
 #include "common/services.h"
 #include "common/settings.h"
+#include "host/exit_codes.h"
 #include "host/frame_step.h"
 #include "host/script.h"
 #include "host/trace.h"
@@ -29,9 +30,9 @@ struct RunnerOptions {
 };
 
 // Exit codes of a run.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitScriptError = 2;
-inline constexpr int kExitNoController = 3;
+using host::kExitNoController;
+using host::kExitOk;
+using host::kExitScriptError;
 
 class Runner {
  public:

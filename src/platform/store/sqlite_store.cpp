@@ -42,7 +42,10 @@ bool IsBusy(int code) {
 // The cause of a failure in plain words, then SQLite's own.
 std::string Cause(sqlite3* db) {
   if (!db) return "out of memory";
-  const std::string detail = sqlite3_errmsg(db);
+  std::string detail = sqlite3_errmsg(db);
+  // The system's own word on a failed read or write ("File too large").
+  if (const int err = sqlite3_system_errno(db); err != 0 && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR)
+    detail += std::string(": ") + std::strerror(err);
   const char* cause = nullptr;
   switch (sqlite3_extended_errcode(db) & 0xff) {
     case SQLITE_FULL: cause = "the disk is full"; break;
@@ -272,7 +275,8 @@ std::vector<StoreEntry> ReadSaveFile(const std::string& path) {
 
 SqliteStore::~SqliteStore() {
   if (depth_ > 0) depth_ = 0;
-  if (db_ && !dirty_.empty()) Finish();
+  // One wait for a lock at the end of a run is enough.
+  if (db_ && !dirty_.empty()) finished_ ? static_cast<void>(Commit()) : static_cast<void>(Finish());
   sqlite3_finalize(upsert_);
   sqlite3_close(db_);
   // lock_ closes after the database: closing a descriptor of the file first
@@ -400,6 +404,7 @@ void SqliteStore::Retry() {
 }
 
 bool SqliteStore::Finish() {
+  finished_ = true;
   if (db_ && depth_ == 0 && !dirty_.empty()) {
     sqlite3_busy_timeout(db_, kFinishWaitMs);
     Commit();

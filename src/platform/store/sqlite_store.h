@@ -78,6 +78,7 @@ class SqliteStore : public Store {
   // it lasts, as the next frames' retries usually get through.
   bool busyRun_ = false;
   bool failing_ = false;
+  bool finished_ = false;
   Clock::time_point runStart_{}, lastTry_{};
   int failedRuns_ = 0;
   std::string lastFailure_;
