@@ -86,6 +86,9 @@ class DesktopGame {
 
  private:
   GameArea AreaNow() const;
+  // Whether someone may be there to press a message box.
+  bool Interactive() const;
+  void SaveRecording();
   // A window or touch position as a release in reference coordinates, if it
   // lies on the game area.
   void QueueRelease(const Release& r);
@@ -121,6 +124,7 @@ class DesktopGame {
   bool running_ = false, minimised_ = false, opened_ = false;
   std::optional<std::string> shotPath_;
   int exitCode_ = 0;
+  bool recordFailed_ = false;
 };
 
 // Plays in a window until it is closed; returns the exit code.

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/echo.h"
 #include "platform/picture_path.h"
 
 extern char** environ;
@@ -39,7 +40,13 @@ void SystemBrowser::Open(std::string_view url) {
 void TraceLog::Write(std::string_view line) { trace_.Event("log " + std::string(line)); }
 
 void ReportOnce::operator()(const std::string& name) {
-  if (seen_.insert(name).second) std::cerr << "dome-escape: " << what_ << " \"" << name << "\" not found\n";
+  if (seen_.insert(name).second) std::cerr << "dome-escape: " << what_ << " \"" << Echo(name) << "\" not found\n";
+}
+
+void ReportOnce::operator()(const std::string& name, const std::string& why) {
+  if (why.empty()) return (*this)(name);
+  if (seen_.insert(name).second)
+    std::cerr << "dome-escape: " << what_ << " \"" << Echo(name) << "\": the file " << why << "; not shown\n";
 }
 
 }  // namespace dome::sdl

@@ -44,6 +44,8 @@ class ReportOnce {
  public:
   explicit ReportOnce(std::string what) : what_(std::move(what)) {}
   void operator()(const std::string& name);
+  // A file that is there but cannot be used, and why.
+  void operator()(const std::string& name, const std::string& why);
 
  private:
   std::string what_;

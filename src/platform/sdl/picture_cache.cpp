@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/sdl/picture_file.h"
+
 namespace dome::sdl {
 
 std::string AssetRoots::Find(const std::string& relative) const {
@@ -63,6 +65,8 @@ SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
 Decoded DecodePicture(const std::string& file, float scale) {
   Decoded d;
   if (file.empty()) return d;
+  d.problem = CheckPictureFile(file);
+  if (!d.problem.empty()) return d;
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return d;
   // One pixel format for every texture: the renderer copies rows without converting.
@@ -187,8 +191,7 @@ std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
   return out;
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
-                           std::function<void(const std::string&)> onMissing)
+PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes, OnMissing onMissing)
     : renderer_(renderer), decoder_(decoder), budget_(budgetBytes), onMissing_(std::move(onMissing)) {}
 
 PictureCache::~PictureCache() { Drop(); }
@@ -230,7 +233,7 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
       ++decodes_;
     }
   }
-  if (!e.texture && onMissing_) onMissing_(path);
+  if (!e.texture && onMissing_) onMissing_(path, decoded.problem);
   e.lastUse = frame_;
   bytes_ += e.bytes;
   peak_ = std::max(peak_, bytes_);

@@ -38,6 +38,7 @@ struct Decoded {
   // A picture with transparent margins keeps only the part inside them: the
   // surface sits at (x, y) of the whole picture, which is fullW x fullH.
   int x = 0, y = 0, fullW = 0, fullH = 0;
+  std::string problem;  // why a file that is there was not decoded
 };
 
 // Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures
@@ -93,9 +94,10 @@ class PictureCache {
     std::uint64_t lastUse = 0;
   };
 
-  // onMissing is told about each missing picture once.
-  PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
-               std::function<void(const std::string&)> onMissing);
+  // onMissing is told about each picture that cannot be shown: its path, and
+  // why when the file is there (empty when it is missing).
+  using OnMissing = std::function<void(const std::string& path, const std::string& why)>;
+  PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes, OnMissing onMissing);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -130,7 +132,7 @@ class PictureCache {
   SDL_Renderer* renderer_;
   Decoder& decoder_;
   std::size_t budget_;
-  std::function<void(const std::string&)> onMissing_;
+  OnMissing onMissing_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::size_t bytes_ = 0, peak_ = 0;
   std::uint64_t frame_ = 1;
