@@ -24,7 +24,7 @@ class ScreenController {
   Sequences sequences;
 
  protected:
-  void StartSequence(Sequence s) { sequences.Start(std::move(s)); }
+  SequenceHandle StartSequence(Sequence s) { return sequences.Start(std::move(s)); }
   Services& svc;
 };
 

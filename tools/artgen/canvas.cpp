@@ -36,6 +36,20 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
+std::vector<uint32_t> Canvas::Pixels() const {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  std::vector<uint32_t> out(size_t(w_) * h_);
+  for (int y = 0; y < h_; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    std::copy(row, row + w_, out.begin() + size_t(y) * w_);
+  }
+  return out;
+}
+
+void Canvas::MarkBackdrop() { backdrop_ = Pixels(); }
+
 bool Canvas::WritePng(const std::string& path) {
   cairo_surface_flush(surface_);
   return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -134,6 +148,11 @@ void Canvas::Glow(double cx, double cy, double radius, const Color& c) {
 
 void Canvas::Label(const std::string& text, const Box& b, double size, const Color& c, Align align, bool bold,
                    bool japanese, bool keepLines) {
+  if (!wordsAllowed_) {
+    bool letter = !g_utf8_validate(text.c_str(), -1, nullptr);
+    for (const char* p = text.c_str(); !letter && *p; p = g_utf8_next_char(p)) letter = g_unichar_isalpha(g_utf8_get_char(p));
+    if (letter) throw std::runtime_error("words in a shared picture: \"" + text + "\"");
+  }
   // Japanese wraps between any two characters: keep a number with the
   // counter or word after it ("8回目") by a word joiner.
   std::string shown;
@@ -274,6 +293,7 @@ void Canvas::Room(const Color& wall, const Color& floor, double floorTop) {
   // Light from a ceiling lamp above the middle, darker corners.
   Glow(w_ / 2.0, 0, w_ * 0.75, {1, 0.97, 0.88, 0.22});
   Vignette(0.28);
+  MarkBackdrop();
 }
 
 void Canvas::Vignette(double strength) {

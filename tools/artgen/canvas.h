@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -52,6 +54,17 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   cairo_t* cr() { return cr_; }
+  // Pictures both languages see may not carry words: with words off, a label
+  // holding a letter of any script throws (digits and signs stay allowed).
+  void AllowWords(bool allowed) { wordsAllowed_ = allowed; }
+  bool WordsAllowed() const { return wordsAllowed_; }
+  // Remembers the picture as it is now as its backdrop (wall, floor, cloth),
+  // so a check can tell drawn things from what lies behind them.
+  void MarkBackdrop();
+  bool HasBackdrop() const { return !backdrop_.empty(); }
+  // Premultiplied ARGB pixels, row by row without padding.
+  std::vector<uint32_t> Pixels() const;
+  const std::vector<uint32_t>& BackdropPixels() const { return backdrop_; }
   int W() const { return w_; }
   int H() const { return h_; }
   Box All() const { return {0, 0, double(w_), double(h_)}; }
@@ -98,6 +111,8 @@ class Canvas {
   cairo_surface_t* surface_;
   cairo_t* cr_;
   int w_, h_;
+  bool wordsAllowed_ = true;
+  std::vector<uint32_t> backdrop_;
 };
 
 // Palette shared by every picture.

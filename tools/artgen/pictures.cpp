@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/picture_catalogue.h"
+
 namespace art {
 
 namespace {
@@ -41,8 +43,21 @@ Size PictureSize(const std::string& path) {
   return {720, 1280};
 }
 
+bool BilingualScreen(const std::string& path) {
+  return Is(path, {"ETC/TITLE", "ETC/COPYRIGHT", "ETC/SELECTLANGUAGE", "ETC/CONGRATS", "ETC/RETURN"});
+}
+
+bool SharedPicture(const std::string& path) {
+  std::string folder = Folder(path);
+  if (folder == "Tutorial" || folder == "Tips" || BilingualScreen(path)) return false;
+  if (folder != "ETC") return true;
+  bool japanese = path.size() > 2 && path.compare(path.size() - 2, 2, "_J") == 0;
+  return !japanese && !dome::PictureCatalogue().count(path + "_J");
+}
+
 bool DrawPicture(const std::string& path, Canvas& c) {
   std::string folder = Folder(path), name = Name(path);
+  c.AllowWords(!SharedPicture(path));
   if (folder == "Room") return DrawRoom(name, c);
   if (folder == "CloseUp") return DrawRoomOneCloseUp(name, c) || DrawMachineCloseUp(name, c);
   if (folder == "Item") return DrawItem(name, c);

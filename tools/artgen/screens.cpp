@@ -108,11 +108,22 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     c.Rounded(c.All().Inset(6), 30, yes ? Hex(0x39a85a) : Hex(0x9a9088), pal::kInk, 6);
     c.Label(yes ? (jp ? "はい" : "Yes") : (jp ? "いいえ" : "No"), c.All().Inset(20), 90, pal::kWhite, Align::Center, true, jp);
   } else if (name == "CONGRATS") {
-    // Drawn over "RETURN": it keeps clear of the words below and the top band.
-    cairo_rectangle(c.cr(), 0, 110, 720, 720);
-    cairo_clip(c.cr());
+    // Drawn over "RETURN": it keeps clear of the words below and the top band,
+    // and melts into the blue behind it at both ends instead of a hard edge.
+    cairo_t* cr = c.cr();
+    cairo_push_group(cr);
     Night(c);
     DomeScene(c, 700, true);
+    cairo_pattern_t* scene = cairo_pop_group(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 100, 0, 850);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.2, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0.78, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, scene);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(scene);
     c.Label("Congratulations!", {30, 160, 660, 110}, 78, Hex(0xfff0c0), Align::Center, true);
     c.Label("おめでとうございます！", {30, 270, 660, 80}, 50, Hex(0xd8e8ff), Align::Center, true, true);
   } else if (name == "RETURN") {

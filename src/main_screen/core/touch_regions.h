@@ -1,23 +1,23 @@
-// The main screen's touch regions: one table of names, fields and rectangles
-// (reference coordinates, strict edges). SetPos fills the controller's fields
-// from it, and the art generator draws every tappable thing from the same rows.
+// The main screen's touch regions: one table of names and rectangles
+// (reference coordinates, strict edges). The controller fills its field of
+// each name from it (core/region_fields.cpp), and the art generator draws
+// every tappable thing from the same rows. The table knows nothing of the
+// controller, so changing the controller does not redraw the pictures.
 #pragma once
 
+#include <cstddef>
 #include <span>
-
-#include "common/touch.h"
 
 namespace dome {
 
-class GameController;
-
 struct RegionEntry {
   const char* name;
-  TouchPoint GameController::*field;
   float startX, startY, endX, endY;
 };
 
-// All 109 regions, in the order SetPos creates them.
+inline constexpr std::size_t kMainRegionCount = 109;
+
+// All regions, in the order SetPos creates them.
 std::span<const RegionEntry> MainRegions();
 
 }  // namespace dome

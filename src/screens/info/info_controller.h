@@ -52,13 +52,13 @@ class InfoController : public ScreenController {
 
   // State, as plain fields.
   std::unique_ptr<InterstitialAd> interstitial;
-  bool is_close_interstitial = false;
+  bool is_close_interstitial = false;  // the interstitial was closed; the next request replaces it
   Touch touch;
   Holder* baseSprite = nullptr;
   bool japanMode = false;
   bool disabledUI = false;
   int chapterNum = 0;
-  int infoMode = COVER;
+  int infoMode = COVER;  // COVER the menu, RESET the reset question
   Holder* alertImage = nullptr;
   Button* leftButton = nullptr;
   Button* rightButton = nullptr;
