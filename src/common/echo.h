@@ -37,20 +37,15 @@ inline std::string Echo(std::string_view s, std::size_t maxShown = 200) {
   std::size_t i = 0;
   while (i < s.size() && i < maxShown) {
     std::size_t n = PrintableRun(s, i);
-    if (n > 0 && s[i] != '\\') {
+    if (n > 0) {
       out.append(s.substr(i, n));
       i += n;
       continue;
     }
     auto c = static_cast<unsigned char>(s[i]);
-    out += '\\';
-    if (c == '\\') {
-      out += '\\';
-    } else {
-      out += 'x';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
     ++i;
   }
   if (i < s.size()) out += "...";
