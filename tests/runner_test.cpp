@@ -92,17 +92,26 @@ TEST(Runner, ScriptErrorsNameTheLine) {
 }
 
 TEST(Runner, ScriptsAreBoundedInSizeAndCommands) {
-  std::string many;
-  for (std::size_t i = 0; i <= dome::host::kMaxScriptCommands; ++i) many += "fps 60\n";
-  auto parsed = dome::host::ParseScript(many);
-  ASSERT_TRUE(parsed.error);
-  EXPECT_EQ(parsed.error->message, "the script has more than 1000000 commands");
-  EXPECT_TRUE(parsed.commands.empty());
-
-  std::string huge(dome::host::kMaxScriptBytes + 10, '\n');
-  parsed = dome::host::ParseScript(huge);
-  ASSERT_TRUE(parsed.error);
-  EXPECT_EQ(parsed.error->message, "the script is larger than 16 MiB");
+  using dome::host::ParseScript;
+  const dome::host::ScriptLimits small{.lineBytes = 20, .scriptBytes = 40, .commands = 3};
+  struct Case {
+    std::string script;
+    const char* message;  // empty: parses
+  } cases[] = {
+      {"dump\ndump\ndump\n", ""},
+      {"dump\ndump\ndump\ndump\n", "the script has more than 3 commands"},
+      {"# comments count\n# in bytes, not\n# as commands\n", "the script is larger than 40 bytes"},
+      {"wait 1 # too long a line\n", "the line is longer than 20 bytes"},
+      {"dump\n\n\n\n\n\n\n\n\n\n\n\n\ndump\n", ""},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseScript(c.script, small);
+    EXPECT_EQ(parsed.error ? parsed.error->message : "", c.message) << c.script;
+    if (parsed.error) {
+      EXPECT_TRUE(parsed.commands.empty());
+    }
+  }
+  EXPECT_EQ(dome::host::ScriptLimits{}.commands, 1000000u);
 }
 
 TEST(Runner, AnEndlessScriptStopsAtItsFirstLine) {

@@ -41,9 +41,9 @@ bool Integer(const std::string& s, double& out, double lo, double hi) {
 
 enum class LineRead { Line, End, TooLong };
 
-// One line without its newline, never longer than kMaxScriptLine: an
-// endless line (a device, a file without newlines) ends the read there.
-LineRead ReadLine(std::istream& in, std::string& line, std::size_t& total) {
+// One line without its newline, never longer than `most` bytes: an endless
+// line (a device, a file without newlines) ends the read there.
+LineRead ReadLine(std::istream& in, std::string& line, std::size_t& total, std::size_t most) {
   line.clear();
   std::streambuf* sb = in.rdbuf();
   bool any = false;
@@ -51,7 +51,7 @@ LineRead ReadLine(std::istream& in, std::string& line, std::size_t& total) {
     any = true;
     ++total;
     if (c == '\n') return LineRead::Line;
-    if (line.size() >= kMaxScriptLine) return LineRead::TooLong;
+    if (line.size() >= most) return LineRead::TooLong;
     line.push_back(static_cast<char>(c));
   }
   return any ? LineRead::Line : LineRead::End;
@@ -59,7 +59,7 @@ LineRead ReadLine(std::istream& in, std::string& line, std::size_t& total) {
 
 }  // namespace
 
-ParsedScript ParseScript(std::istream& in) {
+ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits) {
   ParsedScript result;
   std::string raw;
   int lineNo = 0;
@@ -68,12 +68,12 @@ ParsedScript ParseScript(std::istream& in) {
     result.commands.clear();
   };
   std::size_t total = 0;
-  for (LineRead r; (r = ReadLine(in, raw, total)) != LineRead::End;) {
+  for (LineRead r; (r = ReadLine(in, raw, total, limits.lineBytes)) != LineRead::End;) {
     ++lineNo;
     if (r == LineRead::TooLong)
-      return fail("the line is longer than " + std::to_string(kMaxScriptLine) + " bytes"), result;
-    if (total > kMaxScriptBytes)
-      return fail("the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"), result;
+      return fail("the line is longer than " + std::to_string(limits.lineBytes) + " bytes"), result;
+    if (total > limits.scriptBytes)
+      return fail("the script is larger than " + std::to_string(limits.scriptBytes) + " bytes"), result;
     // Editors on some systems start a file with a byte-order mark.
     if (lineNo == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -133,8 +133,8 @@ ParsedScript ParseScript(std::istream& in) {
     } else {
       return fail("unknown command " + Quoted(op, 40)), result;
     }
-    if (result.commands.size() >= kMaxScriptCommands)
-      return fail("the script has more than " + std::to_string(kMaxScriptCommands) + " commands"), result;
+    if (result.commands.size() >= limits.commands)
+      return fail("the script has more than " + std::to_string(limits.commands) + " commands"), result;
     result.commands.push_back(std::move(c));
   }
   return result;
@@ -159,9 +159,9 @@ std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands) {
   return std::nullopt;
 }
 
-ParsedScript ParseScript(const std::string& text) {
+ParsedScript ParseScript(const std::string& text, const ScriptLimits& limits) {
   std::istringstream in(text);
-  return ParseScript(in);
+  return ParseScript(in, limits);
 }
 
 std::string FormatCommand(const Command& c) {

@@ -21,9 +21,11 @@ struct Command {
   std::string word;  // button name, ad behaviour or file path
 };
 
-inline constexpr std::size_t kMaxScriptLine = 4096;             // bytes a line
-inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;  // bytes a script
-inline constexpr std::size_t kMaxScriptCommands = 1000000;
+struct ScriptLimits {
+  std::size_t lineBytes = 4096;
+  std::size_t scriptBytes = std::size_t{16} << 20;
+  std::size_t commands = 1000000;
+};
 inline constexpr double kMaxScriptSeconds = 86400;  // game time of a whole run
 
 struct ScriptError {
@@ -36,8 +38,8 @@ struct ParsedScript {
   std::vector<Command> commands;
   std::optional<ScriptError> error;
 };
-ParsedScript ParseScript(std::istream& in);
-ParsedScript ParseScript(const std::string& text);
+ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits = {});
+ParsedScript ParseScript(const std::string& text, const ScriptLimits& limits = {});
 
 // Where the script's game time (waits, frames, and a frame for each tap and
 // click, at the script's frame rates) passes kMaxScriptSeconds, if it does.
