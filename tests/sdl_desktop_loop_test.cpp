@@ -1,16 +1,19 @@
 // The window build's loop, driven a frame at a time on SDL's dummy video and
 // audio drivers: a mouse release on the title's language choice goes through
 // the event handling, the pointer queue and the shared frame step into the
-// logic, and closing the window saves.
+// logic, and closing the window saves; a replay plays on its own store and
+// leaves the window to the player when it ends.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/sdl/desktop_game.h"
 #include "platform/store/sqlite_store.h"
+#include "support/child_process.h"
 
 namespace dome::sdl {
 namespace {
@@ -56,6 +59,72 @@ TEST(DesktopLoop, AReleaseReachesTheLogicAndClosingSaves) {
   EXPECT_EQ(store.GetText("JAPANMODE"), "True");
   EXPECT_EQ(store.GetText("ENTRYFLAG"), "True");
   fs::remove_all(dir);
+}
+
+// Steps until the game ends or `limit` turns have run; the turns run.
+int StepUntilEnd(DesktopGame& game, int limit) {
+  int n = 0;
+  while (n < limit && game.Step()) ++n;
+  return n;
+}
+
+TEST(DesktopLoop, ReplayWithoutStoreLeavesThePlayersSaveUntouched) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test::TempDir dir("dome-replay-save");
+  // The player's own save, where the window looks for it, from a game well
+  // past the title: a replay on it would change it at once.
+  setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
+  fs::path folder = dir.path / "DomeEscape" / "dome-escape";
+  fs::create_directories(folder);
+  fs::path save = folder / "save.db";
+  {
+    SqliteStore store(save.string());
+    store.BeginSave();
+    store.SetInt("CHAPTERNUM", 1);
+    store.SetText("JAPANMODE", "True");
+    ASSERT_TRUE(store.EndSave());
+  }
+  std::string before = test::Slurp(save);
+  fs::path script = dir.path / "session.txt";
+  std::ofstream(script) << "size 450 800\nwait 0.2\ntap 360 510\nwait 0.3\nquit\n";
+
+  WindowOptions o;
+  o.replayPath = script.string();
+  o.exitAfterReplay = true;
+  DesktopGame game(o);
+  ASSERT_EQ(game.Open(), 0);
+  EXPECT_LT(StepUntilEnd(game, 600), 600) << "--exit-after-replay did not close the window";
+  // The recording started from a first start: its tap chose English.
+  EXPECT_TRUE(game.GameStage().FindHolder("LANGUAGE")->Picture().empty()) << "the replay did not play";
+  EXPECT_EQ(game.Close(), 0);
+  unsetenv("XDG_DATA_HOME");
+
+  EXPECT_TRUE(test::Slurp(save) == before) << "the replay wrote to the player's save";
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"save.db"});
+}
+
+TEST(DesktopLoop, ARecordingsFinalQuitEndsTheReplayNotTheWindow) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test::TempDir dir("dome-replay-quit");
+  fs::path script = dir.path / "session.txt";
+  std::ofstream(script) << "size 450 800\nwait 0.1\nquit\n";
+  WindowOptions o;
+  o.storePath = (dir.path / "save.db").string();
+  o.replayPath = script.string();
+  DesktopGame game(o);
+  ASSERT_EQ(game.Open(), 0);
+  // Well past the script's end the window still runs, and takes the player's input.
+  EXPECT_EQ(StepUntilEnd(game, 30), 30);
+  Holder* language = game.GameStage().FindHolder("LANGUAGE");
+  ASSERT_EQ(language->Picture(), "ETC/SELECTLANGUAGE");
+  PushLeftRelease(game, 360, 510);
+  ASSERT_TRUE(game.Step());
+  EXPECT_TRUE(language->Picture().empty()) << "after the replay the player's release did not reach the title";
+  EXPECT_EQ(game.Close(), 0);
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ TEST(SettingsFile, ReadsEveryKeyAroundCommentsAndBlankLines) {
       "\trewarded_unit_id =\tca-app-pub-1/333\n"
       "   # indented comment\n"
       "privacy_site = https://games.example.com:8443/\n"
-      "ads = false");
+      "ads = false\n"
+      "pause_when = unfocused");
   EXPECT_TRUE(p.messages.empty()) << p.messages.front();
+  EXPECT_TRUE(p.settings.pauseWhenUnfocused);
+  EXPECT_FALSE(ParseSettings("").settings.pauseWhenUnfocused);
   EXPECT_EQ(p.settings.bannerUnitId, "ca-app-pub-1/111");
   EXPECT_EQ(p.settings.interstitialUnitId, "ca-app-pub-1/222");
   EXPECT_EQ(p.settings.rewardedUnitId, "ca-app-pub-1/333");
@@ -38,6 +41,7 @@ TEST(SettingsFile, BadLinesKeepTheDefaultAndNameTheLine) {
       {"Ads = true", "unknown setting 'Ads'"},
       {"ads = yes", "ads must be true or false, not 'yes'; keeping the value of line 1"},
       {"ads =", "ads must be true or false, not ''"},
+      {"pause_when = never", "pause_when must be minimised or unfocused, not 'never'; keeping the default"},
       {"rewarded_unit_id =", "rewarded_unit_id is empty; keeping the default"},
       {"rewarded_unit_id = two words", "rewarded_unit_id 'two words' has spaces or control characters"},
       {"banner_unit_id = a\x1b[2Jb", "banner_unit_id 'a\\x1b[2Jb' has spaces or control characters"},

@@ -13,6 +13,9 @@ struct Settings {
   // Scheme and host of the privacy-policy pages.
   std::string privacySite = "https://dome-escape.example.org";
   bool ads = true;
+  // When a desktop window stops game time and sound: only when minimised or
+  // hidden (false), or also whenever it loses the keyboard focus (true).
+  bool pauseWhenUnfocused = false;
 };
 
 }  // namespace dome

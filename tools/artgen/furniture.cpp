@@ -197,10 +197,6 @@ void LockMark(Canvas& c, double cx, double cy, double s) {
   for (int side : {-1, 1}) c.Line(cx + side * s * 0.62, cy - s * 0.3, cx + side * s * 0.78, cy - s * 0.42, pal::kRed, s * 0.05);
 }
 
-namespace {
-const char kSouthOrder[] = "SSESWS";
-}
-
 void SignStoneSmall(Canvas& c, const Box& b, bool pre) {
   Box stone = b.Inset(10, 6);
   c.Rounded(stone, 26, Hex(0x8d8a80), pal::kInk, 3);
@@ -211,7 +207,7 @@ void SignStoneSmall(Canvas& c, const Box& b, bool pre) {
   } else {
     for (int i = 0; i < 6; ++i) {
       double x = stone.x + stone.w * (0.28 + 0.44 * (i % 2)), y = stone.y + stone.h * (0.2 + 0.3 * (i / 2));
-      c.Symbol(DoorShape(kSouthOrder[i]), x, y, 34, DoorColor(kSouthOrder[i]), pal::kInk, 2);
+      c.Symbol(DoorShape(kSouthDoorOrder[i]), x, y, 34, DoorColor(kSouthDoorOrder[i]), pal::kInk, 2);
     }
   }
 }
@@ -238,7 +234,7 @@ void SignStoneFace(Canvas& c, double t) {
     c.Label("1 → 6", {120, 90, 480, 60}, 40, pal::kInk, Align::Center, true);
     for (int i = 0; i < 6; ++i) {
       double x = 200 + 160 * (i % 3), y = 300 + 260 * (i / 3);
-      DoorTile(c, kSouthOrder[i], x, y, 190, i + 1);
+      DoorTile(c, kSouthDoorOrder[i], x, y, 190, i + 1);
     }
     cairo_pop_group_to_source(c.cr());
     cairo_paint_with_alpha(c.cr(), t);

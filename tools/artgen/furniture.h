@@ -16,6 +16,9 @@ void MiniCabinet(Canvas& c, const Box& b, int highlight);
 Shape DrawerShape(int drawer);
 Color DrawerColor(int drawer);
 void DrawerPlate(Canvas& c, double cx, double cy, double size, int drawer);
+// The order of drawers the door sign gives (LL2 LR1 UR2 LL2 LR1 UR2 LR1 UR2);
+// the hints draw the same one.
+inline constexpr int kDrawerOrder[8] = {3, 6, 5, 3, 6, 5, 6, 5};
 // The chest as a small sign: its two drawers, the upper or lower one marked.
 void ChestPictogram(Canvas& c, const Box& b, bool upper);
 void Bed(Canvas& c, const Box& b);

@@ -52,15 +52,7 @@ bool DrawItem(const std::string& name, Canvas& c) {
         c.Rounded({kRingX + 240, kRingY - 45, 90, 90}, 8, pal::kBrass, pal::kBrass.Dark(0.45), 5);
         bool none[6] = {};
         KeyButtonRing(c, kRingX, kRingY, kRingR, none, kButton);
-        // The top button puts every light out: a circular arrow says so.
-        double tx = kRingX, ty = kRingY - kRingR;
-        cairo_t* cr = c.cr();
-        cairo_new_path(cr);
-        cairo_arc(cr, tx, ty, kButton * 0.24, -0.2 * M_PI, 1.45 * M_PI);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-        cairo_set_line_width(cr, kButton * 0.07);
-        cairo_stroke(cr);
-        c.Symbol(Shape::Triangle, tx + kButton * 0.2, ty - kButton * 0.16, kButton * 0.16, {1, 1, 1, 0.8});
+        KeyResetMark(c, kRingX, kRingY - kRingR, kButton);
       } else {
         // Low enough that the tutorial's text box above leaves it whole.
         DrawThing(c, name, 360, 490, 520);

@@ -248,10 +248,9 @@ void SouthBottomRight(Canvas& c) {
   SouthBottomFrame(c);
   Box p = {140, 80, 560, 720};
   c.Panel(p, Hex(0xd8d2c4), pal::kInk);
-  const char order[] = "EWWEEWE";
   for (int i = 0; i < 7; ++i) {
     double x = 230 + (i % 4) * 128, y = 230 + (i / 4) * 300;
-    DoorTile(c, order[i], x, y, 170, i + 1);
+    DoorTile(c, kEastDoorOrder[i], x, y, 170, i + 1);
   }
   SideWays(c, true, false);
 }
@@ -369,9 +368,8 @@ void EastMachine(Canvas& c, bool triangle, bool light) {
   } else {
     Box card = plate.Inset(0, -20).Move(0, -20);
     c.Rounded(card, 14, Hex(0xd8d2c4), pal::kInk, 3);
-    const char order[] = "WWSEWW";
     double step = (card.w - 40) / 6;
-    for (int i = 0; i < 6; ++i) DoorTile(c, order[i], card.x + 20 + step * (i + 0.5), card.cy() + 6, std::min(step * 1.25, card.h - 40), i + 1);
+    for (int i = 0; i < 6; ++i) DoorTile(c, kWestDoorOrder[i], card.x + 20 + step * (i + 0.5), card.cy() + 6, std::min(step * 1.25, card.h - 40), i + 1);
   }
   if (light) c.Glow(panel.cx(), panel.cy(), 420, Hex(0xfff2a0, 0.45));
 }

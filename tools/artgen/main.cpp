@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "artgen/icon.h"
 #include "artgen/pictures.h"
 #include "artgen/synth.h"
 #include "artgen/views.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
 
   std::vector<Job> jobs;
   for (const std::string& p : dome::PictureCatalogue()) jobs.push_back({p, false});
+  for (const std::string& p : art::IconPaths()) jobs.push_back({p, false});  // the program's, not the game's
   for (const std::string& clip : art::ClipNames()) jobs.push_back({"Sound/" + clip, true});
   if (!only.empty()) {
     std::erase_if(jobs, [&](const Job& j) { return j.path.find(only) == std::string::npos; });

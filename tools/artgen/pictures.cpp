@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "artgen/icon.h"
 #include "common/picture_catalogue.h"
 
 namespace art {
@@ -34,6 +35,7 @@ Size PictureSize(const std::string& path) {
   if (folder == "ItemBox") return Is(name, {"FRAME", "FRAME_SELECTED"}) ? Size{190, 220} : Size{192, 192};
   if (folder == "UI") return Is(name, {"HOME", "RETURN"}) ? Size{400, 210} : Size{240, 240};
   if (folder == "Basic") return {8, 8};
+  if (folder == "Icon") return {IconSide(name), IconSide(name)};
   if (folder == "ETC") {
     std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0 ? name.substr(0, name.size() - 2) : name;
     if (Is(base, {"RESET", "TIPSSELECT", "TIPSERROR"})) return {600, 480};  // the alert area
@@ -67,6 +69,7 @@ bool DrawPicture(const std::string& path, Canvas& c) {
   if (folder == "Basic") return name == "Blank";  // fully transparent
   if (folder == "Tutorial") return DrawTutorial(name, c);
   if (folder == "Tips") return DrawTips(name, c);
+  if (folder == "Icon") return DrawIcon(name, c);
   return false;
 }
 

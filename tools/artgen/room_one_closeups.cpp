@@ -270,13 +270,12 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
     // lit and that drawer's plate below it.
     c.Fill(c.All(), kFurnitureWood.Dark(0.8));
     c.Panel({30, 30, 660, 820}, Hex(0xf3ead2), pal::kInk);
-    constexpr int kOrder[8] = {3, 6, 5, 3, 6, 5, 6, 5};  // LL2 LR1 UR2 LL2 LR1 UR2 LR1 UR2
     for (int i = 0; i < 8; ++i) {
       double x = 70 + (i % 4) * 155, y = 60 + (i / 4) * 400;
       c.Circle(x + 65, y + 32, 28, pal::kInk);
       c.Label(std::to_string(i + 1), {x + 35, y + 6, 60, 52}, 38, pal::kWhite, Align::Center, true);
-      MiniCabinet(c, {x + 15, y + 76, 100, 190}, kOrder[i]);
-      DrawerPlate(c, x + 65, y + 325, 92, kOrder[i]);
+      MiniCabinet(c, {x + 15, y + 76, 100, 190}, kDrawerOrder[i]);
+      DrawerPlate(c, x + 65, y + 325, 92, kDrawerOrder[i]);
       if (i % 4 != 3) c.Arrow(x + 143, y + 325, 30, Dir::Right, pal::kInk.Alpha(0.6));
     }
   } else if (name == "LUMP") {

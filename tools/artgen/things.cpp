@@ -29,6 +29,16 @@ void KeyButtonRing(Canvas& c, double cx, double cy, double radius, const bool li
   }
 }
 
+void KeyResetMark(Canvas& c, double tx, double ty, double b) {
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_arc(cr, tx, ty, b * 0.24, -0.2 * M_PI, 1.45 * M_PI);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+  cairo_set_line_width(cr, b * 0.07);
+  cairo_stroke(cr);
+  c.Symbol(Shape::Triangle, tx + b * 0.2, ty - b * 0.16, b * 0.16, {1, 1, 1, 0.8});
+}
+
 void KeyHalf(Canvas& c, double cx, double cy, double s, bool bowHalf) {
   Color gold = pal::kBrass, edge = gold.Dark(0.45);
   if (bowHalf) {

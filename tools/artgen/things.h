@@ -32,5 +32,13 @@ Shape EastShape(int n);
 Color EastColor(int n);
 // A door tile with its symbol, as on its wall: the sign stone and the order cards.
 void DoorTile(Canvas& c, char wall, double cx, double cy, double size, int order);
+// The orders of taps on the doors of room 2, by wall: the sign stone gives the
+// south door's, the south machine's card the east door's, the east machine's
+// card the west door's. The hints draw the same ones.
+inline constexpr char kSouthDoorOrder[] = "SSESWS";
+inline constexpr char kEastDoorOrder[] = "EWWEEWE";
+inline constexpr char kWestDoorOrder[] = "WWSEWW";
+// The circular arrow on the key half's top button, which puts every light out.
+void KeyResetMark(Canvas& c, double cx, double cy, double buttonSize);
 
 }  // namespace art

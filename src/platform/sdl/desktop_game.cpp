@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "host/save_report.h"
 #include "platform/sdl/shot.h"
 #include "platform/sdl/whole_file.h"
+#include "platform/store/memory_store.h"
 #include "platform/store/save_file.h"
 
 namespace dome::sdl {
@@ -53,6 +56,7 @@ double Seconds(Uint64 ticks, Uint64 freq) { return static_cast<double>(ticks) / 
 }  // namespace
 
 SdlSession::~SdlSession() {
+  if (hand) SDL_FreeCursor(hand);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   Mix_Quit();
@@ -92,8 +96,15 @@ int DesktopGame::Open() {
   // beside itself under a dated name, the player is told, and a new game
   // starts. A save in use, locked or read-only, and a file not ours, stop
   // the game with the file left as it is.
-  std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
-  OpenedSave opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  // A replay plays on a store in memory unless --store names one: replaying a
+  // recording must not change the player's own game.
+  OpenedSave opened;
+  if (options_.replayPath && !options_.storePath) {
+    opened.store = std::make_unique<MemoryStore>();
+  } else {
+    std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
+    opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  }
   store_ = std::move(opened.store);
   if (!opened.message.empty()) {
     std::cerr << "dome-escape: " << opened.message << '\n';
@@ -131,13 +142,15 @@ int DesktopGame::Open() {
     return 1;
   }
   sdl_.video = true;
+  // SDL fills its table of processor features on first use, unguarded. The
+  // picture decoders' first blits and the audio start-up (which picks its
+  // sample converters from that table once) would race for it: the loser saw
+  // a half-filled table, got no converters, and every clip failed to load.
+  // Filled here, before any thread starts, it is read-only from then on.
+  (void)SDL_HasSSE2();
 
-  int winH = 800;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) winH = std::min(winH, usable.h * 9 / 10);
-  int winW = winH * 9 / 16;
-  sdl_.window = SDL_CreateWindow("Dome Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  LoadWindowState();
+  sdl_.window = OpenWindow();
   if (!sdl_.window) {
     Fail(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
@@ -151,8 +164,14 @@ int DesktopGame::Open() {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
 
+  if (options_.assetsDir) {
+    std::string problem = AssetsDirProblem(*options_.assetsDir);
+    if (!problem.empty()) std::cerr << "dome-escape: " << problem << "; using the built-in pictures and sounds\n";
+  }
   roots_ = DefaultAssetRoots(options_.assetsDir);
   decoder_ = std::make_unique<Decoder>(roots_, 4);
+  decoder_->onDamaged = std::ref(damaged_);
+  SetIcon();
   cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, kPictureBudget, std::ref(missingPicture_));
   // Decodes start at the drawing scale: the title's pictures are asked for
   // before the first frame, and a later scale change would decode them twice.
@@ -160,6 +179,7 @@ int DesktopGame::Open() {
   pictures_.cache = cache_.get();
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
+  sounds_->SetMaster(windowState_.volume, windowState_.muted);
   trace_.enabled = options_.trace;
   if (options_.trace) manager_->onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
   ads_ = std::make_unique<DesktopAds>(options_.settings.ads);
@@ -191,35 +211,35 @@ int DesktopGame::Open() {
   return 0;
 }
 
-void DesktopGame::QueueRelease(const Release& r) {
+std::optional<host::RefPoint> DesktopGame::ToReferencePoint(const Release& r) const {
   int dw = 0, dh = 0, ww = 1, wh = 1;
   SDL_GetRendererOutputSize(sdl_.renderer, &dw, &dh);
   SDL_GetWindowSize(sdl_.window, &ww, &wh);
   GameArea area = FitGameArea(dw, dh);
   float px = r.normalised ? r.x * static_cast<float>(dw) : r.x * static_cast<float>(dw) / static_cast<float>(ww);
   float py = r.normalised ? r.y * static_cast<float>(dh) : r.y * static_cast<float>(dh) / static_cast<float>(wh);
-  if (auto g = ToGamePixels(area, px, py)) {
-    GamePoint ref = ToReference(area, *g);
-    releases_.Push({ref.x, ref.y});
-  }
+  auto g = ToGamePixels(area, px, py);
+  if (!g) return std::nullopt;
+  GamePoint ref = ToReference(area, *g);
+  return host::RefPoint{ref.x, ref.y};
+}
+
+void DesktopGame::QueueRelease(const Release& r) {
+  if (auto p = ToReferencePoint(r)) releases_.Push(*p);
 }
 
 void DesktopGame::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) running_ = false;
-    if (e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-        minimised_ = false;
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-        painter_.Invalidate();
-    }
+    if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window);
+    if (e.type == SDL_KEYDOWN) OnKey(e.key);
+    if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID)
+      pointerAt_ = ToReferencePoint({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false});
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter_.Invalidate();
     if (auto r = ReadRelease(e, pointer_)) QueueRelease(*r);
   }
+  UpdatePause();
 }
 
 host::FrameInput DesktopGame::TakeInput() {
@@ -228,14 +248,14 @@ host::FrameInput DesktopGame::TakeInput() {
   if (auto p = releases_.Pop()) {
     if (ads_->Covering())
       ads_->Release(p->x, p->y);
-    else if (!replay_ || replay_->Done())
+    else if (!replay_)
       in = host::ReleaseAt(stage_, *p);
   }
   return in;
 }
 
 void DesktopGame::ReplayStep(host::FrameInput& in) {
-  if (!replay_ || replay_->Done() || ads_->Covering()) return;
+  if (!replay_ || ads_->Covering()) return;
   host::Replay::Step step = replay_->Next(delta_);
   for (const std::string& n : step.notes) std::cerr << "dome-escape: replay " << n << '\n';
   if (step.adReady) ads_->scriptedReady = *step.adReady;
@@ -252,8 +272,13 @@ void DesktopGame::ReplayStep(host::FrameInput& in) {
       in.y = b->Area().CenterY();
     }
   }
-  if (step.quit) running_ = false;
-  if (replay_->Done()) ads_->scripted = false;
+  // A recording ends with the window's closing; replayed, that ends the
+  // replay and the window is the player's, unless the run is to end with it.
+  if (step.quit || replay_->Done()) {
+    replay_.reset();
+    ads_->scripted = false;
+    if (options_.exitAfterReplay) running_ = false;
+  }
 }
 
 void DesktopGame::Frame(const host::FrameInput& in) {
@@ -278,11 +303,19 @@ void DesktopGame::Frame(const host::FrameInput& in) {
 void DesktopGame::Draw() {
   // A frame that looks like the last one is not drawn: the window keeps it.
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
-  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) SDL_RenderPresent(sdl_.renderer);
+  // The volume panel lies over the game: while it shows (and once after),
+  // every frame is drawn whole.
+  bool overlay = OverlayShown(wall);
+  if (overlay || overlayWasShown_) painter_.Invalidate();
+  overlayWasShown_ = overlay;
+  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) {
+    if (overlay) DrawOverlays(wall);
+    SDL_RenderPresent(sdl_.renderer);
+  }
   ++drawn_;
   if (shotPath_) {
     std::string error;
-    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))
+    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &shotDamaged_))
       std::cerr << "dome-escape: shot: " << error << '\n';
     shotPath_.reset();
   }
@@ -303,8 +336,8 @@ bool DesktopGame::Step() {
   frameStart_ = SDL_GetPerformanceCounter();
   HandleEvents();
   if (!running_) return false;
-  if (minimised_) {
-    // Game time stands still until the window is back.
+  if (Paused()) {
+    // Game time (and sound) stand still until the window is back.
     SDL_WaitEventTimeout(nullptr, 100);
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -320,6 +353,7 @@ bool DesktopGame::Step() {
   ReplayStep(in);
   Frame(in);
   if (!running_) return false;
+  UpdateCursor();
   Draw();
   if (!running_) return false;
   Pace();
@@ -350,6 +384,7 @@ int DesktopGame::Close() {
     if (Interactive()) ShowBox(SDL_MESSAGEBOX_WARNING, told.str());
     if (exitCode_ == 0) exitCode_ = host::kExitSaveFailed;
   }
+  SaveWindowStateFile();
   if (record_) {
     record_->recorder().Quit();
     if (!record_->Save()) {
@@ -363,12 +398,31 @@ int DesktopGame::Close() {
   return exitCode_;
 }
 
+void DesktopGame::Leave() {
+  manager_.reset();
+  if (sounds_) sounds_->Halt();
+  if (sdl_.window) SDL_HideWindow(sdl_.window);
+  store_.reset();
+}
+
 int RunWindow(WindowOptions options) {
-  DesktopGame game(std::move(options));
-  if (int code = game.Open(); code != 0) return code;
-  while (game.Step()) {
+  // On the heap: the process ends without taking it down.
+  auto game = std::make_unique<DesktopGame>(std::move(options));
+  if (int code = game->Open(); code != 0) return code;
+  while (game->Step()) {
   }
-  return game.Close();
+  int code = game->Close();
+  game->Leave();
+  // An orderly teardown from here on only delays the end: closing the audio
+  // device waits out two buffers in SDL's audio thread, SDL_Quit disconnects
+  // from the sound server, the input method and the display, the decoder
+  // threads are joined, and the libraries (the GL driver among them) unload.
+  // Nothing of it is kept, and on some desktops it took seconds after the
+  // window was gone.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 }  // namespace dome::sdl

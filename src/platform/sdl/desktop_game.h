@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/screen_manager.h"
 #include "common/services.h"
@@ -25,6 +26,7 @@
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/record_file.h"
+#include "platform/sdl/window_state.h"
 #include "platform/store.h"
 
 namespace dome::sdl {
@@ -37,7 +39,11 @@ struct WindowOptions {
   std::optional<std::string> assetsDir;
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
+  bool exitAfterReplay = false;  // the replay's end (or its quit) closes the window
   long exitAfterFrames = -1;  // close after this many drawn frames
+  // window.conf in the settings folder: size, position, fullscreen, volume.
+  std::optional<std::string> windowStatePath;
+  std::optional<bool> fullscreen;  // --fullscreen / --windowed over the remembered state
 };
 
 // Owns what SDL hands out, released in reverse order.
@@ -45,6 +51,7 @@ struct SdlSession {
   bool video = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Cursor* hand = nullptr;
   SdlSession() = default;
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
@@ -58,7 +65,8 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
-  // Opens the save, the window and its renderer, and starts the first screen.
+  // Opens the save (with --replay and no --store: one in memory), the window
+  // and its renderer, and starts the first screen.
   // 0 when the game runs; otherwise the exit code, the reason reported.
   int Open();
   // One turn of the loop: events, then (unless the window is minimised) the
@@ -68,6 +76,11 @@ class DesktopGame {
   // The application-quit notification (every screen saves) unless the game
   // ended by a fault, and the recording's last line. Returns the exit code.
   int Close();
+  // After Close: silences the sound, hides the window and closes the save,
+  // the last steps whose effects outlive the process. What is left (the
+  // audio thread's drain, the decoder threads, SDL's and the libraries'
+  // teardown) the system reclaims faster than an orderly shutdown does.
+  void Leave();
 
   // The steps of Step, in their order.
   void HandleEvents();
@@ -84,14 +97,41 @@ class DesktopGame {
   SDL_Window* Window() { return sdl_.window; }
   long DrawnFrames() const { return drawn_; }
 
+  // The window's own state (desktop_window.cpp).
+  bool Fullscreen() const;
+  void ToggleFullscreen();
+  // Game time and sound stand still: minimised or hidden, or (a setting)
+  // without the keyboard focus.
+  bool Paused() const { return minimised_ || (options_.settings.pauseWhenUnfocused && !focused_); }
+  int Volume() const { return windowState_.volume; }
+  bool Muted() const { return windowState_.muted; }
+  bool HandCursor() const { return handShown_; }
+
  private:
   GameArea AreaNow() const;
   // Whether someone may be there to press a message box.
   bool Interactive() const;
   void SaveRecording();
-  // A window or touch position as a release in reference coordinates, if it
-  // lies on the game area.
+  // A window or touch position in reference coordinates, if it lies on the
+  // game area.
+  std::optional<host::RefPoint> ToReferencePoint(const Release& r) const;
   void QueueRelease(const Release& r);
+
+  // desktop_window.cpp: the window's size and place, keys, volume, pause,
+  // pointer shape.
+  void LoadWindowState();
+  SDL_Window* OpenWindow();
+  void CaptureWindowState();   // the window as it is now into windowState_
+  void SaveWindowStateFile();  // and into window.conf (when the game closes)
+  void OnKey(const SDL_KeyboardEvent& key);
+  void OnWindowEvent(const SDL_WindowEvent& e);
+  void ChangeVolume(int step, bool toggleMute);
+  void DrawOverlays(double wall);
+  bool OverlayShown(double wall) const;
+  void UpdatePause();
+  void UpdateCursor();
+  void SetIcon();
+  std::vector<Rect> CurrentRegions();
 
   WindowOptions options_;
   std::unique_ptr<Store> store_;
@@ -100,6 +140,7 @@ class DesktopGame {
   double refresh_ = 60;
   AssetRoots roots_;
   ReportOnce missingPicture_{"picture"}, missingClip_{"sound clip"};
+  ReportDamage damaged_, shotDamaged_;  // the window's decoder, the shots' own
   std::unique_ptr<Decoder> decoder_;
   std::unique_ptr<PictureCache> cache_;
   DesktopPictures pictures_;
@@ -122,12 +163,20 @@ class DesktopGame {
   GameArea area_;
   long drawn_ = 0;
   bool running_ = false, minimised_ = false, opened_ = false;
+  bool focused_ = true, pausedNow_ = false;
+  WindowState windowState_;
+  double volumeChangedAt_ = -1e9;  // wall seconds
+  bool overlayWasShown_ = false;
+  std::optional<host::RefPoint> pointerAt_;  // the mouse over the game area
+  bool handShown_ = false;
   std::optional<std::string> shotPath_;
   int exitCode_ = 0;
   bool recordFailed_ = false;
 };
 
-// Plays in a window until it is closed; returns the exit code.
+// Plays in a window until it is closed, then ends the process at once with
+// the exit code (everything is saved by then); returns only when the game
+// could not start, with its exit code.
 int RunWindow(WindowOptions options);
 
 }  // namespace dome::sdl

@@ -39,13 +39,21 @@ class TraceLog : public DebugLog {
   host::Trace& trace_;
 };
 
+// Reports each damaged picture file once on standard error, with why and
+// what is drawn instead. Called by a decoder, one call at a time.
+class ReportDamage {
+ public:
+  void operator()(const std::string& file, const std::string& why, bool replaced);
+
+ private:
+  std::set<std::string> seen_;
+};
+
 // Reports each name once on standard error.
 class ReportOnce {
  public:
   explicit ReportOnce(std::string what) : what_(std::move(what)) {}
   void operator()(const std::string& name);
-  // A file that is there but cannot be used, and why.
-  void operator()(const std::string& name, const std::string& why);
 
  private:
   std::string what_;

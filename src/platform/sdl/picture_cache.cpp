@@ -1,34 +1,17 @@
 #include "platform/sdl/picture_cache.h"
 
+#include "platform/sdl/picture_fallback.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/sdl/picture_file.h"
 
 namespace dome::sdl {
-
-std::string AssetRoots::Find(const std::string& relative) const {
-  std::error_code ec;
-  for (const std::string& d : dirs) {
-    std::filesystem::path p = std::filesystem::path(d) / relative;
-    if (std::filesystem::is_regular_file(p, ec)) return p.string();
-  }
-  return {};
-}
-
-AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir) {
-  AssetRoots r;
-  if (assetsDir) r.dirs.push_back(*assetsDir);
-#ifdef DOME_ASSET_DIR
-  r.dirs.emplace_back(DOME_ASSET_DIR);
-#endif
-  return r;
-}
 
 namespace {
 
@@ -146,15 +129,23 @@ void Decoder::Work() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
+      if (stopping_) {
+        // Not a thread SDL started: what SDL keeps for it (the text of a
+        // failed decode's error) is freed here or never.
+        SDL_TLSCleanup();
+        return;
+      }
       path = std::move(queue_.front());
       queue_.pop_front();
       scale = scale_;
       generation = generation_;
     }
-    Decoded d = DecodePicture(roots_.Find(path + ".png"), scale);
+    std::vector<PictureProblem> problems;
+    Decoded d = DecodeFirstReadable(roots_, path + ".png", scale, problems);
     {
       std::lock_guard lock(mutex_);
+      if (onDamaged)
+        for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
       auto it = jobs_.find(path);
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {
@@ -191,7 +182,8 @@ std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
   return out;
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes, OnMissing onMissing)
+PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
+                           std::function<void(const std::string&)> onMissing)
     : renderer_(renderer), decoder_(decoder), budget_(budgetBytes), onMissing_(std::move(onMissing)) {}
 
 PictureCache::~PictureCache() { Drop(); }
@@ -233,7 +225,7 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
       ++decodes_;
     }
   }
-  if (!e.texture && onMissing_) onMissing_(path, decoded.problem);
+  if (!e.texture && onMissing_) onMissing_(path);
   e.lastUse = frame_;
   bytes_ += e.bytes;
   peak_ = std::max(peak_, bytes_);

@@ -17,16 +17,9 @@
 #include <thread>
 #include <vector>
 
-namespace dome::sdl {
+#include "platform/sdl/asset_roots.h"
 
-// Folders searched in order for "<root>/<path>.png" and "<root>/Sound/<clip>.wav".
-struct AssetRoots {
-  std::vector<std::string> dirs;
-  // The first existing file for this relative name, or empty.
-  std::string Find(const std::string& relative) const;
-};
-// `--assets DIR` first, then the build's generated folder.
-AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir);
+namespace dome::sdl {
 
 // A decoded picture, ready to become a texture: 32-bit ARGB, already at its
 // drawing scale. The owner frees the surface.
@@ -38,7 +31,7 @@ struct Decoded {
   // A picture with transparent margins keeps only the part inside them: the
   // surface sits at (x, y) of the whole picture, which is fullW x fullH.
   int x = 0, y = 0, fullW = 0, fullH = 0;
-  std::string problem;  // why a file that is there was not decoded
+  std::string problem;  // why a file that is there was not decoded, if it says
 };
 
 // Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures
@@ -62,6 +55,11 @@ class Decoder {
   Decoded Take(const std::string& path);
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
+
+  // Told (on a decoder thread, one call at a time) about each picture file
+  // that exists but cannot be decoded: the file and why, and whether another
+  // root's picture is drawn instead.
+  std::function<void(const std::string& file, const std::string& why, bool replaced)> onDamaged;
 
  private:
   struct Job {
@@ -94,10 +92,9 @@ class PictureCache {
     std::uint64_t lastUse = 0;
   };
 
-  // onMissing is told about each picture that cannot be shown: its path, and
-  // why when the file is there (empty when it is missing).
-  using OnMissing = std::function<void(const std::string& path, const std::string& why)>;
-  PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes, OnMissing onMissing);
+  // onMissing is told about each missing picture once.
+  PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
+               std::function<void(const std::string&)> onMissing);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -132,7 +129,7 @@ class PictureCache {
   SDL_Renderer* renderer_;
   Decoder& decoder_;
   std::size_t budget_;
-  OnMissing onMissing_;
+  std::function<void(const std::string&)> onMissing_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::size_t bytes_ = 0, peak_ = 0;
   std::uint64_t frame_ = 1;

@@ -40,7 +40,7 @@ SDL_RWops* StringStream(std::string& out) {
 }  // namespace
 
 bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
-                      const std::string& path, std::string& error) {
+                      const std::string& path, std::string& error, ReportDamage* damaged) {
   if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxShotPixels) {
     error = "the screen size " + std::to_string(width) + "x" + std::to_string(height) +
             " is more than a shot may hold (" + std::to_string(kMaxShotPixels) + " pixels, such as 2160x3840)";
@@ -62,6 +62,7 @@ bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoot
   {
     // The shot decodes on this thread: it has nothing else to do meanwhile.
     Decoder decoder(roots, 1);
+    if (damaged) decoder.onDamaged = std::ref(*damaged);
     ReportOnce missing("picture");
     PictureCache cache(r, decoder, std::size_t{256} << 20, std::ref(missing));
     DrawFrame(r, cache, stage, FitGameArea(width, height), ads);

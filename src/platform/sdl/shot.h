@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sdl/desktop_ads.h"
+#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/stage.h"
 
@@ -14,8 +15,9 @@ inline constexpr long long kMaxShotPixels = 2160LL * 3840LL;
 
 // Renders the stage at width x height pixels (letterboxed like the window)
 // into a PNG file, written as a whole (see whole_file.h). False with the
-// reason in `error` when it cannot.
+// reason in `error` when it cannot. Damaged picture files are told to
+// `damaged`, when given.
 bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
-                      const std::string& path, std::string& error);
+                      const std::string& path, std::string& error, ReportDamage* damaged = nullptr);
 
 }  // namespace dome::sdl
