@@ -135,7 +135,7 @@ Settings LoadSettings(const Options& options, std::ostream& err) {
   std::error_code ec;
   bool exists = fs::exists(*path, ec);
   if (!given && !exists) return {};
-  const std::string prefix = "dome-escape: settings file '" + *path + "'";
+  const std::string prefix = "dome-escape: settings file " + Quoted(*path);
   if (!exists || !fs::is_regular_file(*path, ec)) {
     err << prefix << (exists ? " is not a regular file" : " does not exist") << "; using the default settings\n";
     return {};

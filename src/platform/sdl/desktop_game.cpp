@@ -115,7 +115,7 @@ int DesktopGame::Open() {
   if (options_.replayPath) {
     std::ifstream in(*options_.replayPath);
     if (!in) {
-      std::cerr << "dome-escape: cannot read script '" << *options_.replayPath << "'\n";
+      std::cerr << "dome-escape: cannot read script " << Quoted(*options_.replayPath) << '\n';
       return 2;
     }
     host::ParsedScript parsed = host::ParseScript(in);
