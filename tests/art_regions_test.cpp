@@ -54,7 +54,7 @@ TEST(ViewRegionsTable, CoversEveryRegionButTheWholePicture) {
 
 // The check itself: a region over bare backdrop is found.
 TEST(ViewRegionsTable, ARegionOverBareWallIsCaught) {
-  View bare{"bare", {"Room/1N"}, {"doorSignPos"}};  // the sign only hangs there once the door is wide open
+  View bare{"bare", {"Room/1N"}, {"doorSignPos"}, "1N"};  // the sign only hangs there once the door is wide open
   std::vector<bool> drawn = art::DrawnMask(bare);
   art::Box r = art::Region("doorSignPos");
   size_t on = 0, all = 0;

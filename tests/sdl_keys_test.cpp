@@ -225,6 +225,17 @@ TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {
     w.Steps(1);
     EXPECT_EQ(w.game().HandCursor(), c.hand) << c.where;
   }
+  // A tappable region of the view shows the hand as a button does; the bare
+  // picture (the whole-picture region) does not.
+  std::vector<TappableRegion> regions = w.game().Manager().Current()->TappableRegions();
+  ASSERT_FALSE(regions.empty());
+  const TouchPoint& r = regions.front().area;
+  w.MoveMouse((r.startPoint.x + r.endPoint.x) / 2, (r.startPoint.y + r.endPoint.y) / 2);
+  w.Steps(1);
+  EXPECT_TRUE(w.game().HandCursor()) << regions.front().name;
+  w.MoveMouse(1, 1279);
+  w.Steps(1);
+  EXPECT_FALSE(w.game().HandCursor()) << "the top corner of the picture";
   // The stage changing under a still pointer changes the shape too.
   w.MoveMouse(back.CenterX(), back.CenterY());
   w.Steps(1);

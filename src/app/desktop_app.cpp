@@ -36,8 +36,9 @@ ShotRenderer MakeShotRenderer(const Options& options) {
   sdl::AssetRoots roots = sdl::DefaultAssetRoots(options.assetsDir);
   // One report for the run: each shot decodes afresh.
   auto damaged = std::make_shared<sdl::ReportDamage>();
-  return [roots, damaged](const Stage& stage, int width, int height, const std::string& path, std::string& error) {
-    return sdl::RenderStageToPng(stage, width, height, roots, nullptr, path, error, damaged.get());
+  return [roots, damaged](const Stage& stage, const host::Overlay& overlay, int width, int height,
+                          const std::string& path, std::string& error) {
+    return sdl::RenderStageToPng(stage, width, height, roots, nullptr, path, error, damaged.get(), &overlay);
   };
 }
 

@@ -16,6 +16,11 @@ struct Settings {
   // When a desktop window stops game time and sound: only when minimised or
   // hidden (false), or also whenever it loses the keyboard focus (true).
   bool pauseWhenUnfocused = false;
+  // A short picture where a meaningful sound plays (a locked door, a wrong
+  // answer, a machine switching on), for players without sound.
+  bool soundCues = true;
+  // Holding two fingers (or the H key) outlines the tappable places.
+  bool hotspots = true;
 };
 
 }  // namespace dome

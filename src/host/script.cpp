@@ -130,6 +130,11 @@ ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits) {
       if (!args(1)) return result;
       c.kind = Command::Kind::Shot;
       c.word = w[1];
+    } else if (op == "hotspots") {
+      if (!args(1)) return result;
+      if (w[1] != "on" && w[1] != "off") return fail("hotspots takes on or off"), result;
+      c.kind = Command::Kind::Hotspots;
+      c.word = w[1];
     } else {
       return fail("unknown command " + Quoted(op, 40)), result;
     }
@@ -183,6 +188,7 @@ std::string FormatCommand(const Command& c) {
     case Command::Kind::Quit: o << "quit"; break;
     case Command::Kind::Dump: o << "dump"; break;
     case Command::Kind::Shot: o << "shot " << c.word; break;
+    case Command::Kind::Hotspots: o << "hotspots " << c.word; break;
   }
   return o.str();
 }

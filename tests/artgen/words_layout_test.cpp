@@ -98,12 +98,12 @@ TEST(TutorialPagesTest, TheWordsNeverHideTheThingToTap) {
   // The step, what it shows under its words, and where that thing is. Room 1 is disturbed during the tutorial, but its things stand where they
   // stand in the clean pictures.
   const TapStep steps[] = {
-      {"GOBED", {"bed", {"Room/1E"}, {}}, "bedPos"},
-      {"GETKEY", {"red key", {"CloseUp/BOX_REDKEY"}, {}}, "redkeyPos"},
-      {"BOXOPEN", {"box", {"CloseUp/BOX"}, {}}, "boxPos"},
-      {"GETEGG", {"open box with the egg", {"CloseUp/BOX_OPEN_EGG"}, {}}, "boxPos"},
+      {"GOBED", {"bed", {"Room/1E"}, {}, "1E"}, "bedPos"},
+      {"GETKEY", {"red key", {"CloseUp/BOX_REDKEY"}, {}, "BOX"}, "redkeyPos"},
+      {"BOXOPEN", {"box", {"CloseUp/BOX"}, {}, "BOX"}, "boxPos"},
+      {"GETEGG", {"open box with the egg", {"CloseUp/BOX_OPEN_EGG"}, {}, "BOX"}, "boxPos"},
       // Not a tap: the words are about the egg shown large below them.
-      {"ITEMMODE", {"egg shown large", {"Item/EGG"}, {}}, "allPos"},
+      {"ITEMMODE", {"egg shown large", {"Item/EGG"}, {}, "EGG"}, "allPos"},
   };
   for (const TapStep& s : steps) {
     std::vector<bool> drawn = art::DrawnMask(s.view);

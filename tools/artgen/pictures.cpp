@@ -36,6 +36,7 @@ Size PictureSize(const std::string& path) {
   if (folder == "UI") return Is(name, {"HOME", "RETURN"}) ? Size{400, 210} : Size{240, 240};
   if (folder == "Basic") return {8, 8};
   if (folder == "Icon") return {IconSide(name), IconSide(name)};
+  if (folder == "Cue") return {120, 120};  // host::CueBoard::kIconSize
   if (folder == "ETC") {
     std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0 ? name.substr(0, name.size() - 2) : name;
     if (Is(base, {"RESET", "TIPSSELECT", "TIPSERROR"})) return {600, 480};  // the alert area
@@ -70,6 +71,7 @@ bool DrawPicture(const std::string& path, Canvas& c) {
   if (folder == "Tutorial") return DrawTutorial(name, c);
   if (folder == "Tips") return DrawTips(name, c);
   if (folder == "Icon") return DrawIcon(name, c);
+  if (folder == "Cue") return DrawCue(name, c);
   return false;
 }
 

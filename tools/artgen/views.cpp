@@ -5,69 +5,64 @@
 #include <stdexcept>
 
 #include "artgen/pictures.h"
+#include "main_screen/core/touch_regions.h"
 
 namespace art {
 
 namespace {
 
-std::vector<std::string> Numbered(const std::string& prefix, int from, int to, const std::string& suffix = "Pos") {
-  std::vector<std::string> out;
-  for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i) + suffix);
-  return out;
-}
-
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+// A view of the main screen drawn from these pictures, at this progress: its
+// regions are the region table's for that view.
+View Of(const std::string& name, std::vector<std::string> layers, const std::string& tableView,
+        dome::RegionProgress progress = {}) {
+  View v{name, std::move(layers), {}, tableView};
+  for (const dome::RegionEntry* r : dome::RegionsOfView(tableView, progress)) v.regions.push_back(r->name);
+  return v;
 }
 
 std::vector<View> Build() {
   const std::string R = "Room/", C = "CloseUp/";
+  const dome::RegionProgress doorWideOpen{true, false}, cabinetMoved{true, true};
   std::vector<View> v = {
-      {"1N", {R + "1N"}, {"doorPos", "planterPos"}},
-      {"1N_FULLOPEN", {R + "1N_FULLOPEN"}, {"doorPos", "planterPos", "doorSignPos"}},
-      {"1E", {R + "1E"}, {"bedPos"}},
-      {"1W", {R + "1W"}, {"sofaPos", "underSofaPos", "lumpPos", "chestPos", "underChestPos"}},
-      {"1S", {R + "1S"}, {"cabinetPos", "underCabinetPos", "plantsPos"}},
-      {"1S_HOLE", {R + "1S_MOVE20"}, {"holePos"}},
-      {"2N", {R + "2N"}, {"domePos", "consolePos"}},
-      {"2E", {R + "2E", R + "2E_PRE"}, {"symbolDoorPos", "signStonePos"}},
-      {"2S", {R + "2S"}, {"symbolDoorPos"}},
-      {"2W", {R + "2W"}, {"symbolDoorPos"}},
-      {"BOX", {C + "BOX_REDKEY"}, {"boxPos", "redkeyPos"}},
-      {"BOX_OPEN_EGG", {C + "BOX_OPEN_EGG"}, {"boxPos"}},
-      {"BED", {C + "BED"}, {"pillowUpPos"}},
-      {"BED_UP", {C + "BED_UP"}, {"pillowUpPos"}},
-      {"CABINET", {C + "CABINET"}, Join(Numbered("cabinet", 1, 8), {"cabinetPlantsPos", "cabinetUnderPos"})},
-      {"CABINETOPEN_UL1", {C + "CABINETOPEN_UL1"}, {"upperClosePos"}},
-      {"CABINETOPEN_LL2", {C + "CABINETOPEN_LL2"}, {"lowerClosePos"}},
-      {"CABINETOPEN_UR2", {C + "CABINETOPEN_UR2_KEY"}, {"lowerClosePos", "key1GetPos"}},
-      {"CHEST", {C + "CHEST", C + "CHEST_U0", C + "CHEST_L0"},
-       {"chestUpperPos", "chestLowerPos", "chestUnderPos", "chestTopPos"}},
-      {"CHEST_UPPER", {C + "CHEST_UPPER", C + "CHEST_UPPER0"}, {"chestKnobPos", "toLowerPos"}},
-      {"CHEST_LOWER", {C + "CHEST_LOWER", C + "CHEST_LOWER0"}, {"chestKnobPos", "toUpperPos"}},
-      {"UNDERCHEST", {C + "UNDERCHEST", C + "UNDERCHEST_U0"}, {"fromUnderChestPos"}},
-      {"CHEST_TOP", {C + "CHEST_TOP", C + "CHEST_TOP_U0"}, {"photoPos", "toChestUpperPos"}},
-      {"PHOTOFRAME", {C + "PHOTOFRAME"}, {"photoUpPos"}},
-      {"CHESTOPEN_UPPER", {C + "CHESTOPEN_UPPER_GLASS"}, {"chestUpperGetPos", "chestUpperClosePos"}},
-      {"CHESTOPEN_LOWER", {C + "CHESTOPEN_LOWER_KEY"}, {"chestlowerGetPos", "chestLowerClosePos"}},
-      {"DOMEBASE", {C + "DOMEBASE"}, {"eggPointPos"}},
-      {"CONSOLE", {C + "CONSOLE", C + "CONSOLE_LUMP0"}, Numbered("lever", 1, 3)},
-      {"SOUTHMACHINE", {C + "SOUTHMACHINE_CIR"},
-       {"southButtonPos", "southLeverPos", "southBottomPos", "southBottomRightPos", "southBottomLeftPos"}},
-      {"SOUTHBUTTON", {C + "SOUTHBUTTON_CIR"},
-       Join(Numbered("southButton", 1, 7), {"southSocketPos", "southBtnLeverPos", "southButtonBottomPos"})},
-      {"SOUTHLEVER", {C + "SOUTHLEVER", C + "SOUTHLEVER_NUM_BASIC"}, {"southLeverOnPos", "southLeverBtnPos"}},
-      {"SOUTHBOTTOM", {C + "SOUTHBOTTOM"}, {"southBtmBtnPos", "southLeftPos", "southRightPos"}},
-      {"SOUTHBOTTOM_L", {C + "SOUTHBOTTOM_L"}, {"southRightPos"}},
-      {"SOUTHBOTTOM_R", {C + "SOUTHBOTTOM_R"}, {"southLeftPos"}},
-      {"EASTMACHINE", {C + "EASTMACHINE_TRI"}, {"eastButtonPos"}},
-      {"EASTBUTTON", {C + "EASTBUTTON", C + "EASTBUTTON_TRI"},
-       Join(Join(Numbered("eastButton", 1, 6), Numbered("eastButton", 1, 6, "_2Pos")), {"eastLeverPos", "eastSocketPos"})},
-      {"WESTMACHINE", {C + "WESTMACHINE", C + "WESTMACHINE_SQU11"}, {"matrixPos"}},
-      {"MATRIX", {C + "MATRIX", C + "MATRIX_SQU11"},
-       Join(Join(Numbered("matrixY", 1, 5), Numbered("matrixT", 1, 5)), Join(Numbered("meter", 1, 3), {"allMatrixPos"}))},
-      {"KEY1", {"Item/KEY1"}, Numbered("keyBtn", 0, 5)},
+      Of("1N", {R + "1N"}, "1N"),
+      Of("1N_FULLOPEN", {R + "1N_FULLOPEN"}, "1N", doorWideOpen),
+      Of("1E", {R + "1E"}, "1E"),
+      Of("1W", {R + "1W"}, "1W"),
+      Of("1S", {R + "1S"}, "1S"),
+      Of("1S_HOLE", {R + "1S_MOVE20"}, "1S", cabinetMoved),
+      Of("2N", {R + "2N"}, "2N"),
+      Of("2E", {R + "2E", R + "2E_PRE"}, "2E"),
+      Of("2S", {R + "2S"}, "2S"),
+      Of("2W", {R + "2W"}, "2W"),
+      Of("BOX", {C + "BOX_REDKEY"}, "BOX"),
+      Of("BOX_OPEN_EGG", {C + "BOX_OPEN_EGG"}, "BOX"),
+      Of("BED", {C + "BED"}, "BED"),
+      Of("BED_UP", {C + "BED_UP"}, "BED"),
+      Of("CABINET", {C + "CABINET"}, "CABINET"),
+      Of("CABINETOPEN_UL1", {C + "CABINETOPEN_UL1"}, "CABINETOPEN_UL1"),
+      Of("CABINETOPEN_LL2", {C + "CABINETOPEN_LL2"}, "CABINETOPEN_LL2"),
+      Of("CABINETOPEN_UR2", {C + "CABINETOPEN_UR2_KEY"}, "CABINETOPEN_UR2"),
+      Of("CHEST", {C + "CHEST", C + "CHEST_U0", C + "CHEST_L0"}, "CHEST"),
+      Of("CHEST_UPPER", {C + "CHEST_UPPER", C + "CHEST_UPPER0"}, "CHEST_UPPER"),
+      Of("CHEST_LOWER", {C + "CHEST_LOWER", C + "CHEST_LOWER0"}, "CHEST_LOWER"),
+      Of("UNDERCHEST", {C + "UNDERCHEST", C + "UNDERCHEST_U0"}, "UNDERCHEST"),
+      Of("CHEST_TOP", {C + "CHEST_TOP", C + "CHEST_TOP_U0"}, "CHEST_TOP"),
+      Of("PHOTOFRAME", {C + "PHOTOFRAME"}, "PHOTOFRAME"),
+      Of("CHESTOPEN_UPPER", {C + "CHESTOPEN_UPPER_GLASS"}, "CHESTOPEN_UPPER"),
+      Of("CHESTOPEN_LOWER", {C + "CHESTOPEN_LOWER_KEY"}, "CHESTOPEN_LOWER"),
+      Of("DOMEBASE", {C + "DOMEBASE"}, "DOMEBASE"),
+      Of("CONSOLE", {C + "CONSOLE", C + "CONSOLE_LUMP0"}, "CONSOLE"),
+      Of("SOUTHMACHINE", {C + "SOUTHMACHINE_CIR"}, "SOUTHMACHINE"),
+      Of("SOUTHBUTTON", {C + "SOUTHBUTTON_CIR"}, "SOUTHBUTTON"),
+      Of("SOUTHLEVER", {C + "SOUTHLEVER", C + "SOUTHLEVER_NUM_BASIC"}, "SOUTHLEVER"),
+      Of("SOUTHBOTTOM", {C + "SOUTHBOTTOM"}, "SOUTHBOTTOM"),
+      Of("SOUTHBOTTOM_L", {C + "SOUTHBOTTOM_L"}, "SOUTHBOTTOM_L"),
+      Of("SOUTHBOTTOM_R", {C + "SOUTHBOTTOM_R"}, "SOUTHBOTTOM_R"),
+      Of("EASTMACHINE", {C + "EASTMACHINE_TRI"}, "EASTMACHINE"),
+      Of("EASTBUTTON", {C + "EASTBUTTON", C + "EASTBUTTON_TRI"}, "EASTBUTTON"),
+      Of("WESTMACHINE", {C + "WESTMACHINE", C + "WESTMACHINE_SQU11"}, "WESTMACHINE"),
+      Of("MATRIX", {C + "MATRIX", C + "MATRIX_SQU11"}, "MATRIX"),
+      Of("KEY1", {"Item/KEY1"}, "KEY1"),
   };
   return v;
 }

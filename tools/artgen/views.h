@@ -1,6 +1,8 @@
 // The views of the main screen as the player meets them: the pictures that
-// make each view (in layer order) and the touch regions tapped on it. Used for
-// the review pictures with the regions outlined and by the art tests.
+// make each view (in layer order) and the touch regions tapped on it, which
+// are the region table's for the view they show (its view column), as the
+// game outlines them for hotspot highlighting. Used for the review pictures
+// with the regions outlined and by the art tests.
 #pragma once
 
 #include <string>
@@ -14,6 +16,7 @@ struct View {
   std::string name;                   // file name of its review picture
   std::vector<std::string> layers;    // picture paths, base first
   std::vector<std::string> regions;   // touch regions tested in this view
+  std::string tableView;              // its name in the region table: "1N", "CABINET", "KEY1"
 };
 
 const std::vector<View>& Views();

@@ -3,7 +3,8 @@
 // core/machine_states.h), and its operations. The operations live in files by
 // concern:
 //   core/         start-up and buttons, composition and its rules, navigation,
-//                 touch regions, fades, tutorial
+//                 touch regions and the tappable ones of the view, fades,
+//                 tutorial
 //   interactions/ the tap dispatch (item view, room views, symbol doors,
 //                 close-ups) and the four machines of room 2
 //   progress/     saved state, inventory, animation sequences, hints, passage
@@ -82,6 +83,13 @@ class GameController : public ScreenController {
 
   // ---- core/region_fields.cpp ----
   void SetPos();
+
+  // ---- core/tappable_regions.cpp ----
+  // The view whose dispatch takes the next tap: the item shown in the item
+  // view ("KEY1"), else the close-up ("CABINET"), else the wall ("1N"); the
+  // names of the region table's view column.
+  std::string_view ViewName() const;
+  std::vector<TappableRegion> TappableRegions() const override;
 
   // ---- core/fades.cpp ----
   // intervalTime: how long the opaque mask holds; excecuteTime (sic): how long

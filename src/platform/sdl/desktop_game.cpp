@@ -16,6 +16,7 @@
 #include "common/echo.h"
 #include "host/exit_codes.h"
 #include "host/save_report.h"
+#include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/shot.h"
 #include "platform/sdl/whole_file.h"
 #include "platform/store/memory_store.h"
@@ -177,14 +178,20 @@ int DesktopGame::Open() {
   // before the first frame, and a later scale change would decode them twice.
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
   pictures_.cache = cache_.get();
+  for (const host::CueKind& k : host::CueKinds()) cache_->Prefetch(std::string(k.picture));
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
   sounds_->SetMaster(windowState_.volume, windowState_.muted);
+  cues_.enabled = options_.settings.soundCues;
+  cueSounds_ = std::make_unique<host::CueSounds>(*sounds_, cues_);
   trace_.enabled = options_.trace;
-  if (options_.trace) manager_->onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
+  manager_->onLoad = [this](const std::string& name) {
+    cues_.Clear();
+    trace_.Event("load " + name);  // printed with --trace only
+  };
   ads_ = std::make_unique<DesktopAds>(options_.settings.ads);
   services_ = std::make_unique<Services>(
-      Services{stage_, *sounds_, input_, *store_, log_, browser_, *ads_, *manager_, options_.settings});
+      Services{stage_, *cueSounds_, input_, *store_, log_, browser_, *ads_, *manager_, options_.settings});
   RegisterGameScreens(*manager_);
   manager_->Attach(*services_);
 
@@ -260,6 +267,7 @@ void DesktopGame::ReplayStep(host::FrameInput& in) {
   for (const std::string& n : step.notes) std::cerr << "dome-escape: replay " << n << '\n';
   if (step.adReady) ads_->scriptedReady = *step.adReady;
   if (step.adReward) ads_->scriptedReward = *step.adReward;
+  if (step.hotspots) replayHotspots_ = *step.hotspots;
   shotPath_ = step.shot;
   in = step.input;
   if (!in.clicked.empty()) {
@@ -287,6 +295,7 @@ void DesktopGame::Frame(const host::FrameInput& in) {
     return;
   }
   if (!running_) return;
+  if (in.released) cues_.Released(in.x, in.y);
   host::StepFrame(*manager_, input_, in, delta_);
   if (record_) {
     record_->recorder().Frame(delta_, in);
@@ -300,22 +309,30 @@ void DesktopGame::Frame(const host::FrameInput& in) {
   }
 }
 
+host::Overlay DesktopGame::OverlayNow() {
+  bool held = (HotspotsHeld(pointer_) || replayHotspots_) && options_.settings.hotspots && !ads_->Covering();
+  return host::OverlayNow(cues_, manager_->Current(), held);
+}
+
 void DesktopGame::Draw() {
   // A frame that looks like the last one is not drawn: the window keeps it.
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
-  // The volume panel lies over the game: while it shows (and once after),
-  // every frame is drawn whole.
-  bool overlay = OverlayShown(wall);
-  if (overlay || overlayWasShown_) painter_.Invalidate();
-  overlayWasShown_ = overlay;
+  // The cues and the volume panel lie over the game: while either shows (and
+  // once after, to draw it away), every frame is drawn whole.
+  host::Overlay overlay = OverlayNow();
+  bool volume = OverlayShown(wall);
+  bool shown = volume || !overlay.Empty();
+  if (shown || overlayWasShown_) painter_.Redraw();
+  overlayWasShown_ = shown;
   if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) {
-    if (overlay) DrawOverlays(wall);
+    DrawOverlay(sdl_.renderer, *cache_, overlay, area_, false);
+    if (volume) DrawOverlays(wall);
     SDL_RenderPresent(sdl_.renderer);
   }
   ++drawn_;
   if (shotPath_) {
     std::string error;
-    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &shotDamaged_))
+    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &shotDamaged_, &overlay))
       std::cerr << "dome-escape: shot: " << error << '\n';
     shotPath_.reset();
   }

@@ -14,7 +14,9 @@
 #include "common/screen_manager.h"
 #include "common/services.h"
 #include "common/settings.h"
+#include "host/cue_board.h"
 #include "host/frame_step.h"
+#include "host/overlay.h"
 #include "host/pointer_queue.h"
 #include "host/record_replay.h"
 #include "host/trace.h"
@@ -112,6 +114,8 @@ class DesktopGame {
   // Whether someone may be there to press a message box.
   bool Interactive() const;
   void SaveRecording();
+  // The cues, and the hotspots while the player (or the replay) holds for them.
+  host::Overlay OverlayNow();
   // A window or touch position in reference coordinates, if it lies on the
   // game area.
   std::optional<host::RefPoint> ToReferencePoint(const Release& r) const;
@@ -146,6 +150,9 @@ class DesktopGame {
   DesktopPictures pictures_;
   std::unique_ptr<ScreenManager> manager_ = std::make_unique<ScreenManager>();
   std::unique_ptr<DesktopSounds> sounds_;
+  host::CueBoard cues_{[this] { return manager_->Now(); }};
+  std::unique_ptr<host::CueSounds> cueSounds_;
+  bool replayHotspots_ = false;    // the replay's `hotspots on`
   Stage stage_{pictures_};
   host::PointerInput input_;
   // --trace prints the headless runner's "t=S log" and "t=S load" lines.

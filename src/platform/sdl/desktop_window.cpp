@@ -211,11 +211,13 @@ void DesktopGame::UpdateCursor() {
 }
 
 std::vector<Rect> DesktopGame::CurrentRegions() {
-  // The place for the logic's query of the current view's tappable regions
-  // (from the one region table, in reference coordinates): the hand then
-  // shows over them too. The logic has no such query yet, so only the
-  // on-screen buttons count.
-  return {};
+  // The current view's tappable regions, as the logic lists them for the
+  // hotspot outlines: the hand shows over them as over the buttons.
+  std::vector<Rect> out;
+  if (ScreenController* c = manager_->Current())
+    for (const TappableRegion& t : c->TappableRegions())
+      out.push_back({t.area.startPoint.x, t.area.startPoint.y, t.area.endPoint.x, t.area.endPoint.y});
+  return out;
 }
 
 void DesktopGame::SetIcon() {

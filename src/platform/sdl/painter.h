@@ -61,6 +61,9 @@ class Painter {
   // The window (or the renderer's textures) lost its content: the next Draw
   // draws everything.
   void Invalidate() { drawn_ = baseValid_ = false; }
+  // Something drawn over the frame (the overlay) changed: the next Draw
+  // draws the frame again, from the composed view as it is.
+  void Redraw() { drawn_ = false; }
   int BaseBuilds() const { return baseBuilds_; }
   int VeiledFrames() const { return veiledFrames_; }  // frames whose fade was blended in memory
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/sdl/desktop_services.h"
+#include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/whole_file.h"
 
@@ -40,7 +41,8 @@ SDL_RWops* StringStream(std::string& out) {
 }  // namespace
 
 bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
-                      const std::string& path, std::string& error, ReportDamage* damaged) {
+                      const std::string& path, std::string& error, ReportDamage* damaged,
+                      const host::Overlay* overlay) {
   if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxShotPixels) {
     error = "the screen size " + std::to_string(width) + "x" + std::to_string(height) +
             " is more than a shot may hold (" + std::to_string(kMaxShotPixels) + " pixels, such as 2160x3840)";
@@ -65,7 +67,9 @@ bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoot
     if (damaged) decoder.onDamaged = std::ref(*damaged);
     ReportOnce missing("picture");
     PictureCache cache(r, decoder, std::size_t{256} << 20, std::ref(missing));
-    DrawFrame(r, cache, stage, FitGameArea(width, height), ads);
+    GameArea area = FitGameArea(width, height);
+    DrawFrame(r, cache, stage, area, ads);
+    if (overlay) DrawOverlay(r, cache, *overlay, area, true);
     SDL_RenderPresent(r);
     SDL_RWops* out = StringStream(png);
     if (!out || IMG_SavePNG_RW(surface, out, 1) != 0) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "host/overlay.h"
 #include "platform/sdl/desktop_ads.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/picture_cache.h"
@@ -14,10 +15,11 @@ namespace dome::sdl {
 inline constexpr long long kMaxShotPixels = 2160LL * 3840LL;
 
 // Renders the stage at width x height pixels (letterboxed like the window)
-// into a PNG file, written as a whole (see whole_file.h). False with the
-// reason in `error` when it cannot. Damaged picture files are told to
-// `damaged`, when given.
+// into a PNG file, with the overlay over it when given, written as a whole
+// (see whole_file.h). False with the reason in `error` when it cannot.
+// Damaged picture files are told to `damaged`, when given.
 bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
-                      const std::string& path, std::string& error, ReportDamage* damaged = nullptr);
+                      const std::string& path, std::string& error, ReportDamage* damaged = nullptr,
+                      const host::Overlay* overlay = nullptr);
 
 }  // namespace dome::sdl

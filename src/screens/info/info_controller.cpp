@@ -101,6 +101,11 @@ Sequence InfoController::DelayFalse() {
   disabledUI = false;
 }
 
+std::vector<TappableRegion> InfoController::TappableRegions() const {
+  if (disabledUI || infoMode != COVER) return {};
+  return {{"resetPos", resetPos}, {"languagePos", languagePos}, {"privacyPos", privacyPos}};
+}
+
 void InfoController::CheckAction() {
   if (disabledUI || infoMode != COVER) return;
   if (touch.CheckTouchPos(resetPos)) {

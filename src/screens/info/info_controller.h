@@ -25,6 +25,8 @@ class InfoController : public ScreenController {
   void Start() override;
   void Update() override;
   void OnApplicationQuit() override;
+  // The menu's three lines; none under the reset question.
+  std::vector<TappableRegion> TappableRegions() const override;
 
   void CheckAction();
   void SetScene();

@@ -63,6 +63,13 @@ void TipsController::SetScene() {
   baseSprite->Put(TipsPicture(nowTips, tipsLook, japanMode));
 }
 
+std::vector<TappableRegion> TipsController::TappableRegions() const {
+  if (disabledUI) return {};
+  if ((nowTips == 6 || nowTips == 9) && !tipsLook) return {{"nextButtonPos", nextButtonPos}};
+  if (nowTips == 0) return {{"showTipsPos", showTipsPos}};
+  return {};
+}
+
 void TipsController::CheckAction() {
   if (disabledUI) return;
   if (nowTips == 6 || nowTips == 9) {

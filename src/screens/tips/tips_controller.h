@@ -23,6 +23,8 @@ class TipsController : public ScreenController {
   void Start() override;
   void Update() override;
   void OnApplicationQuit() override;
+  // The cover's "show the hint" and a first page's "next page".
+  std::vector<TappableRegion> TappableRegions() const override;
 
   void CheckAction();
   void SetScene();

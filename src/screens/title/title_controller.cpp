@@ -81,6 +81,11 @@ void TitleController::OnApplicationQuit() {
   SaveData();
 }
 
+std::vector<TappableRegion> TitleController::TappableRegions() const {
+  if (stopTouch || !nowLanguage) return {};
+  return {{"japanesePos", japanesePos}, {"englishPos", englishPos}};
+}
+
 void TitleController::CheckAction() {
   if (stopTouch) return;
   if (nowLanguage) {

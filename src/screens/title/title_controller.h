@@ -19,6 +19,9 @@ class TitleController : public ScreenController {
   void Start() override;
   void Update() override;
   void OnApplicationQuit() override;
+  // The two languages while the question is shown; the rest of the title is
+  // "tap anywhere".
+  std::vector<TappableRegion> TappableRegions() const override;
 
   void CheckAction();
   void SelectLanguage();
