@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sdl/picture_file.h"
+
 namespace dome::sdl {
 
 namespace {
@@ -46,6 +48,8 @@ SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
 Decoded DecodePicture(const std::string& file, float scale) {
   Decoded d;
   if (file.empty()) return d;
+  d.problem = CheckPictureFile(file);
+  if (!d.problem.empty()) return d;
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return d;
   // One pixel format for every texture: the renderer copies rows without converting.
