@@ -283,9 +283,16 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
     FloorLamp(c, Ref(160, 420, 560, 1260), true);
     ChestNote(c, Ref(330, 560, 700, 800), false, 5, 8);  // the tag hanging from the lamp
     c.Line(515, 1280 - 960, 515, 1280 - 800, pal::kInk, 3);
-  } else if (name == "PLANTER" || name == "PLANTS") {
+  } else if (name == "PLANTER") {
     Backdrop(c);
     c.Plant({220, 560, 280, 220}, 480, Hex(0x3f8f4a));
+  } else if (name == "PLANTS") {
+    // The plant on the chest of drawers stands on its top board, not the floor.
+    Backdrop(c);
+    c.Fill({0, 700, 720, 180}, kFurnitureWood.Dark(0.85));
+    c.Line(0, 800, 720, 800, kFurnitureWood.Dark(0.7), 3);
+    c.Rounded({-20, 680, 760, 40}, 8, kFurnitureWood, pal::kInk, 4);
+    c.Plant({220, 460, 280, 220}, 400, Hex(0x3f8f4a));
   } else if (name == "SOFA") {
     Backdrop(c);
     Sofa(c, Ref(60, 560, 660, 1040), Ref(60, 440, 660, 560));
