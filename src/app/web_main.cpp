@@ -64,15 +64,24 @@ EMSCRIPTEN_KEEPALIVE void dome_quit() {
 }
 
 // 1 when the replay started, 0 (with the reason from dome_reply) otherwise.
-EMSCRIPTEN_KEEPALIVE int dome_replay(const char* script) {
+EMSCRIPTEN_KEEPALIVE int dome_replay(const char* script, int stepsPerFrame) {
   auto& g = ThePage().game;
   std::string error = "the game has not started";
-  if (g && g->Replay(script, error)) return 1;
+  if (g && g->Replay(script, stepsPerFrame, error)) return 1;
   Reply(error);
   return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int dome_replaying() { return ThePage().game && ThePage().game->Replaying() ? 1 : 0; }
+
+// "x0 y0 x1 y1" of a shown button, empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* dome_button(const char* name) {
+  auto& g = ThePage().game;
+  std::optional<dome::Rect> r = g ? g->ButtonArea(name) : std::nullopt;
+  if (!r) return Reply("");
+  return Reply(std::to_string(r->x0) + ' ' + std::to_string(r->y0) + ' ' + std::to_string(r->x1) + ' ' +
+               std::to_string(r->y1));
+}
 
 EMSCRIPTEN_KEEPALIVE const char* dome_dump() { return Reply(ThePage().game ? ThePage().game->Dump() : ""); }
 

@@ -161,15 +161,19 @@ async function main() {
     return plan && plan.kind === 'over' ? 1 + depthOf(plan.base) : 0;
   };
   // Shorter names first: a related picture is planned before those laid over it.
+  console.time('plan');
   for (const p of [...names].sort((a, b) => a.length - b.length || a.localeCompare(b, 'en', { numeric: true })))
     plans.set(p, planPicture(p, all, load, depthOf));
   decoded.clear();
+  console.timeEnd('plan');
+  console.time('encode');
   const cores = Math.max(1, os.cpus().length);
   const encoded = await pool(names.map((p) => async () => {
     const plan = plans.get(p);
     return plan.pixels.width === 0 ? null : encodePicture(cacheDir, plan.pixels, args.quality);
   }), cores);
 
+  console.timeEnd('encode');
   const order = chapterOrder(args.native, all);
   const index = new Map(order.map((p, i) => [p, i]));
   const table = new Array(order.length);

@@ -99,22 +99,29 @@ void WebGame::Release(float nx, float ny) {
 void WebGame::Frame(double seconds) {
   if (!running_) return;
   float delta = std::clamp(static_cast<float>(seconds), 0.0f, kMaxFrame);
-  host::FrameInput in;
   if (ads_->Covering()) {
     // The game's time stands still under a card; only its countdown runs.
     ads_->Tick(delta);
     if (auto p = releases_.Pop()) ads_->Release(p->x, p->y);
-    Draw();
-    return;
+  } else if (Replaying() && replaySteps_ > 0) {
+    for (int i = 0; i < replaySteps_ && Replaying() && running_ && !ads_->Covering(); ++i) Step(1.0f / 60.0f);
+  } else {
+    Step(delta);
   }
+  if (running_) Draw();
+}
+
+void WebGame::Step(float delta) {
+  host::FrameInput in;
   if (Replaying()) {
     releases_.Clear();  // the player's taps wait until the replay is over
     host::Replay::Step step = replay_->Next(delta);
     in = step.input;
     if (!in.clicked.empty()) {
       Button* b = stage_.FindButton(in.clicked);
-      if (!b || !b->Shown()) in = {};
-      else {
+      if (!b || !b->Shown()) {
+        in = {};
+      } else {
         in.x = b->Area().CenterX();
         in.y = b->Area().CenterY();
       }
@@ -127,9 +134,7 @@ void WebGame::Frame(double seconds) {
   if (!manager_->MissingScreen().empty()) {
     Warn("dome-escape: the screen \"" + manager_->MissingScreen() + "\" has no controller in this build");
     running_ = false;
-    return;
   }
-  Draw();
 }
 
 void WebGame::Draw() {
@@ -157,14 +162,21 @@ void WebGame::Quit() {
   if (running_) manager_->Quit();
 }
 
-bool WebGame::Replay(const std::string& script, std::string& error) {
+bool WebGame::Replay(const std::string& script, int stepsPerFrame, std::string& error) {
   host::ParsedScript parsed = host::ParseScript(script);
   if (parsed.error) {
     error = "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message;
     return false;
   }
   replay_.emplace(std::move(parsed.commands));
+  replaySteps_ = std::clamp(stepsPerFrame, 0, 600);
   return true;
+}
+
+std::optional<Rect> WebGame::ButtonArea(const std::string& name) {
+  Button* b = stage_.FindButton(name);
+  if (!b || !b->Shown()) return std::nullopt;
+  return b->Area();
 }
 
 std::string WebGame::Dump() {

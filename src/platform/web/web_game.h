@@ -50,8 +50,12 @@ class WebGame {
   // The application-quit notification: every screen saves. The page may come
   // back and play on.
   void Quit();
-  // Plays a runner script in the live game from now on (benchmarks).
-  bool Replay(const std::string& script, std::string& error);
+  // Plays a runner script in the live game from now on: at the pace of the
+  // page's frames (benchmarks), or `stepsPerFrame` frames of 1/60 s in each
+  // (tests that need to get somewhere fast).
+  bool Replay(const std::string& script, int stepsPerFrame, std::string& error);
+  // A shown button's rectangle in reference coordinates (test hooks).
+  std::optional<Rect> ButtonArea(const std::string& name);
   bool Replaying() const { return replay_ && !replay_->Done(); }
   // The runner's `dump` of the live game.
   std::string Dump();
@@ -59,6 +63,7 @@ class WebGame {
 
  private:
   void Draw();
+  void Step(float delta);
   WebPictures pictures_;
   std::unique_ptr<WebStore> store_;
   Settings settings_;
@@ -72,6 +77,7 @@ class WebGame {
   std::unique_ptr<Services> services_;
   host::PointerQueue releases_;
   std::optional<host::Replay> replay_;
+  int replaySteps_ = 0;
   DrawList last_;
   std::vector<float> flat_;
   int baseVersion_ = 0;

@@ -133,16 +133,21 @@ async function play() {
 
   // Frames: wall time between them, none while hidden.
   let last = -1, hidden = document.visibilityState === 'hidden';
+  // ?bench: each frame's canvas work is finished inside the timed span.
+  const bench = new URLSearchParams(location.search).has('bench');
   const frame = (t) => {
     requestAnimationFrame(frame);
     if (hidden) return;
     const start = performance.now();
     game._dome_frame(last < 0 ? 0 : Math.max(0, (t - last) / 1000));
+    if (bench) painter.ctx.getImageData(0, 0, 1, 1);
     last = t;
     window.domeFrameTimes?.push(performance.now() - start);
     if (!window.domeReady && painter.drawnOnce && painter.waitingSince < 0) {
       window.domeReady = true;
       performance.mark('dome-interactive');
+      window.domeReadyBytes = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+        .reduce((sum, e) => sum + (e.transferSize || 0), 0);
       assets.loadRest(audio).then(() => {
         window.domeLoaded = true;
         if (navigator.serviceWorker && navigator.serviceWorker.controller)
@@ -173,11 +178,15 @@ async function play() {
     return reply[0];
   };
   window.domeDump = () => module.UTF8ToString(module._dome_dump());
-  window.domeReplay = (script) => {
-    if (withString(String(script), (p) => module._dome_replay(p)) === 1) return true;
+  window.domeReplay = (script, stepsPerFrame = 0) => {
+    if (withString(String(script), (p) => module._dome_replay(p, stepsPerFrame)) === 1) return true;
     throw new Error(module.UTF8ToString(module._dome_reply()));
   };
   window.domeReplaying = () => module._dome_replaying() === 1;
+  window.domeButton = (name) => {
+    const r = withString(String(name), (p) => module.UTF8ToString(module._dome_button(p)));
+    return r ? r.split(' ').map(Number) : null;
+  };
   window.domeMemory = () => module.HEAPU8.length;
 }
 
