@@ -147,6 +147,7 @@ async function main() {
   };
   const hashed = (dir, bytes, ext) => put(`${dir}${sha(bytes).slice(0, 16)}${ext}`, bytes);
 
+  const cores = Math.max(1, os.cpus().length);
   // Pictures.
   const names = walk(args.assets, '.png').filter((p) => !p.startsWith('Sound/'));
   const all = new Set(names);
@@ -155,25 +156,43 @@ async function main() {
     if (!decoded.has(p)) decoded.set(p, decodePng(fs.readFileSync(path.join(args.assets, `${p}.png`))));
     return decoded.get(p);
   };
-  const plans = new Map();
-  const depthOf = (p) => {
-    const plan = plans.get(p);
-    return plan && plan.kind === 'over' ? 1 + depthOf(plan.base) : 0;
-  };
-  // Shorter names first: a related picture is planned before those laid over it.
-  console.time('plan');
-  for (const p of [...names].sort((a, b) => a.length - b.length || a.localeCompare(b, 'en', { numeric: true })))
-    plans.set(p, planPicture(p, all, load, depthOf));
-  decoded.clear();
-  console.timeEnd('plan');
-  console.time('encode');
-  const cores = Math.max(1, os.cpus().length);
-  const encoded = await pool(names.map((p) => async () => {
-    const plan = plans.get(p);
-    return plan.pixels.width === 0 ? null : encodePicture(cacheDir, plan.pixels, args.quality);
-  }), cores);
-
-  console.timeEnd('encode');
+  // The whole plan is kept with the encoded pictures: a build whose pictures
+  // and rules are unchanged neither decodes nor encodes anything.
+  const rules = ['pictures.mjs', '../../src/platform/web/page/noise.js'].map((f) => fs.readFileSync(path.join(here, f)));
+  const planKey = sha(Buffer.concat([Buffer.from(`q${args.quality}\n`), ...rules,
+    ...names.flatMap((p) => [Buffer.from(p), fs.readFileSync(path.join(args.assets, `${p}.png`))])]));
+  const planFile = path.join(cacheDir, `plan-${planKey.slice(0, 32)}.json`);
+  let plans, encoded;
+  if (fs.existsSync(planFile)) {
+    const saved = JSON.parse(fs.readFileSync(planFile, 'utf8'));
+    plans = new Map(saved.map((e) => [e.path, e.plan]));
+    encoded = saved.map((e) => (e.file ? fs.readFileSync(path.join(cacheDir, e.file)) : null));
+  } else {
+    plans = new Map();
+    const depthOf = (p) => {
+      const plan = plans.get(p);
+      return plan && plan.kind === 'over' ? 1 + depthOf(plan.base) : 0;
+    };
+    // Shorter names first: a related picture is planned before those laid over it.
+    for (const p of [...names].sort((a, b) => a.length - b.length || a.localeCompare(b, 'en', { numeric: true })))
+      plans.set(p, planPicture(p, all, load, depthOf));
+    decoded.clear();
+    encoded = await pool(names.map((p) => async () => {
+      const plan = plans.get(p);
+      return plan.pixels.width === 0 ? null : encodePicture(cacheDir, plan.pixels, args.quality);
+    }), cores);
+    const saved = names.map((p, i) => {
+      const { pixels, ...plan } = plans.get(p);
+      let file = '';
+      if (encoded[i]) {
+        file = `pic-${sha(encoded[i]).slice(0, 32)}.webp`;
+        fs.writeFileSync(path.join(cacheDir, file), encoded[i]);
+      }
+      return { path: p, plan, file };
+    });
+    fs.writeFileSync(planFile, JSON.stringify(saved));
+    plans = new Map(saved.map((e) => [e.path, e.plan]));
+  }
   const order = chapterOrder(args.native, all);
   const index = new Map(order.map((p, i) => [p, i]));
   const table = new Array(order.length);

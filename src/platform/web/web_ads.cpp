@@ -10,11 +10,11 @@ class Rewarded : public RewardedAd {
   explicit Rewarded(WebAds& ads) : ads_(ads) {}
   ~Rewarded() override { ads_.Forget(this); }
   void Load() override { loaded_ = true; }
-  bool IsLoaded() const override { return loaded_; }
+  bool IsLoaded() const override { return loaded_ && (!ads_.scripted || ads_.scriptedReady); }
   void Show() override {
-    if (!loaded_) return;
-    if (!ads_.enabled()) {
-      if (onEarnedReward) onEarnedReward();
+    if (!IsLoaded()) return;
+    if (ads_.scripted || !ads_.enabled()) {
+      if ((!ads_.scripted || ads_.scriptedReward) && onEarnedReward) onEarnedReward();
       return;
     }
     ads_.Open(WebAds::Card::Rewarded, {&onEarnedReward, nullptr, this});
@@ -30,9 +30,14 @@ class Interstitial : public InterstitialAd {
   explicit Interstitial(WebAds& ads) : ads_(ads) {}
   ~Interstitial() override { ads_.Forget(this); }
   void Load() override { loaded_ = true; }
-  bool IsLoaded() const override { return loaded_ && ads_.enabled(); }
+  bool IsLoaded() const override {
+    if (ads_.scripted) return loaded_ && ads_.scriptedReady;
+    return loaded_ && ads_.enabled();
+  }
   void Show() override {
-    if (IsLoaded()) ads_.Open(WebAds::Card::Interstitial, {nullptr, &onClosed, this});
+    if (!IsLoaded()) return;
+    if (!ads_.scripted) ads_.Open(WebAds::Card::Interstitial, {nullptr, &onClosed, this});
+    else if (onClosed) onClosed();
   }
 
  private:
@@ -47,7 +52,7 @@ class Banner : public BannerAd {
     if (up_) ads_.BannerUp(-1);
   }
   void Load() override {
-    if (up_ || !ads_.enabled()) return;
+    if (up_ || !ads_.enabled() || ads_.scripted) return;
     up_ = true;
     ads_.BannerUp(1);
   }

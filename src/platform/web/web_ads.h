@@ -22,6 +22,13 @@ class WebAds : public AdService {
  public:
   explicit WebAds(bool enabled) : enabled_(enabled) {}
 
+  // While a script is replayed, advertisements open and close within the
+  // frame that shows them, with the script's outcome, as on the headless
+  // platform.
+  bool scripted = false;
+  bool scriptedReady = true;
+  bool scriptedReward = true;
+
   void Initialize(std::function<void()> onComplete) override;
   std::unique_ptr<RewardedAd> CreateRewarded(std::string_view unitId) override;
   std::unique_ptr<InterstitialAd> CreateInterstitial(std::string_view unitId) override;

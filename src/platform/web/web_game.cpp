@@ -116,6 +116,9 @@ void WebGame::Step(float delta) {
   if (Replaying()) {
     releases_.Clear();  // the player's taps wait until the replay is over
     host::Replay::Step step = replay_->Next(delta);
+    ads_->scripted = true;
+    if (step.adReady) ads_->scriptedReady = *step.adReady;
+    if (step.adReward) ads_->scriptedReward = *step.adReward;
     in = step.input;
     if (!in.clicked.empty()) {
       Button* b = stage_.FindButton(in.clicked);
@@ -127,6 +130,7 @@ void WebGame::Step(float delta) {
       }
     }
     if (step.quit) Quit();
+    if (replay_->Done()) ads_->scripted = false;
   } else if (auto p = releases_.Pop()) {
     in = host::ReleaseAt(stage_, *p);
   }
