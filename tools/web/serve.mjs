@@ -17,7 +17,7 @@ const COMPRESS = new Set(['.html', '.js', '.wasm', '.webmanifest', '.conf', '.js
 const FRESH = new Set(['index.html', 'sw.js', 'settings.conf']);
 
 export function startServer({ root, host = '127.0.0.1', port = 8080, count = false, extra = {} }) {
-  const stats = { bytes: 0, requests: 0, byFile: new Map() };
+  const stats = { bytes: 0, requests: 0, byFile: new Map(), sent: [] };
   const gz = new Map();
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://x');
@@ -34,9 +34,10 @@ export function startServer({ root, host = '127.0.0.1', port = 8080, count = fal
     if (body === undefined && inside && fs.existsSync(file) && fs.statSync(file).isFile()) body = fs.readFileSync(file);
     const send = (status, headers, data) => {
       res.writeHead(status, headers);
+      const n = (data ? data.length : 0) + 200;  // the headers, roughly
+      if (count) res.on('finish', () => stats.sent.push([Date.now(), n, rel]));
       res.end(data);
-      const n = data ? data.length : 0;
-      stats.bytes += n + 200;  // the headers, roughly
+      stats.bytes += n;
       stats.requests++;
       stats.byFile.set(rel, (stats.byFile.get(rel) || 0) + n);
     };

@@ -146,8 +146,7 @@ async function play() {
     if (!window.domeReady && painter.drawnOnce && painter.waitingSince < 0) {
       window.domeReady = true;
       performance.mark('dome-interactive');
-      window.domeReadyBytes = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-        .reduce((sum, e) => sum + (e.transferSize || 0), 0);
+      registerWorker();
       assets.loadRest(audio).then(() => {
         window.domeLoaded = true;
         if (navigator.serviceWorker && navigator.serviceWorker.controller)
@@ -197,5 +196,9 @@ whenAlone(() => new Promise(() => {
   });
 }));
 
-if ('serviceWorker' in navigator && !/[?&]nosw\b/.test(location.search))
+// Offline play, once the title is up: the worker's first fetches then come
+// from the browser's cache instead of competing with the title's.
+function registerWorker() {
+  if (!('serviceWorker' in navigator) || /[?&]nosw\b/.test(location.search)) return;
   navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`dome-escape: no offline play (${e.message})`));
+}
