@@ -216,9 +216,9 @@ async function main() {
   const sounds = {};
   clips.forEach((c, i) => (sounds[c] = [hashed('s/', opus[i], '.opus'), opus[i].length]));
 
-  // Code: the game, its loader, the page's scripts.
+  // Code: the game, and its loader, which goes into the page's script.
   const wasm = hashed('', fs.readFileSync(path.join(args.wasm, 'dome.wasm')), '.wasm');
-  const loader = hashed('', fs.readFileSync(path.join(args.wasm, 'dome.js')), '.js');
+  const loader = fs.readFileSync(path.join(args.wasm, 'dome.js'), 'utf8');
   // Icons, drawn by the art tool.
   const icons = {};
   for (const f of ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'])
@@ -234,16 +234,19 @@ async function main() {
   }, null, 1)), '.webmanifest');
 
   const first = titlePictures(args.native).filter((p) => index.has(p)).map((p) => index.get(p));
-  const assets = { pictures: table, sounds, first, wasm, loader };
-  const app = hashed('', Buffer.from(`(function () {\n'use strict';\nconst DOME_ASSETS = ${JSON.stringify(assets)};\n` +
-    `${pageScripts()}\n})();\n`), '.js');
+  const assets = { pictures: table, sounds, first, wasm };
+  const app = hashed('', Buffer.from(`${loader}\n(function () {\n'use strict';\n` +
+    `const DOME_ASSETS = ${JSON.stringify(assets)};\n${pageScripts()}\n})();\n`), '.js');
   const build = sha(Buffer.from([...files.keys()].sort().join('\n'))).slice(0, 16);
   const html = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8')
     .replaceAll('@APP@', app).replaceAll('@MANIFEST@', manifest).replaceAll('@ICON@', icons['icon-192.png'])
-    .replaceAll('@BUILD@', build);
+    .replaceAll('@BUILD@', build)
+    // The game's code and the title's pictures start before the page's script arrives.
+    .replace('@PRELOAD@', [wasm, ...first.map((i) => table[i][1]).filter((f) => f)]
+      .map((f) => `<link rel="preload" href="${f}" as="fetch" crossorigin>`).join('\n'));
   put('index.html', Buffer.from(html));
   // The service worker keeps one build whole: the page and every file above.
-  const shell = ['./', 'index.html', app, loader, wasm, manifest, ...Object.values(icons)];
+  const shell = ['./', 'index.html', app, wasm, manifest, ...Object.values(icons)];
   const rest = [...files.keys()].filter((f) => !shell.includes(f));
   const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8').replace('@BUILD@', build)
     .replace('@SHELL@', JSON.stringify(shell)).replace('@REST@', JSON.stringify(rest));
@@ -252,7 +255,7 @@ async function main() {
   // The sizes: what a browser fetches, compressed as a static host sends it.
   const text = (f) => /\.(js|html|wasm|webmanifest|json)$/.test(f);
   let total = 0, firstBytes = 0;
-  const firstFiles = new Set(['index.html', app, loader, wasm, manifest, 'sw.js', ...first.map((i) => table[i][1])]);
+  const firstFiles = new Set(['index.html', app, wasm, ...first.map((i) => table[i][1])]);
   for (const [f, n] of files) {
     const wire = text(f) ? zlib.gzipSync(fs.readFileSync(path.join(out, f)), { level: 9 }).length : n;
     total += wire;

@@ -118,6 +118,7 @@ class Assets {
 
   // The next pictures in the chapter's order, decoded before they are asked for.
   ahead(i) {
+    if (!this.started) return;  // the title first
     for (let k = i + 1; k <= i + DECODE_AHEAD && k < this.table.length; k++)
       if (!this.decoded.has(k) && this.decodedBytes < DECODED_BUDGET * 0.8) this.decode(k).catch(() => {});
   }

@@ -9,6 +9,8 @@ class Audio {
     this.buffers = new Map();   // clip -> Promise<AudioBuffer|null>
     this.sources = [];          // id -> { clip, loop, volume, playing, node, gain }
     this.paused = false;
+    // Clips wait for the title's pictures: a theme is worth less than the title.
+    this.started = new Promise((ok) => { this.start = ok; });
   }
 
   unlock() {
@@ -30,7 +32,7 @@ class Audio {
     if (!this.buffers.has(clip)) {
       const entry = this.assets.sounds[clip];
       const job = !this.ctx || !entry ? Promise.resolve(null) :
-        this.assets.fetchFile(entry[0], entry[1]).then((b) => b.arrayBuffer())
+        this.started.then(() => this.assets.fetchFile(entry[0], entry[1])).then((b) => b.arrayBuffer())
           .then((bytes) => new Promise((ok, fail) => this.ctx.decodeAudioData(bytes, ok, fail)))
           .catch((e) => {
             console.warn(`dome-escape: sound clip ${clip} not played (${e && e.message ? e.message : e})`);

@@ -49,15 +49,11 @@ function whenAlone(play) {
   const wait = setInterval(() => { if (!fresh()) { clearInterval(wait); start(); } }, 1000);
 }
 
-function loadScript(src) {
-  return new Promise((ok, fail) => {
-    const s = document.createElement('script');
-    s.src = src;
-    s.onload = ok;
-    s.onerror = () => fail(new Error(`${src} did not load`));
-    document.head.appendChild(s);
-  });
-}
+// What the title needs is fetched at once, before anything else happens:
+// the game's code and the title's pictures.
+const assets = new Assets(DOME_ASSETS, progressBar);
+const wasmResponse = fetch(DOME_ASSETS.wasm);
+for (const i of DOME_ASSETS.first) assets.fetchPicture(i);
 
 // settings.conf beside the page: [text or null, problem or null].
 async function readSettings() {
@@ -79,7 +75,6 @@ function progressBar(loaded, total) {
 
 async function play() {
   const storage = new SaveStorage();
-  const assets = new Assets(DOME_ASSETS, progressBar);
   const audio = new Audio(assets);
   const painter = new Painter($('game'), assets);
   let game = null;  // the module, once running
@@ -101,10 +96,16 @@ async function play() {
   $('notice').querySelector('button').onclick = () => { $('notice').hidden = true; };
 
   progressBar(0, 1);
-  const [settings, problem] = await readSettings();
-  await loadScript(DOME_ASSETS.loader);
-  const [module] = await Promise.all([
-    DomeModule({ page, locateFile: (f) => (f.endsWith('.wasm') ? DOME_ASSETS.wasm : f) }),
+  const instantiateWasm = (imports, receive) => {
+    const ready = (r) => receive(r.instance, r.module);
+    WebAssembly.instantiateStreaming(wasmResponse, imports).then(ready, async () =>
+      // A host that serves .wasm as another type: compile from the bytes.
+      ready(await WebAssembly.instantiate(await (await fetch(DOME_ASSETS.wasm)).arrayBuffer(), imports)));
+    return {};
+  };
+  const [[settings, problem], module] = await Promise.all([
+    readSettings(),
+    DomeModule({ page, instantiateWasm }),
     assets.loadFirst(DOME_ASSETS.first),
   ]);
   const withString = (s, fn) => {
@@ -146,6 +147,8 @@ async function play() {
     if (!window.domeReady && painter.drawnOnce && painter.waitingSince < 0) {
       window.domeReady = true;
       performance.mark('dome-interactive');
+      assets.started = true;
+      audio.start();
       registerWorker();
       assets.loadRest(audio).then(() => {
         window.domeLoaded = true;
