@@ -27,12 +27,20 @@ async function frames(served) {
   const chapter = fs.readFileSync(path.join(root, 'tests/scripts/full_chapter.txt'), 'utf8');
   await page.evaluate((s) => {
     window.domeFrameTimes = [];
+    window.domeFrameWork = [];
     window.domeReplay(s);
   }, chapter);
   const started = Date.now();
-  await page.waitForFunction(() => !window.domeReplaying(), { timeout: 600000, polling: 1000 });
+  while (await page.evaluate(() => window.domeReplaying())) await new Promise((r) => setTimeout(r, 1000));
   const seconds = (Date.now() - started) / 1000;
-  const times = (await page.evaluate(() => window.domeFrameTimes)).sort((a, b) => a - b);
+  const [raw, work] = await page.evaluate(() => [window.domeFrameTimes, window.domeFrameWork]);
+  const times = [...raw].sort((a, b) => a - b);
+  // What the slowest frames drew.
+  const slow = new Map();
+  raw.forEach((t, i) => {
+    if (t < pct(times, 99)) return;
+    slow.set(work[i] || 'nothing', (slow.get(work[i] || 'nothing') || 0) + 1);
+  });
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -41,6 +49,7 @@ async function frames(served) {
   await browser.close();
   console.log(`frames at ${size[0]} x ${size[1]}: ${times.length} over ${seconds.toFixed(1)} s of replay (ends on ${screen})`);
   console.log(`  p50 ${ms(pct(times, 50))}  p95 ${ms(pct(times, 95))}  p99 ${ms(pct(times, 99))}  max ${ms(times[times.length - 1])}`);
+  console.log(`  the slowest 1 %: ${[...slow].map(([k, n]) => `${n} drew ${k}`).join(', ')}`);
   const mb = (b) => `${(b / 1048576).toFixed(1)} MB`;
   console.log(`memory: JS heap ${mb(metrics.JSHeapUsedSize)} used (${mb(metrics.JSHeapTotalSize)} allocated), ` +
     `wasm ${mb(wasm)}; together ${mb(metrics.JSHeapTotalSize + wasm)}`);

@@ -158,7 +158,7 @@ async function main() {
   };
   // The whole plan is kept with the encoded pictures: a build whose pictures
   // and rules are unchanged neither decodes nor encodes anything.
-  const rules = ['pictures.mjs', '../../src/platform/web/page/noise.js'].map((f) => fs.readFileSync(path.join(here, f)));
+  const rules = ['pictures.mjs', 'build_site.mjs', '../../src/platform/web/page/noise.js'].map((f) => fs.readFileSync(path.join(here, f)));
   const planKey = sha(Buffer.concat([Buffer.from(`q${args.quality}\n`), ...rules,
     ...names.flatMap((p) => [Buffer.from(p), fs.readFileSync(path.join(args.assets, `${p}.png`))])]));
   const planFile = path.join(cacheDir, `plan-${planKey.slice(0, 32)}.json`);
@@ -200,10 +200,10 @@ async function main() {
   names.forEach((p, i) => {
     const plan = plans.get(p);
     const file = encoded[i] ? hashed('p/', encoded[i], '.webp') : '';
-    // [path, file, bytes, width, height, x, y, w, h, kind, base index, grain seed, grain strength]
+    // [path, file, bytes, width, height, x, y, w, h, kind, base index, grain seed, grain strength, opaque]
     table[index.get(p)] = [p, file, encoded[i] ? encoded[i].length : 0, plan.width, plan.height, plan.box.x,
       plan.box.y, plan.box.w, plan.box.h, kinds[plan.kind], plan.kind === 'over' ? index.get(plan.base) : -1,
-      plan.seed || 0, plan.strength || 0];
+      plan.seed || 0, plan.strength || 0, plan.opaque ? 1 : 0];
   });
 
   // Sounds.

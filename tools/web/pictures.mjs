@@ -120,6 +120,13 @@ export function relatedNames(path, all) {
 // `load(path)` gives decoded pixels; `depthOf(path)` the length of a chain.
 export function planPicture(path, all, load, depthOf) {
   const p = load(path);
+  const plan = planOf(path, p, all, load, depthOf);
+  // The page need not clear what an opaque picture covers.
+  plan.opaque = opaque(p);
+  return plan;
+}
+
+function planOf(path, p, all, load, depthOf) {
   const grain = withoutGrain(path.slice(path.indexOf('/') + 1), p);
   if (grain) return { kind: 'grain', box: { x: 0, y: 0, w: p.width, h: p.height }, pixels: grain.clean,
                       seed: grain.seed, strength: grain.strength, width: p.width, height: p.height };

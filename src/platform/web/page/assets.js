@@ -4,9 +4,9 @@
 // game asks for them, with the next few in that order decoded ahead, and
 // kept decoded within a memory budget.
 const PIC_PATH = 0, PIC_FILE = 1, PIC_BYTES = 2, PIC_W = 3, PIC_H = 4, PIC_X = 5, PIC_Y = 6, PIC_CW = 7,
-  PIC_CH = 8, PIC_KIND = 9, PIC_BASE = 10, PIC_SEED = 11, PIC_STRENGTH = 12;
+  PIC_CH = 8, PIC_KIND = 9, PIC_BASE = 10, PIC_SEED = 11, PIC_STRENGTH = 12, PIC_OPAQUE = 13;
 const KIND_WHOLE = 0, KIND_OVER = 1, KIND_GRAIN = 2;
-const DECODED_BUDGET = 160 * 1024 * 1024;  // bytes of decoded pixels
+const DECODED_BUDGET = 256 * 1024 * 1024;  // bytes of decoded and scaled pixels
 const DECODE_AHEAD = 6;
 const FETCH_AT_ONCE = 4;
 
@@ -63,6 +63,41 @@ class Assets {
 
   ready(i) { return i < 0 || this.decoded.has(i); }
 
+  // Most pictures are drawn at their own reference size: scaled for that as
+  // soon as they are decoded (the painter sets kx, ky: device pixels per
+  // reference unit), the way the painter's blit rounds them.
+  prescale(i, image) {
+    if (!this.kx || !image) return;
+    const t = this.table[i];
+    const cropped = t[PIC_KIND] === KIND_WHOLE;
+    const x = cropped ? t[PIC_X] : 0, y = cropped ? t[PIC_Y] : 0;
+    const w = cropped ? t[PIC_CW] : t[PIC_W], h = cropped ? t[PIC_CH] : t[PIC_H];
+    this.scaled(i, image, Math.round((x + w) * this.kx) - Math.round(x * this.kx),
+      Math.round((y + h) * this.ky) - Math.round(y * this.ky));
+  }
+
+  // The decoded picture scaled to w x h device pixels once, off the page's
+  // thread, so that frames copy it unscaled; null until it is (the caller
+  // draws the picture scaled meanwhile).
+  scaled(i, image, w, h) {
+    const d = this.decoded.get(i);
+    if (!d || w < 1 || h < 1) return null;
+    const s = d.scaled;
+    if (s && s.w === w && s.h === h) return s.bitmap;
+    if (s && s.pending) return null;
+    if (this.noResize) return null;
+    if (s && s.bitmap && s.bitmap.close) s.bitmap.close();
+    if (s) this.decodedBytes -= s.bytes;
+    d.scaled = { w, h, pending: true, bytes: 0 };
+    createImageBitmap(image, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' }).then((bitmap) => {
+      if (this.decoded.get(i) !== d || d.scaled.w !== w || d.scaled.h !== h) return bitmap.close();
+      d.scaled = { w, h, bitmap, bytes: w * h * 4 };
+      this.decodedBytes += w * h * 4;
+      this.evict();
+    }, () => { this.noResize = true; });
+    return null;
+  }
+
   decode(i) {
     if (this.decoded.has(i)) return Promise.resolve(this.decoded.get(i).image);
     if (this.decoding.has(i)) return this.decoding.get(i);
@@ -72,6 +107,7 @@ class Assets {
       const size = (t[PIC_KIND] === KIND_WHOLE ? t[PIC_CW] * t[PIC_CH] : t[PIC_W] * t[PIC_H]) * 4;
       this.decoded.set(i, { image, size, used: this.frame });
       this.decodedBytes += size;
+      this.prescale(i, image);
       this.evict();
       return image;
     }, (e) => {
@@ -130,8 +166,9 @@ class Assets {
     for (const [i, d] of order) {
       if (this.decodedBytes <= DECODED_BUDGET * 0.9 || d.used >= this.frame - 1) break;
       if (d.image && d.image.close) d.image.close();
+      if (d.scaled && d.scaled.bitmap && d.scaled.bitmap.close) d.scaled.bitmap.close();
       this.decoded.delete(i);
-      this.decodedBytes -= d.size;
+      this.decodedBytes -= d.size + (d.scaled ? d.scaled.bytes : 0);
     }
   }
 

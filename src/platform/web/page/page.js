@@ -141,9 +141,12 @@ async function play() {
     if (hidden) return;
     const start = performance.now();
     game._dome_frame(last < 0 ? 0 : Math.max(0, (t - last) / 1000));
-    if (bench) painter.ctx.getImageData(0, 0, 1, 1);
+    if (bench) for (const ctx of painter.drawn) ctx.getImageData(0, 0, 1, 1);
     last = t;
-    window.domeFrameTimes?.push(performance.now() - start);
+    if (window.domeFrameTimes) {
+      window.domeFrameTimes.push(performance.now() - start);
+      window.domeFrameWork?.push(painter.drawn.map((c) => (c.canvas === painter.canvas ? 'base' : 'layer')).join('+'));
+    }
     if (!window.domeReady && painter.drawnOnce && painter.waitingSince < 0) {
       window.domeReady = true;
       performance.mark('dome-interactive');

@@ -1,7 +1,11 @@
-// The canvas: the largest 9:16 area inside the viewport's safe area,
-// letterboxed in black, its backing store at the device pixel ratio (a 3x
-// phone draws at 1080 x 1920). The view's back layers are composed once per
-// change into a second canvas; each frame copies it and draws the rest over.
+// The canvases: the largest 9:16 area inside the viewport's safe area,
+// letterboxed in black, backing stores at the device pixel ratio (a 3x phone
+// draws at 1080 x 1920). The view's back layers are composed on the bottom
+// canvas once per change; what lies over them goes on canvases stacked above,
+// one per picture that has an alpha (drawn once, its alpha the canvas's
+// opacity) and one for each run of opaque ones. A fade then costs the page
+// nothing but an opacity, which the browser's compositor blends; pictures are
+// scaled to their drawing size once, so a redraw only copies them.
 const REF_W = 720, REF_H = 1280;
 const DRAW_FLOATS = 8;
 const MAX_DECODE_WAIT = 100;  // ms a frame may wait for its pictures
@@ -9,18 +13,19 @@ const MAX_DECODE_WAIT = 100;  // ms a frame may wait for its pictures
 class Painter {
   constructor(canvas, assets) {
     this.canvas = canvas;
-    this.ctx = canvas.getContext('2d', { alpha: false });
     this.assets = assets;
-    this.base = document.createElement('canvas');
-    this.baseCtx = this.base.getContext('2d', { alpha: false });
+    this.baseCtx = canvas.getContext('2d', { alpha: false });
+    this.layers = [];  // { canvas, ctx, key } above the bottom canvas
     this.baseVersion = -1;
     this.waitingSince = -1;
     this.safe = document.getElementById('safe');
     this.width = 0;
     this.height = 0;
+    this.place = { left: '0px', top: '0px', width: '0px', height: '0px' };
+    this.drawn = [];  // canvases drawn this frame (the benchmark finishes them)
   }
 
-  // Places the canvas; returns true when the backing size changed.
+  // Places the canvases; returns true when the backing size changed.
   layout() {
     const s = getComputedStyle(this.safe);
     const inset = (k) => parseFloat(s.getPropertyValue(k)) || 0;
@@ -32,16 +37,35 @@ class Painter {
     const dpr = window.devicePixelRatio || 1;
     // Whole device pixels, with the CSS size following from them.
     const pw = Math.max(1, Math.round(w * dpr)), ph = Math.max(1, Math.round(h * dpr));
-    const st = this.canvas.style;
-    st.width = `${pw / dpr}px`;
-    st.height = `${ph / dpr}px`;
-    st.left = `${left + (vw - pw / dpr) / 2}px`;
-    st.top = `${top + (vh - ph / dpr) / 2}px`;
+    this.place = { width: `${pw / dpr}px`, height: `${ph / dpr}px`, left: `${left + (vw - pw / dpr) / 2}px`,
+      top: `${top + (vh - ph / dpr) / 2}px` };
+    for (const c of [this.canvas, ...this.layers.map((l) => l.canvas)]) Object.assign(c.style, this.place);
     if (pw === this.width && ph === this.height) return false;
-    this.width = this.canvas.width = this.base.width = pw;
-    this.height = this.canvas.height = this.base.height = ph;
+    this.width = this.canvas.width = pw;
+    this.height = this.canvas.height = ph;
+    for (const l of this.layers) {
+      l.canvas.width = pw;
+      l.canvas.height = ph;
+      l.key = null;
+      l.boxes = null;
+    }
     this.baseVersion = -1;
+    this.assets.kx = pw / REF_W;
+    this.assets.ky = ph / REF_H;
     return true;
+  }
+
+  layer(k) {
+    while (this.layers.length <= k) {
+      const canvas = document.createElement('canvas');
+      canvas.className = 'layer';
+      canvas.width = this.width;
+      canvas.height = this.height;
+      Object.assign(canvas.style, this.place);
+      (this.layers.length ? this.layers[this.layers.length - 1].canvas : this.canvas).after(canvas);
+      this.layers.push({ canvas, ctx: canvas.getContext('2d'), key: null, opacity: '' });
+    }
+    return this.layers[k];
   }
 
   // Reference rectangle to device pixels [x, y, w, h].
@@ -51,28 +75,54 @@ class Painter {
     return [x0 * kx, (REF_H - y1) * ky, (x1 - x0) * kx, (y1 - y0) * ky];
   }
 
-  drawItem(ctx, items, o) {
-    const kind = items[o], picture = items[o + 1], alpha = Math.round(items[o + 6] * 255) / 255;
+  // A picture into [x, y, w, h]: its scaled copy when it has one; until then
+  // scaled here, more plainly (and the canvas is drawn again once it has).
+  blit(ctx, picture, image, x, y, w, h) {
+    const rx = Math.round(x), ry = Math.round(y), rw = Math.round(x + w) - rx, rh = Math.round(y + h) - ry;
+    const scaled = this.assets.scaled(picture, image, rw, rh);
+    if (scaled) {
+      // A copy pixel for pixel: no filter to run.
+      ctx.imageSmoothingEnabled = false;
+      ctx.drawImage(scaled, rx, ry);
+      ctx.imageSmoothingEnabled = true;
+      return;
+    }
+    ctx.imageSmoothingQuality = 'low';
+    ctx.drawImage(image, x, y, w, h);
+    ctx.imageSmoothingQuality = 'high';
+    this.plain = true;
+  }
+
+  // Where a picture item's pixels go: [x, y, w, h] in device pixels, for
+  // the part of the picture that travels.
+  target(items, o) {
+    const picture = items[o + 1];
     let [x, y, w, h] = this.rect(items, o);
+    if (items[o] === 1) {
+      // An item box's small picture sits inside its frame, keeping its proportions.
+      const side = Math.min(w, h) * 0.72;
+      x += (w - side) / 2; y += (h - side) / 2; w = h = side;
+    }
+    const t = this.assets.table[picture];
+    if (t[PIC_KIND] === KIND_WHOLE && (t[PIC_CW] !== t[PIC_W] || t[PIC_CH] !== t[PIC_H])) {
+      // Only the visible part travels: it sits where it was in the whole picture.
+      const kx = w / t[PIC_W], ky = h / t[PIC_H];
+      return [x + t[PIC_X] * kx, y + t[PIC_Y] * ky, t[PIC_CW] * kx, t[PIC_CH] * ky];
+    }
+    return [x, y, w, h];
+  }
+
+  drawItem(ctx, items, o, alpha) {
+    const kind = items[o], picture = items[o + 1];
     ctx.globalAlpha = alpha;
     if (kind <= 1) {
       if (picture < 0) return;
       const image = this.assets.image(picture);
-      if (!image) return;
-      if (kind === 1) {
-        // An item box's small picture sits inside its frame, keeping its proportions.
-        const side = Math.min(w, h) * 0.72;
-        x += (w - side) / 2; y += (h - side) / 2; w = h = side;
-      }
-      const t = this.assets.table[picture];
-      if (t[PIC_KIND] === KIND_WHOLE && (t[PIC_CW] !== t[PIC_W] || t[PIC_CH] !== t[PIC_H])) {
-        const kx = w / t[PIC_W], ky = h / t[PIC_H];
-        if (t[PIC_CW] > 0) ctx.drawImage(image, x + t[PIC_X] * kx, y + t[PIC_Y] * ky, t[PIC_CW] * kx, t[PIC_CH] * ky);
-      } else {
-        ctx.drawImage(image, x, y, w, h);
-      }
+      const [x, y, w, h] = this.target(items, o);
+      if (image && w > 0 && h > 0) this.blit(ctx, picture, image, x, y, w, h);
       return;
     }
+    const [x, y, w, h] = this.rect(items, o);
     const rgb = items[o + 7];
     const colour = `rgb(${(rgb >> 16) & 255},${(rgb >> 8) & 255},${rgb & 255})`;
     // Shapes for overlays above the game: a filled or outlined rectangle, a ring.
@@ -89,20 +139,81 @@ class Painter {
     }
   }
 
+  // Black where the view has no picture: around the first one when it is
+  // opaque and covers the width (the rooms' walls), else everywhere.
+  clearBase(b, items, baseCount) {
+    const p = baseCount > 0 && items[0] === 0 ? items[1] : -1;
+    const t = p >= 0 ? this.assets.table[p] : null;
+    if (t && t[PIC_OPAQUE] && this.assets.ready(p)) {
+      const [x, y, w, h] = this.rect(items, 0);
+      const top = Math.round(y), bottom = Math.round(y + h);
+      if (Math.round(x) <= 0 && Math.round(x + w) >= this.width) {
+        if (top > 0) b.fillRect(0, 0, this.width, top);
+        if (bottom < this.height) b.fillRect(0, bottom, this.width, this.height - bottom);
+        return;
+      }
+    }
+    b.fillRect(0, 0, this.width, this.height);
+  }
+
+  // The device-pixel rectangles of items from .. to, a little to spare.
+  boxes(items, from, to) {
+    const pad = Math.max(2, (4 * this.width) / REF_W);  // outlines reach past their rectangle
+    const out = [];
+    for (let k = from; k < to; k++) {
+      const [x, y, w, h] = this.rect(items, k * DRAW_FLOATS);
+      out.push([Math.floor(x - pad), Math.floor(y - pad), Math.ceil(w + 2 * pad), Math.ceil(h + 2 * pad)]);
+    }
+    return out;
+  }
+
+  // Whether every picture drawn plainly before has its scaled copy now.
+  sharpNow(items, from, to) {
+    for (let k = from; k < to; k++) {
+      const o = k * DRAW_FLOATS, p = items[o + 1];
+      if (items[o] !== 0 || p < 0) continue;
+      const d = this.assets.decoded.get(p);
+      if (d && d.scaled && d.scaled.pending) return false;
+    }
+    return true;
+  }
+
+  // Whether every picture is decoded and scaled to its place (a frame
+  // waits a little for that rather than scale on the page's thread).
   allReady(items, count) {
     let ready = true;
     for (let k = 0; k < count; k++) {
-      const p = items[k * DRAW_FLOATS + 1];
-      if (items[k * DRAW_FLOATS] > 1 || p < 0) continue;
-      if (this.assets.image(p) === null) ready = false;
+      const o = k * DRAW_FLOATS, p = items[o + 1];
+      if (items[o] > 1 || p < 0) continue;
+      const image = this.assets.image(p);
+      if (image === null) ready = false;
+      else {
+        const [x, y, w, h] = this.target(items, o);
+        const rx = Math.round(x), ry = Math.round(y), rw = Math.round(x + w) - rx, rh = Math.round(y + h) - ry;
+        if (rw > 0 && rh > 0 && !this.assets.scaled(p, image, rw, rh) && !this.assets.noResize) ready = false;
+      }
       this.assets.ahead(p);
     }
     return ready;
   }
 
+  // The items over the view as layers: [{ from, to, opacity }].
+  groups(items, baseCount, count) {
+    const out = [];
+    for (let k = baseCount; k < count; k++) {
+      const alpha = Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255;
+      const last = out[out.length - 1];
+      if (alpha < 1) out.push({ from: k, to: k + 1, opacity: alpha });
+      else if (last && last.opacity === 1) last.to = k + 1;
+      else out.push({ from: k, to: k + 1, opacity: 1 });
+    }
+    return out;
+  }
+
   // One frame (js_bridge.h dome_js_draw). 1 when drawn with every picture.
   draw(items, count, baseCount, baseVersion, adCard, adSeconds, banner) {
     this.assets.frame++;
+    this.drawn.length = 0;
     const ready = this.allReady(items, count);
     const now = performance.now();
     if (!ready) {
@@ -110,25 +221,49 @@ class Painter {
       if (now - this.waitingSince < MAX_DECODE_WAIT && this.drawnOnce) return 0;
     }
     this.waitingSince = -1;
-    const ctx = this.ctx;
-    ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
-    if (baseVersion !== this.baseVersion || !this.baseWhole) {
+    if (baseVersion !== this.baseVersion || !this.baseWhole || (this.basePlain && this.sharpNow(items, 0, baseCount))) {
       const b = this.baseCtx;
+      this.plain = false;
       b.imageSmoothingEnabled = true;
       b.imageSmoothingQuality = 'high';
       b.globalAlpha = 1;
       b.fillStyle = '#000';
-      b.fillRect(0, 0, this.width, this.height);
-      for (let k = 0; k < baseCount; k++) this.drawItem(b, items, k * DRAW_FLOATS);
+      this.clearBase(b, items, baseCount);
+      for (let k = 0; k < baseCount; k++) this.drawItem(b, items, k * DRAW_FLOATS, 1);
       this.baseVersion = baseVersion;
       this.baseWhole = ready;
+      this.basePlain = this.plain;
+      this.drawn.push(b);
     }
-    ctx.globalAlpha = 1;
-    ctx.drawImage(this.base, 0, 0);
-    for (let k = baseCount; k < count; k++) this.drawItem(ctx, items, k * DRAW_FLOATS);
-    ctx.globalAlpha = 1;
-    this.drawAds(ctx, adCard, adSeconds, banner);
+    const groups = this.groups(items, baseCount, count);
+    if (adCard || banner) groups.push({ ads: `${adCard} ${adSeconds} ${banner}`, opacity: 1 });
+    groups.forEach((g, n) => {
+      const l = this.layer(n);
+      const key = g.ads || `${ready} ${Array.from(items.subarray(g.from * DRAW_FLOATS, g.to * DRAW_FLOATS),
+        (v, i) => (i % DRAW_FLOATS === 6 ? 0 : v)).join(',')}`;
+      if (key !== l.key || (l.plain && !g.ads && this.sharpNow(items, g.from, g.to))) {
+        const ctx = l.ctx;
+        this.plain = false;
+        // Only what the layer held before is cleared: most hold a few buttons.
+        for (const r of l.boxes || []) ctx.clearRect(r[0], r[1], r[2], r[3]);
+        l.boxes = g.ads ? [[0, 0, this.width, this.height]] : this.boxes(items, g.from, g.to);
+        ctx.imageSmoothingEnabled = true;
+        ctx.imageSmoothingQuality = 'high';
+        if (g.ads) this.drawAds(ctx, adCard, adSeconds, banner);
+        else for (let k = g.from; k < g.to; k++) this.drawItem(ctx, items, k * DRAW_FLOATS, 1);
+        ctx.globalAlpha = 1;
+        l.key = key;
+        l.plain = this.plain;
+        this.drawn.push(ctx);
+      }
+      const opacity = String(g.opacity);
+      if (l.opacity !== opacity) l.canvas.style.opacity = l.opacity = opacity;
+      if (l.canvas.hidden) l.canvas.hidden = false;
+    });
+    for (let n = groups.length; n < this.layers.length; n++) {
+      const l = this.layers[n];
+      if (!l.canvas.hidden) l.canvas.hidden = true;
+    }
     this.drawnOnce = true;
     return ready ? 1 : 0;
   }
