@@ -19,6 +19,7 @@ try {
   await page.waitForFunction(() => window.domeReady === true && window.domeLoaded === true, { timeout: 120000 });
   const script = fs.readFileSync(path.join(root, 'tests/scripts/gallery.txt'), 'utf8').split('\n');
   let segment = [];
+  const taken = new Set();
   for (const line of script) {
     const shot = /^shot docs\/gallery\/(\S+)\.png$/.exec(line.trim());
     if (!shot) {
@@ -33,7 +34,8 @@ try {
     const file = path.join(root, 'docs/gallery', `web_${shot[1]}.png`);
     await page.screenshot({ path: file });
     console.log(`wrote ${path.relative(root, file)}`);
-    if (shot[1] === WANTED[WANTED.length - 1]) break;
+    taken.add(shot[1]);
+    if (taken.size === WANTED.length) break;
   }
 } finally {
   await browser.close();
