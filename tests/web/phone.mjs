@@ -103,6 +103,9 @@ export function difference(a, b) {
 }
 
 export async function screenshot(page) {
+  // The canvas shows the game's state with every picture in place.
+  await page.waitForFunction(() => window.domeDrawnWhole === true, { timeout: 5000, polling: 'raf' });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const r = await gameRect(page);
   return decodePng(Buffer.from(await page.screenshot({ clip: r, type: 'png' })));
 }

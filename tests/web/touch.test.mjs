@@ -28,7 +28,15 @@ test('touch play through the tutorial matches the native runner, frames included
   await openGame(page, `http://127.0.0.1:${served.port}/`);
   const check = async (i) => {
     if (!SHOTS[i]) return;
-    const d = difference(await screenshot(page), expected.pictures[i]);
+    const got = await screenshot(page);
+    if (process.env.DOME_SHOTS) {
+      const { encodePng } = await import('../../tools/web/png.mjs');
+      const fs = await import('node:fs');
+      fs.writeFileSync(`${process.env.DOME_SHOTS}/page${i}.png`, encodePng(got.width, got.height, got.data));
+      const n = expected.pictures[i];
+      fs.writeFileSync(`${process.env.DOME_SHOTS}/native${i}.png`, encodePng(n.width, n.height, n.data));
+    }
+    const d = difference(got, expected.pictures[i]);
     if (process.env.DOME_VERBOSE) console.log(`frame after step ${i}: ${JSON.stringify(d)}`);
     assert.ok(d.mean <= LIMITS.mean && d.off <= LIMITS.off, `frame after step ${i}: ${JSON.stringify(d)}`);
   };

@@ -200,10 +200,11 @@ async function main() {
   names.forEach((p, i) => {
     const plan = plans.get(p);
     const file = encoded[i] ? hashed('p/', encoded[i], '.webp') : '';
-    // [path, file, bytes, width, height, x, y, w, h, kind, base index, grain seed, grain strength, opaque]
+    // [path, file, bytes, width, height, x, y, w, h, kind, base index, grain seed, grain strength, opaque,
+    //  one colour 0xRRGGBBAA or -1]
     table[index.get(p)] = [p, file, encoded[i] ? encoded[i].length : 0, plan.width, plan.height, plan.box.x,
       plan.box.y, plan.box.w, plan.box.h, kinds[plan.kind], plan.kind === 'over' ? index.get(plan.base) : -1,
-      plan.seed || 0, plan.strength || 0, plan.opaque ? 1 : 0];
+      plan.seed || 0, plan.strength || 0, plan.opaque ? 1 : 0, plan.solid ?? -1];
   });
 
   // Sounds.

@@ -121,9 +121,18 @@ export function relatedNames(path, all) {
 export function planPicture(path, all, load, depthOf) {
   const p = load(path);
   const plan = planOf(path, p, all, load, depthOf);
-  // The page need not clear what an opaque picture covers.
+  // The page need not clear what an opaque picture covers, and fills a
+  // picture of one colour (the fades' grey) instead of copying it.
   plan.opaque = opaque(p);
+  plan.solid = solidColour(p);
   return plan;
+}
+
+// 0xRRGGBBAA when every pixel is that colour, else -1.
+function solidColour(p) {
+  const d = p.data;
+  for (let i = 4; i < d.length; i++) if (d[i] !== d[i & 3]) return -1;
+  return ((d[0] << 24) | (d[1] << 16) | (d[2] << 8) | d[3]) >>> 0;
 }
 
 function planOf(path, p, all, load, depthOf) {

@@ -4,7 +4,7 @@
 // game asks for them, with the next few in that order decoded ahead, and
 // kept decoded within a memory budget.
 const PIC_PATH = 0, PIC_FILE = 1, PIC_BYTES = 2, PIC_W = 3, PIC_H = 4, PIC_X = 5, PIC_Y = 6, PIC_CW = 7,
-  PIC_CH = 8, PIC_KIND = 9, PIC_BASE = 10, PIC_SEED = 11, PIC_STRENGTH = 12, PIC_OPAQUE = 13;
+  PIC_CH = 8, PIC_KIND = 9, PIC_BASE = 10, PIC_SEED = 11, PIC_STRENGTH = 12, PIC_OPAQUE = 13, PIC_SOLID = 14;
 const KIND_WHOLE = 0, KIND_OVER = 1, KIND_GRAIN = 2;
 const DECODED_BUDGET = 256 * 1024 * 1024;  // bytes of decoded and scaled pixels
 const DECODE_AHEAD = 6;
@@ -63,6 +63,8 @@ class Assets {
 
   ready(i) { return i < 0 || this.decoded.has(i); }
 
+  ready(i) { return i < 0 || this.decoded.has(i); }
+
   // Most pictures are drawn at their own reference size: scaled for that as
   // soon as they are decoded (the painter sets kx, ky: device pixels per
   // reference unit), the way the painter's blit rounds them.
@@ -78,24 +80,37 @@ class Assets {
 
   // The decoded picture scaled to w x h device pixels once, off the page's
   // thread, so that frames copy it unscaled; null until it is (the caller
-  // draws the picture scaled meanwhile).
+  // draws the picture scaled meanwhile). A picture drawn in several places
+  // (the item boxes' frames) may need a size or two more, a pixel apart.
   scaled(i, image, w, h) {
     const d = this.decoded.get(i);
-    if (!d || w < 1 || h < 1) return null;
-    const s = d.scaled;
-    if (s && s.w === w && s.h === h) return s.bitmap;
-    if (s && s.pending) return null;
-    if (this.noResize) return null;
-    if (s && s.bitmap && s.bitmap.close) s.bitmap.close();
-    if (s) this.decodedBytes -= s.bytes;
-    d.scaled = { w, h, pending: true, bytes: 0 };
+    if (!d || w < 1 || h < 1 || this.noResize) return null;
+    if (!d.scaled) d.scaled = new Map();
+    const key = `${w}x${h}`;
+    const s = d.scaled.get(key);
+    if (s) return s.bitmap || null;
+    if (d.scaled.size >= 4) {
+      const [oldKey, old] = d.scaled.entries().next().value;
+      if (old.bitmap && old.bitmap.close) old.bitmap.close();
+      this.decodedBytes -= old.bytes;
+      d.scaled.delete(oldKey);
+    }
+    const entry = { bitmap: null, bytes: 0 };
+    d.scaled.set(key, entry);
     createImageBitmap(image, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' }).then((bitmap) => {
-      if (this.decoded.get(i) !== d || d.scaled.w !== w || d.scaled.h !== h) return bitmap.close();
-      d.scaled = { w, h, bitmap, bytes: w * h * 4 };
-      this.decodedBytes += w * h * 4;
+      if (this.decoded.get(i) !== d || d.scaled.get(key) !== entry) return bitmap.close();
+      entry.bitmap = bitmap;
+      entry.bytes = w * h * 4;
+      this.decodedBytes += entry.bytes;
       this.evict();
     }, () => { this.noResize = true; });
     return null;
+  }
+
+  // Whether a scaled copy is still being made.
+  scaling(i) {
+    const d = this.decoded.get(i);
+    return !!(d && d.scaled && [...d.scaled.values()].some((e) => !e.bitmap));
   }
 
   decode(i) {
@@ -166,9 +181,13 @@ class Assets {
     for (const [i, d] of order) {
       if (this.decodedBytes <= DECODED_BUDGET * 0.9 || d.used >= this.frame - 1) break;
       if (d.image && d.image.close) d.image.close();
-      if (d.scaled && d.scaled.bitmap && d.scaled.bitmap.close) d.scaled.bitmap.close();
+      let scaledBytes = 0;
+      for (const e of d.scaled ? d.scaled.values() : []) {
+        if (e.bitmap && e.bitmap.close) e.bitmap.close();
+        scaledBytes += e.bytes;
+      }
       this.decoded.delete(i);
-      this.decodedBytes -= d.size + (d.scaled ? d.scaled.bytes : 0);
+      this.decodedBytes -= d.size + scaledBytes;
     }
   }
 

@@ -79,8 +79,11 @@ async function play() {
   const painter = new Painter($('game'), assets);
   let game = null;  // the module, once running
   const page = {
-    draw: (items, count, baseCount, version, card, seconds, banner) =>
-      painter.draw(items, count, baseCount, version, card, seconds, banner),
+    draw: (items, count, baseCount, version, card, seconds, banner) => {
+      const whole = painter.draw(items, count, baseCount, version, card, seconds, banner);
+      window.domeDrawnWhole = whole === 1;  // the canvas shows the game's state, every picture in place
+      return whole;
+    },
     picture: (path) => assets.pictureIndex(path),
     soundOpen: (clip, loop) => audio.open(clip, loop),
     soundPlay: (id) => audio.play(id),
@@ -145,7 +148,7 @@ async function play() {
     last = t;
     if (window.domeFrameTimes) {
       window.domeFrameTimes.push(performance.now() - start);
-      window.domeFrameWork?.push(painter.drawn.map((c) => (c.canvas === painter.canvas ? 'base' : 'layer')).join('+'));
+      window.domeFrameWork?.push(painter.drawn.map((c) => (c.canvas === painter.canvas ? 'frame' : 'view copy')).join('+'));
     }
     if (!window.domeReady && painter.drawnOnce && painter.waitingSince < 0) {
       window.domeReady = true;

@@ -1,11 +1,9 @@
-// The canvases: the largest 9:16 area inside the viewport's safe area,
-// letterboxed in black, backing stores at the device pixel ratio (a 3x phone
-// draws at 1080 x 1920). The view's back layers are composed on the bottom
-// canvas once per change; what lies over them goes on canvases stacked above,
-// one per picture that has an alpha (drawn once, its alpha the canvas's
-// opacity) and one for each run of opaque ones. A fade then costs the page
-// nothing but an opacity, which the browser's compositor blends; pictures are
-// scaled to their drawing size once, so a redraw only copies them.
+// The canvas: the largest 9:16 area inside the viewport's safe area,
+// letterboxed in black, its backing store at the device pixel ratio (a 3x
+// phone draws at 1080 x 1920). The view's back layers are composed once per
+// change into an off-screen canvas; each frame copies it and draws the rest
+// over it. Pictures are scaled to their drawing size once, off the page's
+// thread, so that a frame only copies them.
 const REF_W = 720, REF_H = 1280;
 const DRAW_FLOATS = 8;
 const MAX_DECODE_WAIT = 100;  // ms a frame may wait for its pictures
@@ -14,18 +12,18 @@ class Painter {
   constructor(canvas, assets) {
     this.canvas = canvas;
     this.assets = assets;
-    this.baseCtx = canvas.getContext('2d', { alpha: false });
-    this.layers = [];  // { canvas, ctx, key } above the bottom canvas
+    this.ctx = canvas.getContext('2d', { alpha: false });
+    this.base = document.createElement('canvas');
+    this.baseCtx = this.base.getContext('2d', { alpha: false });
     this.baseVersion = -1;
     this.waitingSince = -1;
     this.safe = document.getElementById('safe');
     this.width = 0;
     this.height = 0;
-    this.place = { left: '0px', top: '0px', width: '0px', height: '0px' };
     this.drawn = [];  // canvases drawn this frame (the benchmark finishes them)
   }
 
-  // Places the canvases; returns true when the backing size changed.
+  // Places the canvas; returns true when the backing size changed.
   layout() {
     const s = getComputedStyle(this.safe);
     const inset = (k) => parseFloat(s.getPropertyValue(k)) || 0;
@@ -37,35 +35,16 @@ class Painter {
     const dpr = window.devicePixelRatio || 1;
     // Whole device pixels, with the CSS size following from them.
     const pw = Math.max(1, Math.round(w * dpr)), ph = Math.max(1, Math.round(h * dpr));
-    this.place = { width: `${pw / dpr}px`, height: `${ph / dpr}px`, left: `${left + (vw - pw / dpr) / 2}px`,
-      top: `${top + (vh - ph / dpr) / 2}px` };
-    for (const c of [this.canvas, ...this.layers.map((l) => l.canvas)]) Object.assign(c.style, this.place);
+    Object.assign(this.canvas.style, { width: `${pw / dpr}px`, height: `${ph / dpr}px`,
+      left: `${left + (vw - pw / dpr) / 2}px`, top: `${top + (vh - ph / dpr) / 2}px` });
     if (pw === this.width && ph === this.height) return false;
-    this.width = this.canvas.width = pw;
-    this.height = this.canvas.height = ph;
-    for (const l of this.layers) {
-      l.canvas.width = pw;
-      l.canvas.height = ph;
-      l.key = null;
-      l.boxes = null;
-    }
+    this.width = this.canvas.width = this.base.width = pw;
+    this.height = this.canvas.height = this.base.height = ph;
     this.baseVersion = -1;
+    this.baseStale = true;
     this.assets.kx = pw / REF_W;
     this.assets.ky = ph / REF_H;
     return true;
-  }
-
-  layer(k) {
-    while (this.layers.length <= k) {
-      const canvas = document.createElement('canvas');
-      canvas.className = 'layer';
-      canvas.width = this.width;
-      canvas.height = this.height;
-      Object.assign(canvas.style, this.place);
-      (this.layers.length ? this.layers[this.layers.length - 1].canvas : this.canvas).after(canvas);
-      this.layers.push({ canvas, ctx: canvas.getContext('2d'), key: null, opacity: '' });
-    }
-    return this.layers[k];
   }
 
   // Reference rectangle to device pixels [x, y, w, h].
@@ -90,7 +69,7 @@ class Painter {
     ctx.imageSmoothingQuality = 'low';
     ctx.drawImage(image, x, y, w, h);
     ctx.imageSmoothingQuality = 'high';
-    this.plain = true;
+    this.plain = this.plain || !this.assets.noResize;
   }
 
   // Where a picture item's pixels go: [x, y, w, h] in device pixels, for
@@ -117,6 +96,15 @@ class Painter {
     ctx.globalAlpha = alpha;
     if (kind <= 1) {
       if (picture < 0) return;
+      const solid = this.assets.table[picture][PIC_SOLID];
+      if (solid >= 0 && kind === 0) {
+        // One colour (the fades' grey): a fill costs far less than a copy.
+        const [x, y, w, h] = this.rect(items, o);
+        ctx.globalAlpha = alpha * ((solid & 255) / 255);
+        ctx.fillStyle = `rgb(${solid >>> 24},${(solid >>> 16) & 255},${(solid >>> 8) & 255})`;
+        ctx.fillRect(Math.round(x), Math.round(y), Math.round(x + w) - Math.round(x), Math.round(y + h) - Math.round(y));
+        return;
+      }
       const image = this.assets.image(picture);
       const [x, y, w, h] = this.target(items, o);
       if (image && w > 0 && h > 0) this.blit(ctx, picture, image, x, y, w, h);
@@ -156,24 +144,12 @@ class Painter {
     b.fillRect(0, 0, this.width, this.height);
   }
 
-  // The device-pixel rectangles of items from .. to, a little to spare.
-  boxes(items, from, to) {
-    const pad = Math.max(2, (4 * this.width) / REF_W);  // outlines reach past their rectangle
-    const out = [];
-    for (let k = from; k < to; k++) {
-      const [x, y, w, h] = this.rect(items, k * DRAW_FLOATS);
-      out.push([Math.floor(x - pad), Math.floor(y - pad), Math.ceil(w + 2 * pad), Math.ceil(h + 2 * pad)]);
-    }
-    return out;
-  }
-
   // Whether every picture drawn plainly before has its scaled copy now.
   sharpNow(items, from, to) {
     for (let k = from; k < to; k++) {
       const o = k * DRAW_FLOATS, p = items[o + 1];
       if (items[o] !== 0 || p < 0) continue;
-      const d = this.assets.decoded.get(p);
-      if (d && d.scaled && d.scaled.pending) return false;
+      if (this.assets.scaling(p)) return false;
     }
     return true;
   }
@@ -184,7 +160,7 @@ class Painter {
     let ready = true;
     for (let k = 0; k < count; k++) {
       const o = k * DRAW_FLOATS, p = items[o + 1];
-      if (items[o] > 1 || p < 0) continue;
+      if (items[o] > 1 || p < 0 || (items[o] === 0 && this.assets.table[p][PIC_SOLID] >= 0)) continue;
       const image = this.assets.image(p);
       if (image === null) ready = false;
       else {
@@ -195,19 +171,6 @@ class Painter {
       this.assets.ahead(p);
     }
     return ready;
-  }
-
-  // The items over the view as layers: [{ from, to, opacity }].
-  groups(items, baseCount, count) {
-    const out = [];
-    for (let k = baseCount; k < count; k++) {
-      const alpha = Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255;
-      const last = out[out.length - 1];
-      if (alpha < 1) out.push({ from: k, to: k + 1, opacity: alpha });
-      else if (last && last.opacity === 1) last.to = k + 1;
-      else out.push({ from: k, to: k + 1, opacity: 1 });
-    }
-    return out;
   }
 
   // One frame (js_bridge.h dome_js_draw). 1 when drawn with every picture.
@@ -221,51 +184,41 @@ class Painter {
       if (now - this.waitingSince < MAX_DECODE_WAIT && this.drawnOnce) return 0;
     }
     this.waitingSince = -1;
-    if (baseVersion !== this.baseVersion || !this.baseWhole || (this.basePlain && this.sharpNow(items, 0, baseCount))) {
-      const b = this.baseCtx;
+    const ctx = this.ctx;
+    const changed = baseVersion !== this.baseVersion || !this.baseWhole ||
+      (this.basePlain && this.sharpNow(items, 0, baseCount));
+    // A new view is drawn straight onto the canvas; its off-screen copy is
+    // made when a later frame needs it (the frames of an animation never do).
+    const target = changed ? ctx : this.baseCtx;
+    if (changed || this.baseStale) {
       this.plain = false;
-      b.imageSmoothingEnabled = true;
-      b.imageSmoothingQuality = 'high';
-      b.globalAlpha = 1;
-      b.fillStyle = '#000';
-      this.clearBase(b, items, baseCount);
-      for (let k = 0; k < baseCount; k++) this.drawItem(b, items, k * DRAW_FLOATS, 1);
+      target.imageSmoothingEnabled = true;
+      target.imageSmoothingQuality = 'high';
+      target.globalAlpha = 1;
+      target.fillStyle = '#000';
+      this.clearBase(target, items, baseCount);
+      for (let k = 0; k < baseCount; k++) this.drawItem(target, items, k * DRAW_FLOATS, 1);
       this.baseVersion = baseVersion;
       this.baseWhole = ready;
       this.basePlain = this.plain;
-      this.drawn.push(b);
+      this.baseStale = changed;
+      if (!changed) this.drawn.push(this.baseCtx);
     }
-    const groups = this.groups(items, baseCount, count);
-    if (adCard || banner) groups.push({ ads: `${adCard} ${adSeconds} ${banner}`, opacity: 1 });
-    groups.forEach((g, n) => {
-      const l = this.layer(n);
-      const key = g.ads || `${ready} ${Array.from(items.subarray(g.from * DRAW_FLOATS, g.to * DRAW_FLOATS),
-        (v, i) => (i % DRAW_FLOATS === 6 ? 0 : v)).join(',')}`;
-      if (key !== l.key || (l.plain && !g.ads && this.sharpNow(items, g.from, g.to))) {
-        const ctx = l.ctx;
-        this.plain = false;
-        // Only what the layer held before is cleared: most hold a few buttons.
-        for (const r of l.boxes || []) ctx.clearRect(r[0], r[1], r[2], r[3]);
-        l.boxes = g.ads ? [[0, 0, this.width, this.height]] : this.boxes(items, g.from, g.to);
-        ctx.imageSmoothingEnabled = true;
-        ctx.imageSmoothingQuality = 'high';
-        if (g.ads) this.drawAds(ctx, adCard, adSeconds, banner);
-        else for (let k = g.from; k < g.to; k++) this.drawItem(ctx, items, k * DRAW_FLOATS, 1);
-        ctx.globalAlpha = 1;
-        l.key = key;
-        l.plain = this.plain;
-        this.drawn.push(ctx);
-      }
-      const opacity = String(g.opacity);
-      if (l.opacity !== opacity) l.canvas.style.opacity = l.opacity = opacity;
-      if (l.canvas.hidden) l.canvas.hidden = false;
-    });
-    for (let n = groups.length; n < this.layers.length; n++) {
-      const l = this.layers[n];
-      if (!l.canvas.hidden) l.canvas.hidden = true;
+    this.plain = false;
+    ctx.globalAlpha = 1;
+    if (!changed) {
+      ctx.imageSmoothingEnabled = false;
+      ctx.drawImage(this.base, 0, 0);
     }
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+    for (let k = baseCount; k < count; k++) this.drawItem(ctx, items, k * DRAW_FLOATS, Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255);
+    ctx.globalAlpha = 1;
+    this.drawAds(ctx, adCard, adSeconds, banner);
+    this.drawn.push(ctx);
     this.drawnOnce = true;
-    return ready ? 1 : 0;
+    // A picture scaled here for want of its copy: drawn again once it has one.
+    return ready && !this.plain && !this.basePlain ? 1 : 0;
   }
 
   text(ctx, s, refY, refSize) {
