@@ -139,30 +139,41 @@ test('a damaged stored save is kept aside and a new game starts', async () => {
   await page.close();
 });
 
-test('a second tab waits while the first plays, then plays on from its progress', async () => {
-  await closeAll();
-  const first = await phonePage(browser, url);
-  await clearStorage(first);
-  await first.reload();
-  await first.waitForFunction(() => window.domeReady === true);
-  await replay(first, upTo('# --- first key half'));
-  const second = await browser.newPage();
-  await second.goto(url, { waitUntil: 'load' });
-  await second.waitForFunction(() => !document.getElementById('elsewhere').hidden);
-  assert.equal(await second.evaluate(() => window.domeReady === true), false);
-  // The first tab plays on while the second waits; its progress is not undone.
-  await first.bringToFront();
-  await replay(first, upTo('# --- chest of').slice(upTo('# --- first key half').length));
-  await first.close();
-  await second.bringToFront();
-  await second.waitForFunction(() => window.domeReady === true, { timeout: 20000 });
-  assert.equal(await second.evaluate(() => document.getElementById('elsewhere').hidden), true);
-  // What the native game holds after the same play and a quit.
-  const [title] = nativeRestart(upTo('# --- chest of'));
-  assert.match(title, /store CHAPTERNUM int 1\n/);
-  await waitForDump(second, title, 'the second tab');
-  await second.close();
-});
+// One tab plays at a time: by Web Locks, and by the heartbeat of pages that
+// have no Web Locks (a plain-http LAN address).
+for (const mode of ['Web Locks', 'a heartbeat']) {
+  test(`a second tab waits while the first plays, then plays on from its progress (${mode})`, async () => {
+    await closeAll();
+    const open = async () => {
+      const p = await browser.newPage();
+      if (mode !== 'Web Locks') await p.evaluateOnNewDocument(() => { delete Navigator.prototype.locks; });
+      return p;
+    };
+    const first = await open();
+    await first.goto(url, { waitUntil: 'load' });
+    await first.waitForFunction(() => window.domeReady === true);
+    await clearStorage(first);
+    await first.reload();
+    await first.waitForFunction(() => window.domeReady === true);
+    await replay(first, upTo('# --- first key half'));
+    const second = await open();
+    await second.goto(url, { waitUntil: 'load' });
+    await second.waitForFunction(() => !document.getElementById('elsewhere').hidden);
+    assert.equal(await second.evaluate(() => window.domeReady === true), false);
+    // The first tab plays on while the second waits; its progress is not undone.
+    await first.bringToFront();
+    await replay(first, upTo('# --- chest of').slice(upTo('# --- first key half').length));
+    await first.close();
+    await second.bringToFront();
+    await second.waitForFunction(() => window.domeReady === true, { timeout: 20000 });
+    assert.equal(await second.evaluate(() => document.getElementById('elsewhere').hidden), true);
+    // What the native game holds after the same play and a quit.
+    const [title] = nativeRestart(upTo('# --- chest of'));
+    assert.match(title, /store CHAPTERNUM int 1\n/);
+    await waitForDump(second, title, 'the second tab');
+    await second.close();
+  });
+}
 
 // The page hidden and shown again, as when a phone puts the browser away:
 // the application-quit notification, so every screen saves.
