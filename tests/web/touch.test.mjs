@@ -57,5 +57,7 @@ test('touch play through the tutorial matches the native runner, frames included
     await check(i + 1);
   }
   assert.match(await dump(page), /picture layer0 Room\/1E\n/);  // the clean room, at the bed
+  // Every view's pictures had arrived before the tap that led to it.
+  assert.equal(await page.evaluate(() => window.domeUnfetched()), 0);
   await page.close();
 });

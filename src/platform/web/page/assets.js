@@ -25,6 +25,9 @@ class Assets {
     this.loaded = 0;
     this.onProgress = onProgress;
     this.failed = new Set();
+    this.fetched = new Set();
+    this.unfetched = 0;  // pictures the game showed before their bytes had arrived
+    this.waitedFor = new Set();
   }
 
   pictureIndex(path) { return this.index.has(path) ? this.index.get(path) : -1; }
@@ -43,7 +46,8 @@ class Assets {
   fetchPicture(i) {
     if (!this.bytes[i]) {
       const t = this.table[i];
-      this.bytes[i] = t[PIC_FILE] ? this.fetchFile(t[PIC_FILE], t[PIC_BYTES]) : Promise.resolve(null);
+      this.bytes[i] = (t[PIC_FILE] ? this.fetchFile(t[PIC_FILE], t[PIC_BYTES]) : Promise.resolve(null))
+        .then((b) => { this.fetched.add(i); return b; });
       // A failed fetch (the network gone) is tried again on the next request.
       this.bytes[i].catch(() => { this.bytes[i] = null; });
     }
@@ -56,6 +60,10 @@ class Assets {
     if (d) {
       d.used = this.frame;
       return d.image;
+    }
+    if (this.started && !this.fetched.has(i) && !this.waitedFor.has(i)) {
+      this.waitedFor.add(i);
+      this.unfetched++;
     }
     this.decode(i).catch(() => {});
     return null;

@@ -196,6 +196,7 @@ async function play() {
     return r ? r.split(' ').map(Number) : null;
   };
   window.domeMemory = () => module.HEAPU8.length;
+  window.domeUnfetched = () => assets.unfetched;
 }
 
 whenAlone(() => new Promise(() => {
