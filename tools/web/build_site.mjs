@@ -70,8 +70,7 @@ async function cached(cacheDir, key, ext, make) {
   return fs.readFileSync(file);
 }
 
-async function encodePicture(cacheDir, pixels, quality) {
-  const png = encodePng(pixels.width, pixels.height, pixels.data);
+async function encodePicture(cacheDir, png, quality) {
   const key = Buffer.concat([png, Buffer.from(`webp q${quality} m6 z6`)]);
   const lossy = await cached(cacheDir, Buffer.concat([key, Buffer.from('lossy')]), '.webp', async (out) => {
     const src = `${out}.png`;
@@ -174,15 +173,20 @@ async function main() {
       return plan && plan.kind === 'over' ? 1 + depthOf(plan.base) : 0;
     };
     // Shorter names first: a related picture is planned before those laid over it.
-    for (const p of [...names].sort((a, b) => a.length - b.length || a.localeCompare(b, 'en', { numeric: true })))
-      plans.set(p, planPicture(p, all, load, depthOf));
+    // Each picture's part to encode is kept as a PNG file's bytes only: the
+    // encoders start faster from a small process.
+    for (const p of [...names].sort((a, b) => a.length - b.length || a.localeCompare(b, 'en', { numeric: true }))) {
+      const { pixels, ...plan } = planPicture(p, all, load, depthOf);
+      plan.png = pixels.width === 0 ? null : encodePng(pixels.width, pixels.height, pixels.data);
+      plans.set(p, plan);
+    }
     decoded.clear();
     encoded = await pool(names.map((p) => async () => {
       const plan = plans.get(p);
-      return plan.pixels.width === 0 ? null : encodePicture(cacheDir, plan.pixels, args.quality);
+      return plan.png ? encodePicture(cacheDir, plan.png, args.quality) : null;
     }), cores);
     const saved = names.map((p, i) => {
-      const { pixels, ...plan } = plans.get(p);
+      const { png, ...plan } = plans.get(p);
       let file = '';
       if (encoded[i]) {
         file = `pic-${sha(encoded[i]).slice(0, 32)}.webp`;
@@ -211,8 +215,8 @@ async function main() {
   const clips = walk(args.assets, '.wav').filter((p) => p.startsWith('Sound/')).map((p) => p.slice(6));
   const opus = await pool(clips.map((c) => () => {
     const wav = fs.readFileSync(path.join(args.assets, 'Sound', `${c}.wav`));
-    return cached(cacheDir, Buffer.concat([wav, Buffer.from('opus 48')]), '.opus', (o) =>
-      run('opusenc', ['--quiet', '--bitrate', '48', path.join(args.assets, 'Sound', `${c}.wav`), o]));
+    return cached(cacheDir, Buffer.concat([wav, Buffer.from('opus 48 serial 1')]), '.opus', (o) =>
+      run('opusenc', ['--quiet', '--bitrate', '48', '--serial', '1', path.join(args.assets, 'Sound', `${c}.wav`), o]));
   }), cores);
   const sounds = {};
   clips.forEach((c, i) => (sounds[c] = [hashed('s/', opus[i], '.opus'), opus[i].length]));
