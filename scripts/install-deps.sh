@@ -9,6 +9,13 @@ PACKAGES=(
   clang libc++-14-dev libc++abi-14-dev
   xvfb xauth
 )
+# The browser build's tools, one package a line.
+while read -r p; do
+  [[ -z "$p" || "$p" == \#* ]] && continue
+  # A Node.js from elsewhere brings its own npm, which Debian's would conflict with.
+  [[ "$p" == npm ]] && command -v npm >/dev/null && continue
+  PACKAGES+=("$p")
+done < "$(dirname "$0")/web-packages.txt"
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,3 +11,6 @@ cmake --build build -j"$JOBS"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDOME_SANITIZE=ON
 cmake --build build-asan -j"$JOBS"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$JOBS")
+# The browser build, and its tests in headless Chromium against the native runner.
+./scripts/web.sh --no-serve
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test)

@@ -1,0 +1,261 @@
+// The canvas: the largest 9:16 area inside the viewport's safe area,
+// letterboxed in black, its backing store at the device pixel ratio (a 3x
+// phone draws at 1080 x 1920). The view's back layers are composed once per
+// change into an off-screen canvas; each frame copies it and draws the rest
+// over it. Pictures are scaled to their drawing size once, off the page's
+// thread, so that a frame only copies them.
+const REF_W = 720, REF_H = 1280;
+const DRAW_FLOATS = 8;
+const MAX_DECODE_WAIT = 100;  // ms a frame may wait for its pictures
+
+class Painter {
+  constructor(canvas, assets) {
+    this.canvas = canvas;
+    this.assets = assets;
+    this.ctx = canvas.getContext('2d', { alpha: false });
+    this.base = document.createElement('canvas');
+    this.baseCtx = this.base.getContext('2d', { alpha: false });
+    this.baseVersion = -1;
+    this.waitingSince = -1;
+    this.safe = document.getElementById('safe');
+    this.width = 0;
+    this.height = 0;
+    this.drawn = [];  // canvases drawn this frame (the benchmark finishes them)
+  }
+
+  // Places the canvas; returns true when the backing size changed.
+  layout() {
+    const s = getComputedStyle(this.safe);
+    const inset = (k) => parseFloat(s.getPropertyValue(k)) || 0;
+    const left = inset('padding-left'), right = inset('padding-right');
+    const top = inset('padding-top'), bottom = inset('padding-bottom');
+    const vw = window.innerWidth - left - right, vh = window.innerHeight - top - bottom;
+    let w = vw, h = (vw * 16) / 9;
+    if (h > vh) { h = vh; w = (vh * 9) / 16; }
+    const dpr = window.devicePixelRatio || 1;
+    // Whole device pixels, with the CSS size following from them.
+    const pw = Math.max(1, Math.round(w * dpr)), ph = Math.max(1, Math.round(h * dpr));
+    Object.assign(this.canvas.style, { width: `${pw / dpr}px`, height: `${ph / dpr}px`,
+      left: `${left + (vw - pw / dpr) / 2}px`, top: `${top + (vh - ph / dpr) / 2}px` });
+    if (pw === this.width && ph === this.height) return false;
+    this.width = this.canvas.width = this.base.width = pw;
+    this.height = this.canvas.height = this.base.height = ph;
+    this.baseVersion = -1;
+    this.baseStale = true;
+    this.assets.kx = pw / REF_W;
+    this.assets.ky = ph / REF_H;
+    return true;
+  }
+
+  // Reference rectangle to device pixels [x, y, w, h].
+  rect(items, o) {
+    const kx = this.width / REF_W, ky = this.height / REF_H;
+    const x0 = items[o + 2], y0 = items[o + 3], x1 = items[o + 4], y1 = items[o + 5];
+    return [x0 * kx, (REF_H - y1) * ky, (x1 - x0) * kx, (y1 - y0) * ky];
+  }
+
+  // A picture into [x, y, w, h]: its scaled copy when it has one; until then
+  // scaled here, more plainly (and the canvas is drawn again once it has).
+  blit(ctx, picture, image, x, y, w, h) {
+    const rx = Math.round(x), ry = Math.round(y), rw = Math.round(x + w) - rx, rh = Math.round(y + h) - ry;
+    const scaled = this.assets.scaled(picture, image, rw, rh);
+    if (scaled) {
+      // A copy pixel for pixel: no filter to run.
+      ctx.imageSmoothingEnabled = false;
+      ctx.drawImage(scaled, rx, ry);
+      ctx.imageSmoothingEnabled = true;
+      return;
+    }
+    ctx.imageSmoothingQuality = 'low';
+    ctx.drawImage(image, x, y, w, h);
+    ctx.imageSmoothingQuality = 'high';
+    this.plain = this.plain || !this.assets.noResize;
+  }
+
+  // Where a picture item's pixels go: [x, y, w, h] in device pixels, for
+  // the part of the picture that travels.
+  target(items, o) {
+    const picture = items[o + 1];
+    let [x, y, w, h] = this.rect(items, o);
+    if (items[o] === 1) {
+      // An item box's small picture sits inside its frame, keeping its proportions.
+      const side = Math.min(w, h) * 0.72;
+      x += (w - side) / 2; y += (h - side) / 2; w = h = side;
+    }
+    const t = this.assets.table[picture];
+    if (t[PIC_KIND] === KIND_WHOLE && (t[PIC_CW] !== t[PIC_W] || t[PIC_CH] !== t[PIC_H])) {
+      // Only the visible part travels: it sits where it was in the whole picture.
+      const kx = w / t[PIC_W], ky = h / t[PIC_H];
+      return [x + t[PIC_X] * kx, y + t[PIC_Y] * ky, t[PIC_CW] * kx, t[PIC_CH] * ky];
+    }
+    return [x, y, w, h];
+  }
+
+  drawItem(ctx, items, o, alpha) {
+    const kind = items[o], picture = items[o + 1];
+    ctx.globalAlpha = alpha;
+    if (kind <= 1) {
+      if (picture < 0) return;
+      const solid = this.assets.table[picture][PIC_SOLID];
+      if (solid >= 0 && kind === 0) {
+        // One colour (the fades' grey): a fill costs far less than a copy.
+        const [x, y, w, h] = this.rect(items, o);
+        ctx.globalAlpha = alpha * ((solid & 255) / 255);
+        ctx.fillStyle = `rgb(${solid >>> 24},${(solid >>> 16) & 255},${(solid >>> 8) & 255})`;
+        ctx.fillRect(Math.round(x), Math.round(y), Math.round(x + w) - Math.round(x), Math.round(y + h) - Math.round(y));
+        return;
+      }
+      const image = this.assets.image(picture);
+      const [x, y, w, h] = this.target(items, o);
+      if (image && w > 0 && h > 0) this.blit(ctx, picture, image, x, y, w, h);
+      return;
+    }
+    const [x, y, w, h] = this.rect(items, o);
+    const rgb = items[o + 7];
+    const colour = `rgb(${(rgb >> 16) & 255},${(rgb >> 8) & 255},${rgb & 255})`;
+    // Shapes for overlays above the game: a filled or outlined rectangle, a ring.
+    if (kind === 2) {
+      ctx.fillStyle = colour;
+      ctx.fillRect(x, y, w, h);
+    } else {
+      ctx.strokeStyle = colour;
+      ctx.lineWidth = Math.max(1, (4 * this.width) / REF_W);
+      ctx.beginPath();
+      if (kind === 3) ctx.rect(x, y, w, h);
+      else ctx.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, 2 * Math.PI);
+      ctx.stroke();
+    }
+  }
+
+  // Black where the view has no picture: around the first one when it is
+  // opaque and covers the width (the rooms' walls), else everywhere.
+  clearBase(b, items, baseCount) {
+    const p = baseCount > 0 && items[0] === 0 ? items[1] : -1;
+    const t = p >= 0 ? this.assets.table[p] : null;
+    if (t && t[PIC_OPAQUE] && this.assets.ready(p)) {
+      const [x, y, w, h] = this.rect(items, 0);
+      const top = Math.round(y), bottom = Math.round(y + h);
+      if (Math.round(x) <= 0 && Math.round(x + w) >= this.width) {
+        if (top > 0) b.fillRect(0, 0, this.width, top);
+        if (bottom < this.height) b.fillRect(0, bottom, this.width, this.height - bottom);
+        return;
+      }
+    }
+    b.fillRect(0, 0, this.width, this.height);
+  }
+
+  // Whether every picture drawn plainly before has its scaled copy now.
+  sharpNow(items, from, to) {
+    for (let k = from; k < to; k++) {
+      const o = k * DRAW_FLOATS, p = items[o + 1];
+      if (items[o] !== 0 || p < 0) continue;
+      if (this.assets.scaling(p)) return false;
+    }
+    return true;
+  }
+
+  // Whether every picture is decoded and scaled to its place (a frame
+  // waits a little for that rather than scale on the page's thread).
+  allReady(items, count) {
+    let ready = true;
+    for (let k = 0; k < count; k++) {
+      const o = k * DRAW_FLOATS, p = items[o + 1];
+      if (items[o] > 1 || p < 0 || (items[o] === 0 && this.assets.table[p][PIC_SOLID] >= 0)) continue;
+      const image = this.assets.image(p);
+      if (image === null) ready = false;
+      else {
+        const [x, y, w, h] = this.target(items, o);
+        const rx = Math.round(x), ry = Math.round(y), rw = Math.round(x + w) - rx, rh = Math.round(y + h) - ry;
+        if (rw > 0 && rh > 0 && !this.assets.scaled(p, image, rw, rh) && !this.assets.noResize) ready = false;
+      }
+      this.assets.ahead(p);
+    }
+    return ready;
+  }
+
+  // One frame (js_bridge.h dome_js_draw). 1 when drawn with every picture.
+  draw(items, count, baseCount, baseVersion, adCard, adSeconds, banner) {
+    this.assets.frame++;
+    this.drawn.length = 0;
+    const ready = this.allReady(items, count);
+    const now = performance.now();
+    if (!ready) {
+      if (this.waitingSince < 0) this.waitingSince = now;
+      if (now - this.waitingSince < MAX_DECODE_WAIT && this.drawnOnce) return 0;
+    }
+    this.waitingSince = -1;
+    const ctx = this.ctx;
+    const changed = baseVersion !== this.baseVersion || !this.baseWhole ||
+      (this.basePlain && this.sharpNow(items, 0, baseCount));
+    // A new view is drawn straight onto the canvas; its off-screen copy is
+    // made when a later frame needs it (the frames of an animation never do).
+    const target = changed ? ctx : this.baseCtx;
+    if (changed || this.baseStale) {
+      this.plain = false;
+      target.imageSmoothingEnabled = true;
+      target.imageSmoothingQuality = 'high';
+      target.globalAlpha = 1;
+      target.fillStyle = '#000';
+      this.clearBase(target, items, baseCount);
+      for (let k = 0; k < baseCount; k++) this.drawItem(target, items, k * DRAW_FLOATS, 1);
+      this.baseVersion = baseVersion;
+      this.baseWhole = ready;
+      this.basePlain = this.plain;
+      this.baseStale = changed;
+      if (!changed) this.drawn.push(this.baseCtx);
+    }
+    this.plain = false;
+    ctx.globalAlpha = 1;
+    if (!changed) {
+      ctx.imageSmoothingEnabled = false;
+      ctx.drawImage(this.base, 0, 0);
+    }
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+    for (let k = baseCount; k < count; k++) this.drawItem(ctx, items, k * DRAW_FLOATS, Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255);
+    ctx.globalAlpha = 1;
+    this.drawAds(ctx, adCard, adSeconds, banner);
+    this.drawn.push(ctx);
+    this.drawnOnce = true;
+    // A picture scaled here for want of its copy: drawn again once it has one.
+    return ready && !this.plain && !this.basePlain ? 1 : 0;
+  }
+
+  text(ctx, s, refY, refSize) {
+    const k = this.width / REF_W;
+    ctx.font = `bold ${Math.round(refSize * k)}px sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillText(s, this.width / 2, (REF_H - refY) * (this.height / REF_H));
+  }
+
+  // The advertisement stand-in (web_ads.h): the banner strip and the cards.
+  drawAds(ctx, card, seconds, banner) {
+    const ky = this.height / REF_H, kx = this.width / REF_W;
+    if (banner && !card) {
+      ctx.fillStyle = 'rgb(250,235,120)';
+      ctx.fillRect(0, (REF_H - 112.5) * ky, this.width, 112.5 * ky);
+      ctx.fillStyle = 'rgb(60,50,0)';
+      this.text(ctx, 'BANNER ADVERTISEMENT', 56, 34);
+    }
+    if (!card) return;
+    ctx.fillStyle = 'rgb(25,40,90)';
+    ctx.fillRect(0, 0, this.width, this.height);
+    ctx.fillStyle = '#fff';
+    this.text(ctx, 'ADVERTISEMENT', 700, 56);
+    let close = 'CLOSE';
+    if (card === 1) {
+      if (seconds > 0) { this.text(ctx, `REWARD IN ${seconds}`, 560, 42); close = 'SKIP'; }
+      else this.text(ctx, 'REWARD EARNED', 560, 42);
+    }
+    ctx.fillStyle = 'rgb(240,240,240)';
+    ctx.fillRect(500 * kx, (REF_H - 1250) * ky, 200 * kx, 120 * ky);
+    ctx.strokeStyle = 'rgb(30,30,30)';
+    ctx.lineWidth = Math.max(1, 2 * kx);
+    ctx.strokeRect(500 * kx, (REF_H - 1250) * ky, 200 * kx, 120 * ky);
+    ctx.fillStyle = 'rgb(30,30,30)';
+    const k = this.width / REF_W;
+    ctx.font = `bold ${Math.round(36 * k)}px sans-serif`;
+    ctx.fillText(close, 600 * kx, (REF_H - 1190) * ky);
+  }
+}

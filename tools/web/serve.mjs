@@ -1,0 +1,81 @@
+// A small static server for the site folder, as a static host serves it:
+// MIME types, gzip for code and text, long caching for hashed files and
+// revalidation for the page, the service worker and settings.conf. Counts
+// the bytes it sends (tests read them from /__bytes on the same port when
+// started with count: true).
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
+  '.webp': 'image/webp', '.png': 'image/png', '.opus': 'audio/ogg', '.webmanifest': 'application/manifest+json',
+  '.conf': 'text/plain; charset=utf-8', '.json': 'application/json',
+};
+const COMPRESS = new Set(['.html', '.js', '.wasm', '.webmanifest', '.conf', '.json']);
+const FRESH = new Set(['index.html', 'sw.js', 'settings.conf']);
+
+export function startServer({ root, host = '127.0.0.1', port = 8080, count = false, extra = {} }) {
+  const stats = { bytes: 0, requests: 0, byFile: new Map(), sent: [] };
+  const gz = new Map();
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://x');
+    if (count && url.pathname === '/__bytes') {
+      res.writeHead(200, { 'content-type': 'application/json', 'cache-control': 'no-store' });
+      res.end(JSON.stringify({ bytes: stats.bytes, requests: stats.requests }));
+      return;
+    }
+    let rel = decodeURIComponent(url.pathname).replace(/^\/+/, '');
+    if (rel === '' || rel.endsWith('/')) rel += 'index.html';
+    const file = path.resolve(root, rel);
+    const inside = file.startsWith(path.resolve(root) + path.sep);
+    let body = extra[rel];
+    if (body === undefined && inside && fs.existsSync(file) && fs.statSync(file).isFile()) body = fs.readFileSync(file);
+    const send = (status, headers, data) => {
+      res.writeHead(status, headers);
+      const n = (data ? data.length : 0) + 200;  // the headers, roughly
+      if (count) res.on('finish', () => stats.sent.push([Date.now(), n, rel]));
+      res.end(data);
+      stats.bytes += n;
+      stats.requests++;
+      stats.byFile.set(rel, (stats.byFile.get(rel) || 0) + n);
+    };
+    if (body === undefined || body === null) {
+      send(404, { 'content-type': 'text/plain' }, Buffer.from('not found\n'));
+      return;
+    }
+    body = Buffer.from(body);
+    const ext = path.extname(rel);
+    const headers = {
+      'content-type': TYPES[ext] || 'application/octet-stream',
+      'cache-control': FRESH.has(rel) ? 'no-cache' : 'public, max-age=31536000, immutable',
+      'x-content-type-options': 'nosniff',
+    };
+    if (COMPRESS.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      const key = `${rel}:${body.length}`;
+      if (!gz.has(key)) gz.set(key, zlib.gzipSync(body, { level: 9 }));
+      body = gz.get(key);
+      headers['content-encoding'] = 'gzip';
+      headers.vary = 'accept-encoding';
+    }
+    send(200, headers, req.method === 'HEAD' ? null : body);
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => resolve({ server, stats, port: server.address().port }));
+  });
+}
+
+// node tools/web/serve.mjs DIR [--host H] [--port P]
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const args = process.argv.slice(2);
+  const opt = (k, d) => (args.includes(k) ? args[args.indexOf(k) + 1] : d);
+  const root = args[0];
+  if (!root || !fs.existsSync(root)) {
+    console.error('usage: node tools/web/serve.mjs DIR [--host H] [--port P]');
+    process.exit(2);
+  }
+  const { port } = await startServer({ root, host: opt('--host', '127.0.0.1'), port: Number(opt('--port', 8080)) });
+  console.log(`serving ${root} at http://${opt('--host', '127.0.0.1')}:${port}/`);
+}
