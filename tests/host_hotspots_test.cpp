@@ -76,6 +76,26 @@ TEST(HotspotDumps, TheRegionsOfTheViewShown) {
          c.currentItemName = "KEY2";
        },
        {}},
+      {"the drawer, its key half taken: only closing it", "1S", "CABINETOPEN_UR2",
+       [](G& c) { c.SetItemStatus("KEY1", G::OWNED, false); }, {"hotspot lowerClosePos 50 600 670 740"}},
+      {"the east panel unsolved: the triangle is held", "2W", "EASTBUTTON", [](G&) {},
+       {"eastButton1Pos", "eastButton2Pos", "eastButton3Pos", "eastButton4Pos", "eastButton5Pos", "eastButton6Pos",
+        "eastButton1_2Pos", "eastButton2_2Pos", "eastButton3_2Pos", "eastButton4_2Pos", "eastButton5_2Pos",
+        "eastButton6_2Pos", "eastLeverPos"},
+       true},
+      {"the east panel solved: the triangle comes loose", "2W", "EASTBUTTON", [](G& c) { c.triGimmick = true; },
+       {"eastButton1Pos", "eastButton2Pos", "eastButton3Pos", "eastButton4Pos", "eastButton5Pos", "eastButton6Pos",
+        "eastButton1_2Pos", "eastButton2_2Pos", "eastButton3_2Pos", "eastButton4_2Pos", "eastButton5_2Pos",
+        "eastButton6_2Pos", "eastLeverPos", "eastSocketPos"},
+       true},
+      {"the south buttons solved, the ball taken", "2S", "SOUTHBUTTON",
+       [](G& c) {
+         c.cirGimmick = true;
+         c.SetItemStatus("CIR", G::OWNED, false);
+       },
+       {"southButton1Pos", "southButton2Pos", "southButton3Pos", "southButton4Pos", "southButton5Pos",
+        "southButton6Pos", "southButton7Pos", "southBtnLeverPos", "southButtonBottomPos"},
+       true},
       {"a close-up only tapped anywhere", "1N", "PLANTER", [](G&) {}, {}},
       {"input blocked", "1N", "BLANK", [](G& c) { c.disabledUI = true; }, {}},
   };

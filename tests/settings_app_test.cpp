@@ -148,7 +148,8 @@ TEST_F(SettingsFiles, CommandOpensTheConfiguredPrivacySiteAndGoesOnPastBadLines)
 }
 
 // Each switch turns off its own feature only: the red key taken in the
-// tutorial gives a cue, holding for hotspots outlines the box's regions.
+// tutorial gives a cue, holding for hotspots outlines the box (and no longer
+// the place of the key that was taken).
 TEST_F(SettingsFiles, CommandShowsCuesAndHotspotsUnlessSwitchedOff) {
   fs::path script = Write(dir / "script.txt",
                           "tap 360 510\nwait 4.5\ntap 360 640\nwait 4\nclick turnRightButton\ntap 360 820\n"
@@ -167,8 +168,9 @@ TEST_F(SettingsFiles, CommandShowsCuesAndHotspotsUnlessSwitchedOff) {
     EXPECT_EQ(Command({"--headless", script.string(), "--settings", conf.string()}, out, errFile), 0) << Slurp(errFile);
     std::string dump = Slurp(out);
     EXPECT_EQ(dump.find("\ncue item 545 775\n") != std::string::npos, c.cue) << c.settings << dump;
-    EXPECT_EQ(dump.find("\nhotspot redkeyPos 480 690 610 860\n") != std::string::npos, c.hotspots)
+    EXPECT_EQ(dump.find("\nhotspot boxPos 240 690 480 1010\n") != std::string::npos, c.hotspots)
         << c.settings << dump;
+    EXPECT_EQ(dump.find("hotspot redkeyPos"), std::string::npos) << c.settings << dump;
   }
 }
 

@@ -35,7 +35,7 @@ std::vector<View> Build() {
       Of("2S", {R + "2S"}, "2S"),
       Of("2W", {R + "2W"}, "2W"),
       Of("BOX", {C + "BOX_REDKEY"}, "BOX"),
-      Of("BOX_OPEN_EGG", {C + "BOX_OPEN_EGG"}, "BOX"),
+      Of("BOX_OPEN_EGG", {C + "BOX_OPEN_EGG"}, "BOX", {.redKeyTaken = true}),
       Of("BED", {C + "BED"}, "BED"),
       Of("BED_UP", {C + "BED_UP"}, "BED"),
       Of("CABINET", {C + "CABINET"}, "CABINET"),

@@ -17,6 +17,14 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   RegionProgress progress;
   progress.doorWideOpen = doorOpen == DOOR_FULLOPEN;
   progress.cabinetMoved = holeOpen;
+  progress.redKeyTaken = GetItemStatus("REDKEY") != ORIGIN;
+  progress.keyHalfTaken = GetItemStatus("KEY1") != ORIGIN;
+  progress.glassTaken = GetItemStatus("GLASS") != ORIGIN;
+  progress.bladeTaken = GetItemStatus("KEY2") != ORIGIN;
+  progress.circleTaken = GetItemStatus("CIR") != ORIGIN;
+  progress.triangleTaken = GetItemStatus("TRI") != ORIGIN;
+  progress.circleHeld = !cirGimmick;
+  progress.triangleHeld = !triGimmick;
   for (const RegionEntry* r : RegionsOfView(ViewName(), progress))
     out.push_back({r->name, TouchPoint(r->startX, r->startY, r->endX, r->endY)});
   return out;

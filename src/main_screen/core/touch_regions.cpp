@@ -14,7 +14,7 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {"planterPos", 50, 700, 230, 960, "1N"},
     {"bedPos", 120, 690, 600, 950, "1E"},
     {"boxPos", 240, 690, 480, 1010, "BOX"},
-    {"redkeyPos", 480, 690, 610, 860, "BOX"},
+    {"redkeyPos", 480, 690, 610, 860, "BOX", RegionGate::RedKeyThere},
     {"sofaPos", 230, 720, 490, 940, "1W"},
     {"underSofaPos", 230, 670, 490, 720, "1W"},
     {"lumpPos", 120, 670, 230, 1120, "1W"},
@@ -36,7 +36,7 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {"cabinetUnderPos", 60, 400, 660, 495, "CABINET"},
     {"upperClosePos", 50, 690, 670, 860, "CABINETOPEN_UL1 CABINETOPEN_LL1 CABINETOPEN_UR1 CABINETOPEN_LR1"},
     {"lowerClosePos", 50, 600, 670, 740, "CABINETOPEN_UL2 CABINETOPEN_LL2 CABINETOPEN_UR2 CABINETOPEN_LR2"},
-    {"key1GetPos", 140, 740, 580, 930, "CABINETOPEN_UR2"},
+    {"key1GetPos", 140, 740, 580, 930, "CABINETOPEN_UR2", RegionGate::KeyHalfThere},
     {"keyBtn0Pos", 280, 980, 440, 1150, "KEY1"},
     {"keyBtn1Pos", 440, 900, 580, 1050, "KEY1"},
     {"keyBtn2Pos", 440, 750, 580, 900, "KEY1"},
@@ -53,8 +53,8 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {"chestKnobPos", 240, 700, 480, 980, "CHEST_UPPER CHEST_LOWER"},
     {"photoPos", 70, 700, 280, 890, "CHEST_TOP"},
     {"photoUpPos", 510, 800, 610, 900, "PHOTOFRAME"},
-    {"chestUpperGetPos", 100, 870, 620, 1030, "CHESTOPEN_UPPER"},
-    {"chestlowerGetPos", 100, 700, 620, 870, "CHESTOPEN_LOWER"},
+    {"chestUpperGetPos", 100, 870, 620, 1030, "CHESTOPEN_UPPER", RegionGate::GlassThere},
+    {"chestlowerGetPos", 100, 700, 620, 870, "CHESTOPEN_LOWER", RegionGate::BladeThere},
     {"chestUpperClosePos", 0, 660, 720, 870, "CHESTOPEN_UPPER"},
     {"chestLowerClosePos", 100, 520, 620, 700, "CHESTOPEN_LOWER"},
     {"pillowUpPos", 0, 750, 220, 1020, "BED"},
@@ -80,7 +80,7 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {"southButton5Pos", 420, 850, 550, 920, "SOUTHBUTTON"},
     {"southButton6Pos", 40, 780, 130, 850, "SOUTHBUTTON"},
     {"southButton7Pos", 590, 780, 680, 850, "SOUTHBUTTON"},
-    {"southSocketPos", 300, 800, 420, 920, "SOUTHBUTTON"},
+    {"southSocketPos", 300, 800, 420, 920, "SOUTHBUTTON", RegionGate::CircleFree},
     {"southLeverOnPos", 270, 640, 450, 820, "SOUTHLEVER"},
     {"southBtnLeverPos", 120, 1100, 600, 1280, "SOUTHBUTTON"},
     {"southLeverBtnPos", 0, 400, 720, 500, "SOUTHLEVER"},
@@ -102,7 +102,7 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {"eastButton5_2Pos", 0, 780, 300, 920, "EASTBUTTON"},
     {"eastButton6_2Pos", 185, 925, 360, 1280, "EASTBUTTON"},
     {"eastLeverPos", 320, 670, 400, 800, "EASTBUTTON"},
-    {"eastSocketPos", 310, 800, 410, 900, "EASTBUTTON"},
+    {"eastSocketPos", 310, 800, 410, 900, "EASTBUTTON", RegionGate::TriangleFree},
     {"matrixPos", 120, 600, 600, 1160, "WESTMACHINE"},
     {"matrixY1Pos", 70, 960, 650, 1070, "MATRIX"},
     {"matrixY2Pos", 70, 840, 650, 960, "MATRIX"},
@@ -143,6 +143,12 @@ bool GateOpen(RegionGate gate, const RegionProgress& p) {
     case RegionGate::DoorWideOpen: return p.doorWideOpen;
     case RegionGate::CabinetInPlace: return !p.cabinetMoved;
     case RegionGate::CabinetMoved: return p.cabinetMoved;
+    case RegionGate::RedKeyThere: return !p.redKeyTaken;
+    case RegionGate::KeyHalfThere: return !p.keyHalfTaken;
+    case RegionGate::GlassThere: return !p.glassTaken;
+    case RegionGate::BladeThere: return !p.bladeTaken;
+    case RegionGate::CircleFree: return !p.circleHeld && !p.circleTaken;
+    case RegionGate::TriangleFree: return !p.triangleHeld && !p.triangleTaken;
   }
   return true;
 }

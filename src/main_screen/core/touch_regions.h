@@ -18,12 +18,29 @@ namespace dome {
 // door sign once the north door of room 1 is wide open; the cabinet, the
 // plants on it and the gap under it until the cabinet has moved aside; the
 // hole behind it from then on.
-enum class RegionGate { Always, DoorWideOpen, CabinetInPlace, CabinetMoved };
+enum class RegionGate {
+  Always,
+  DoorWideOpen,
+  CabinetInPlace,
+  CabinetMoved,
+  // A thing to take: its region does nothing once it is taken, and a piece's
+  // region nothing while its machine still holds it.
+  RedKeyThere,
+  KeyHalfThere,
+  GlassThere,
+  BladeThere,
+  CircleFree,
+  TriangleFree,
+};
 
-// The progress the gates read.
+// The progress the gates read. The defaults are a game where nothing has been
+// taken and the pieces are free, as the review pictures show them.
 struct RegionProgress {
   bool doorWideOpen = false;
   bool cabinetMoved = false;
+  bool redKeyTaken = false, keyHalfTaken = false, glassTaken = false, bladeTaken = false;
+  bool circleTaken = false, triangleTaken = false;
+  bool circleHeld = false, triangleHeld = false;  // their machine is not solved yet
 };
 
 struct RegionEntry {
