@@ -40,6 +40,18 @@ bool DrawItem(const std::string& name, Canvas& c) {
     c.Circle(x - kButton * 0.15, y - kButton * 0.15, kButton * 0.12, {1, 1, 1, 0.7});
     return true;
   }
+  // Under each half of the key, what the two make: bow + blade = key, the
+  // half shown framed, so a player sees the two belong together.
+  auto keyRecipe = [&c](bool bowShown) {
+    const double y = 770;
+    c.Rounded({70, y - 75, 580, 150}, 20, Hex(0x000000, 0.35), Hex(0x8a7a66), 3);
+    c.Rounded(bowShown ? Box{95, y - 62, 150, 124} : Box{300, y - 62, 160, 124}, 14, kNone, Hex(0xffc838), 5);
+    KeyHalf(c, 170, y, 130, true);
+    c.Label("+", {245, y - 40, 55, 80}, 56, Hex(0xf2e6c8));
+    KeyHalf(c, 385, y, 130, false);
+    c.Label("=", {465, y - 40, 55, 80}, 56, Hex(0xf2e6c8));
+    Key(c, 580, y, 120, pal::kBrass, -0.5);
+  };
   static const char* kItems[] = {"REDKEY", "EGG", "KEY1", "GLASS", "KEY2", "KEY", "CIR", "TRI", "SQU"};
   for (const char* item : kItems)
     if (name == item) {
@@ -53,6 +65,10 @@ bool DrawItem(const std::string& name, Canvas& c) {
         bool none[6] = {};
         KeyButtonRing(c, kRingX, kRingY, kRingR, none, kButton);
         KeyResetMark(c, kRingX, kRingY - kRingR, kButton);
+        keyRecipe(true);
+      } else if (name == "KEY2") {
+        DrawThing(c, name, 360, 420, 520);
+        keyRecipe(false);
       } else {
         // Low enough that the tutorial's text box above leaves it whole.
         DrawThing(c, name, 360, 490, 520);
