@@ -1,14 +1,16 @@
 // The window build: the command line's options handed to the desktop platform,
-// and its software renderer behind the runner's `shot`.
+// and its software renderer behind the runner's `shot`. Compiled into the
+// desktop module only.
 #include <iostream>
 
-#include "app/headless_main.h"
+#include "app/desktop_module.h"
 #include "platform/sdl/desktop_game.h"
 #include "platform/sdl/shot.h"
 
 namespace dome::app {
+namespace {
 
-int RunDesktop(const Options& options) {
+int RunWindow(const Options& options) {
   sdl::WindowOptions w;
   w.storePath = options.storePath;
   w.firstScreen = options.firstScreen;
@@ -21,11 +23,16 @@ int RunDesktop(const Options& options) {
   return sdl::RunWindow(std::move(w));
 }
 
-ShotRenderer MakeShotRenderer(const Options& options) {
-  sdl::AssetRoots roots = sdl::DefaultAssetRoots(options.assetsDir);
-  return [roots](const Stage& stage, int width, int height, const std::string& path, std::string& error) {
-    return sdl::RenderStageToPng(stage, width, height, roots, nullptr, path, error);
-  };
+bool RenderShot(const Stage& stage, int width, int height, const std::optional<std::string>& assetsDir,
+                const std::string& path, std::string& error) {
+  return sdl::RenderStageToPng(stage, width, height, sdl::DefaultAssetRoots(assetsDir), nullptr, path, error);
 }
 
+constexpr DesktopModule kModule{RunWindow, RenderShot};
+
+}  // namespace
 }  // namespace dome::app
+
+extern "C" __attribute__((visibility("default"))) const dome::app::DesktopModule* dome_desktop_module() {
+  return &dome::app::kModule;
+}
