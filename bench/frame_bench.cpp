@@ -1,17 +1,22 @@
-// Composition + frame time over a replayed script, the way the window draws
-// (software renderer onto an XRGB surface like an X11 window's, the default
-// window's game area, frames that look like the last one not drawn again),
-// twice: first with a cold picture cache, then with every picture seen once.
-// Prints percentiles, how many frames were drawn and how often the composed
-// view was rebuilt, the picture cache's peak and the process's peak memory.
+// Frame time over a replayed script, the way the window draws (software
+// renderer onto an XRGB surface like an X11 window's, frames that look like the
+// last one not drawn again, textures made after each frame), twice: first with
+// a cold picture cache, then with the pictures the first pass left.
 //
-//   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced] [--slow]
+//   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--passes N] [--unpaced] [--slow]
 //
+// Without --size it runs itself once per size (450 x 800, 720 x 1280,
+// 1080 x 1920), each in a process of its own, and prints one table row per
+// size: p90, p99 and the longest frame of the warm pass and of the cold pass,
+// and the process's peak memory. With --size it prints that size's passes.
 // --slow lists every frame over 2 ms with what lay over the composed view.
 // Paced (the default) each pass takes the script's game time; --unpaced runs
 // frames back to back and decodes a picture not yet cached on the frame path.
 #include <SDL.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
-  int drawn = 0, baseBuilds = 0, decodes = 0;
+  int drawn = 0, baseBuilds = 0, decodes = 0, waits = 0;
   // Frames over 2 ms, and among them those that rebuilt the composed view,
   // took over newly decoded pictures or blended a fade in memory.
   int slow = 0, slowBuilds = 0, slowAdopts = 0, slowVeiled = 0;
@@ -52,7 +57,7 @@ Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome
   dome::headless::Runner runner(store, {}, sink, sink);
   dome::sdl::Painter painter;
   Pass pass;
-  int decodesBefore = cache.Decodes();
+  int decodesBefore = cache.Decodes(), waitsBefore = cache.Waits();
   if (!runner.Begin()) return pass;
   // `step` runs one game frame.
   auto frame = [&](auto&& step) {
@@ -66,6 +71,9 @@ Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome
       SDL_RenderPresent(r);
       ++pass.drawn;
     }
+    // As the window's loop does after a frame.
+    cache.SetBudget(dome::sdl::PictureBudget(area.w));
+    cache.Upload(dome::sdl::WholePictureBytes(area.w));
     pass.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     if (pass.ms.back() > 2.0) {
       ++pass.slow;
@@ -106,6 +114,7 @@ Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome
   pass.endScreen = runner.manager().CurrentName();
   pass.baseBuilds = painter.BaseBuilds();
   pass.decodes = cache.Decodes() - decodesBefore;
+  pass.waits = cache.Waits() - waitsBefore;
   return pass;
 }
 
@@ -117,57 +126,124 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void Report(const char* name, const Pass& p) {
-  std::printf("%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms drawn=%d view-builds=%d decodes=%d end=%s\n",
-              name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99),
-              Percentile(p.ms, 1.0), p.drawn, p.baseBuilds, p.decodes, p.endScreen.c_str());
+  std::printf(
+      "%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms drawn=%d view-builds=%d decodes=%d waits=%d "
+      "end=%s\n",
+      name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99), Percentile(p.ms, 1.0),
+      p.drawn, p.baseBuilds, p.decodes, p.waits, p.endScreen.c_str());
   std::printf("      over 2ms: %d frames (%d rebuilt the view, %d took over decoded pictures, %d blended a fade)\n",
               p.slow, p.slowBuilds, p.slowAdopts, p.slowVeiled);
+}
+
+// One size, in this process: its passes, then a "row" line for the table.
+int RunSize(const std::vector<dome::host::Command>& commands, const std::optional<std::string>& assets, int w, int h,
+            int passes, bool paced, bool listSlow) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  std::size_t peak = 0, budget = 0;
+  std::vector<Pass> done;
+  {
+    dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
+    // As the window's loop sets them up.
+    dome::sdl::Decoder decoder(dome::sdl::DefaultAssetRoots(assets), 2);
+    dome::sdl::PictureCache cache(r, decoder, dome::sdl::PictureBudget(area.w), {});
+    for (int i = 0; i < passes; ++i) {
+      done.push_back(Run(commands, r, cache, area, paced, listSlow));
+      Report(i == 0 ? "cold" : "warm", done.back());
+    }
+    peak = cache.PeakBytes();
+    budget = cache.Budget();
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  double rss = static_cast<double>(ru.ru_maxrss) / 1024;
+  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB process peak RSS=%.1fMiB\n", w, h,
+              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), rss);
+  const Pass& cold = done.front();
+  const Pass& warm = done.back();
+  std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d\n", w, h, Percentile(warm.ms, 0.9), Percentile(warm.ms, 0.99),
+              Percentile(warm.ms, 1.0), Percentile(cold.ms, 0.99), Percentile(cold.ms, 1.0), rss, cold.waits + warm.waits);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  return 0;
+}
+
+// Every size in a process of its own, so that each peak is that size's.
+int RunTable(int argc, char** argv) {
+  struct Row {
+    int w, h;
+    std::string line;
+  };
+  std::vector<Row> rows{{450, 800, {}}, {720, 1280, {}}, {1080, 1920, {}}};
+  for (Row& row : rows) {
+    int fds[2];
+    if (pipe(fds) != 0) return 1;
+    std::vector<std::string> args(argv, argv + argc);
+    args.push_back("--size");
+    args.push_back(std::to_string(row.w));
+    args.push_back(std::to_string(row.h));
+    std::vector<char*> cargs;
+    for (std::string& a : args) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, cargs.data(), environ) != 0) return 1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::fputs(out.c_str(), stdout);
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("row ", 0) == 0) row.line = line;
+  }
+  std::printf("\n| size | p90 | p99 | max | cold p99 | cold max | process peak | waits |\n|---|---|---|---|---|---|---|---|\n");
+  for (const Row& row : rows) {
+    std::istringstream in(row.line);
+    std::string word;
+    int w = 0, h = 0, waits = 0;
+    double p90 = 0, p99 = 0, max = 0, coldP99 = 0, coldMax = 0, rss = 0;
+    in >> word >> w >> h >> p90 >> p99 >> max >> coldP99 >> coldMax >> rss >> waits;
+    std::printf("| %d x %d | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.1f ms | %.0f MB | %d |\n", row.w, row.h, p90, p99,
+                max, coldP99, coldMax, rss * 1.048576, waits);
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced] [--slow]\n";
+    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--passes N] [--unpaced] [--slow]\n";
     return 2;
   }
   std::optional<std::string> assets;
-  int w = 450, h = 800;
+  int w = 0, h = 0, passes = 2;
   bool paced = true, listSlow = false;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--assets" && i + 1 < argc) assets = argv[++i];
     if (a == "--unpaced") paced = false;
     if (a == "--slow") listSlow = true;
+    if (a == "--passes" && i + 1 < argc) passes = std::max(1, std::atoi(argv[++i]));
     if (a == "--size" && i + 2 < argc) {
       w = std::atoi(argv[++i]);
       h = std::atoi(argv[++i]);
     }
   }
+  if (w <= 0 || h <= 0) return RunTable(argc, argv);
   std::ifstream in(argv[1]);
   auto parsed = dome::host::ParseScript(in);
   if (parsed.error) {
     std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
     return 2;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  std::size_t peak = 0, budget = 0;
-  {
-    dome::sdl::Decoder decoder(dome::sdl::DefaultAssetRoots(assets), 4);
-    dome::sdl::PictureCache cache(r, decoder, std::size_t{192} << 20, {});
-    dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
-    Report("cold", Run(parsed.commands, r, cache, area, paced, listSlow));
-    Report("warm", Run(parsed.commands, r, cache, area, paced, listSlow));
-    peak = cache.PeakBytes();
-    budget = cache.Budget();
-  }
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB process peak RSS=%.1fMiB\n", w, h,
-              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20),
-              static_cast<double>(ru.ru_maxrss) / 1024);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
-  return 0;
+  return RunSize(parsed.commands, assets, w, h, passes, paced, listSlow);
 }

@@ -172,93 +172,104 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
   layer0->Put("Room/RED");
   ASSERT_TRUE(Paint());
   EXPECT_TRUE(SameAsFullRedraw());
-  EXPECT_EQ(painter.BaseBuilds(), 1);
+  EXPECT_EQ(painter.DirtyPixels(), kW * kH) << "the first frame is drawn whole";
 
   EXPECT_FALSE(Paint()) << "nothing changed: the last frame stays";
 
-  // Step by step: the kind of change, whether the composed view is rebuilt.
+  // Step by step: the kind of change, whether the composed view under a
+  // translucent picture is built again, and how much of the frame is drawn.
+  const int picture = kW * 880 * kH / 1280 + kW;  // the main picture's rows, rounding allowed
+  const int homeButton = 30 * 30 + 4 * 30;
   struct Step {
     const char* what;
     void (*change)(PainterTest&);
-    bool rebuildsView;
+    bool buildsView;
+    int maxPixels;
   };
   const Step steps[] = {
-      {"fade mask appears", [](PainterTest& t) { t.mask->Put("ETC/GRAY20"); t.mask->SetTint(0.5f); }, false},
-      {"fade mask darkens", [](PainterTest& t) { t.mask->SetTint(0.8f); }, false},
-      {"mask gone", [](PainterTest& t) { t.mask->Remove(); }, false},
-      {"button shown", [](PainterTest& t) { t.button->SetImage("UI/HOME"); t.button->SetShown(true); }, false},
-      {"layer over the view", [](PainterTest& t) { t.layer1->Put("Room/STRIPE"); t.layer1->SetTint(0.25f); }, true},
-      {"view picture changes", [](PainterTest& t) { t.layer0->Put("Room/BLUE"); }, true},
-      {"layer tint changes", [](PainterTest& t) { t.layer1->SetTint(0.75f); }, true},
-      {"overlay with margins", [](PainterTest& t) { t.layer1->Put("Room/SPOT"); }, true},
-      {"layer hidden", [](PainterTest& t) { t.layer1->SetActive(false); }, true},
+      {"fade mask appears", [](PainterTest& t) { t.mask->Put("ETC/GRAY20"); t.mask->SetTint(0.5f); }, true, picture},
+      {"fade mask darkens", [](PainterTest& t) { t.mask->SetTint(0.8f); }, false, picture},
+      {"mask gone", [](PainterTest& t) { t.mask->Remove(); }, false, picture},
+      {"button shown", [](PainterTest& t) { t.button->SetImage("UI/HOME"); t.button->SetShown(true); }, false, homeButton},
+      // The same view under it as under the mask before.
+      {"layer over the view", [](PainterTest& t) { t.layer1->Put("Room/STRIPE"); t.layer1->SetTint(0.25f); }, false, picture},
+      {"view picture changes", [](PainterTest& t) { t.layer0->Put("Room/BLUE"); }, true, picture},
+      {"layer tint changes", [](PainterTest& t) { t.layer1->SetTint(0.75f); }, false, picture},
+      {"overlay with margins", [](PainterTest& t) { t.layer1->Put("Room/SPOT"); }, false, picture},
+      {"layer hidden", [](PainterTest& t) { t.layer1->SetActive(false); }, false, picture},
+      {"overlay shown", [](PainterTest& t) { t.layer1->SetActive(true); t.layer1->SetTint(1); }, false, 4},
   };
   for (const Step& s : steps) {
     int builds = painter.BaseBuilds();
     s.change(*this);
     EXPECT_TRUE(Paint(1)) << s.what;
     EXPECT_TRUE(SameAsFullRedraw()) << s.what;
-    EXPECT_EQ(painter.BaseBuilds() - builds, s.rebuildsView ? 1 : 0) << s.what;
+    EXPECT_EQ(painter.BaseBuilds() - builds, s.buildsView ? 1 : 0) << s.what;
+    EXPECT_LE(painter.DirtyPixels(), s.maxPixels) << s.what;
     EXPECT_FALSE(Paint(1)) << s.what << ", again";
   }
 
   painter.Invalidate();  // an exposed window draws again
   EXPECT_TRUE(Paint(1));
+  EXPECT_EQ(painter.DirtyPixels(), kW * kH);
   EXPECT_TRUE(SameAsFullRedraw());
 }
 
-// A fade is blended from the composed view in memory instead of by the
-// renderer: for every alpha and every veil it must match the renderer's fill
-// or blit to the last bit.
-TEST_F(PainterTest, AFadeBlendedInMemoryShowsWhatAFullRedrawShows) {
+// A translucent picture is drawn over the composed view of what lies under it
+// by the renderer's alpha: for every alpha and every kind of picture the
+// window's frame must be the one a full redraw (and so `shot`) shows.
+TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
   painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
   folder.Write("Room/HALVES", 720, 880, 0xff00ff00, -1, 0, 0xffff00ff);
   folder.Write("UI/BACK", 120, 120, 0x80ffff00, -1, 0, 0xc000ffff);
-  for (const char* p : {"Room/RED", "Room/HALVES", "Room/SPOT", "ETC/GRAY20", "UI/BACK"}) painted.cache->Get(p);
+  folder.Write("Room/DOT", 720, 880, 0x00000000, 720 * 300 + 200, 0xffffffff);
+  for (const char* p : {"Room/RED", "Room/HALVES", "Room/SPOT", "Room/DOT", "ETC/GRAY20", "UI/BACK"}) painted.cache->Get(p);
   layer0->Put("Room/HALVES");
-  layer1->Put("Room/SPOT");  // a view of more than one colour
+  layer1->Put("Room/DOT");  // a view of more than one colour
   button->SetImage("UI/BACK");  // drawn over the fade
   button->SetShown(true);
   ASSERT_TRUE(Paint());
+  folder.Write("Room/GLASS", 720, 880, 0xc0ffffff);
+  painted.cache->Get("Room/GLASS");
   struct Veil {
     const char* what;
     const char* picture;
     Rect at;
-    bool inMemory;  // false: left to the renderer's fill
+    bool ownAlpha = false;  // translucent even at full tint
   };
   const Veil veils[] = {
-      {"the main picture", "ETC/GRAY20", {0, 400, 720, 1280}, true},
-      {"the whole area", "ETC/GRAY20", {0, 0, 720, 1280}, true},
-      {"edges between pixels", "ETC/GRAY20", {3, 401, 717, 1277}, true},
-      {"a strip in the middle", "ETC/GRAY20", {301, 613, 305, 1001}, true},
-      {"past the view", "ETC/GRAY20", {-10, 400, 730, 1300}, false},
-      {"an opaque picture", "Room/HALVES", {0, 400, 720, 1280}, true},
-      {"an opaque picture drawn scaled", "Room/HALVES", {3, 401, 717, 1277}, false},
-      {"a translucent one-colour overlay", "Room/SPOT", {0, 400, 720, 1280}, true},
-      {"a picture with transparency", "UI/BACK", {0, 400, 720, 1280}, false},
+      {"the main picture", "ETC/GRAY20", {0, 400, 720, 1280}},
+      {"the whole area", "ETC/GRAY20", {0, 0, 720, 1280}},
+      {"edges between pixels", "ETC/GRAY20", {3, 401, 717, 1277}},
+      {"a strip in the middle", "ETC/GRAY20", {301, 613, 305, 1001}},
+      {"past the view", "ETC/GRAY20", {-10, 400, 730, 1300}},
+      {"an opaque picture", "Room/HALVES", {0, 400, 720, 1280}},
+      {"an opaque picture drawn scaled", "Room/HALVES", {3, 401, 717, 1277}},
+      {"a translucent one-colour picture", "Room/GLASS", {0, 400, 720, 1280}, true},
+      {"a picture with transparency", "UI/BACK", {0, 400, 720, 1280}},
   };
   const float alphas[] = {0.0f, 0.004f, 0.1f, 0.333f, 0.5f, 0.77f, 0.996f, 1.0f};
   for (const Veil& v : veils) {
     Holder& veil = stage.AddHolder(std::string("veil ") + v.what, v.at);
     veil.Put(v.picture);
     for (float alpha : alphas) {
-      int builds = painter.BaseBuilds(), veiled = painter.VeiledFrames();
+      int veiled = painter.VeiledFrames();
       veil.SetTint(alpha);  // after the mask: over the view
       Paint(1);
       EXPECT_TRUE(SameAsFullRedraw()) << v.what << " at " << alpha;
-      EXPECT_EQ(painter.BaseBuilds(), builds) << v.what << " at " << alpha;
-      // An invisible veil is not drawn at all.
-      EXPECT_EQ(painter.VeiledFrames() - veiled, v.inMemory && alpha > 0 ? 1 : 0) << v.what << " at " << alpha;
+      bool translucent = alpha > 0 && (alpha < 1 || v.ownAlpha);
+      EXPECT_EQ(painter.VeiledFrames() - veiled, translucent ? 1 : 0) << v.what << " at " << alpha;
     }
     veil.Remove();
   }
-  layer0->Put("Room/RED");  // a new view: its copy in memory follows
+  // The view under every veil was the same: composed once.
+  EXPECT_EQ(painter.BaseBuilds(), 1);
+  layer0->Put("Room/RED");  // a new view: composed again
   mask->Put("ETC/GRAY20");
   mask->SetTint(0.5f);
-  int veiled = painter.VeiledFrames();
   EXPECT_TRUE(Paint(1));
   EXPECT_TRUE(SameAsFullRedraw());
-  EXPECT_EQ(painter.VeiledFrames() - veiled, 1);
+  EXPECT_EQ(painter.BaseBuilds(), 2);
 }
 
 TEST_F(PainterTest, APictureStillDecodingKeepsTheLastFrameForAWhileOnly) {

@@ -16,7 +16,6 @@ namespace dome::sdl {
 namespace {
 
 constexpr float kMaxFrame = 0.1f;  // a stall never skips a fade
-constexpr std::size_t kPictureBudget = std::size_t{192} << 20;
 
 void Fail(const std::string& message) {
   std::cerr << "dome-escape: " << message << '\n';
@@ -120,8 +119,9 @@ int DesktopGame::Open() {
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
 
   roots_ = DefaultAssetRoots(options_.assetsDir);
-  decoder_ = std::make_unique<Decoder>(roots_, 4);
-  cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, kPictureBudget, std::ref(missingPicture_));
+  decoder_ = std::make_unique<Decoder>(roots_, 2);
+  cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, PictureBudget(AreaNow().w),
+                                          std::ref(missingPicture_));
   // Decodes start at the drawing scale: the title's pictures are asked for
   // before the first frame, and a later scale change would decode them twice.
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
@@ -247,6 +247,10 @@ void DesktopGame::Draw() {
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
   if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) SDL_RenderPresent(sdl_.renderer);
   ++drawn_;
+  // After the frame: textures for decodes that finished meanwhile, one whole
+  // picture's worth at most, so that the next view finds them ready.
+  cache_->SetBudget(PictureBudget(area_.w));
+  cache_->Upload(WholePictureBytes(area_.w));
   if (shotPath_) {
     std::string error;
     if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace dome::sdl {
 
@@ -115,6 +116,7 @@ void Decoder::DropJobs() {
     if (job.result.surface) SDL_FreeSurface(job.result.surface);
   jobs_.clear();
   queue_.clear();
+  done_.clear();
 }
 
 void Decoder::SetScale(float scale) {
@@ -159,6 +161,7 @@ void Decoder::Work() {
       }
       it->second.result = d;
       it->second.done = true;
+      done_.push_back(path);
     }
     finished_.notify_all();
   }
@@ -170,21 +173,47 @@ Decoded Decoder::Take(const std::string& path) {
   finished_.wait(lock, [&] { return jobs_[path].done; });
   Decoded d = jobs_[path].result;
   jobs_.erase(path);
+  std::erase(done_, path);
   return d;
+}
+
+std::optional<Decoded> Decoder::TakeIfDone(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  auto it = jobs_.find(path);
+  if (it == jobs_.end() || !it->second.done) return std::nullopt;
+  Decoded d = it->second.result;
+  jobs_.erase(it);
+  std::erase(done_, path);
+  return d;
+}
+
+std::vector<std::string> Decoder::Finished() {
+  std::lock_guard lock(mutex_);
+  return done_;
 }
 
 std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
   std::vector<std::pair<std::string, Decoded>> out;
   std::lock_guard lock(mutex_);
-  for (auto it = jobs_.begin(); it != jobs_.end();) {
-    if (it->second.done) {
-      out.emplace_back(it->first, it->second.result);
-      it = jobs_.erase(it);
-    } else {
-      ++it;
-    }
+  for (const std::string& path : done_) {
+    auto it = jobs_.find(path);
+    out.emplace_back(path, it->second.result);
+    jobs_.erase(it);
   }
+  done_.clear();
   return out;
+}
+
+std::size_t WholePictureBytes(int areaWidth) {
+  auto w = static_cast<std::size_t>(std::max(areaWidth, 1));
+  return w * (w * 880 / 720) * 4;
+}
+
+std::size_t PictureBudget(int areaWidth) {
+  // A view is one whole picture plus small cropped overlays; the views a tap
+  // can lead to are a handful more.
+  constexpr std::size_t kWholePictures = 6;
+  return kWholePictures * WholePictureBytes(areaWidth);
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
@@ -205,16 +234,78 @@ void PictureCache::SetScale(float scale) {
   scale_ = scale;
   Drop();
   decoder_.SetScale(scale);
+  // What was ahead is asked for again at the new size.
+  std::vector<std::string> ahead = std::move(ahead_);
+  Ahead(ahead);
+}
+
+void PictureCache::SetBudget(std::size_t bytes) {
+  budget_ = bytes;
+  Evict();
 }
 
 void PictureCache::Prefetch(const std::string& path) {
   if (!entries_.count(path)) decoder_.Request(path);
 }
 
+void PictureCache::Ahead(const std::vector<std::string>& paths) {
+  for (const std::string& p : ahead_)
+    if (auto it = entries_.find(p); it != entries_.end()) it->second.ahead = false;
+  ahead_.clear();
+  // Only as many as the budget holds, likeliest first.
+  std::size_t planned = 0;
+  std::size_t whole = static_cast<std::size_t>(720 * scale_) * static_cast<std::size_t>(880 * scale_) * 4;
+  for (const std::string& p : paths) {
+    auto it = entries_.find(p);
+    std::size_t bytes = it != entries_.end() ? it->second.bytes : whole;
+    if (planned + bytes > budget_) break;
+    planned += bytes;
+    ahead_.push_back(p);
+    if (it != entries_.end()) {
+      it->second.ahead = true;
+      it->second.lastUse = frame_;
+    } else {
+      decoder_.Request(p);
+    }
+  }
+}
+
+SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
+  SDL_Texture* t = nullptr;
+  // Over budget, the least recently used picture of the same size and format
+  // gives up its texture: the upload is then a plain copy, no allocation.
+  std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  if (bytes_ + bytes > budget_) {
+    auto victim = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      const Entry& e = it->second;
+      if (!e.texture || e.lastUse == frame_ || e.ahead || e.w != surface->w || e.h != surface->h ||
+          (e.opaque && !e.solid) != opaque || it->first.find('@') != std::string::npos)
+        continue;
+      if (victim == entries_.end() || e.lastUse < victim->second.lastUse) victim = it;
+    }
+    if (victim != entries_.end()) {
+      t = victim->second.texture;
+      bytes_ -= victim->second.bytes;
+      entries_.erase(victim);
+    }
+  }
+  // Opaque pictures have no alpha channel: the renderer copies them and
+  // blends them with a whole-picture alpha on its fast paths.
+  if (!t)
+    t = SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  return t;
+}
+
 PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decoded) {
   Entry e;
   if (SDL_Surface* surface = decoded.surface) {
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    e.texture = MakeTexture(surface, decoded.opaque && !decoded.solid);
     e.w = surface->w;
     e.h = surface->h;
     e.opaque = decoded.opaque;
@@ -232,6 +323,7 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
   }
   if (!e.texture && onMissing_) onMissing_(path);
   e.lastUse = frame_;
+  e.ahead = std::find(ahead_.begin(), ahead_.end(), path) != ahead_.end();
   bytes_ += e.bytes;
   peak_ = std::max(peak_, bytes_);
   return entries_.insert_or_assign(path, e).first->second;
@@ -240,8 +332,9 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
 const PictureCache::Entry& PictureCache::Get(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    AdoptFinished();
-    if (!entries_.count(path)) Adopt(path, decoder_.Take(path));
+    std::optional<Decoded> done = decoder_.TakeIfDone(path);
+    if (!done) ++waits_;
+    Adopt(path, done ? *done : decoder_.Take(path));
     Evict();
     it = entries_.find(path);
   }
@@ -249,15 +342,17 @@ const PictureCache::Entry& PictureCache::Get(const std::string& path) {
   return it->second;
 }
 
-void PictureCache::AdoptFinished() {
-  // Whatever finished is adopted, so it does not sit decoded.
-  for (auto& [p, d] : decoder_.TakeFinished()) {
+void PictureCache::Upload(std::size_t maxBytes) {
+  std::size_t made = 0;
+  for (const std::string& p : decoder_.Finished()) {
+    if (made >= maxBytes) break;
+    std::optional<Decoded> d = decoder_.TakeIfDone(p);
+    if (!d) continue;
     if (entries_.count(p)) {
-      if (d.surface) SDL_FreeSurface(d.surface);
+      if (d->surface) SDL_FreeSurface(d->surface);
       continue;
     }
-    // Asked for a moment ago, so about to be drawn: kept through this frame.
-    Adopt(p, d);
+    made += Adopt(p, *d).bytes;
   }
   Evict();
 }
@@ -265,8 +360,10 @@ void PictureCache::AdoptFinished() {
 bool PictureCache::Ready(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    AdoptFinished();
-    it = entries_.find(path);
+    if (std::optional<Decoded> d = decoder_.TakeIfDone(path)) {
+      Adopt(path, *d);
+      it = entries_.find(path);
+    }
   }
   if (it == entries_.end()) {
     decoder_.Request(path);
@@ -326,10 +423,10 @@ void PictureCache::Evict() {
   while (bytes_ > budget_) {
     auto victim = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (!it->second.texture || it->second.lastUse == frame_) continue;
+      if (!it->second.texture || it->second.lastUse == frame_ || it->second.ahead) continue;
       if (victim == entries_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
     }
-    // Everything left is on screen now: over budget for this frame only.
+    // Everything left is needed now: over budget for this frame only.
     if (victim == entries_.end()) return;
     bytes_ -= victim->second.bytes;
     SDL_DestroyTexture(victim->second.texture);

@@ -1,7 +1,7 @@
 // Pictures by resource path: PNG files under the asset roots, decoded on
-// worker threads as soon as the logic puts them on the stage, scaled there to
-// the size they are drawn at, and kept as textures in a bounded cache so that
-// a recomposition never decodes a picture it showed a moment ago.
+// worker threads as soon as the logic puts them on the stage or the view
+// could lead to them, scaled there to the size they are drawn at, and kept as
+// textures in a cache whose budget follows the window's size.
 #pragma once
 
 #include <SDL.h>
@@ -59,6 +59,10 @@ class Decoder {
   void Request(const std::string& path);
   // The decoded picture (the caller owns it), waiting for it if needed.
   Decoded Take(const std::string& path);
+  // The decoded picture if it is done (the caller owns it); never waits.
+  std::optional<Decoded> TakeIfDone(const std::string& path);
+  // Paths decoded and not yet taken, oldest request first.
+  std::vector<std::string> Finished();
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
 
@@ -74,16 +78,23 @@ class Decoder {
   std::condition_variable wake_, finished_;
   std::deque<std::string> queue_;
   std::map<std::string, Job> jobs_;
+  std::vector<std::string> done_;  // finished jobs in the order they finished
   std::vector<std::thread> workers_;
   float scale_ = 1;
   std::uint64_t generation_ = 0;  // bumped by a scale change
   bool stopping_ = false;
 };
 
+// The bytes of one whole view picture (720 x 880 at the reference size) drawn
+// in a game area this wide, and the cache's budget: room for a few of them,
+// so that memory follows the window.
+std::size_t WholePictureBytes(int areaWidth);
+std::size_t PictureBudget(int areaWidth);
+
 class PictureCache {
  public:
   struct Entry {
-    SDL_Texture* texture = nullptr;  // null: no such picture
+    SDL_Texture* texture = nullptr;  // null: no such picture; no alpha channel when opaque
     int w = 0, h = 0;                // the texture's size (already scaled)
     bool opaque = false;
     bool solid = false;  // one colour: drawn as a filled rectangle
@@ -91,6 +102,7 @@ class PictureCache {
     int x = 0, y = 0, fullW = 0, fullH = 0;  // the texture's place in the whole picture
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    bool ahead = false;  // among the pictures ahead: kept
   };
 
   // onMissing is told about each missing picture once.
@@ -103,8 +115,17 @@ class PictureCache {
   // The drawing scale (game area width / 720). A change drops every picture:
   // they are decoded again at the new size.
   void SetScale(float scale);
+  // Bytes of textures kept beyond what the current frame and the pictures
+  // ahead need.
+  void SetBudget(std::size_t bytes);
   // Asks for a picture ahead of drawing (decoded off the frame path).
   void Prefetch(const std::string& path);
+  // The pictures the current view can lead to next, likeliest first: decoded
+  // ahead and kept (within the budget) until the next call.
+  void Ahead(const std::vector<std::string>& paths);
+  // Makes textures of finished decodes, up to about this many bytes: the
+  // loop's work after a frame is drawn, so that a tap finds them ready.
+  void Upload(std::size_t maxBytes);
   // The picture resized once to w x h pixels (kept like any picture), for
   // pictures drawn at a size other than their decoded one: drawing is then a
   // plain copy. Large or one-colour pictures are returned as they are.
@@ -117,6 +138,7 @@ class PictureCache {
   void BeginFrame();
 
   std::size_t Bytes() const { return bytes_; }
+  int Waits() const { return waits_; }  // pictures a frame had to wait for
   std::size_t PeakBytes() const { return peak_; }
   std::size_t Budget() const { return budget_; }
   int Decodes() const { return decodes_; }
@@ -124,17 +146,18 @@ class PictureCache {
 
  private:
   Entry& Adopt(const std::string& path, Decoded decoded);
+  SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
   void Drop();
-  void AdoptFinished();
   void Evict();
   SDL_Renderer* renderer_;
   Decoder& decoder_;
   std::size_t budget_;
   std::function<void(const std::string&)> onMissing_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::string> ahead_;
   std::size_t bytes_ = 0, peak_ = 0;
   std::uint64_t frame_ = 1;
-  int decodes_ = 0;
+  int decodes_ = 0, waits_ = 0;
   float scale_ = 1;
 };
 
