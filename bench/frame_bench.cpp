@@ -33,6 +33,7 @@
 
 #include "platform/headless/runner.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/pictures_ahead.h"
 #include "platform/store/memory_store.h"
 
 namespace {
@@ -43,19 +44,23 @@ struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
   int drawn = 0, baseBuilds = 0, decodes = 0, waits = 0;
+  double first = -1;  // the first frame's time
   // Frames over 2 ms, and among them those that rebuilt the composed view,
   // took over newly decoded pictures or blended a fade in memory.
   int slow = 0, slowBuilds = 0, slowAdopts = 0, slowVeiled = 0;
 };
 
 // Runs the script, timing each frame's logic (composition included) and drawing.
-Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome::sdl::PictureCache& cache,
+Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::NextPictures& next, SDL_Surface* target,
+         SDL_Renderer* r, dome::sdl::PictureCache& cache,
          const dome::sdl::GameArea& area, bool paced, bool listSlow) {
   using K = dome::host::Command::Kind;
   dome::MemoryStore store;
   std::ostringstream sink;
   dome::headless::Runner runner(store, {}, sink, sink);
   dome::sdl::Painter painter;
+  painter.SetTargetSurface(target);
+  dome::sdl::PicturesAhead ahead(next);
   Pass pass;
   int decodesBefore = cache.Decodes(), waitsBefore = cache.Waits();
   if (!runner.Begin()) return pass;
@@ -71,10 +76,15 @@ Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome
       SDL_RenderPresent(r);
       ++pass.drawn;
     }
-    // As the window's loop does after a frame.
-    cache.SetBudget(dome::sdl::PictureBudget(area.w));
-    cache.Upload(dome::sdl::WholePictureBytes(area.w));
-    pass.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    ahead.AfterFrame(runner.stage(), cache, area);  // as the window's loop does
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    // The first frame waits for the title's pictures: that is start-up, timed
+    // from outside with --exit-after-frames 1.
+    if (pass.first < 0) {
+      pass.first = ms;
+      return;
+    }
+    pass.ms.push_back(ms);
     if (pass.ms.back() > 2.0) {
       ++pass.slow;
       pass.slowBuilds += painter.BaseBuilds() != builds;
@@ -127,10 +137,10 @@ double Percentile(std::vector<double> v, double p) {
 
 void Report(const char* name, const Pass& p) {
   std::printf(
-      "%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms drawn=%d view-builds=%d decodes=%d waits=%d "
-      "end=%s\n",
+      "%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms first=%.1fms drawn=%d view-builds=%d decodes=%d "
+      "waits=%d end=%s\n",
       name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99), Percentile(p.ms, 1.0),
-      p.drawn, p.baseBuilds, p.decodes, p.waits, p.endScreen.c_str());
+      p.first, p.drawn, p.baseBuilds, p.decodes, p.waits, p.endScreen.c_str());
   std::printf("      over 2ms: %d frames (%d rebuilt the view, %d took over decoded pictures, %d blended a fade)\n",
               p.slow, p.slowBuilds, p.slowAdopts, p.slowVeiled);
 }
@@ -145,10 +155,12 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
   {
     dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
     // As the window's loop sets them up.
-    dome::sdl::Decoder decoder(dome::sdl::DefaultAssetRoots(assets), 2);
+    dome::sdl::AssetRoots roots = dome::sdl::DefaultAssetRoots(assets);
+    dome::sdl::NextPictures next = dome::sdl::ReadNextPictures(roots.Find("next_pictures.txt"));
+    dome::sdl::Decoder decoder(roots, 2);
     dome::sdl::PictureCache cache(r, decoder, dome::sdl::PictureBudget(area.w), {});
     for (int i = 0; i < passes; ++i) {
-      done.push_back(Run(commands, r, cache, area, paced, listSlow));
+      done.push_back(Run(commands, next, surface, r, cache, area, paced, listSlow));
       Report(i == 0 ? "cold" : "warm", done.back());
     }
     peak = cache.PeakBytes();

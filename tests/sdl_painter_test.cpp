@@ -7,10 +7,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/pictures_ahead.h"
 
 namespace dome::sdl {
 namespace {
@@ -120,6 +122,8 @@ class PainterTest : public ::testing::Test {
     layer1 = &stage.AddHolder("layer1", {0, 400, 720, 1280});
     mask = &stage.AddHolder("mask", {0, 400, 720, 1280});
     button = &stage.AddButton("homeButton", {20, 20, 140, 140});
+    // As in the window: a one-colour fade on the surface's bands.
+    painter.SetTargetSurface(painted.surface);
   }
   ~PainterTest() override {
     for (View* v : {&painted, &full}) {
@@ -351,6 +355,64 @@ TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {
     EXPECT_FALSE(cache.Cached("Room/RED"));
     EXPECT_EQ(cache.Get("Room/RED").h, 220);
     EXPECT_EQ(cache.Bytes(), std::size_t{180} * 220 * 4);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace dome::sdl
+
+namespace dome::sdl {
+namespace {
+
+// The pictures a view can lead to are decoded ahead and kept, within the
+// budget, while the cache drops others.
+TEST(PicturesAhead, TheNextViewsPicturesAreReadyBeforeTheTap) {
+  Folder folder;
+  for (const char* p : {"Room/A", "Room/NEXT1", "Room/NEXT2"}) folder.Write(p, 720, 880, 0xff102030);
+  for (int i = 0; i < 6; ++i) folder.Write("Room/OTHER" + std::to_string(i), 720, 880, 0xff102030);
+  std::string index = (fs::temp_directory_path() / ("dome_next_" + std::to_string(::getpid()) + ".txt")).string();
+  std::ofstream(index) << "Room/A Room/NEXT1 Room/NEXT2\nRoom/NEXT1 Room/A\n";
+  NextPictures next = ReadNextPictures(index);
+  fs::remove(index);
+  ASSERT_EQ(next["Room/A"], (std::vector<std::string>{"Room/NEXT1", "Room/NEXT2"}));
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    Decoder decoder(folder.Roots(), 2);
+    GameArea area{0, 0, 72, 128};
+    PictureCache cache(r, decoder, PictureBudget(area.w), nullptr);
+    cache.SetScale(0.1f);
+    // A budget's worth of pictures seen before, the oldest first.
+    for (int i = 0; i < 6; ++i) {
+      cache.BeginFrame();
+      cache.Get("Room/OTHER" + std::to_string(i));
+    }
+    AllPictures pictures;
+    Stage stage{pictures};
+    stage.AddHolder("layer0").Put("Room/A");
+    PicturesAhead ahead(next);
+    cache.BeginFrame();
+    cache.Get("Room/A");
+    int waits = cache.Waits();
+    for (int frame = 0; frame < 200 && !(cache.Cached("Room/NEXT1") && cache.Cached("Room/NEXT2")); ++frame) {
+      cache.BeginFrame();
+      cache.Get("Room/A");
+      ahead.AfterFrame(stage, cache, area);
+      SDL_Delay(5);
+    }
+    EXPECT_TRUE(cache.Cached("Room/NEXT1"));
+    EXPECT_TRUE(cache.Cached("Room/NEXT2"));
+    EXPECT_FALSE(cache.Cached("Room/OTHER0")) << "the oldest pictures make room";
+    EXPECT_FALSE(cache.Cached("Room/OTHER1"));
+    EXPECT_TRUE(cache.Cached("Room/OTHER5"));
+    EXPECT_LE(cache.Bytes(), PictureBudget(area.w));
+    cache.BeginFrame();
+    cache.Get("Room/NEXT1");  // the tap
+    cache.Get("Room/NEXT2");
+    EXPECT_EQ(cache.Waits(), waits) << "nothing ahead was waited for";
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

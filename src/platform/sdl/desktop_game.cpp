@@ -126,6 +126,7 @@ int DesktopGame::Open() {
   // before the first frame, and a later scale change would decode them twice.
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
   pictures_.cache = cache_.get();
+  ahead_.emplace(ReadNextPictures(roots_.Find("next_pictures.txt")));
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
   trace_.enabled = options_.trace;
@@ -247,10 +248,7 @@ void DesktopGame::Draw() {
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
   if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) SDL_RenderPresent(sdl_.renderer);
   ++drawn_;
-  // After the frame: textures for decodes that finished meanwhile, one whole
-  // picture's worth at most, so that the next view finds them ready.
-  cache_->SetBudget(PictureBudget(area_.w));
-  cache_->Upload(WholePictureBytes(area_.w));
+  ahead_->AfterFrame(stage_, *cache_, area_);
   if (shotPath_) {
     std::string error;
     if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))

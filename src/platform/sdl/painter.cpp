@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -293,7 +294,9 @@ Painter::~Painter() { DropView(); }
 
 void Painter::DropView() {
   if (view_) SDL_DestroyTexture(view_);
+  if (viewPixels_) SDL_FreeSurface(viewPixels_);
   view_ = nullptr;
+  viewPixels_ = nullptr;
   viewValid_ = false;
   viewItems_.clear();
 }
@@ -316,11 +319,66 @@ void Painter::BuildView(SDL_Renderer* r, std::size_t count, const GameArea& area
   if (!covered) SDL_RenderClear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   for (std::size_t i = 0; i < count; ++i) DrawPlaced(r, items_[i], 0, 0, items_[i].alpha);
+  // A software renderer's fade is blitted on bands from a copy of the pixels.
+  bool copied = false;
+  if (IsSoftware(r) && TargetSurface(r)) {
+    if (!viewPixels_) viewPixels_ = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+    copied = viewPixels_ &&
+             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB888, viewPixels_->pixels, viewPixels_->pitch) == 0;
+  }
+  if (!copied && viewPixels_) {
+    SDL_FreeSurface(viewPixels_);
+    viewPixels_ = nullptr;
+  }
   SDL_SetRenderTarget(r, nullptr);
   viewItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
   for (Placed& p : viewItems_) p.entry = nullptr;
   viewValid_ = true;
   ++viewBuilds_;
+}
+
+SDL_Surface* Painter::TargetSurface(SDL_Renderer* r) const {
+  if (target_) return target_;
+  SDL_Window* w = SDL_RenderGetWindow(r);
+  return w ? SDL_GetWindowSurface(w) : nullptr;
+}
+
+bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area) {
+  SDL_Surface* target = viewPixels_ ? TargetSurface(r) : nullptr;
+  if (!target || !veil.entry || !veil.entry->solid || part.h < 64) return false;
+  SDL_Rect out = Offset(part, area.x, area.y);
+  if (!Contains({0, 0, target->w, target->h}, out)) return false;
+  if (!bands_) bands_ = std::make_unique<Bands>(4);
+  // What the renderer has queued lands first.
+  SDL_RenderFlush(r);
+  Uint32 colour = veil.entry->colour;
+  Uint32 fill = SDL_MapRGB(target->format, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
+  Uint8 alpha = static_cast<Uint8>(255 - veil.alpha);
+  bool ok = true;
+  std::mutex failed;
+  bands_->Run(part.h, [&](int, int y0, int y1) {
+    // Surfaces of their own over the band's rows: a blit keeps state in them.
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(out.y + y0) * target->pitch, target->w,
+        y1 - y0, 32, target->pitch, target->format->format);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(viewPixels_->pixels) + static_cast<std::ptrdiff_t>(part.y + y0) * viewPixels_->pitch,
+        viewPixels_->w, y1 - y0, 32, viewPixels_->pitch, viewPixels_->format->format);
+    bool done = dst && src;
+    if (done) {
+      SDL_Rect to{out.x, 0, out.w, y1 - y0}, from{part.x, 0, part.w, y1 - y0};
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceAlphaMod(src, alpha);
+      done = SDL_FillRect(dst, &to, fill) == 0 && SDL_BlitSurface(src, &from, dst, &to) == 0;
+    }
+    if (dst) SDL_FreeSurface(dst);
+    if (src) SDL_FreeSurface(src);
+    if (!done) {
+      std::lock_guard lock(failed);
+      ok = false;
+    }
+  });
+  return ok;
 }
 
 void Painter::Paint(SDL_Renderer* r, const SDL_Rect& dirty, std::size_t veil, bool software, const GameArea& area,
@@ -343,7 +401,9 @@ void Painter::Paint(SDL_Renderer* r, const SDL_Rect& dirty, std::size_t veil, bo
     bool paintsAll = v.entry && v.entry->texture && (v.entry->solid || (v.entry->opaque && !Empty(v.cover)));
     bool fused = software && !Empty(under);
     if (!Contains(under, dirty) || !fused || !paintsAll) copyView(dirty, 255);
-    if (fused) {
+    if (fused && FadeInBands(r, v, under, area)) {
+      // Done on the window's pixels, as the renderer would have.
+    } else if (fused) {
       // What the renderer's blend of the veil would show, the fast way round:
       // the veil at full strength, then the view over it at the opposite alpha.
       Placed whole = v;

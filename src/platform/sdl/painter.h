@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/bands.h"
 #include "platform/sdl/desktop_ads.h"
 #include "platform/sdl/game_area.h"
 #include "platform/sdl/picture_cache.h"
@@ -44,7 +46,9 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
 // over the composed view of everything under it, a texture rebuilt only when
 // one of those layers changes; the fade itself is the renderer's alpha: the
 // picture drawn whole, then the composed view blended over it with the
-// opposite alpha, which is the renderer's fastest blend.
+// opposite alpha, which is the renderer's fastest blend. On the software
+// renderer a one-colour fade runs those same two blits of SDL's on bands of
+// the window's surface side by side.
 // A frame that needs a picture still being decoded keeps the last frame on
 // screen a little longer (up to kMaxDecodeWait) rather than stall the game's
 // loop; the first frame always waits.
@@ -64,6 +68,9 @@ class Painter {
   // The window (or the renderer's textures) lost its content: the next Draw
   // draws everything.
   void Invalidate() { drawn_ = viewValid_ = false; }
+  // The surface a software renderer made without a window draws into; a
+  // window's is found from the renderer.
+  void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
   int BaseBuilds() const { return viewBuilds_; }      // composed views built
   int VeiledFrames() const { return veiledFrames_; }  // frames drawn over a composed view
   int DirtyPixels() const { return dirtyPixels_; }    // pixels drawn by the last Draw
@@ -87,7 +94,12 @@ class Painter {
   void Paint(SDL_Renderer* r, const SDL_Rect& dirty, std::size_t veil, bool software, const GameArea& area,
              const DesktopAds* ads);
   void DropView();
+  SDL_Surface* TargetSurface(SDL_Renderer* r) const;
+  bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
   SDL_Texture* view_ = nullptr;  // no alpha channel: blended by the renderer's fast path
+  SDL_Surface* viewPixels_ = nullptr;  // the same, for blits on bands (software renderer)
+  SDL_Surface* target_ = nullptr;
+  std::unique_ptr<Bands> bands_;
   SDL_Renderer* owner_ = nullptr;
   int viewW_ = 0, viewH_ = 0;
   bool viewValid_ = false, drawn_ = false;

@@ -117,6 +117,7 @@ void Decoder::DropJobs() {
   jobs_.clear();
   queue_.clear();
   done_.clear();
+  urgent_ = 0;
 }
 
 void Decoder::SetScale(float scale) {
@@ -127,11 +128,23 @@ void Decoder::SetScale(float scale) {
   DropJobs();
 }
 
-void Decoder::Request(const std::string& path) {
+void Decoder::Request(const std::string& path, bool now) {
   {
     std::lock_guard lock(mutex_);
-    if (!jobs_.emplace(path, Job{}).second) return;
-    queue_.push_back(path);
+    if (!jobs_.emplace(path, Job{}).second) {
+      // Asked for ahead and needed now: to the front.
+      auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
+      if (now && it != queue_.end()) {
+        queue_.erase(it);
+        queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+      }
+      return;
+    }
+    // Needed now, in the order asked, before everything asked for ahead.
+    if (now)
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+    else
+      queue_.push_back(path);
   }
   wake_.notify_one();
 }
@@ -147,6 +160,7 @@ void Decoder::Work() {
       if (stopping_) return;
       path = std::move(queue_.front());
       queue_.pop_front();
+      if (urgent_ > 0) --urgent_;
       scale = scale_;
       generation = generation_;
     }
@@ -252,9 +266,11 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
   for (const std::string& p : ahead_)
     if (auto it = entries_.find(p); it != entries_.end()) it->second.ahead = false;
   ahead_.clear();
-  // Only as many as the budget holds, likeliest first.
+  // Only as many as the budget holds, likeliest first; a picture not seen yet
+  // counts as a third of a whole one (most are cropped overlays), and the
+  // count is corrected as they arrive (Evict).
   std::size_t planned = 0;
-  std::size_t whole = static_cast<std::size_t>(720 * scale_) * static_cast<std::size_t>(880 * scale_) * 4;
+  std::size_t whole = static_cast<std::size_t>(720 * scale_) * static_cast<std::size_t>(880 * scale_) * 4 / 3;
   for (const std::string& p : paths) {
     auto it = entries_.find(p);
     std::size_t bytes = it != entries_.end() ? it->second.bytes : whole;
@@ -265,7 +281,7 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
       it->second.ahead = true;
       it->second.lastUse = frame_;
     } else {
-      decoder_.Request(p);
+      decoder_.Request(p, false);
     }
   }
 }
@@ -420,6 +436,14 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
 void PictureCache::BeginFrame() { ++frame_; }
 
 void PictureCache::Evict() {
+  // The pictures ahead are kept only as far as the budget holds them.
+  std::size_t ahead = 0;
+  for (const std::string& p : ahead_) {
+    auto it = entries_.find(p);
+    if (it == entries_.end()) continue;
+    ahead += it->second.bytes;
+    if (ahead > budget_) it->second.ahead = false;
+  }
   while (bytes_ > budget_) {
     auto victim = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {

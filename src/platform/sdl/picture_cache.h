@@ -55,8 +55,9 @@ class Decoder {
   // The scale of decodes from now on; pending and unclaimed decodes at
   // another scale are dropped.
   void SetScale(float scale);
-  // Starts decoding a path unless it is already queued or done.
-  void Request(const std::string& path);
+  // Starts decoding a path unless it is already queued or done. A picture
+  // needed now goes before those asked for ahead.
+  void Request(const std::string& path, bool now = true);
   // The decoded picture (the caller owns it), waiting for it if needed.
   Decoded Take(const std::string& path);
   // The decoded picture if it is done (the caller owns it); never waits.
@@ -77,6 +78,7 @@ class Decoder {
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::deque<std::string> queue_;
+  std::size_t urgent_ = 0;  // the front of the queue: pictures needed now
   std::map<std::string, Job> jobs_;
   std::vector<std::string> done_;  // finished jobs in the order they finished
   std::vector<std::thread> workers_;
