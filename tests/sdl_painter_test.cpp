@@ -8,8 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "platform/png_crop.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/pictures_ahead.h"
@@ -98,6 +100,48 @@ TEST(DecodePicture, ScalesCropsAndTellsOpaqueAndSolid) {
     SDL_FreeSurface(d.surface);
   }
   EXPECT_EQ(DecodePicture(folder.Roots().Find("Room/NONE.png"), 1).surface, nullptr);
+}
+
+// A picture stored cropped with its place (as the art tool writes it) decodes
+// to what the whole picture with its transparent margins decodes to.
+TEST(DecodePicture, ACroppedFileKeepsItsPlaceInTheWholePicture) {
+  Folder folder;
+  // The whole overlay: a 40 x 20 block at (100, 200) of a 720 x 880 picture.
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 720, 880, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(whole, nullptr, 0);
+  SDL_Rect block{100, 200, 40, 20};
+  SDL_FillRect(whole, &block, 0xff00ff00);
+  static_cast<Uint32*>(whole->pixels)[201 * 720 + 101] = 0xffff0000;  // not one colour
+  std::string full = folder.Write("Room/FULL", 8, 8, 0);
+  IMG_SavePNG(whole, full.c_str());
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_BlitSurface(whole, &block, part, nullptr);
+  std::string cropped = folder.Write("Room/CROPPED", 8, 8, 0);
+  IMG_SavePNG(part, cropped.c_str());
+  std::ifstream in(cropped, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::string marked = WithPngCrop(bytes, {100, 200, 720, 880});
+  ASSERT_FALSE(marked.empty());
+  ASSERT_TRUE(ReadPngCrop(marked).has_value());
+  EXPECT_FALSE(ReadPngCrop(bytes).has_value()) << "no chunk: the whole picture";
+  std::ofstream(cropped, std::ios::binary) << marked;
+  SDL_FreeSurface(part);
+  SDL_FreeSurface(whole);
+  for (float scale : {1.0f, 0.5f, 1.5f}) {
+    Decoded a = DecodePicture(full, scale), b = DecodePicture(cropped, scale);
+    ASSERT_NE(a.surface, nullptr);
+    ASSERT_NE(b.surface, nullptr);
+    EXPECT_NEAR(b.x, a.x, 1) << scale;  // scaling up, the whole one bleeds a pixel into its margin
+    EXPECT_NEAR(b.y, a.y, 1) << scale;
+    EXPECT_NEAR(b.surface->w, a.surface->w, 2) << scale;
+    EXPECT_NEAR(b.surface->h, a.surface->h, 2) << scale;
+    EXPECT_EQ(b.fullW, a.fullW) << scale;
+    EXPECT_EQ(b.fullH, a.fullH) << scale;
+    EXPECT_FALSE(b.solid) << scale;
+    SDL_FreeSurface(a.surface);
+    SDL_FreeSurface(b.surface);
+  }
 }
 
 // Two software renderers side by side: the painter under test and a full

@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/png_crop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -61,17 +66,39 @@ SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
 
 }  // namespace
 
+namespace {
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Scaled(int v, float scale) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); }
+
+}  // namespace
+
 Decoded DecodePicture(const std::string& file, float scale) {
   Decoded d;
   if (file.empty()) return d;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+  std::string bytes = ReadFile(file);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) return d;
+  // A picture stored cropped: the part's place and the whole size at this scale.
+  std::optional<PngCrop> crop = ReadPngCrop(bytes);
+  bytes.clear();
+  bytes.shrink_to_fit();
   // One pixel format for every texture: the renderer copies rows without converting.
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return d;
-  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->w) * scale)));
-  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->h) * scale)));
+  int w = std::max(1, Scaled(argb->w, scale)), h = std::max(1, Scaled(argb->h, scale));
+  if (crop) {
+    d.x = Scaled(crop->x, scale);
+    d.y = Scaled(crop->y, scale);
+    w = std::max(1, Scaled(crop->x + argb->w, scale) - d.x);
+    h = std::max(1, Scaled(crop->y + argb->h, scale) - d.y);
+  }
   if (w != argb->w || h != argb->h) {
     // Scaled once here, so that drawing is a plain copy each frame.
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -91,9 +118,22 @@ Decoded DecodePicture(const std::string& file, float scale) {
       d.solid = d.solid && row[x] == d.colour;
     }
   }
-  d.fullW = argb->w;
-  d.fullH = argb->h;
+  d.fullW = crop ? Scaled(crop->fullW, scale) : argb->w;
+  d.fullH = crop ? Scaled(crop->fullH, scale) : argb->h;
+  // A part that is itself a whole picture's worth of colour needs no more.
+  if (crop && (d.solid || d.opaque)) {
+    d.surface = argb;
+    // One colour over only part of the picture is not the whole picture's colour.
+    if (d.solid && (argb->w != d.fullW || argb->h != d.fullH)) d.solid = false;
+    return d;
+  }
+  // A whole picture given with --assets: its transparent margins go now.
+  int x = d.x, y = d.y;
   d.surface = d.opaque || d.solid ? argb : CropTransparentMargins(argb, d);
+  if (d.surface != argb) {
+    d.x += x;
+    d.y += y;
+  }
   return d;
 }
 
