@@ -9,6 +9,8 @@
 // 1080 x 1920), each in a process of its own, and prints one table row per
 // size: p90, p99 and the longest frame of the warm pass and of the cold pass,
 // and the process's peak memory. With --size it prints that size's passes.
+// --window W H instead plays the script in a real window of that size (under
+// Xvfb, say) and prints the window process's peak memory.
 // --slow lists every frame over 2 ms with what lay over the composed view.
 // Paced (the default) each pass takes the script's game time; --unpaced runs
 // frames back to back and decodes a picture not yet cached on the frame path.
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "platform/headless/runner.h"
+#include "platform/sdl/desktop_game.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/pictures_ahead.h"
 #include "platform/store/memory_store.h"
@@ -72,11 +76,12 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
     // Unpaced, a frame never waits for a decode: each counts as a second later.
     double now = paced ? std::chrono::duration<double>(t0.time_since_epoch()).count()
                        : static_cast<double>(pass.ms.size());
-    if (painter.Draw(r, cache, runner.stage(), area, nullptr, now)) {
+    bool drew = painter.Draw(r, cache, runner.stage(), area, nullptr, now);
+    if (drew) {
       SDL_RenderPresent(r);
       ++pass.drawn;
     }
-    ahead.AfterFrame(runner.stage(), cache, area);  // as the window's loop does
+    ahead.AfterFrame(runner.stage(), cache, area, drew);  // as the window's loop does
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     // The first frame waits for the title's pictures: that is start-up, timed
     // from outside with --exit-after-frames 1.
@@ -180,6 +185,33 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
   return 0;
 }
 
+// The window build itself replaying the script in a window of this size.
+int RunInWindow(const std::string& script, const std::optional<std::string>& assets, int w, int h, long frames) {
+  std::string store = "/tmp/dome_bench_" + std::to_string(getpid()) + ".db";
+  dome::sdl::WindowOptions o;
+  o.storePath = store;
+  o.replayPath = script;
+  o.assetsDir = assets;
+  o.exitAfterFrames = frames;
+  int code = 0;
+  {
+    dome::sdl::DesktopGame game(o);
+    if ((code = game.Open()) != 0) return code;
+    SDL_SetWindowSize(game.Window(), w, h);
+    auto t0 = Clock::now();
+    while (game.Step()) {
+    }
+    code = game.Close();
+    std::printf("window %dx%d: %ld frames in %.1fs, ended on %s\n", w, h, game.DrawnFrames(),
+                std::chrono::duration<double>(Clock::now() - t0).count(), game.Manager().CurrentName().c_str());
+  }
+  std::remove(store.c_str());
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf("window process peak RSS=%.1fMiB\n", static_cast<double>(ru.ru_maxrss) / 1024);
+  return code;
+}
+
 // Every size in a process of its own, so that each peak is that size's.
 int RunTable(int argc, char** argv) {
   struct Row {
@@ -238,19 +270,22 @@ int main(int argc, char** argv) {
   }
   std::optional<std::string> assets;
   int w = 0, h = 0, passes = 2;
-  bool paced = true, listSlow = false;
+  bool paced = true, listSlow = false, window = false;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--assets" && i + 1 < argc) assets = argv[++i];
     if (a == "--unpaced") paced = false;
     if (a == "--slow") listSlow = true;
     if (a == "--passes" && i + 1 < argc) passes = std::max(1, std::atoi(argv[++i]));
-    if (a == "--size" && i + 2 < argc) {
+    if ((a == "--size" || a == "--window") && i + 2 < argc) {
+      window = window || a == "--window";
       w = std::atoi(argv[++i]);
       h = std::atoi(argv[++i]);
     }
   }
   if (w <= 0 || h <= 0) return RunTable(argc, argv);
+  // The chapter's game time at 60 frames a second, and some to spare.
+  if (window) return RunInWindow(argv[1], assets, w, h, 9300);
   std::ifstream in(argv[1]);
   auto parsed = dome::host::ParseScript(in);
   if (parsed.error) {

@@ -444,7 +444,7 @@ TEST(PicturesAhead, TheNextViewsPicturesAreReadyBeforeTheTap) {
     for (int frame = 0; frame < 200 && !(cache.Cached("Room/NEXT1") && cache.Cached("Room/NEXT2")); ++frame) {
       cache.BeginFrame();
       cache.Get("Room/A");
-      ahead.AfterFrame(stage, cache, area);
+      ahead.AfterFrame(stage, cache, area, false);
       SDL_Delay(5);
     }
     EXPECT_TRUE(cache.Cached("Room/NEXT1"));

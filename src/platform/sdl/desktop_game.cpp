@@ -246,9 +246,10 @@ void DesktopGame::Frame(const host::FrameInput& in) {
 void DesktopGame::Draw() {
   // A frame that looks like the last one is not drawn: the window keeps it.
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
-  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) SDL_RenderPresent(sdl_.renderer);
+  bool drew = painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall);
+  if (drew) SDL_RenderPresent(sdl_.renderer);
   ++drawn_;
-  ahead_->AfterFrame(stage_, *cache_, area_);
+  ahead_->AfterFrame(stage_, *cache_, area_, drew);
   if (shotPath_) {
     std::string error;
     if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))

@@ -174,11 +174,9 @@ void Decoder::Request(const std::string& path, bool now) {
     if (!jobs_.emplace(path, Job{}).second) {
       // Asked for ahead and needed now: to the front.
       auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
-      if (now && it != queue_.end()) {
-        queue_.erase(it);
-        queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-      }
-      return;
+      if (!now || it == queue_.end()) return;
+      queue_.erase(it);
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
     }
     // Needed now, in the order asked, before everything asked for ahead.
     if (now)
@@ -196,7 +194,9 @@ void Decoder::Work() {
     std::uint64_t generation = 0;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      // Pictures ahead wait while a few decoded ones are still not taken: the
+      // loop makes one texture a frame, and each waiting picture is memory.
+      wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && (urgent_ > 0 || done_.size() < kMaxWaiting)); });
       if (stopping_) return;
       path = std::move(queue_.front());
       queue_.pop_front();
@@ -228,16 +228,22 @@ Decoded Decoder::Take(const std::string& path) {
   Decoded d = jobs_[path].result;
   jobs_.erase(path);
   std::erase(done_, path);
+  lock.unlock();
+  wake_.notify_all();
   return d;
 }
 
 std::optional<Decoded> Decoder::TakeIfDone(const std::string& path) {
-  std::lock_guard lock(mutex_);
-  auto it = jobs_.find(path);
-  if (it == jobs_.end() || !it->second.done) return std::nullopt;
-  Decoded d = it->second.result;
-  jobs_.erase(it);
-  std::erase(done_, path);
+  Decoded d;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = jobs_.find(path);
+    if (it == jobs_.end() || !it->second.done) return std::nullopt;
+    d = it->second.result;
+    jobs_.erase(it);
+    std::erase(done_, path);
+  }
+  wake_.notify_all();
   return d;
 }
 
@@ -255,6 +261,7 @@ std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
     jobs_.erase(it);
   }
   done_.clear();
+  wake_.notify_all();
   return out;
 }
 
@@ -474,6 +481,10 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
 }
 
 void PictureCache::BeginFrame() { ++frame_; }
+
+void PictureCache::Keep(const std::string& path) {
+  if (auto it = entries_.find(path); it != entries_.end()) it->second.lastUse = frame_;
+}
 
 void PictureCache::Evict() {
   // The pictures ahead are kept only as far as the budget holds them.

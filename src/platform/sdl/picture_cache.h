@@ -47,6 +47,7 @@ Decoded DecodePicture(const std::string& file, float scale);
 // Decodes PNG files into surfaces off the calling thread.
 class Decoder {
  public:
+  static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
   Decoder(AssetRoots roots, int threads);
   ~Decoder();
   Decoder(const Decoder&) = delete;
@@ -138,6 +139,8 @@ class PictureCache {
   const Entry& Get(const std::string& path);
   // A new frame: pictures used from here on are kept until it ends.
   void BeginFrame();
+  // Keeps a picture through this frame (it is on screen) if it is cached.
+  void Keep(const std::string& path);
 
   std::size_t Bytes() const { return bytes_; }
   int Waits() const { return waits_; }  // pictures a frame had to wait for

@@ -1,5 +1,6 @@
 #include "platform/sdl/pictures_ahead.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -25,15 +26,27 @@ std::string ViewKey(const Stage& stage) {
   return {};
 }
 
-void PicturesAhead::AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area) {
+void PicturesAhead::AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area, bool drew) {
+  // What the frame drew may go from here on, unless it is ahead.
+  cache.BeginFrame();
+  for (const Holder& h : stage.Holders())
+    if (h.Shown()) cache.Keep(h.Picture());
+  for (const Button& b : stage.Buttons())
+    if (b.Shown()) {
+      cache.Keep(b.Image());
+      cache.Keep(b.ItemPicture());
+    }
   cache.SetBudget(PictureBudget(area.w));
   std::string key = ViewKey(stage);
   if (key != key_) {
     key_ = std::move(key);
-    auto it = next_.find(key_);
-    cache.Ahead(it != next_.end() ? it->second : std::vector<std::string>{});
+    std::vector<std::string> ahead;
+    if (auto it = next_.find(key_); it != next_.end())
+      ahead.assign(it->second.begin(), it->second.begin() + static_cast<std::ptrdiff_t>(std::min(it->second.size(), kMostAhead)));
+    cache.Ahead(ahead);
   }
-  cache.Upload(WholePictureBytes(area.w));
+  // A frame that drew has spent its time; most frames draw nothing.
+  if (!drew) cache.Upload(1);
 }
 
 }  // namespace dome::sdl

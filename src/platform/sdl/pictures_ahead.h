@@ -24,9 +24,12 @@ class PicturesAhead {
  public:
   explicit PicturesAhead(NextPictures next) : next_(std::move(next)) {}
   // The loop's work after a frame: on a new view, what it can lead to is
-  // asked for ahead; then textures are made for a picture's worth of finished
-  // decodes, within a budget that follows the game area.
-  void AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area);
+  // asked for ahead; then, unless the frame drew, a texture is made for a
+  // finished decode, within a budget that follows the game area.
+  void AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area, bool drew);
+
+  // The likeliest pictures of a view only: the rest rarely follow.
+  static constexpr std::size_t kMostAhead = 10;
 
  private:
   NextPictures next_;
