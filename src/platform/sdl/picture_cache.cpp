@@ -177,14 +177,14 @@ void Decoder::Request(const std::string& path, bool now) {
       if (!now || it == queue_.end()) return;
       queue_.erase(it);
       queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-    }
-    // Needed now, in the order asked, before everything asked for ahead.
-    if (now)
+    } else if (now) {
+      // Needed now, in the order asked, before everything asked for ahead.
       queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-    else
+    } else {
       queue_.push_back(path);
+    }
   }
-  wake_.notify_one();
+  wake_.notify_all();
 }
 
 void Decoder::Work() {
