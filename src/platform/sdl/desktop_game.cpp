@@ -119,7 +119,7 @@ int DesktopGame::Open() {
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
 
   roots_ = DefaultAssetRoots(options_.assetsDir);
-  decoder_ = std::make_unique<Decoder>(roots_, 2);
+  decoder_ = std::make_unique<Decoder>(roots_, 4);
   cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, PictureBudget(AreaNow().w),
                                           std::ref(missingPicture_));
   // Decodes start at the drawing scale: the title's pictures are asked for
