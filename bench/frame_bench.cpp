@@ -15,6 +15,7 @@
 // Paced (the default) each pass takes the script's game time; --unpaced runs
 // frames back to back and decodes a picture not yet cached on the frame path.
 #include <SDL.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -264,6 +265,7 @@ int RunTable(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // as the window build does
   if (argc < 2) {
     std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--passes N] [--unpaced] [--slow]\n";
     return 2;

@@ -1,6 +1,8 @@
 // The window build: the command line's options handed to the desktop platform,
 // and its software renderer behind the runner's `shot`. Compiled into the
 // desktop module only.
+#include <malloc.h>
+
 #include <iostream>
 
 #include "app/desktop_module.h"
@@ -10,7 +12,13 @@
 namespace dome::app {
 namespace {
 
+// Decoded pictures are megabytes each and come and go on several threads: kept
+// out of the heap, a freed one goes back to the system at once instead of
+// staying in some thread's arena.
+void PicturesOutOfTheHeap() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
 int RunWindow(const Options& options) {
+  PicturesOutOfTheHeap();
   sdl::WindowOptions w;
   w.storePath = options.storePath;
   w.firstScreen = options.firstScreen;
