@@ -192,31 +192,40 @@ void Decoder::Work() {
     std::string path;
     float scale = 1;
     std::uint64_t generation = 0;
+    bool ahead = false;
     {
       std::unique_lock lock(mutex_);
       // Pictures ahead wait while a few decoded ones are still not taken: the
       // loop makes one texture a frame, and each waiting picture is memory.
-      wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && (urgent_ > 0 || done_.size() < kMaxWaiting)); });
+      // One decoder at a time works ahead: each decode holds megabytes.
+      wake_.wait(lock, [this] {
+        return stopping_ || (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0)));
+      });
       if (stopping_) return;
       path = std::move(queue_.front());
       queue_.pop_front();
+      ahead = urgent_ == 0;
       if (urgent_ > 0) --urgent_;
+      if (ahead) ++aheadBusy_;
       scale = scale_;
       generation = generation_;
     }
     Decoded d = DecodePicture(roots_.Find(path + ".png"), scale);
     {
       std::lock_guard lock(mutex_);
+      if (ahead) --aheadBusy_;
       auto it = jobs_.find(path);
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {
         if (d.surface) SDL_FreeSurface(d.surface);
+        if (ahead) wake_.notify_all();
         continue;
       }
       it->second.result = d;
       it->second.done = true;
       done_.push_back(path);
     }
+    if (ahead) wake_.notify_all();
     finished_.notify_all();
   }
 }
@@ -273,7 +282,7 @@ std::size_t WholePictureBytes(int areaWidth) {
 std::size_t PictureBudget(int areaWidth) {
   // A view is one whole picture plus small cropped overlays; the views a tap
   // can lead to are a handful more.
-  constexpr std::size_t kWholePictures = 6;
+  constexpr std::size_t kWholePictures = 4;
   return kWholePictures * WholePictureBytes(areaWidth);
 }
 

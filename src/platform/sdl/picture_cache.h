@@ -80,6 +80,7 @@ class Decoder {
   std::condition_variable wake_, finished_;
   std::deque<std::string> queue_;
   std::size_t urgent_ = 0;  // the front of the queue: pictures needed now
+  int aheadBusy_ = 0;       // decoders at work on a picture ahead
   std::map<std::string, Job> jobs_;
   std::vector<std::string> done_;  // finished jobs in the order they finished
   std::vector<std::thread> workers_;
