@@ -88,7 +88,7 @@ TEST(AssetsTest, EveryCompositionVariantIsCatalogued) {
             c->doorOpen = c->eastDoorOpen = c->westDoorOpen = c->southDoorOpen = door;
             c->eastWindow = c->westWindow = c->southWindow = windows;
             for (int dome = 0; dome <= 5; ++dome) {
-              c->domeStat = dome;
+              c->dome.domeStat = dome;
               for (int flags = 0; flags < 8; ++flags) {
                 c->cirGimmick = flags & 1;
                 c->triGimmick = flags & 2;
@@ -120,16 +120,16 @@ TEST(AssetsTest, EveryCompositionVariantIsCatalogued) {
       for (int step = 0; step < 12; ++step) {
         c->upperKnob = c->lowerKnob = step;
         c->gimmickTrigger = step % 8;
-        c->domeStat = step % 6;
+        c->dome.domeStat = step % 6;
         c->sceneLook = step % 2;
         c->boxOpen = step % 3 == 0;
         c->cirGimmick = step % 2;
-        c->nowQuestion = step % 4 == 1;
-        for (int b = 0; b < 7; ++b) c->southButton[b] = (step >> (b % 3)) & 1;
+        c->east.nowQuestion = step % 4 == 1;
+        for (int b = 0; b < 7; ++b) c->south.southButton[b] = (step >> (b % 3)) & 1;
         int cell = step % 5 + 1;
-        c->squPointX = c->triPointX = c->cirPointX = cell;
-        c->squPointY = c->triPointY = c->cirPointY = 6 - cell;
-        c->squDistance = c->triDistance = c->cirDistance = step;
+        c->grid.squPointX = c->grid.triPointX = c->grid.cirPointX = cell;
+        c->grid.squPointY = c->grid.triPointY = c->grid.cirPointY = 6 - cell;
+        c->grid.squDistance = c->grid.triDistance = c->grid.cirDistance = step;
         compose();
       }
     }

@@ -79,7 +79,8 @@ TEST(Record, WaitsAreWholeFramesAndAdOutcomesPrecedeTheirInput) {
 }
 
 TEST(Replay, WaitsPassGameTimeAndInputTakesOneFrame) {
-  auto parsed = host::ParseScript("size 360 640\nwait 0.05\ntappx 180 320\nad noreward\nclick homeButton\nquit\n");
+  auto parsed = host::ParseScript(
+      "size 360 640\nwait 0.05\ntappx 180 320\nad noreward\nhotspots on\nclick homeButton\nhotspots off\nquit\n");
   ASSERT_FALSE(parsed.error);
   Replay r(parsed.commands);
   int idle = 0;
@@ -95,7 +96,12 @@ TEST(Replay, WaitsPassGameTimeAndInputTakesOneFrame) {
   EXPECT_EQ(s.input.clicked, "homeButton");
   ASSERT_TRUE(s.adReward);
   EXPECT_FALSE(*s.adReward);
-  EXPECT_TRUE(r.Next(1 / 60.f).quit);
+  ASSERT_TRUE(s.hotspots);  // held from before the click, as the window would show it
+  EXPECT_TRUE(*s.hotspots);
+  s = r.Next(1 / 60.f);
+  ASSERT_TRUE(s.hotspots);
+  EXPECT_FALSE(*s.hotspots);
+  EXPECT_TRUE(s.quit);
   EXPECT_TRUE(r.Done());
 }
 

@@ -26,8 +26,12 @@ struct Grid : Room2 {
     c().hotItemName = piece;
     TapCell(g(), column, row);
   }
-  int* X(const std::string& piece) { return piece == "TRI" ? &c().triPointX : piece == "CIR" ? &c().cirPointX : &c().squPointX; }
-  int* Y(const std::string& piece) { return piece == "TRI" ? &c().triPointY : piece == "CIR" ? &c().cirPointY : &c().squPointY; }
+  int* X(const std::string& piece) {
+    return piece == "TRI" ? &c().grid.triPointX : piece == "CIR" ? &c().grid.cirPointX : &c().grid.squPointX;
+  }
+  int* Y(const std::string& piece) {
+    return piece == "TRI" ? &c().grid.triPointY : piece == "CIR" ? &c().grid.cirPointY : &c().grid.squPointY;
+  }
   std::pair<int, int> Cell(const std::string& piece) { return {*X(piece), *Y(piece)}; }
 };
 
@@ -59,7 +63,9 @@ TEST(Matrix, DistancesAndMeters) {
     *r.Y(k.piece) = k.y;
     c.SetItemStatus(k.piece, k.status, false);
     c.DistanceCheck();
-    int d = k.piece == std::string("TRI") ? c.triDistance : k.piece == std::string("CIR") ? c.cirDistance : c.squDistance;
+    int d = k.piece == std::string("TRI")   ? c.grid.triDistance
+            : k.piece == std::string("CIR") ? c.grid.cirDistance
+                                            : c.grid.squDistance;
     EXPECT_EQ(d, k.distance) << k.piece << k.x << k.y;
     c.SetScene();
     EXPECT_EQ(r.Layer(k.matrixLayer), k.small) << k.piece << k.x << k.y;
@@ -71,11 +77,11 @@ TEST(Matrix, DistancesAndMeters) {
 TEST(Matrix, StoredCellOutsideTheGridCountsAsOffIt) {
   Grid r;
   GameController& c = r.c();
-  c.triPointX = -2147483647;
-  c.triPointY = 99;
+  c.grid.triPointX = -2147483647;
+  c.grid.triPointY = 99;
   c.SetItemStatus("TRI", PLACED1, false);
   EXPECT_FALSE(c.DistanceCheck());
-  EXPECT_EQ(c.triDistance, 10);
+  EXPECT_EQ(c.grid.triDistance, 10);
 }
 
 TEST(Matrix, MetersOpenTheirCloseUps) {
@@ -120,7 +126,7 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   EXPECT_EQ(c.hotItemName, "BLANK");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
   EXPECT_EQ(r.Layer(3), "CloseUp/MATRIX_TRI23");  // row before column
-  EXPECT_EQ(c.triDistance, 2);
+  EXPECT_EQ(c.grid.triDistance, 2);
   EXPECT_EQ(r.store.GetInt("TRI"), PLACED1);
   EXPECT_EQ(r.store.GetInt("POINT3"), 3);
   EXPECT_EQ(r.store.GetInt("POINT4"), 2);
@@ -130,7 +136,7 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   TapCell(r.g(), 3, 2);
   EXPECT_EQ(r.Cell("TRI"), std::make_pair(0, 0));
   EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
-  EXPECT_EQ(c.triDistance, 10);
+  EXPECT_EQ(c.grid.triDistance, 10);
   EXPECT_EQ(r.Layer(3), "");
   EXPECT_EQ(r.Layer(6), "");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));

@@ -10,13 +10,13 @@ namespace dome::test {
 namespace {
 
 void SetButtons(GameController& c, std::initializer_list<int> pressed) {
-  c.southButton.fill(false);
-  for (int i : pressed) c.southButton[static_cast<std::size_t>(i)] = true;
+  c.south.southButton.fill(false);
+  for (int i : pressed) c.south.southButton[static_cast<std::size_t>(i)] = true;
 }
 
 int Water(GameController& c) {
   c.CheckWater();
-  return c.volWater2 * 10 + c.volWater1;
+  return c.south.volWater2 * 10 + c.south.volWater1;
 }
 
 TEST(SouthMachine, WaterOverEveryButtonSetting) {
@@ -25,14 +25,14 @@ TEST(SouthMachine, WaterOverEveryButtonSetting) {
   std::vector<int> solutions;
   std::set<int> withValveClosed;
   for (int bits = 0; bits < 128; ++bits) {
-    for (int i = 0; i < 7; ++i) c.southButton[static_cast<std::size_t>(i)] = (bits >> i) & 1;
+    for (int i = 0; i < 7; ++i) c.south.southButton[static_cast<std::size_t>(i)] = (bits >> i) & 1;
     int w = Water(c);
     ASSERT_GE(w, 22) << bits;
     ASSERT_LE(w, 98) << bits;
-    ASSERT_GE(c.volWater1, 0);
-    ASSERT_LE(c.volWater1, 9);
+    ASSERT_GE(c.south.volWater1, 0);
+    ASSERT_LE(c.south.volWater1, 9);
     if (w == 45) solutions.push_back(bits);
-    if (!c.southButton[3]) withValveClosed.insert(w);
+    if (!c.south.southButton[3]) withValveClosed.insert(w);
   }
   // Only buttons 0, 3, 4 and 6 pressed give 45.
   EXPECT_EQ(solutions, std::vector<int>{0b1011001});
@@ -65,12 +65,12 @@ TEST(SouthMachine, ButtonsSwitchAndAreKeptAcrossARestart) {
   for (int i = 0; i < 7; ++i) {
     r.g().ClearEvents();
     TapAt(r.g(), at::kSouthButton[i]);
-    EXPECT_TRUE(r.c().southButton[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(r.c().south.southButton[static_cast<std::size_t>(i)]) << i;
     EXPECT_TRUE(r.g().Traced("sound clickSound")) << i;
     EXPECT_EQ(r.Layer(2 + i), "CloseUp/SOUTHBUTTON_ON" + std::to_string(i + 1));
   }
   TapAt(r.g(), at::kSouthButton[2]);  // a second tap lets it out again
-  EXPECT_FALSE(r.c().southButton[2]);
+  EXPECT_FALSE(r.c().south.southButton[2]);
   EXPECT_EQ(r.Layer(4), "");
   r.g().Do("quit");
   EXPECT_EQ(r.store.GetText("SB2"), "False");
@@ -136,7 +136,7 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   EXPECT_FALSE(r.c().disabledUI);
   r.Open("SOUTHBUTTON");
   TapAt(r.g(), at::kSouthButton[1]);
-  EXPECT_FALSE(r.c().southButton[1]);
+  EXPECT_FALSE(r.c().south.southButton[1]);
   EXPECT_FALSE(r.g().Traced("sound clickSound"));
   EXPECT_TRUE(r.g().Traced("sound searchSound"));
 
@@ -156,7 +156,7 @@ TEST(SouthMachine, FacesMoveWithoutPressingAndTheLeverWorksFromEither) {
   Room2 r("SOUTHBUTTON", "2S");
   TapAt(r.g(), at::kToLever);
   EXPECT_EQ(r.c().sceneName, "SOUTHLEVER");
-  EXPECT_EQ(r.c().southButton, (std::array<bool, 7>{}));
+  EXPECT_EQ(r.c().south.southButton, (std::array<bool, 7>{}));
   SetButtons(r.c(), {0, 3, 4, 6});
   TapAt(r.g(), at::kSouthLeverOn);
   EXPECT_TRUE(r.c().disabledUI);
@@ -174,7 +174,7 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
   c.hotItemName = "EGG";
   r.g().Tap(360, 835);
   EXPECT_EQ(c.GetItemStatus("EGG"), GameController::DISPOSED);
-  EXPECT_EQ(c.domeStat, GameController::PUT_EGG);
+  EXPECT_EQ(c.dome.domeStat, GameController::PUT_EGG);
   EXPECT_TRUE(c.disabledUI);
 
   auto layer1 = r.LayerChanges(1, 1.5);

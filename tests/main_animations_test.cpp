@@ -323,7 +323,7 @@ TEST(DomeLiquid, QuitWhileFillingLetsTheDomeFillAgain) {
   ASSERT_EQ(p.c().sceneName, "CONSOLE");
   p.g().Click("goBackButton");
   p.g().Wait(6);
-  EXPECT_EQ(p.c().domeStat, G::LIQUID_ON);
+  EXPECT_EQ(p.c().dome.domeStat, G::LIQUID_ON);
   EXPECT_EQ(p.store.GetInt("INT6"), G::LIQUID_ON);
   EXPECT_EQ(p.store.GetInt("INT7"), 3);
 }

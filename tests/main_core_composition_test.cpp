@@ -73,24 +73,24 @@ TEST(Composition, RoomViews) {
       {"1S tutorial", Room("1S", [](G& c) { c.tutorialLevel = 7; }), {{0, "Room/1S_NOISE"}}},
       {"1S", Room("1S"), {{0, "Room/1S"}}},
       {"2N", Room("2N"), {{0, "Room/2N"}}},
-      {"2N egg", Room("2N", [](G& c) { c.domeStat = 1; }), {{0, "Room/2N_EGG"}}},
-      {"2N closed", Room("2N", [](G& c) { c.domeStat = 2; }), {{0, "Room/2N_CLOSE"}}},
-      {"2N lamp 1", Room("2N", [](G& c) { c.domeStat = 2, c.cirGimmick = true; }), {{0, "Room/2N_CLOSE_LUMP1"}}},
-      {"2N lamp 2", Room("2N", [](G& c) { c.domeStat = 2, c.cirGimmick = c.triGimmick = true; }),
+      {"2N egg", Room("2N", [](G& c) { c.dome.domeStat = 1; }), {{0, "Room/2N_EGG"}}},
+      {"2N closed", Room("2N", [](G& c) { c.dome.domeStat = 2; }), {{0, "Room/2N_CLOSE"}}},
+      {"2N lamp 1", Room("2N", [](G& c) { c.dome.domeStat = 2, c.cirGimmick = true; }), {{0, "Room/2N_CLOSE_LUMP1"}}},
+      {"2N lamp 2", Room("2N", [](G& c) { c.dome.domeStat = 2, c.cirGimmick = c.triGimmick = true; }),
        {{0, "Room/2N_CLOSE_LUMP2"}}},
-      {"2N lamp 3 wins", Room("2N", [](G& c) { c.domeStat = 2, c.squGimmick = true; }),
+      {"2N lamp 3 wins", Room("2N", [](G& c) { c.dome.domeStat = 2, c.squGimmick = true; }),
        {{0, "Room/2N_CLOSE_LUMP3"}}},
-      {"2N filled", Room("2N", [](G& c) { c.domeStat = 3; }), {{0, "Room/2N_LIQUIDON20"}}},
-      {"2N drained", Room("2N", [](G& c) { c.domeStat = 4; }), {{0, "Room/2N_LIQUIDOFF20"}}},
-      {"2N open", Room("2N", [](G& c) { c.domeStat = 5; }), {{0, "Room/2N_OPEN20"}}},
-      {"2N dome 6", Room("2N", [](G& c) { c.domeStat = 6; }), {{0, "Room/2N"}}},
+      {"2N filled", Room("2N", [](G& c) { c.dome.domeStat = 3; }), {{0, "Room/2N_LIQUIDON20"}}},
+      {"2N drained", Room("2N", [](G& c) { c.dome.domeStat = 4; }), {{0, "Room/2N_LIQUIDOFF20"}}},
+      {"2N open", Room("2N", [](G& c) { c.dome.domeStat = 5; }), {{0, "Room/2N_OPEN20"}}},
+      {"2N dome 6", Room("2N", [](G& c) { c.dome.domeStat = 6; }), {{0, "Room/2N"}}},
       {"2E before the egg", Room("2E"), {{0, "Room/2E"}, {2, "Room/2E_PRE"}}},
-      {"2E open", Room("2E", [](G& c) { c.eastDoorOpen = 2, c.domeStat = 1; }), {{0, "Room/2E_OPEN"}}},
-      {"2E unlocked", Room("2E", [](G& c) { c.eastDoorOpen = 1, c.domeStat = 1; }), {{0, "Room/2E_W4"}}},
-      {"2E three windows", Room("2E", [](G& c) { c.eastWindow = 3, c.domeStat = 1; }), {{0, "Room/2E_W3"}}},
-      {"2E four windows", Room("2E", [](G& c) { c.eastWindow = 4, c.domeStat = 1; }), {{0, "Room/2E_W4"}}},
-      {"2E five windows", Room("2E", [](G& c) { c.eastWindow = 5, c.domeStat = 1; }), {{0, "Room/2E"}}},
-      {"2E door 3", Room("2E", [](G& c) { c.eastDoorOpen = 3, c.domeStat = 1; }), {{0, "Room/2E"}}},
+      {"2E open", Room("2E", [](G& c) { c.eastDoorOpen = 2, c.dome.domeStat = 1; }), {{0, "Room/2E_OPEN"}}},
+      {"2E unlocked", Room("2E", [](G& c) { c.eastDoorOpen = 1, c.dome.domeStat = 1; }), {{0, "Room/2E_W4"}}},
+      {"2E three windows", Room("2E", [](G& c) { c.eastWindow = 3, c.dome.domeStat = 1; }), {{0, "Room/2E_W3"}}},
+      {"2E four windows", Room("2E", [](G& c) { c.eastWindow = 4, c.dome.domeStat = 1; }), {{0, "Room/2E_W4"}}},
+      {"2E five windows", Room("2E", [](G& c) { c.eastWindow = 5, c.dome.domeStat = 1; }), {{0, "Room/2E"}}},
+      {"2E door 3", Room("2E", [](G& c) { c.eastDoorOpen = 3, c.dome.domeStat = 1; }), {{0, "Room/2E"}}},
       {"2W open, no sign before the egg", Room("2W", [](G& c) { c.westDoorOpen = 2; }), {{0, "Room/2W_OPEN"}}},
       {"2W one window", Room("2W", [](G& c) { c.westWindow = 1; }), {{0, "Room/2W_W1"}}},
       {"2S unlocked", Room("2S", [](G& c) { c.southDoorOpen = 1; }), {{0, "Room/2S_W4"}}},
@@ -103,11 +103,11 @@ TEST(Composition, RoomViews) {
 TEST(Composition, CloseUps) {
   auto pieces = [](G& c) {
     Status(c, "SQU", 0);
-    c.squPointX = 1, c.squPointY = 1;
+    c.grid.squPointX = 1, c.grid.squPointY = 1;
     Status(c, "TRI", 2);
-    c.triPointX = 4, c.triPointY = 3;
+    c.grid.triPointX = 4, c.grid.triPointY = 3;
     Status(c, "CIR", 1);
-    c.squDistance = 10, c.triDistance = 0, c.cirDistance = 10;
+    c.grid.squDistance = 10, c.grid.triDistance = 0, c.grid.cirDistance = 10;
   };
   CheckViews({
       {"box with the red key", CloseUp("BOX", [](G& c) { Status(c, "REDKEY", 0), c.boxOpen = false; }),
@@ -138,28 +138,28 @@ TEST(Composition, CloseUps) {
       {"dome base with the egg", CloseUp("DOMEBASE", [](G& c) { Status(c, "EGG", 7); }),
        {{0, "CloseUp/DOMEBASE_EGG"}}},
       {"dome base", CloseUp("DOMEBASE"), {{0, "CloseUp/DOMEBASE"}}},
-      {"console lamps", CloseUp("CONSOLE", [](G& c) { c.domeStat = 3, c.gimmickTrigger = 4; }),
+      {"console lamps", CloseUp("CONSOLE", [](G& c) { c.dome.domeStat = 3, c.gimmickTrigger = 4; }),
        {{0, "CloseUp/CONSOLE"}, {2, "CloseUp/CONSOLE_LUMP4"}}},
-      {"console, dome open", CloseUp("CONSOLE", [](G& c) { c.domeStat = 5, c.gimmickTrigger = 0; }),
+      {"console, dome open", CloseUp("CONSOLE", [](G& c) { c.dome.domeStat = 5, c.gimmickTrigger = 0; }),
        {{0, "CloseUp/CONSOLE"}, {2, "CloseUp/CONSOLE_LUMP7"}}},
       {"sign stone before the egg", CloseUp("SIGNSTONE"), {{0, "CloseUp/SIGNSTONE_PRE"}}},
-      {"sign stone", CloseUp("SIGNSTONE", [](G& c) { c.domeStat = 1; }), {{0, "CloseUp/SIGNSTONE"}}},
+      {"sign stone", CloseUp("SIGNSTONE", [](G& c) { c.dome.domeStat = 1; }), {{0, "CloseUp/SIGNSTONE"}}},
       {"south machine, buttons 1 and 7 on",
-       CloseUp("SOUTHMACHINE", [](G& c) { c.southButton[0] = c.southButton[6] = true; }),
+       CloseUp("SOUTHMACHINE", [](G& c) { c.south.southButton[0] = c.south.southButton[6] = true; }),
        {{0, "CloseUp/SOUTHMACHINE_CIR"}, {2, "CloseUp/SOUTHMACHINE_ON1"}, {8, "CloseUp/SOUTHMACHINE_ON7"}}},
-      {"south machine solved", CloseUp("SOUTHMACHINE", [](G& c) { c.cirGimmick = c.southButton[0] = true; }),
+      {"south machine solved", CloseUp("SOUTHMACHINE", [](G& c) { c.cirGimmick = c.south.southButton[0] = true; }),
        {{0, "CloseUp/SOUTHMACHINE_CORRECT_CIR"}}},
       {"south machine, circle taken", CloseUp("SOUTHMACHINE", [](G& c) { c.cirGimmick = true, Status(c, "CIR", 1); }),
        {{0, "CloseUp/SOUTHMACHINE_CORRECT"}}},
       {"south lever", CloseUp("SOUTHLEVER"), {{0, "CloseUp/SOUTHLEVER"}, {2, "CloseUp/SOUTHLEVER_NUM_BASIC"}}},
       {"south lever solved", CloseUp("SOUTHLEVER", [](G& c) { c.cirGimmick = true; }),
        {{0, "CloseUp/SOUTHLEVER"}, {2, "CloseUp/SOUTHLEVER_NUM_CORRECT"}}},
-      {"south buttons", CloseUp("SOUTHBUTTON", [](G& c) { c.southButton[2] = true; }),
+      {"south buttons", CloseUp("SOUTHBUTTON", [](G& c) { c.south.southButton[2] = true; }),
        {{0, "CloseUp/SOUTHBUTTON_CIR"}, {4, "CloseUp/SOUTHBUTTON_ON3"}}},
       {"south buttons, circle taken", CloseUp("SOUTHBUTTON", [](G& c) { Status(c, "CIR", 1); }),
        {{0, "CloseUp/SOUTHBUTTON"}}},
       {"east machine", CloseUp("EASTMACHINE"), {{0, "CloseUp/EASTMACHINE_TRI"}}},
-      {"east buttons in a question", CloseUp("EASTBUTTON", [](G& c) { c.nowAnswer = true; }),
+      {"east buttons in a question", CloseUp("EASTBUTTON", [](G& c) { c.east.nowAnswer = true; }),
        {{0, "CloseUp/EASTBUTTON_LEVERON"}, {2, "CloseUp/EASTBUTTON_TRI"}}},
       {"east buttons, triangle placed", CloseUp("EASTBUTTON", [](G& c) { Status(c, "TRI", 2); }),
        {{0, "CloseUp/EASTBUTTON"}}},
@@ -172,18 +172,18 @@ TEST(Composition, CloseUps) {
        CloseUp("MATRIX",
                [](G& c) {
                  Status(c, "SQU", 2);
-                 c.squPointX = 3, c.squPointY = 2;
+                 c.grid.squPointX = 3, c.grid.squPointY = 2;
                  Status(c, "CIR", 2);
-                 c.cirPointX = 2, c.cirPointY = 2;
-                 c.squDistance = 6, c.triDistance = 7, c.cirDistance = 0;
+                 c.grid.cirPointX = 2, c.grid.cirPointY = 2;
+                 c.grid.squDistance = 6, c.grid.triDistance = 7, c.grid.cirDistance = 0;
                }),
        {{0, "CloseUp/MATRIX"}, {2, "CloseUp/MATRIX_SQU23"}, {4, "CloseUp/MATRIX_CIR22"},
         {5, "CloseUp/MATRIX_METER17"}, {7, "CloseUp/MATRIX_METER31"}}},
       {"square taken and carried", CloseUp("MATRIX", [](G& c) { Status(c, "SQU", 1); }), {{0, "CloseUp/MATRIX"}}},
-      {"meter 1", CloseUp("METER1", [](G& c) { c.squDistance = 0; }), {{0, "CloseUp/METER1"}}},
-      {"meter 2 at 6", CloseUp("METER2", [](G& c) { c.triDistance = 6; }), {{0, "CloseUp/METER7"}}},
-      {"meter 2 at 7", CloseUp("METER2", [](G& c) { c.triDistance = 7; }), {{0, "CloseUp/METER"}}},
-      {"meter 3 not placed", CloseUp("METER3", [](G& c) { c.cirDistance = 10; }), {{0, "CloseUp/METER"}}},
+      {"meter 1", CloseUp("METER1", [](G& c) { c.grid.squDistance = 0; }), {{0, "CloseUp/METER1"}}},
+      {"meter 2 at 6", CloseUp("METER2", [](G& c) { c.grid.triDistance = 6; }), {{0, "CloseUp/METER7"}}},
+      {"meter 2 at 7", CloseUp("METER2", [](G& c) { c.grid.triDistance = 7; }), {{0, "CloseUp/METER"}}},
+      {"meter 3 not placed", CloseUp("METER3", [](G& c) { c.grid.cirDistance = 10; }), {{0, "CloseUp/METER"}}},
       {"a close-up without rules", CloseUp("PLANTER"), {{0, "CloseUp/PLANTER"}}},
   });
 }

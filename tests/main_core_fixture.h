@@ -16,7 +16,7 @@
 namespace dome::test {
 
 // Every key the main screen reads, as a game of ours would have written them.
-inline void SeedSavedGame(MemoryStore& store) {
+inline void SeedSavedGame(Store& store) {
   store.SetInt("CHAPTERNUM", 1);
   store.SetText("JAPANMODE", "False");
   store.SetText("ENTRYFLAG", "False");

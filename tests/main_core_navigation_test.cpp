@@ -182,19 +182,21 @@ TEST(Navigation, LeavingTheEastButtonsAbandonsTheQuestion) {
   G& c = s.c();
   c.directionName = "2E";
   c.sceneName = "EASTBUTTON";
-  c.nowQuestion = c.nowAnswer = c.nowResult = true;
+  c.east.nowQuestion = c.east.nowAnswer = c.east.nowResult = true;
   c.gimmickTrigger = 4;
-  c.nowPBM = G::PBM_LIST3;
-  c.nowPBMNum = 2;
-  c.nowPBMButton = 5;
+  c.east.nowPBM = G::PBM_LIST3;
+  c.east.nowPBMNum = 2;
+  c.east.nowPBMButton = 5;
+  c.east.eastCount = 3;
   c.num0 = 3;
   c.SwitchButtons(false);
   c.OnGoBackButtonClicked();
-  EXPECT_FALSE(c.nowQuestion || c.nowAnswer || c.nowResult);
+  EXPECT_FALSE(c.east.nowQuestion || c.east.nowAnswer || c.east.nowResult);
   EXPECT_EQ(c.gimmickTrigger, 0);
-  EXPECT_EQ(c.nowPBM, "0");
-  EXPECT_EQ(c.nowPBMNum, 0);
-  EXPECT_EQ(c.nowPBMButton, 0);
+  EXPECT_EQ(c.east.nowPBM, "0");
+  EXPECT_EQ(c.east.nowPBMNum, 0);
+  EXPECT_EQ(c.east.nowPBMButton, 0);
+  EXPECT_EQ(c.east.eastCount, 3);  // wrong presses stay counted for the game
   EXPECT_EQ(c.num0, 0);
   EXPECT_TRUE(c.buttonStat);
   EXPECT_TRUE(c.itemBox[0].button->Shown());
@@ -232,12 +234,12 @@ TEST(Navigation, ADueLampTakesOverTheReturn) {
     G& c = s.c();
     c.directionName = "2W";
     c.sceneName = "WESTMACHINE";
-    c.domeStat = 2;
+    c.dome.domeStat = 2;
     c.cirGimmick = k.cir, c.triGimmick = k.tri, c.squGimmick = k.squ;
-    c.lumpStat = k.lumpBefore;
+    c.dome.lumpStat = k.lumpBefore;
     c.OnGoBackButtonClicked();
     bool lit = k.lumpAfter != k.lumpBefore;
-    EXPECT_EQ(c.lumpStat, k.lumpAfter) << k.lumpBefore;
+    EXPECT_EQ(c.dome.lumpStat, k.lumpAfter) << k.lumpBefore;
     EXPECT_EQ(c.sceneName, "BLANK");
     // Only the first sound when the lamp sequence takes over the return.
     EXPECT_EQ(s.Count("sound searchSound"), lit ? 1 : 2) << k.lumpBefore;

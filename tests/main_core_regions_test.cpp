@@ -1,10 +1,12 @@
-// The main screen's touch regions: the one table SetPos builds them from, and
-// spot checks of the strict edges where regions meet.
+// The main screen's touch regions: the one table SetPos builds them from, each
+// row in the field of its name, and spot checks of the strict edges where
+// regions meet.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "main_core_fixture.h"
+#include "main_screen/core/region_fields.h"
 #include "main_screen/core/touch_regions.h"
 
 namespace dome::test {
@@ -14,18 +16,24 @@ using G = GameController;
 
 TEST(Regions, OneTableFillsEveryField) {
   auto regions = MainRegions();
+  auto fields = MainRegionFields();
   ASSERT_EQ(regions.size(), 109u);
+  ASSERT_EQ(fields.size(), regions.size());
   EXPECT_STREQ(regions.front().name, "allPos");
   EXPECT_STREQ(regions.back().name, "allMatrixPos");
 
   SavedGame s;
   G& c = s.c();
   std::set<std::string> names;
-  std::set<const TouchPoint*> fields;
-  for (const RegionEntry& r : regions) {
+  std::set<const TouchPoint*> filled;
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    const RegionEntry& r = regions[i];
+    // Each row goes into the field of its own name.
+    ASSERT_NE(fields[i].name, nullptr) << r.name;
+    EXPECT_STREQ(fields[i].name, r.name);
     names.insert(r.name);
-    const TouchPoint& t = c.*r.field;
-    fields.insert(&t);
+    const TouchPoint& t = c.*fields[i].field;
+    filled.insert(&t);
     EXPECT_EQ(t.startPoint.x, r.startX) << r.name;
     EXPECT_EQ(t.startPoint.y, r.startY) << r.name;
     EXPECT_EQ(t.endPoint.x, r.endX) << r.name;
@@ -34,7 +42,7 @@ TEST(Regions, OneTableFillsEveryField) {
     EXPECT_GE(r.startY, 400) << r.name;
   }
   EXPECT_EQ(names.size(), regions.size());
-  EXPECT_EQ(fields.size(), regions.size());
+  EXPECT_EQ(filled.size(), regions.size());
 }
 
 TEST(Regions, EdgesAreOutside) {

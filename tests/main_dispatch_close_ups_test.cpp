@@ -363,12 +363,12 @@ TEST(DomeBase, EggLaidOnlyWhenSelected) {
   G& c = p.c();
   p.Tap(kEggPoint);
   EXPECT_EQ(c.GetItemStatus("EGG"), G::OWNED);
-  EXPECT_EQ(c.domeStat, G::BEGINNING);
+  EXPECT_EQ(c.dome.domeStat, G::BEGINNING);
 
   p.Select("EGG");
   p.Tap(kEggPoint);
   EXPECT_EQ(c.GetItemStatus("EGG"), G::DISPOSED);
-  EXPECT_EQ(c.domeStat, G::PUT_EGG);
+  EXPECT_EQ(c.dome.domeStat, G::PUT_EGG);
   EXPECT_TRUE(p.Played("dropSound"));
   EXPECT_TRUE(c.disabledUI);  // the sign stone sequence runs
   EXPECT_EQ(c.hotItemName, "BLANK");
@@ -410,8 +410,8 @@ TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
     EXPECT_EQ(c.sceneStock1, k.wayBack) << k.scene << " to " << k.after;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene << " to " << k.after;
     EXPECT_FALSE(c.disabledUI) << k.scene << " to " << k.after;
-    for (bool b : c.southButton) EXPECT_FALSE(b) << k.scene << " to " << k.after;
-    EXPECT_FALSE(c.nowQuestion || c.nowAnswer || c.nowResult) << k.scene << " to " << k.after;
+    for (bool b : c.south.southButton) EXPECT_FALSE(b) << k.scene << " to " << k.after;
+    EXPECT_FALSE(c.east.nowQuestion || c.east.nowAnswer || c.east.nowResult) << k.scene << " to " << k.after;
     EXPECT_FALSE(p.Played("sign3Sound")) << k.scene << " to " << k.after;
     EXPECT_EQ(c.GetItemStatus("SQU"), G::ORIGIN) << k.scene << " to " << k.after;
   }

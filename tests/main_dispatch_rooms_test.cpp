@@ -29,15 +29,15 @@ void HoleOpen(G& c) { c.holeOpen = true; }
 void EggUsed(G& c) { c.item[0].itemStatus = G::DISPOSED; }
 void DomeClosed(G& c) {
   EggUsed(c);
-  c.domeStat = G::DOME_CLOSE;
+  c.dome.domeStat = G::DOME_CLOSE;
 }
 void DomeDrained(G& c) {
   EggUsed(c);
-  c.domeStat = G::LIQUID_OFF;
+  c.dome.domeStat = G::LIQUID_OFF;
 }
 void DomeOpen(G& c) {
   EggUsed(c);
-  c.domeStat = G::DOME_OPEN;
+  c.dome.domeStat = G::DOME_OPEN;
 }
 
 const Case kCases[] = {

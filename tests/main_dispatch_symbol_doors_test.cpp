@@ -15,7 +15,7 @@ class Room2 : public Play {
  public:
   Room2() {
     c().item[0].itemStatus = G::DISPOSED;  // "EGG"
-    c().domeStat = G::DOME_CLOSE;
+    c().dome.domeStat = G::DOME_CLOSE;
     View("2N");
   }
   // One tap on the symbol door of wall S, E or W.
@@ -74,7 +74,7 @@ TEST(SymbolDoors, TapOrders) {
        &G::westDoorOpen},
       {"west: S out of turn resets", EastSolved, "WSW", {"1 S0 E0 W1", "0 S0 E0 W0", "1 S0 E0 W1"}, nullptr},
       {"no sequence before the egg",
-       [](G& c) { c.domeStat = G::BEGINNING; },
+       [](G& c) { c.dome.domeStat = G::BEGINNING; },
        "SSE",
        {"0 S0 E0 W0", "0 S0 E0 W0", "0 S0 E0 W0"},
        nullptr},
@@ -112,7 +112,7 @@ TEST(SymbolDoors, LockedTapsFlashTheLitWindows) {
 
   // No window lit: the plain picture; beyond four windows no flash at all.
   Room2 plain;
-  plain.c().domeStat = G::BEGINNING;
+  plain.c().dome.domeStat = G::BEGINNING;
   plain.TapDoor('W');
   EXPECT_EQ(plain.Layer(1), "Room/2W_LOCKED");
   plain.c().westWindow = 5;

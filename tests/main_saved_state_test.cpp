@@ -32,14 +32,16 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
              {"EGG", 7}, {"GLASS", 1}, {"KEY", 0}, {"KEY1", 7}, {"KEY2", 1}, {"REDKEY", 7}, {"CIR", 2}, {"TRI", 1},
              {"SQU", 2}})
       Set(c, name, status);
-    c.southButton = {true, false, true, false, false, true, true};
+    c.south.southButton = {true, false, true, false, false, true, true};
     c.keyBtn = {false, true, false, true, false, true};
     c.holeOpen = c.boxOpen = c.cirGimmick = c.squGimmick = c.watchPhoto = true;
     c.triGimmick = c.watchDoor = false;
     c.doorOpen = 3, c.southDoorOpen = 1, c.eastDoorOpen = 0, c.westDoorOpen = 1;
-    c.upperKnob = 7, c.lowerKnob = 11, c.domeStat = 2, c.lumpStat = 2, c.eastCount = 4;
+    c.upperKnob = 7, c.lowerKnob = 11, c.dome.domeStat = 2, c.dome.lumpStat = 2, c.east.eastCount = 4;
     c.tutorialLevel = 8;
-    c.cirPointX = 2, c.cirPointY = 3, c.triPointX = 0, c.triPointY = 0, c.squPointX = 5, c.squPointY = 4;
+    c.grid.cirPointX = 2, c.grid.cirPointY = 3;
+    c.grid.triPointX = 0, c.grid.triPointY = 0;
+    c.grid.squPointX = 5, c.grid.squPointY = 4;
     c.sceneStock1 = "CHEST_TOP", c.sceneStock2 = "CHEST", c.sceneStock3 = "S3", c.sceneStock4 = "S4";
     c.directionName = "2W";
     c.sceneName = "PHOTOFRAME";
@@ -71,14 +73,15 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   std::vector<int> statuses;
   for (const Item& it : c.item) statuses.push_back(it.itemStatus);
   EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 7, 1, 7, 2, 1, 2}));
-  EXPECT_EQ(c.southButton, (std::array<bool, 7>{true, false, true, false, false, true, true}));
+  EXPECT_EQ(c.south.southButton, (std::array<bool, 7>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
   EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.squGimmick && c.watchPhoto);
   EXPECT_FALSE(c.triGimmick || c.watchDoor);
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
-                              c.domeStat, c.lumpStat, c.tutorialLevel, c.eastCount}),
+                              c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east.eastCount}),
             (std::vector<int>{3, 1, 0, 1, 7, 11, 2, 2, 8, 4}));
-  EXPECT_EQ((std::vector<int>{c.cirPointX, c.cirPointY, c.triPointX, c.triPointY, c.squPointX, c.squPointY}),
+  EXPECT_EQ((std::vector<int>{c.grid.cirPointX, c.grid.cirPointY, c.grid.triPointX, c.grid.triPointY, c.grid.squPointX,
+                              c.grid.squPointY}),
             (std::vector<int>{2, 3, 0, 0, 5, 4}));
   EXPECT_EQ((std::vector<std::string>{c.sceneStock1, c.sceneStock2, c.sceneStock3, c.sceneStock4}),
             (std::vector<std::string>{"CHEST_TOP", "CHEST", "S3", "S4"}));
@@ -89,9 +92,9 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_TRUE(c.japanMode);
   EXPECT_FALSE(c.entryFlag);
   // The distances follow the restored pieces: the square sits on its target.
-  EXPECT_EQ(c.squDistance, 0);
-  EXPECT_EQ(c.cirDistance, 1);
-  EXPECT_EQ(c.triDistance, 10);
+  EXPECT_EQ(c.grid.squDistance, 0);
+  EXPECT_EQ(c.grid.cirDistance, 1);
+  EXPECT_EQ(c.grid.triDistance, 10);
 }
 
 TEST(SavedState, FlagsAreReadOnlyFromTheirKeys) {
@@ -225,13 +228,13 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
          EXPECT_EQ(c.westDoorOpen, G::DOOR_LOCKED);
        }},
       {"the dome past open", [](MemoryStore& st) { st.SetInt("INT6", 9); },
-       [](G& c) { EXPECT_EQ(c.domeStat, G::DOME_OPEN); }},
+       [](G& c) { EXPECT_EQ(c.dome.domeStat, G::DOME_OPEN); }},
       {"a quit before the third lamp filled the dome",
-       [](MemoryStore& st) { st.SetInt("INT6", 2), st.SetInt("INT7", 3); }, [](G& c) { EXPECT_EQ(c.lumpStat, 2); }},
+       [](MemoryStore& st) { st.SetInt("INT6", 2), st.SetInt("INT7", 3); }, [](G& c) { EXPECT_EQ(c.dome.lumpStat, 2); }},
       {"three lamps and a filled dome stay", [](MemoryStore& st) { st.SetInt("INT6", 3), st.SetInt("INT7", 3); },
-       [](G& c) { EXPECT_EQ(c.lumpStat, 3); }},
+       [](G& c) { EXPECT_EQ(c.dome.lumpStat, 3); }},
       {"too many lamps", [](MemoryStore& st) { st.SetInt("INT6", 4), st.SetInt("INT7", 8); },
-       [](G& c) { EXPECT_EQ(c.lumpStat, 3); }},
+       [](G& c) { EXPECT_EQ(c.dome.lumpStat, 3); }},
       {"dials off their ring", [](MemoryStore& st) { st.SetInt("INT4", 12), st.SetInt("INT5", -4); },
        [](G& c) {
          EXPECT_EQ(c.upperKnob, 0);
@@ -240,23 +243,23 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
       {"the last dial value stays", [](MemoryStore& st) { st.SetInt("INT4", 11); },
        [](G& c) { EXPECT_EQ(c.upperKnob, 11); }},
       {"a huge count of wrong answers", [](MemoryStore& st) { st.SetInt("INT9", 2147483647); },
-       [](G& c) { EXPECT_EQ(c.eastCount, 100); }},
+       [](G& c) { EXPECT_EQ(c.east.eastCount, 100); }},
       {"a placed piece off the grid", [](MemoryStore& st) { st.SetInt("TRI", 2), st.SetInt("POINT3", 6); },
        [](G& c) {
          EXPECT_EQ(c.GetItemStatus("TRI"), G::OWNED);
-         EXPECT_EQ(c.triPointX, 0);
-         EXPECT_EQ(c.triPointY, 0);
+         EXPECT_EQ(c.grid.triPointX, 0);
+         EXPECT_EQ(c.grid.triPointY, 0);
        }},
       {"a placed piece on the grid stays",
        [](MemoryStore& st) { st.SetInt("CIR", 2), st.SetInt("POINT1", 5), st.SetInt("POINT2", 5); },
        [](G& c) {
          EXPECT_EQ(c.GetItemStatus("CIR"), G::PLACED1);
-         EXPECT_EQ(c.cirPointX, 5);
+         EXPECT_EQ(c.grid.cirPointX, 5);
        }},
       {"the untaken square off the grid", [](MemoryStore& st) { st.SetInt("POINT5", 0), st.SetInt("POINT6", 9); },
        [](G& c) {
-         EXPECT_EQ(c.squPointX, 1);
-         EXPECT_EQ(c.squPointY, 1);
+         EXPECT_EQ(c.grid.squPointX, 1);
+         EXPECT_EQ(c.grid.squPointY, 1);
        }},
   };
   for (const Case& k : cases) {

@@ -77,6 +77,8 @@ TEST(Runner, ScriptErrorsNameTheLine) {
       {"fps 2.5\n", "error: line 1: fps needs a whole number from 1 to 1000"},
       {"ad maybe\n", "error: line 1: ad takes ready, none, reward or noreward"},
       {"tap x 3\n", "error: line 1: tap needs two numbers"},
+      {"hotspots\n", "error: line 1: 'hotspots' takes 1 argument"},
+      {"hotspots held\n", "error: line 1: hotspots takes on or off"},
   };
   for (const Case& c : cases) {
     Result r = RunGame(c.script);
@@ -87,11 +89,12 @@ TEST(Runner, ScriptErrorsNameTheLine) {
 }
 
 TEST(Runner, ParsedCommandsFormatBack) {
-  auto parsed = dome::host::ParseScript("size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\n");
+  auto parsed = dome::host::ParseScript(
+      "size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\nhotspots on\nhotspots off\n");
   ASSERT_FALSE(parsed.error);
   std::string back;
   for (const auto& c : parsed.commands) back += dome::host::FormatCommand(c) + "\n";
-  EXPECT_EQ(back, "size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\n");
+  EXPECT_EQ(back, "size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\nhotspots on\nhotspots off\n");
 }
 
 TEST(Runner, TitleToMainAndTheStoreFileCarriesOver) {

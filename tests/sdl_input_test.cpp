@@ -1,5 +1,6 @@
 // Window input: the letterboxed game area, the mapping of window positions into
-// it, and which SDL events count as the primary pointer's release.
+// it, which SDL events count as the primary pointer's release, and the holds
+// that ask for the hotspot outlines.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/game_area.h"
@@ -86,14 +87,12 @@ TEST(Pointer, LeftMouseReleaseCounts) {
   EXPECT_FALSE(ReadRelease(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 10, 20), s));
 }
 
-TEST(Pointer, ATouchCountsOnceAndOnlyTheFirstFinger) {
+TEST(Pointer, ATouchCountsOnce) {
   PointerState s;
   int releases = 0;
   const SDL_Event events[] = {
       Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
       Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 225, 400),
-      Finger(SDL_FINGERDOWN, 8, 0.2f, 0.2f),  // a second finger while the first is down
-      Finger(SDL_FINGERUP, 8, 0.2f, 0.2f),
       Finger(SDL_FINGERUP, 7, 0.5f, 0.25f),
       Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 225, 400),  // SDL's copy
   };
@@ -108,6 +107,56 @@ TEST(Pointer, ATouchCountsOnceAndOnlyTheFirstFinger) {
   // Once the first finger is up, the next touch is primary again.
   ReadRelease(Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f), s);
   EXPECT_TRUE(ReadRelease(Finger(SDL_FINGERUP, 9, 0.1f, 0.1f), s));
+}
+
+// Two fingers down together hold the hotspot outlines until both are up, and
+// neither of them taps, in whichever order they leave.
+TEST(Pointer, TwoFingersHoldTheHotspotsAndTapNothing) {
+  struct Case {
+    const char* what;
+    SDL_FingerID firstUp, secondUp;
+  } cases[] = {{"the first finger leaves first", 7, 8}, {"the second finger leaves first", 8, 7}};
+  for (const Case& c : cases) {
+    PointerState s;
+    EXPECT_FALSE(ReadRelease(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), s));
+    EXPECT_FALSE(HotspotsHeld(s)) << c.what;  // one finger is a tap on its way
+    EXPECT_FALSE(ReadRelease(Finger(SDL_FINGERDOWN, 8, 0.2f, 0.2f), s));
+    EXPECT_TRUE(HotspotsHeld(s)) << c.what;
+    EXPECT_FALSE(ReadRelease(Finger(SDL_FINGERUP, c.firstUp, 0.5f, 0.5f), s)) << c.what;
+    EXPECT_TRUE(HotspotsHeld(s)) << c.what;  // one finger still holds
+    EXPECT_FALSE(ReadRelease(Finger(SDL_FINGERUP, c.secondUp, 0.2f, 0.2f), s)) << c.what;
+    EXPECT_FALSE(HotspotsHeld(s)) << c.what;
+    // The next touch taps again.
+    ReadRelease(Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f), s);
+    EXPECT_TRUE(ReadRelease(Finger(SDL_FINGERUP, 9, 0.1f, 0.1f), s)) << c.what;
+  }
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.type = type;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+TEST(Pointer, TheHKeyHoldsTheHotspotsWhileItIsDown) {
+  PointerState s;
+  ReadRelease(Key(SDL_KEYDOWN, SDLK_h), s);
+  EXPECT_TRUE(HotspotsHeld(s));
+  // A click while it is held still taps: the outlines only show where.
+  EXPECT_TRUE(ReadRelease(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 10, 20), s));
+  ReadRelease(Key(SDL_KEYUP, SDLK_g), s);
+  EXPECT_TRUE(HotspotsHeld(s));
+  ReadRelease(Key(SDL_KEYUP, SDLK_h), s);
+  EXPECT_FALSE(HotspotsHeld(s));
+  // The window losing the focus never sees the key come up.
+  ReadRelease(Key(SDL_KEYDOWN, SDLK_h), s);
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  ReadRelease(lost, s);
+  EXPECT_FALSE(HotspotsHeld(s));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Timed sequences: first step at once, exact waits, overlapping sequences,
-// frame waits, and destruction with their owner.
+// frame waits, destruction with their owner, alpha ramps and stopping one
+// sequence through its handle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,6 +138,190 @@ TEST(Sequences, StartedFromAStepRunsFirstStepAtOnce) {
   EXPECT_EQ(n.log, (std::vector<std::string>{"inner start", "outer after start"}));
   n.sequences.Tick(0.2, 0.1f);
   EXPECT_EQ(n.log.back(), "inner next");
+}
+
+// The fade loops the ramp stands for, written out: per frame the time moves by
+// the frame's duration, the next frame computes and shows alpha, and the first
+// alpha past the bound ends it.
+struct HandLoop {
+  Sequences sequences;
+  float alpha = 0, time = 0, fadetime = 0;
+  std::vector<float> shown;
+  bool done = false;
+
+  Sequence Rising() {
+    for (;;) {
+      if (alpha > 1) break;
+      time += sequences.Delta();
+      co_await NextFrame{};
+      alpha = time / fadetime;
+      shown.push_back(alpha);
+    }
+    done = true;
+  }
+  Sequence Falling() {
+    while (alpha >= 0) {
+      time -= sequences.Delta();
+      co_await NextFrame{};
+      alpha = time / fadetime;
+      shown.push_back(alpha);
+    }
+    done = true;
+  }
+};
+
+struct Ramped {
+  Sequences sequences;
+  float alpha = 0, time = 0, fadetime = 0;
+  std::vector<float> shown;
+  bool done = false;
+  double endedAt = -1, waitedTo = -1;
+
+  Sequence Run(Ramp ramp) {
+    auto show = [this](float a) { shown.push_back(a); };
+    co_await AlphaRamp(alpha, time, fadetime, ramp, show);
+    done = true;
+    endedAt = sequences.Now();
+    co_await Wait{0.5};
+    waitedTo = sequences.Now();
+  }
+};
+
+// Frame durations as a desktop gives them: uneven, never all alike.
+std::vector<float> UnevenFrames(int n) {
+  std::vector<float> out;
+  for (int i = 0; i < n; ++i) out.push_back(i % 3 == 0 ? 0.0167f : i % 3 == 1 ? 0.0161f : 0.0249f);
+  return out;
+}
+
+TEST(AlphaRamps, MatchTheHandWrittenLoopValueForValue) {
+  struct Case {
+    Ramp ramp;
+    float alpha, time, fadetime;
+    std::vector<float> frames;
+  } cases[] = {
+      {Ramp::Rising, 0, 0, 2, std::vector<float>(200, 1.0f / 60)},
+      {Ramp::Rising, 0, 0, 5, UnevenFrames(400)},
+      {Ramp::Rising, 0, 0, 1.5f, std::vector<float>(200, 1.0f / 30)},
+      {Ramp::Falling, 1, 1, 1, std::vector<float>(100, 1.0f / 60)},
+      {Ramp::Falling, 1, 0.5f, 0.5f, UnevenFrames(60)},
+  };
+  for (const Case& k : cases) {
+    HandLoop hand;
+    Ramped ramped;
+    hand.alpha = ramped.alpha = k.alpha;
+    hand.time = ramped.time = k.time;
+    hand.fadetime = ramped.fadetime = k.fadetime;
+    // Both start inside a frame, as a sequence does after a wait.
+    hand.sequences.Tick(0.02, 0.02f);
+    ramped.sequences.Tick(0.02, 0.02f);
+    hand.sequences.Start(k.ramp == Ramp::Rising ? hand.Rising() : hand.Falling());
+    ramped.sequences.Start(ramped.Run(k.ramp));
+    double now = 0.02;
+    for (float dt : k.frames) {
+      now += dt;
+      hand.sequences.Tick(now, dt);
+      ramped.sequences.Tick(now, dt);
+      ASSERT_EQ(ramped.done, hand.done) << "at " << now;
+    }
+    ASSERT_TRUE(hand.done);
+    EXPECT_EQ(ramped.shown, hand.shown);  // exact: the same float operations
+    EXPECT_EQ(ramped.alpha, hand.alpha);
+    EXPECT_EQ(ramped.time, hand.time);
+    // The last value shown is the first past the bound.
+    ASSERT_GE(ramped.shown.size(), 2u);
+    float last = ramped.shown.back(), before = ramped.shown[ramped.shown.size() - 2];
+    if (k.ramp == Ramp::Rising)
+      EXPECT_TRUE(last > 1 && before <= 1) << before << " " << last;
+    else
+      EXPECT_TRUE(last < 0 && before >= 0) << before << " " << last;
+  }
+}
+
+TEST(AlphaRamps, PastTheBoundAlreadyGoesStraightOn) {
+  Ramped r;
+  r.alpha = 1.5f;
+  r.fadetime = 1;
+  r.sequences.Start(r.Run(Ramp::Rising));
+  EXPECT_TRUE(r.done);
+  EXPECT_TRUE(r.shown.empty());
+  EXPECT_EQ(r.time, 0);
+}
+
+TEST(AlphaRamps, AWaitAfterTheRampCountsFromItsLastFrame) {
+  Ramped r;
+  r.fadetime = 0.1f;
+  r.sequences.Start(r.Run(Ramp::Rising));
+  double now = 0;
+  for (int i = 0; i < 60; ++i) {
+    now += 1.0 / 60;
+    r.sequences.Tick(now, 1.0f / 60);
+  }
+  ASSERT_TRUE(r.done);
+  EXPECT_NEAR(r.waitedTo - r.endedAt, 0.5, 1e-9);
+  EXPECT_EQ(r.sequences.Running(), 0u);
+}
+
+struct Stoppable {
+  Sequences sequences;
+  std::vector<std::string> log;
+  SequenceHandle other;
+  std::unique_ptr<int> value = std::make_unique<int>(0);
+
+  Sequence Counter(std::string name) {
+    for (;;) {
+      log.push_back(name);
+      ++*value;
+      co_await Wait{0.1};
+    }
+  }
+  // Stops another sequence from inside its own step, in the frame in which
+  // that one has just run.
+  Sequence Stopper() {
+    co_await Wait{0.15};
+    other.Stop();
+    log.push_back("stopped");
+  }
+};
+
+TEST(SequenceHandles, AStoppedSequenceIsNeverResumedAndEndsAtTheFrame) {
+  Stoppable s;
+  SequenceHandle a = s.sequences.Start(s.Counter("a"));
+  s.sequences.Start(s.Counter("b"));
+  a.Stop();
+  EXPECT_EQ(s.sequences.Running(), 2u);  // not ended before the next frame
+  s.sequences.Tick(0.1, 0.1f);
+  EXPECT_EQ(s.sequences.Running(), 1u);
+  s.sequences.Tick(0.2, 0.1f);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"a", "b", "b", "b"}));
+  a.Stop();  // already ended: nothing happens
+  SequenceHandle{}.Stop();
+  EXPECT_EQ(s.sequences.Running(), 1u);
+}
+
+TEST(SequenceHandles, StoppedFromAnotherSequenceEndsOutsideItsResume) {
+  Stoppable s;
+  s.other = s.sequences.Start(s.Counter("a"));
+  s.sequences.Start(s.Stopper());
+  double now = 0;
+  for (int i = 0; i < 10; ++i) s.sequences.Tick(now += 0.1, 0.1f);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"a", "a", "a", "stopped"}));
+  EXPECT_EQ(s.sequences.Running(), 0u);
+  EXPECT_EQ(*s.value, 3);
+}
+
+TEST(SequenceHandles, AStoppedRampShowsNoMore) {
+  Ramped r;
+  r.fadetime = 1;
+  SequenceHandle h = r.sequences.Start(r.Run(Ramp::Rising));
+  r.sequences.Tick(1.0 / 60, 1.0f / 60);
+  r.sequences.Tick(2.0 / 60, 1.0f / 60);
+  std::size_t shown = r.shown.size();
+  h.Stop();
+  r.sequences.Tick(3.0 / 60, 1.0f / 60);
+  EXPECT_EQ(r.shown.size(), shown);
+  EXPECT_FALSE(r.done);
+  EXPECT_EQ(r.sequences.Running(), 0u);
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ class SettingsFiles : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
+  // Runs dome-escape with these arguments (no shell); the exit code, and
+  // what it printed into `out` and `errFile`.
+  int Command(std::vector<std::string> args, const fs::path& out, const fs::path& errFile) {
+    args.insert(args.begin(), DOME_BINARY);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
+      ::execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   Settings Load(std::optional<std::string> settingsPath) {
     Options o;
     o.settingsPath = std::move(settingsPath);
@@ -117,29 +138,38 @@ TEST_F(SettingsFiles, CommandOpensTheConfiguredPrivacySiteAndGoesOnPastBadLines)
   fs::path conf = Write(dir / "game.conf", "privacy_site = http://privacy.example:8080\nnonsense\n");
   fs::path script = Write(dir / "script.txt", "tap 360 380\nwait 0.6\n");
   fs::path out = dir / "out.txt", errFile = dir / "err.txt";
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    std::vector<std::string> args = {DOME_BINARY, "--headless", script.string(), "--first-screen", "Info",
-                                     "--trace",   "--settings", conf.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
-    ::execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  auto slurp = [](const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  EXPECT_EQ(Command({"--headless", script.string(), "--first-screen", "Info", "--trace", "--settings", conf.string()},
+                    out, errFile),
+            0);
+  EXPECT_NE(Slurp(out).find("browser http://privacy.example:8080/privacy-policy-en/"), std::string::npos)
+      << Slurp(out);
+  EXPECT_NE(Slurp(errFile).find("line 2: expected 'key = value', found 'nonsense'"), std::string::npos)
+      << Slurp(errFile);
+}
+
+// Each switch turns off its own feature only: the red key taken in the
+// tutorial gives a cue, holding for hotspots outlines the box's regions.
+TEST_F(SettingsFiles, CommandShowsCuesAndHotspotsUnlessSwitchedOff) {
+  fs::path script = Write(dir / "script.txt",
+                          "tap 360 510\nwait 4.5\ntap 360 640\nwait 4\nclick turnRightButton\ntap 360 820\n"
+                          "tap 545 775\nclick goBackButton\nhotspots on\ndump\n");
+  struct Case {
+    const char* settings;
+    bool cue, hotspots;
+  } cases[] = {
+      {"", true, true},
+      {"sound_cues = false\n", false, true},
+      {"hotspots = false\n", true, false},
   };
-  EXPECT_NE(slurp(out).find("browser http://privacy.example:8080/privacy-policy-en/"), std::string::npos)
-      << slurp(out);
-  EXPECT_NE(slurp(errFile).find("line 2: expected 'key = value', found 'nonsense'"), std::string::npos)
-      << slurp(errFile);
+  for (const Case& c : cases) {
+    fs::path conf = Write(dir / "game.conf", c.settings);
+    fs::path out = dir / "out.txt", errFile = dir / "err.txt";
+    EXPECT_EQ(Command({"--headless", script.string(), "--settings", conf.string()}, out, errFile), 0) << Slurp(errFile);
+    std::string dump = Slurp(out);
+    EXPECT_EQ(dump.find("\ncue item 545 775\n") != std::string::npos, c.cue) << c.settings << dump;
+    EXPECT_EQ(dump.find("\nhotspot redkeyPos 480 690 610 860\n") != std::string::npos, c.hotspots)
+        << c.settings << dump;
+  }
 }
 
 }  // namespace

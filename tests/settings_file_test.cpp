@@ -18,13 +18,23 @@ TEST(SettingsFile, ReadsEveryKeyAroundCommentsAndBlankLines) {
       "\trewarded_unit_id =\tca-app-pub-1/333\n"
       "   # indented comment\n"
       "privacy_site = https://games.example.com:8443/\n"
-      "ads = false");
+      "ads = false\n"
+      "pause_when = unfocused\n"
+      "sound_cues = false\n"
+      "hotspots=false");
   EXPECT_TRUE(p.messages.empty()) << p.messages.front();
+  EXPECT_TRUE(p.settings.pauseWhenUnfocused);
+  EXPECT_FALSE(ParseSettings("").settings.pauseWhenUnfocused);
   EXPECT_EQ(p.settings.bannerUnitId, "ca-app-pub-1/111");
   EXPECT_EQ(p.settings.interstitialUnitId, "ca-app-pub-1/222");
   EXPECT_EQ(p.settings.rewardedUnitId, "ca-app-pub-1/333");
   EXPECT_EQ(p.settings.privacySite, "https://games.example.com:8443");
   EXPECT_FALSE(p.settings.ads);
+  EXPECT_FALSE(p.settings.soundCues);
+  EXPECT_FALSE(p.settings.hotspots);
+  // Both on unless a file says otherwise.
+  EXPECT_TRUE(Settings{}.soundCues);
+  EXPECT_TRUE(Settings{}.hotspots);
 }
 
 TEST(SettingsFile, BadLinesKeepTheDefaultAndNameTheLine) {
@@ -38,6 +48,9 @@ TEST(SettingsFile, BadLinesKeepTheDefaultAndNameTheLine) {
       {"Ads = true", "unknown setting 'Ads'"},
       {"ads = yes", "ads must be true or false, not 'yes'; keeping the value of line 1"},
       {"ads =", "ads must be true or false, not ''"},
+      {"pause_when = never", "pause_when must be minimised or unfocused, not 'never'; keeping the default"},
+      {"sound_cues = off", "sound_cues must be true or false, not 'off'; keeping the default"},
+      {"hotspots = 0", "hotspots must be true or false, not '0'"},
       {"rewarded_unit_id =", "rewarded_unit_id is empty; keeping the default"},
       {"rewarded_unit_id = two words", "rewarded_unit_id 'two words' has spaces or control characters"},
       {"banner_unit_id = a\x1b[2Jb", "banner_unit_id 'a\\x1b[2Jb' has spaces or control characters"},

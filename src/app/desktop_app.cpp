@@ -3,7 +3,9 @@
 // desktop module only.
 #include <malloc.h>
 
+#include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/desktop_module.h"
 #include "platform/sdl/desktop_game.h"
@@ -27,16 +29,30 @@ int RunWindow(const Options& options) {
   w.assetsDir = options.assetsDir;
   w.recordPath = options.recordPath;
   w.replayPath = options.replayPath;
+  w.exitAfterReplay = options.exitAfterReplay;
   w.exitAfterFrames = options.exitAfterFrames;
+  w.fullscreen = options.fullscreen;
+  // The window's size, place and volume live beside the settings file.
+  if (std::optional<std::string> settings = DefaultSettingsPath())
+    w.windowStatePath = (std::filesystem::path(*settings).parent_path() / "window.conf").string();
   return sdl::RunWindow(std::move(w));
 }
 
-bool RenderShot(const Stage& stage, int width, int height, const std::optional<std::string>& assetsDir,
-                const std::string& path, std::string& error) {
-  return sdl::RenderStageToPng(stage, width, height, sdl::DefaultAssetRoots(assetsDir), nullptr, path, error);
+ShotRenderer MakeShot(const Options& options) {
+  if (options.assetsDir) {
+    std::string problem = sdl::AssetsDirProblem(*options.assetsDir);
+    if (!problem.empty()) std::cerr << "dome-escape: " << problem << "; using the built-in pictures\n";
+  }
+  sdl::AssetRoots roots = sdl::DefaultAssetRoots(options.assetsDir);
+  // One report for the run: each shot decodes afresh.
+  auto damaged = std::make_shared<sdl::ReportDamage>();
+  return [roots, damaged](const Stage& stage, const host::Overlay& overlay, int width, int height,
+                          const std::string& path, std::string& error) {
+    return sdl::RenderStageToPng(stage, width, height, roots, nullptr, path, error, damaged.get(), &overlay);
+  };
 }
 
-constexpr DesktopModule kModule{RunWindow, RenderShot};
+constexpr DesktopModule kModule{RunWindow, MakeShot};
 
 }  // namespace
 }  // namespace dome::app

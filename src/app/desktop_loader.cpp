@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 #include "app/desktop_module.h"
@@ -17,14 +18,28 @@ struct Loaded {
   std::string error;
 };
 
+// Beside the program in the build folder; in an installation, in the
+// program's own library folder.
+std::filesystem::path ModuleFile() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  std::filesystem::path beside = exe.parent_path() / kDesktopModuleFile;
+  if (std::filesystem::exists(beside, ec)) return beside;
+#ifdef DOME_INSTALLED_MODULE
+  std::filesystem::path installed =
+      (exe.parent_path() / DOME_INSTALLED_MODULE / kDesktopModuleFile).lexically_normal();
+  if (std::filesystem::exists(installed, ec)) return installed;
+#endif
+  return {};
+}
+
 // Loaded once per process; the module stays until the process ends.
 const Loaded& Load() {
   static const Loaded loaded = [] {
     Loaded l;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::filesystem::path file = exe.parent_path() / kDesktopModuleFile;
-    if (ec || !std::filesystem::exists(file, ec)) {
+    std::filesystem::path file = ModuleFile();
+    if (file.empty()) {
       l.error = "this build has no window (SDL2 was not found)";
       return l;
     }
@@ -56,15 +71,20 @@ int RunDesktop(const Options& options) {
 }
 
 ShotRenderer MakeShotRenderer(const Options& options) {
-  // Nothing is loaded until a script actually takes a shot.
-  return [assets = options.assetsDir](const Stage& stage, int width, int height, const std::string& path,
-                                       std::string& error) {
-    const Loaded& l = Load();
-    if (!l.module) {
-      error = "this build cannot render frames: " + l.error;
-      return false;
+  // Nothing is loaded until a script actually takes a shot; the module's
+  // renderer is made then and serves the rest of the run.
+  auto made = std::make_shared<ShotRenderer>();
+  return [options, made](const Stage& stage, const host::Overlay& overlay, int width, int height,
+                         const std::string& path, std::string& error) {
+    if (!*made) {
+      const Loaded& l = Load();
+      if (!l.module) {
+        error = "this build cannot render frames: " + l.error;
+        return false;
+      }
+      *made = l.module->makeShotRenderer(options);
     }
-    return l.module->renderShot(stage, width, height, assets, path, error);
+    return (*made)(stage, overlay, width, height, path, error);
   };
 }
 

@@ -3,25 +3,22 @@
 // or test process then never loads the window, sound and image libraries.
 #pragma once
 
-#include <optional>
-#include <string>
-
+#include "app/headless_main.h"
 #include "app/options.h"
-#include "platform/stage.h"
 
 namespace dome::app {
 
 struct DesktopModule {
   // Plays in a window until it is closed; the exit code.
   int (*runDesktop)(const Options& options);
-  // Renders the stage as the window draws it into a PNG file.
-  bool (*renderShot)(const Stage& stage, int width, int height, const std::optional<std::string>& assetsDir,
-                     const std::string& path, std::string& error);
+  // The runner's `shot`: renders the stage as the window draws it into a PNG
+  // file. Made once a run, at its first shot.
+  ShotRenderer (*makeShotRenderer)(const Options& options);
 };
 
 // The module's one exported symbol.
 inline constexpr const char* kDesktopEntry = "dome_desktop_module";
-// Its file, beside the executable.
+// Its file, beside the executable (or in its installed library folder).
 inline constexpr const char* kDesktopModuleFile = "dome-escape-desktop.so";
 
 }  // namespace dome::app

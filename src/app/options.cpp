@@ -20,7 +20,10 @@ const char* const kUsage =
     "  --settings PATH         the settings file (default ~/.config/dome-escape/settings.conf)\n"
     "  --assets DIR            a folder searched first for pictures and sounds\n"
     "  --record FILE           write the session's input as a runner script\n"
-    "  --replay FILE           play a runner script in the window\n"
+    "  --replay FILE           play a runner script in the window (default store: in memory)\n"
+    "  --exit-after-replay     close the window once the replay has ended\n"
+    "  --fullscreen            start in fullscreen (F11 or Alt+Enter toggles)\n"
+    "  --windowed              start in a window\n"
     "  --exit-after-frames N   close the window after N drawn frames\n"
     "  --headless --monkey N   random play: N events through every screen, checked after each\n"
     "  --seed S                the seed of the random play (default 1)\n"
@@ -71,6 +74,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.recordPath)) return out;
     } else if (a == "--replay") {
       if (!value(o.replayPath)) return out;
+    } else if (a == "--exit-after-replay") {
+      o.exitAfterReplay = true;
+    } else if (a == "--fullscreen" || a == "--windowed") {
+      o.fullscreen = a == "--fullscreen";
     } else if (a == "--exit-after-frames") {
       if (!value(v)) return out;
       long n = -1;
@@ -87,6 +94,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return out;
     }
   }
+  if (o.exitAfterReplay && !o.replayPath) out.error = "--exit-after-replay needs --replay";
   if (o.monkeyEvents >= 0 && !o.headlessScript) out.error = "--monkey runs only with --headless";
   if (o.monkeyEvents < 0 && o.headlessScript && o.headlessScript->empty()) out.error = "--headless needs a value";
   return out;

@@ -19,6 +19,8 @@ struct Options {
   std::optional<std::string> assetsDir;
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
+  bool exitAfterReplay = false;
+  std::optional<bool> fullscreen;  // --fullscreen / --windowed; default: as the window was left
   long exitAfterFrames = -1;
   long monkeyEvents = -1;  // --headless --monkey N: random play instead of a script
   unsigned long long monkeySeed = 1;

@@ -140,6 +140,12 @@ void Screens(Builder& b) {
   b.Add("UI", {"TURN_LEFT", "TURN_RIGHT", "GO_BACK", "INFORMATION", "TIPS", "HOME", "RETURN"});
 }
 
+// The icons the platforms draw over the game when a meaningful sound plays
+// (host/cue_board.h names them).
+void Cues(Builder& b) {
+  b.Add("Cue", {"LOCKED", "WRONG", "CORRECT", "UNLOCK", "ITEM", "MACHINE", "WATER", "DOME"});
+}
+
 std::set<std::string> Build() {
   std::set<std::string> all;
   Builder b(all);
@@ -150,6 +156,7 @@ std::set<std::string> Build() {
   Items(b);
   Words(b);
   Screens(b);
+  Cues(b);
   return all;
 }
 

@@ -2,10 +2,20 @@
 // (with every sequence it started) when another screen is loaded.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "common/sequence.h"
 #include "common/services.h"
+#include "common/touch.h"
 
 namespace dome {
+
+// A place where a tap does something in the screen's current view.
+struct TappableRegion {
+  std::string_view name;  // the region's name, e.g. "doorPos" (a literal: lives as long as the program)
+  TouchPoint area;        // reference coordinates
+};
 
 class ScreenController {
  public:
@@ -20,11 +30,15 @@ class ScreenController {
   virtual void Update() = 0;
   // The application-quit notification.
   virtual void OnApplicationQuit() = 0;
+  // The regions of the view shown now, for the platform's hotspot outlines
+  // and pointer cursor: none while taps are ignored. A whole-picture region
+  // ("tap anywhere") is never listed; on-screen buttons are the stage's.
+  virtual std::vector<TappableRegion> TappableRegions() const { return {}; }
 
   Sequences sequences;
 
  protected:
-  void StartSequence(Sequence s) { sequences.Start(std::move(s)); }
+  SequenceHandle StartSequence(Sequence s) { return sequences.Start(std::move(s)); }
   Services& svc;
 };
 

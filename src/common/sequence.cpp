@@ -9,13 +9,21 @@ namespace {
 constexpr double kWakeSlack = 1e-6;
 }  // namespace
 
-void Sequences::Start(Sequence sequence) {
+SequenceHandle Sequences::Start(Sequence sequence) {
   Sequence::Handle h = sequence.Release();
-  if (!h) return;
+  if (!h) return {};
+  const std::uint64_t id = ++nextId_;
   h.promise().owner = this;
+  h.promise().id = id;
   h.promise().lastWake = now_;
   running_.push_back(h);
   Resume(h);
+  return SequenceHandle(this, id);
+}
+
+void Sequences::Stop(std::uint64_t id) {
+  for (Sequence::Handle h : running_)
+    if (h.promise().id == id) h.promise().stopped = true;
 }
 
 void Sequences::Resume(Sequence::Handle h) {
@@ -42,9 +50,29 @@ void Sequences::Tick(double now, float delta) {
     // safe against it anyway.
     if (std::find(running_.begin(), running_.end(), h) == running_.end()) continue;
     auto& p = h.promise();
+    if (p.stopped) continue;
     p.lastWake = p.frameWait ? now : p.wake;
+    if (p.frameStep) {
+      if (!p.frameStep(p.frameStepState, delta)) continue;  // waits another frame
+      p.frameStep = nullptr;
+      p.frameStepState = nullptr;
+      if (p.stopped) continue;
+    }
     p.frameWait = false;
     Resume(h);
+  }
+  EndStopped();
+}
+
+void Sequences::EndStopped() {
+  for (auto it = running_.begin(); it != running_.end();) {
+    if (!it->promise().stopped) {
+      ++it;
+      continue;
+    }
+    Sequence::Handle h = *it;
+    it = running_.erase(it);
+    h.destroy();
   }
 }
 

@@ -1,10 +1,13 @@
-// Timed sequences: coroutines that wait in seconds of game time or for the next
-// frame. A controller owns one Sequences; everything it started ends when it is
-// destroyed. Start() runs the first step at once and returns; the caller never
-// waits.
+// Timed sequences: coroutines that wait in seconds of game time, for the next
+// frame, or through an alpha ramp frame by frame. A controller owns one
+// Sequences; everything it started ends when it is destroyed. Start() runs the
+// first step at once and returns; the caller never waits. A sequence can be
+// stopped through its handle; it then ends at the close of a frame, never from
+// inside a resume.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -18,9 +21,15 @@ class Sequence {
  public:
   struct promise_type {
     Sequences* owner = nullptr;
+    std::uint64_t id = 0;  // what a handle names
     double wake = 0;       // game time at which a timed wait ends
     double lastWake = 0;   // when the previous wait ended (or the start)
     bool frameWait = false;
+    bool stopped = false;
+    // A wait of many frames (AlphaRamp): called each frame with the frame's
+    // duration instead of resuming, until it returns true.
+    bool (*frameStep)(void* state, float delta) = nullptr;
+    void* frameStepState = nullptr;
 
     Sequence get_return_object() {
       return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)};
@@ -77,6 +86,23 @@ struct NextFrame {
   float await_resume() const noexcept;
 };
 
+// Names one started sequence so that it can be stopped before its end. Empty
+// (stopping nothing) until a sequence is assigned; valid while the Sequences
+// that started it lives.
+class SequenceHandle {
+ public:
+  SequenceHandle() = default;
+  // A sequence still running is never resumed again and ends at the close of
+  // the next Tick; one that has ended is left alone.
+  void Stop();
+
+ private:
+  friend class Sequences;
+  SequenceHandle(Sequences* owner, std::uint64_t id) : owner_(owner), id_(id) {}
+  Sequences* owner_ = nullptr;
+  std::uint64_t id_ = 0;
+};
+
 class Sequences {
  public:
   Sequences() = default;
@@ -85,9 +111,9 @@ class Sequences {
   ~Sequences() { Clear(); }
 
   // Runs the sequence's first step now; it then resumes from Tick().
-  void Start(Sequence sequence);
+  SequenceHandle Start(Sequence sequence);
   // Called once per frame after the game time advanced: resumes every sequence
-  // whose wait is over, each at most once.
+  // whose wait is over, each at most once, then ends the stopped ones.
   void Tick(double now, float delta);
   // Ends every running sequence without resuming it.
   void Clear();
@@ -98,12 +124,70 @@ class Sequences {
   void SetNow(double now) { now_ = now; }
 
  private:
+  friend class SequenceHandle;
+  void Stop(std::uint64_t id);
   void Resume(Sequence::Handle h);
+  void EndStopped();
   std::vector<Sequence::Handle> running_;
+  std::uint64_t nextId_ = 0;
   double now_ = 0;
   float delta_ = 0;
 };
 
 inline float NextFrame::await_resume() const noexcept { return owner ? owner->Delta() : 0.0f; }
+
+inline void SequenceHandle::Stop() {
+  if (owner_) owner_->Stop(id_);
+}
+
+enum class Ramp { Rising, Falling };
+
+// co_await AlphaRamp(alpha, time, fadetime, ramp, show): a fade driven frame by
+// frame. Each frame, time moves by the duration of the frame now ending (up
+// when rising, down when falling); at the next frame alpha = time / fadetime
+// and show(alpha) runs. The ramp ends on the first frame whose alpha is past
+// its bound (above 1 rising, below 0 falling), after showing it; if alpha is
+// past it already, nothing happens. The three values are read and written
+// where they live, so sequences that share them see each other's writes.
+// `show` is held by reference, so give it a name before the co_await (g++ 12
+// destroys a capturing lambda temporary inside co_await twice).
+template <class Show>
+class AlphaRamp {
+ public:
+  AlphaRamp(float& alpha, float& time, const float& fadetime, Ramp ramp, Show& show)
+      : alpha_(alpha), time_(time), fadetime_(fadetime), ramp_(ramp), show_(show) {}
+
+  bool await_ready() const noexcept { return Past(); }
+  void await_suspend(Sequence::Handle h) noexcept {
+    auto& p = h.promise();
+    Move(p.owner ? p.owner->Delta() : 0.0f);
+    p.frameWait = true;
+    p.frameStep = [](void* self, float delta) { return static_cast<AlphaRamp*>(self)->Frame(delta); };
+    p.frameStepState = this;
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  bool Past() const { return ramp_ == Ramp::Rising ? alpha_ > 1 : !(alpha_ >= 0); }
+  void Move(float delta) {
+    if (ramp_ == Ramp::Rising)
+      time_ += delta;
+    else
+      time_ -= delta;
+  }
+  bool Frame(float delta) {
+    alpha_ = time_ / fadetime_;
+    show_(alpha_);
+    if (Past()) return true;
+    Move(delta);
+    return false;
+  }
+
+  float& alpha_;
+  float& time_;
+  const float& fadetime_;
+  Ramp ramp_;
+  Show& show_;
+};
 
 }  // namespace dome

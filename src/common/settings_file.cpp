@@ -71,18 +71,21 @@ bool IsPort(std::string_view port) {
   return n <= 65535;
 }
 
-enum class Key { Banner, Interstitial, Rewarded, Privacy, Ads };
+enum class Key { Banner, Interstitial, Rewarded, Privacy, Ads, PauseWhen, SoundCues, Hotspots };
 
 struct KeyName {
   std::string_view name;
   Key key;
 };
-constexpr std::array<KeyName, 5> kKeys{{
+constexpr std::array<KeyName, 8> kKeys{{
     {"banner_unit_id", Key::Banner},
     {"interstitial_unit_id", Key::Interstitial},
     {"rewarded_unit_id", Key::Rewarded},
     {"privacy_site", Key::Privacy},
     {"ads", Key::Ads},
+    {"pause_when", Key::PauseWhen},
+    {"sound_cues", Key::SoundCues},
+    {"hotspots", Key::Hotspots},
 }};
 
 // Applies one value; returns the problem, or empty when it was taken.
@@ -116,6 +119,19 @@ std::string Apply(Settings& s, Key key, std::string_view name, std::string_view 
         return {};
       }
       return n + " must be true or false, not " + Quote(value);
+    case Key::PauseWhen:
+      if (value == "minimised" || value == "unfocused") {
+        s.pauseWhenUnfocused = value == "unfocused";
+        return {};
+      }
+      return n + " must be minimised or unfocused, not " + Quote(value);
+    case Key::SoundCues:
+    case Key::Hotspots: {
+      if (value != "true" && value != "false") return n + " must be true or false, not " + Quote(value);
+      bool& field = key == Key::SoundCues ? s.soundCues : s.hotspots;
+      field = value == "true";
+      return {};
+    }
   }
   return {};
 }
@@ -159,8 +175,9 @@ ParsedSettings ParseSettings(std::string_view text, const Settings& defaults) {
     std::size_t k = 0;
     while (k < kKeys.size() && kKeys[k].name != name) ++k;
     if (k == kKeys.size()) {
-      out.messages.push_back(where + "unknown setting " + Quote(name) +
-                             " (known: banner_unit_id, interstitial_unit_id, rewarded_unit_id, privacy_site, ads)");
+      std::string known;
+      for (const KeyName& key : kKeys) known += (known.empty() ? "" : ", ") + std::string(key.name);
+      out.messages.push_back(where + "unknown setting " + Quote(name) + " (known: " + known + ")");
       continue;
     }
     std::string problem = Apply(out.settings, kKeys[k].key, name, value);

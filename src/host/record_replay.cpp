@@ -105,6 +105,9 @@ Replay::Step Replay::Next(float delta) {
         // A frame of its own, so it shows what the commands before it left.
         step.shot = c.word;
         return step;
+      case K::Hotspots:
+        step.hotspots = c.word == "on";
+        break;
       case K::Dump:
         step.notes.push_back("line " + std::to_string(c.line) + ": dump is for --headless; skipped");
         break;

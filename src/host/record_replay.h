@@ -51,6 +51,7 @@ class Replay {
     bool quit = false;
     std::optional<std::string> shot;             // render this frame to a file
     std::optional<bool> adReady, adReward;       // the script's ad behaviour
+    std::optional<bool> hotspots;                // held (on) or let go (off)
     std::vector<std::string> notes;              // commands the window skips
   };
   // The input of the next frame, which will last `delta` seconds.

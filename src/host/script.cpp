@@ -98,6 +98,11 @@ ParsedScript ParseScript(std::istream& in) {
       if (!args(1)) return result;
       c.kind = Command::Kind::Shot;
       c.word = w[1];
+    } else if (op == "hotspots") {
+      if (!args(1)) return result;
+      if (w[1] != "on" && w[1] != "off") return fail("hotspots takes on or off"), result;
+      c.kind = Command::Kind::Hotspots;
+      c.word = w[1];
     } else {
       std::string shown = op.size() > 40 ? op.substr(0, 40) + "..." : op;
       return fail("unknown command '" + shown + "'"), result;
@@ -131,6 +136,7 @@ std::string FormatCommand(const Command& c) {
     case Command::Kind::Quit: o << "quit"; break;
     case Command::Kind::Dump: o << "dump"; break;
     case Command::Kind::Shot: o << "shot " << c.word; break;
+    case Command::Kind::Hotspots: o << "hotspots " << c.word; break;
   }
   return o.str();
 }

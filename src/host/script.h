@@ -1,6 +1,6 @@
 // The runner's script language, one command per line:
 //   size W H | tap X Y | tappx X Y | click NAME | wait S | frames N | fps N
-//   ad ready|none|reward|noreward | quit | dump | shot PATH
+//   ad ready|none|reward|noreward | quit | dump | shot PATH | hotspots on|off
 // Blank lines and lines starting with '#' are ignored.
 #pragma once
 
@@ -12,11 +12,11 @@
 namespace dome::host {
 
 struct Command {
-  enum class Kind { Size, Tap, TapPx, Click, Wait, Frames, Fps, Ad, Quit, Dump, Shot };
+  enum class Kind { Size, Tap, TapPx, Click, Wait, Frames, Fps, Ad, Quit, Dump, Shot, Hotspots };
   Kind kind = Kind::Dump;
   int line = 0;
   double a = 0, b = 0;
-  std::string word;  // button name, ad behaviour or file path
+  std::string word;  // button name, ad behaviour, file path, on or off
 };
 
 struct ScriptError {

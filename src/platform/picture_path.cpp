@@ -6,8 +6,8 @@ namespace dome {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kFolders = {"Room", "CloseUp", "Item", "Tutorial", "Tips",
-                                                      "ETC",  "Basic",   "UI",   "ItemBox"};
+constexpr std::array<std::string_view, 10> kFolders = {"Room", "CloseUp", "Item", "Tutorial", "Tips",
+                                                       "ETC",  "Basic",   "UI",   "ItemBox",  "Cue"};
 // The few names the game uses that are not upper case.
 constexpr std::array<std::string_view, 1> kMixedCase = {"Basic/Blank"};
 

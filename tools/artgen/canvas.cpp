@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "artgen/text_layout.h"
 #include "main_screen/core/touch_regions.h"
 
 namespace art {
@@ -37,6 +38,20 @@ Canvas::~Canvas() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
 }
+
+std::vector<uint32_t> Canvas::Pixels() const {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  std::vector<uint32_t> out(size_t(w_) * h_);
+  for (int y = 0; y < h_; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    std::copy(row, row + w_, out.begin() + size_t(y) * w_);
+  }
+  return out;
+}
+
+void Canvas::MarkBackdrop() { backdrop_ = Pixels(); }
 
 bool Canvas::WritePng(const std::string& path) { return WriteCroppedPng(surface_, path); }
 
@@ -133,27 +148,25 @@ void Canvas::Glow(double cx, double cy, double radius, const Color& c) {
 
 void Canvas::Label(const std::string& text, const Box& b, double size, const Color& c, Align align, bool bold,
                    bool japanese, bool keepLines) {
-  // Japanese wraps between any two characters: keep a number with the
-  // counter or word after it ("8回目") by a word joiner.
-  std::string shown;
-  for (size_t i = 0; i < text.size(); ++i) {
-    shown += text[i];
-    bool digit = text[i] >= '0' && text[i] <= '9';
-    if (japanese && digit && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) shown += "\u2060";
+  if (!wordsAllowed_) {
+    bool letter = !g_utf8_validate(text.c_str(), -1, nullptr);
+    for (const char* p = text.c_str(); !letter && *p; p = g_utf8_next_char(p)) letter = g_unichar_isalpha(g_utf8_get_char(p));
+    if (letter) throw std::runtime_error("words in a shared picture: \"" + text + "\"");
   }
   PangoLayout* layout = pango_cairo_create_layout(cr_);
-  pango_layout_set_text(layout, shown.c_str(), -1);
-  pango_layout_set_width(layout, int(b.w * PANGO_SCALE));
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_alignment(layout, align == Align::Left    ? PANGO_ALIGN_LEFT
-                                     : align == Align::Right ? PANGO_ALIGN_RIGHT
-                                                             : PANGO_ALIGN_CENTER);
+  auto measure = [layout](const std::string& line) {
+    pango_layout_set_text(layout, line.c_str(), -1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return logical.width / double(PANGO_SCALE);
+  };
   // Shrink until the text fits; down to three quarters of the size, also
   // until no line has to wrap, so short texts keep the breaks they were given.
   int given = 1;
   for (char ch : text) given += ch == '\n';
-  int tw = 0, th = 0;
-  for (double s = size; s >= 8; s *= 0.92) {
+  TextRecord record{text, b, size, size, {}, {}, 0, 0};
+  double widest = 0;
+  for (double s = size;; s *= 0.92) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, japanese ? "Noto Sans CJK JP" : "DejaVu Sans");
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -161,19 +174,37 @@ void Canvas::Label(const std::string& text, const Box& b, double size, const Col
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_spacing(layout, int(s * 0.15 * PANGO_SCALE));
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
-    tw = logical.width;
-    th = logical.height;
-    bool unwrapped = !keepLines || pango_layout_get_line_count(layout) <= given || s < size * 0.75;
-    if (th <= b.h && tw <= b.w + 1 && unwrapped) break;
+    record.size = s;
+    record.lines = BreakLines(text, b.w, measure, align == Align::Center);
+    record.widths.clear();
+    widest = 0;
+    for (const std::string& line : record.lines) {
+      record.widths.push_back(measure(line));
+      widest = std::max(widest, record.widths.back());
+    }
+    std::string shown;
+    for (size_t i = 0; i < record.lines.size(); ++i) shown += (i ? "\n" : "") + record.lines[i];
+    pango_layout_set_text(layout, shown.c_str(), -1);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    record.height = logical.height;
+    bool unwrapped = !keepLines || int(record.lines.size()) <= given || s < size * 0.75;
+    if ((logical.height <= b.h && widest <= b.w + 1 && unwrapped) || s * 0.92 < 8) break;
   }
-  (void)tw;
+  // Pango aligns the lines in the box as wide as the box; they fit it
+  // already (a phrase too wide widens it), so Pango breaks none of them.
+  pango_layout_set_width(layout, widest <= b.w ? int(b.w * PANGO_SCALE) : int(std::ceil(widest * PANGO_SCALE)));
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  pango_layout_set_alignment(layout, align == Align::Left    ? PANGO_ALIGN_LEFT
+                                     : align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                             : PANGO_ALIGN_CENTER);
+  record.drawnLines = pango_layout_get_line_count(layout);
   cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-  cairo_move_to(cr_, b.x, b.y + (b.h - th) / 2);
+  cairo_move_to(cr_, b.x, b.y + (b.h - record.height) / 2);
   pango_cairo_show_layout(cr_, layout);
   cairo_new_path(cr_);
   g_object_unref(layout);
+  texts_.push_back(std::move(record));
 }
 
 void Canvas::Arrow(double cx, double cy, double s, Dir dir, const Color& c) {
@@ -273,6 +304,7 @@ void Canvas::Room(const Color& wall, const Color& floor, double floorTop) {
   // Light from a ceiling lamp above the middle, darker corners.
   Glow(w_ / 2.0, 0, w_ * 0.75, {1, 0.97, 0.88, 0.22});
   Vignette(0.28);
+  MarkBackdrop();
 }
 
 void Canvas::Vignette(double strength) {

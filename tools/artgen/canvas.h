@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -41,6 +43,18 @@ Box Ref(double x0, double y0, double x1, double y1);
 Box Region(const std::string& name);
 
 enum class Align { Left, Center, Right };
+
+// What a label laid out, kept so the pages of words can be checked.
+struct TextRecord {
+  std::string text;  // as given, phrase marks included
+  Box box;
+  double requested, size;  // the type size asked for and the size used
+  std::vector<std::string> lines;
+  std::vector<double> widths;  // of each line, pixels
+  double height;               // of all the lines
+  int drawnLines;              // as Pango drew them
+};
+
 enum class Dir { Left, Right, Up, Down };
 enum class Shape { Circle, Triangle, Square, Star, Moon, Diamond, Plus, Drop, Heart };
 
@@ -52,6 +66,17 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   cairo_t* cr() { return cr_; }
+  // Pictures both languages see may not carry words: with words off, a label
+  // holding a letter of any script throws (digits and signs stay allowed).
+  void AllowWords(bool allowed) { wordsAllowed_ = allowed; }
+  bool WordsAllowed() const { return wordsAllowed_; }
+  // Remembers the picture as it is now as its backdrop (wall, floor, cloth),
+  // so a check can tell drawn things from what lies behind them.
+  void MarkBackdrop();
+  bool HasBackdrop() const { return !backdrop_.empty(); }
+  // Premultiplied ARGB pixels, row by row without padding.
+  std::vector<uint32_t> Pixels() const;
+  const std::vector<uint32_t>& BackdropPixels() const { return backdrop_; }
   int W() const { return w_; }
   int H() const { return h_; }
   Box All() const { return {0, 0, double(w_), double(h_)}; }
@@ -67,10 +92,13 @@ class Canvas {
   void Line(double x0, double y0, double x1, double y1, const Color& c, double width);
   void Shadow(const Box& b, double radius, double spread = 10);
   void Glow(double cx, double cy, double radius, const Color& c);
-  // Text in a box, wrapped, shrunk until it fits. Japanese uses Noto Sans CJK.
+  // Text in a box, wrapped, shrunk until it fits. Japanese uses Noto Sans CJK
+  // and wraps only between the phrases marked in it (text_layout.h).
   // keepLines also shrinks a little to avoid wrapping lines that were given.
   void Label(const std::string& text, const Box& b, double size, const Color& c, Align align = Align::Center,
              bool bold = false, bool japanese = false, bool keepLines = true);
+  // Every label drawn so far, in order.
+  const std::vector<TextRecord>& Texts() const { return texts_; }
   void Arrow(double cx, double cy, double size, Dir dir, const Color& c);
   void Symbol(Shape s, double cx, double cy, double size, const Color& fill, const Color& stroke = kNone,
               double width = 0);
@@ -98,6 +126,9 @@ class Canvas {
   cairo_surface_t* surface_;
   cairo_t* cr_;
   int w_, h_;
+  std::vector<TextRecord> texts_;
+  bool wordsAllowed_ = true;
+  std::vector<uint32_t> backdrop_;
 };
 
 // Palette shared by every picture.

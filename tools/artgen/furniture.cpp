@@ -8,6 +8,25 @@
 
 namespace art {
 
+Shape DrawerShape(int i) {
+  constexpr Shape kShapes[8] = {Shape::Moon, Shape::Plus,     Shape::Diamond, Shape::Heart,
+                                Shape::Triangle, Shape::Star, Shape::Drop,    Shape::Circle};
+  return kShapes[i & 7];
+}
+
+Color DrawerColor(int i) {
+  constexpr unsigned kColors[8] = {0xa070e8, 0x3fbf55, 0xf08a24, 0xe8404a, 0x25c0c0, 0xf5c832, 0x4a8ef0, 0xf4f4f4};
+  return Hex(kColors[i & 7]);
+}
+
+void DrawerPlate(Canvas& c, double cx, double cy, double s, int drawer) {
+  Box plate{cx - s * 0.5, cy - s * 0.5, s, s};
+  c.Rounded(plate.Move(s * 0.04, s * 0.06), s * 0.2, {0, 0, 0, 0.3});
+  c.Rounded(plate, s * 0.2, Hex(0x2a2220), pal::kBrass, std::max(1.5, s * 0.08));
+  c.Symbol(DrawerShape(drawer), cx, cy, s * 0.62, DrawerColor(drawer), DrawerColor(drawer).Dark(0.5), std::max(1.0, s * 0.03));
+  c.Line(plate.x + s * 0.2, plate.y + s * 0.12, plate.r() - s * 0.2, plate.y + s * 0.12, {1, 1, 1, 0.25}, std::max(1.0, s * 0.05));
+}
+
 void Cabinet(Canvas& c, const Box& b, int highlight) {
   c.Shadow(b, 8, 12);
   c.Rounded(b, 8, kFurnitureWood, kFurnitureWood.Dark(0.5), 4);
@@ -17,6 +36,7 @@ void Cabinet(Canvas& c, const Box& b, int highlight) {
       Box d{b.x + pad + col * (cw + pad), b.y + pad + row * (ch + pad), cw, ch};
       bool hl = highlight == col * 4 + row;
       c.Drawer(d, hl ? Hex(0xf2c94c) : kFurnitureWood.Light(0.12), b.w > 150);
+      if (b.w > 150) DrawerPlate(c, d.x + d.h * 0.5, d.cy(), d.h * 0.55, col * 4 + row);
     }
 }
 
@@ -26,9 +46,24 @@ void MiniCabinet(Canvas& c, const Box& b, int highlight) {
   for (int col = 0; col < 2; ++col)
     for (int row = 0; row < 4; ++row) {
       Box d{b.x + pad + col * (cw + pad), b.y + pad + row * (ch + pad), cw, ch};
-      bool hl = highlight == col * 4 + row;
-      c.Rounded(d, 2, hl ? pal::kRed : kFurnitureWood.Light(0.3), pal::kInk, 1.5);
+      int i = col * 4 + row;
+      bool hl = highlight == i;
+      c.Rounded(d, 2, hl ? Hex(0x2a2220) : kFurnitureWood.Light(0.3), hl ? pal::kBrass : pal::kInk, hl ? 2.5 : 1.5);
+      if (hl) c.Symbol(DrawerShape(i), d.cx(), d.cy(), std::min(d.w, d.h) * 0.8, DrawerColor(i), DrawerColor(i).Dark(0.5), 1);
     }
+}
+
+void ChestPictogram(Canvas& c, const Box& b, bool upper) {
+  double h = b.h, w = h * 0.9;
+  Box chest{b.cx() - w / 2, b.y, w, h};
+  c.Rounded(chest, h * 0.08, kFurnitureWood.Dark(0.7), pal::kInk, 3);
+  for (int i = 0; i < 2; ++i) {
+    Box d{chest.x + w * 0.1, chest.y + h * (0.08 + 0.44 * i), w * 0.8, h * 0.38};
+    bool marked = (i == 0) == upper;
+    c.Rounded(d, 4, marked ? Hex(0xf2c94c) : kFurnitureWood.Light(0.1), pal::kInk, 2);
+    c.Circle(d.cx(), d.cy(), d.h * 0.28, marked ? Hex(0xe8dcc0) : kFurnitureWood.Dark(0.8), pal::kInk, 2);
+    if (marked) c.Line(d.cx(), d.cy(), d.cx(), d.cy() - d.h * 0.22, pal::kRed, 3);
+  }
 }
 
 void Bed(Canvas& c, const Box& b) {
@@ -126,9 +161,28 @@ void ChestNote(Canvas& c, const Box& b, bool upperDrawer, int upperDial, int low
 }
 
 void MachineSilhouette(Canvas& c, const Box& b, char wall) {
-  c.Rounded(b, 12, pal::kMetal.Dark(0.8), pal::kInk, 3);
-  c.Symbol(DoorShape(wall), b.cx(), b.y + b.h * 0.3, b.w * 0.3, DoorColor(wall), pal::kInk, 3);
-  for (int i = 0; i < 3; ++i) c.Lamp(b.x + b.w * (0.3 + 0.2 * i), b.y + b.h * 0.65, 12, DoorColor(wall), true);
+  // The machine in the dark behind its door: its symbol and the outline of
+  // its face, lamps dark, so an opened machine does not look like a solved one.
+  c.Rounded(b, 12, pal::kMetal.Dark(0.7), pal::kInk, 3);
+  c.Symbol(DoorShape(wall), b.cx(), b.y + b.h * 0.16, b.w * 0.22, DoorColor(wall).Dark(0.8), pal::kInk, 3);
+  Box face{b.x + b.w * 0.12, b.y + b.h * 0.32, b.w * 0.76, b.h * 0.58};
+  c.Rounded(face, 8, Hex(0x2a3138), pal::kInk, 2);
+  if (wall == 'S') {
+    for (int i = 0; i < 7; ++i) c.Rounded({face.x + 14 + (i % 4) * (face.w - 28) / 4, face.y + 40 + (i / 4) * 50, (face.w - 28) / 4 - 8, 24}, 4, Hex(0x9aa0a6));
+    c.Rounded({face.cx() - 10, face.y + 140, 20, 90}, 8, Hex(0x1e2328), pal::kInk, 2);
+  } else if (wall == 'E') {
+    for (int n = 1; n <= 6; ++n) {
+      double a = -M_PI / 2 + (n - 1) * M_PI / 3;
+      c.Circle(face.cx() + face.w * 0.3 * std::cos(a), face.cy() + face.w * 0.3 * std::sin(a), face.w * 0.1, EastColor(n).Dark(0.5));
+    }
+  } else {
+    for (int r = 0; r < 5; ++r)
+      for (int k = 0; k < 5; ++k) {
+        double cell = (face.w - 24) / 5;
+        c.Rounded({face.x + 12 + k * cell + 2, face.cy() - cell * 2.5 + r * cell + 2, cell - 4, cell - 4}, 2, Hex(0x8a867c));
+      }
+  }
+  c.Glow(b.cx(), b.y, b.w * 0.8, {1, 1, 1, 0.08});
 }
 
 void LockMark(Canvas& c, double cx, double cy, double s) {
@@ -143,10 +197,6 @@ void LockMark(Canvas& c, double cx, double cy, double s) {
   for (int side : {-1, 1}) c.Line(cx + side * s * 0.62, cy - s * 0.3, cx + side * s * 0.78, cy - s * 0.42, pal::kRed, s * 0.05);
 }
 
-namespace {
-const char kSouthOrder[] = "SSESWS";
-}
-
 void SignStoneSmall(Canvas& c, const Box& b, bool pre) {
   Box stone = b.Inset(10, 6);
   c.Rounded(stone, 26, Hex(0x8d8a80), pal::kInk, 3);
@@ -157,13 +207,14 @@ void SignStoneSmall(Canvas& c, const Box& b, bool pre) {
   } else {
     for (int i = 0; i < 6; ++i) {
       double x = stone.x + stone.w * (0.28 + 0.44 * (i % 2)), y = stone.y + stone.h * (0.2 + 0.3 * (i / 2));
-      c.Symbol(DoorShape(kSouthOrder[i]), x, y, 34, DoorColor(kSouthOrder[i]), pal::kInk, 2);
+      c.Symbol(DoorShape(kSouthDoorOrder[i]), x, y, 34, DoorColor(kSouthDoorOrder[i]), pal::kInk, 2);
     }
   }
 }
 
 void SignStoneFace(Canvas& c, double t) {
   c.VGradient(c.All(), Hex(0xc9a877), Hex(0x8e7450));
+  c.MarkBackdrop();
   Box stone{70, 60, 580, 760};
   c.Shadow(stone, 60, 16);
   c.Rounded(stone, 60, Hex(0x96938a), pal::kInk, 5);
@@ -183,7 +234,7 @@ void SignStoneFace(Canvas& c, double t) {
     c.Label("1 → 6", {120, 90, 480, 60}, 40, pal::kInk, Align::Center, true);
     for (int i = 0; i < 6; ++i) {
       double x = 200 + 160 * (i % 3), y = 300 + 260 * (i / 3);
-      DoorTile(c, kSouthOrder[i], x, y, 190, i + 1);
+      DoorTile(c, kSouthDoorOrder[i], x, y, 190, i + 1);
     }
     cairo_pop_group_to_source(c.cr());
     cairo_paint_with_alpha(c.cr(), t);

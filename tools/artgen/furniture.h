@@ -9,8 +9,18 @@ inline const Color kFurnitureWood = Hex(0x9a6a42);
 
 // The eight-drawer cabinet: left column UL1, UL2, LL1, LL2 from the top, right
 // column UR1, UR2, LR1, LR2; drawer index 0 .. 7 in that order is highlighted.
+// Every drawer front carries an enamel plate with its own symbol and colour;
+// the door sign names the drawers by the same plates.
 void Cabinet(Canvas& c, const Box& b, int highlight);
 void MiniCabinet(Canvas& c, const Box& b, int highlight);
+Shape DrawerShape(int drawer);
+Color DrawerColor(int drawer);
+void DrawerPlate(Canvas& c, double cx, double cy, double size, int drawer);
+// The order of drawers the door sign gives (LL2 LR1 UR2 LL2 LR1 UR2 LR1 UR2);
+// the hints draw the same one.
+inline constexpr int kDrawerOrder[8] = {3, 6, 5, 3, 6, 5, 6, 5};
+// The chest as a small sign: its two drawers, the upper or lower one marked.
+void ChestPictogram(Canvas& c, const Box& b, bool upper);
 void Bed(Canvas& c, const Box& b);
 void SmallBox(Canvas& c, const Box& b, bool open);
 void FloorLamp(Canvas& c, const Box& b, bool closeUp);

@@ -44,24 +44,18 @@ bool DrawItem(const std::string& name, Canvas& c) {
   for (const char* item : kItems)
     if (name == item) {
       c.VGradient(c.All(), Hex(0x3b3530), Hex(0x191512));
-      c.Glow(360, 380, 420, Hex(0xfff0d0, 0.25));
+      c.Glow(360, name == "KEY1" ? 380 : 490, 420, Hex(0xfff0d0, 0.25));
+      c.MarkBackdrop();
       if (name == "KEY1") {
         c.Circle(kRingX, kRingY, 260, pal::kBrass, pal::kBrass.Dark(0.45), 6);
         c.Circle(kRingX, kRingY, 60, pal::kBrass.Dark(0.8), pal::kBrass.Dark(0.45), 4);
         c.Rounded({kRingX + 240, kRingY - 45, 90, 90}, 8, pal::kBrass, pal::kBrass.Dark(0.45), 5);
         bool none[6] = {};
         KeyButtonRing(c, kRingX, kRingY, kRingR, none, kButton);
-        // The top button puts every light out: a circular arrow says so.
-        double tx = kRingX, ty = kRingY - kRingR;
-        cairo_t* cr = c.cr();
-        cairo_new_path(cr);
-        cairo_arc(cr, tx, ty, kButton * 0.24, -0.2 * M_PI, 1.45 * M_PI);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-        cairo_set_line_width(cr, kButton * 0.07);
-        cairo_stroke(cr);
-        c.Symbol(Shape::Triangle, tx + kButton * 0.2, ty - kButton * 0.16, kButton * 0.16, {1, 1, 1, 0.8});
+        KeyResetMark(c, kRingX, kRingY - kRingR, kButton);
       } else {
-        DrawThing(c, name, 360, 400, 520);
+        // Low enough that the tutorial's text box above leaves it whole.
+        DrawThing(c, name, 360, 490, 520);
       }
       return true;
     }
@@ -97,8 +91,10 @@ bool DrawButtonImage(const std::string& name, Canvas& c) {
   else if (name == "TURN_RIGHT") c.Arrow(cx, cy, s * 0.6, Dir::Right, ink);
   else if (name == "GO_BACK") c.Arrow(cx, cy, s * 0.6, Dir::Down, ink);
   else if (name == "INFORMATION") {
+    // The information sign drawn as shapes: a ring, a dot and a stem.
     c.Circle(cx, cy, s * 0.32, kNone, ink, s * 0.05);
-    c.Label("i", {cx - s * 0.3, cy - s * 0.3, s * 0.6, s * 0.6}, s * 0.42, ink, Align::Center, true);
+    c.Circle(cx, cy - s * 0.15, s * 0.045, ink);
+    c.Rounded({cx - s * 0.04, cy - s * 0.06, s * 0.08, s * 0.24}, s * 0.02, ink);
   } else if (name == "TIPS") {
     c.Circle(cx, cy - s * 0.06, s * 0.24, Hex(0xffe066), Hex(0xb08a20), s * 0.03);
     c.Rounded({cx - s * 0.1, cy + s * 0.16, s * 0.2, s * 0.12}, 4, Hex(0xc0c4c8));

@@ -20,22 +20,55 @@ void MachineBack(Canvas& c) {
   for (double x : {50.0, 670.0})
     for (double y : {50.0, 830.0}) c.Circle(x, y, 8, kSteel.Dark(0.6));
   c.Glow(360, 60, 520, {1, 1, 1, 0.12});  // light from above on the steel
+  c.MarkBackdrop();
+}
+
+// A card of the underside, peeking out: the cream edge and the mark it carries.
+void CardPeek(Canvas& c, const Box& b, double angle, char mark) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, b.cx(), b.cy());
+  cairo_rotate(cr, angle);
+  Box card{-b.w / 2, -b.h / 2, b.w, b.h};
+  c.Rounded(card.Move(4, 6), 10, {0, 0, 0, 0.35});
+  c.Rounded(card, 10, Hex(0xf3ead2), pal::kInk, 3);
+  double s = std::min(b.w, b.h) * 0.5;
+  if (mark == 'A' || mark == 'B') PartToken(c, mark, 0, 0, s);
+  else DoorTile(c, mark, 0, 0, s * 1.3, 0);
+  cairo_restore(cr);
 }
 
 // ---- dome base, lamps, console ------------------------------------------
 
 void DomeBase(Canvas& c, bool egg) {
   c.VGradient(c.All(), kStone.Light(0.2), kStone.Dark(0.7));
+  c.MarkBackdrop();
   c.Ellipse(360, 470, 330, 250, pal::kMetal, pal::kMetalDark, 6);
   c.Ellipse(360, 470, 280, 200, pal::kMetal.Light(0.15), pal::kMetalDark, 3);
   Box spot = Region("eggPointPos");
   c.Ellipse(spot.cx(), spot.cy(), spot.w * 0.42, spot.h * 0.42, Hex(0x4a5258), pal::kInk, 3);
-  if (egg) Egg(c, spot.cx(), spot.cy() - 20, 170);
-  else c.Label("?", spot, 60, {1, 1, 1, 0.3}, Align::Center, true);
+  if (egg) {
+    Egg(c, spot.cx(), spot.cy() - 20, 170);
+  } else {
+    // The hollow has the egg's shape: a dashed outline of it.
+    cairo_t* cr = c.cr();
+    double cx = spot.cx(), cy = spot.cy() - 10, e = 120;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy - e * 0.5);
+    cairo_curve_to(cr, cx + e * 0.42, cy - e * 0.5, cx + e * 0.4, cy + e * 0.45, cx, cy + e * 0.45);
+    cairo_curve_to(cr, cx - e * 0.4, cy + e * 0.45, cx - e * 0.42, cy - e * 0.5, cx, cy - e * 0.5);
+    double dash[2] = {12, 9};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
 }
 
 void DomeLamps(Canvas& c, int lit) {
   c.VGradient(c.All(), pal::kMetal.Light(0.2), pal::kMetalDark);
+  c.MarkBackdrop();
   Color colors[3] = {DoorColor('S'), DoorColor('E'), DoorColor('W')};
   Shape shapes[3] = {Shape::Circle, Shape::Triangle, Shape::Square};
   for (int i = 0; i < 3; ++i) {
@@ -78,18 +111,29 @@ void Console(Canvas& c) {
 
 Box SouthButtonBox(int n) { return Region("southButton" + std::to_string(n) + "Pos"); }
 
+// The machine's own lamp: dark until the right amount has been made.
+void SolvedLamp(Canvas& c, double cx, double cy, double r, bool solved) {
+  c.Rounded({cx - r * 1.6, cy - r * 1.3, r * 3.2, r * 2.6}, r * 0.5, kPanel, pal::kInk, 3);
+  c.Lamp(cx, cy, r, DoorColor('S'), solved);
+}
+
 void SouthButtonsFace(Canvas& c, bool circle) {
   MachineBack(c);
   c.Rounded(Ref(30, 540, 690, 1080), 20, kPanel, pal::kInk, 4);
   for (int n = 1; n <= 7; ++n) c.PushButton(SouthButtonBox(n).Inset(2), Hex(0xd0d4d8), false, std::to_string(n));
   Box socket = Region("southSocketPos");
-  c.Circle(socket.cx(), socket.cy(), 50, Hex(0x14181c), pal::kInk, 4);
-  if (circle) {
-    Piece(c, Shape::Circle, socket.cx(), socket.cy(), 70);
-    c.Circle(socket.cx(), socket.cy(), 50, pal::kGlass, Hex(0x9fd0e0), 3);
-  }
-  c.EdgeHint(Region("southBtnLeverPos"), Dir::Up);
-  c.EdgeHint(Region("southButtonBottomPos"), Dir::Down);
+  if (circle) PieceInSocket(c, Shape::Circle, socket.cx(), socket.cy(), 96, false);
+  else SocketHole(c, socket.cx(), socket.cy(), 96);
+  // Up to the lever face: an arrow and the lever; down to the rule cards:
+  // an arrow and the cards' edges peeking out.
+  Box up = Region("southBtnLeverPos");
+  c.Arrow(up.cx() - 50, up.cy() + 10, 70, Dir::Up, {1, 1, 1, 0.9});
+  c.Rounded({up.cx() + 20, up.y + 40, 24, 90}, 10, Hex(0x1e2328), pal::kInk, 2);
+  c.Circle(up.cx() + 32, up.y + 52, 20, pal::kRed, pal::kInk, 3);
+  Box down = Region("southButtonBottomPos");
+  CardPeek(c, {down.cx() - 230, down.y + 30, 120, 100}, -0.15, 'A');
+  CardPeek(c, {down.cx() + 110, down.y + 30, 120, 100}, 0.12, 'B');
+  c.Arrow(down.cx() - 40, down.cy() + 4, 76, Dir::Down, {1, 1, 1, 0.9});
 }
 
 void SouthButtonLit(Canvas& c, int n) { c.PushButton(SouthButtonBox(n).Inset(2), Hex(0xffd84a), true, std::to_string(n)); }
@@ -115,12 +159,20 @@ void SouthLeverFace(Canvas& c, bool pulled) {
   c.Label("45", {plate.x, plate.y + 62, plate.w, 70}, 54, pal::kInk, Align::Center, true);
   c.Symbol(Shape::Circle, 615, 1280 - 1140, 60, DoorColor('S').Alpha(0.5), pal::kInk, 3);
   c.Arrow(615, 1280 - 1100, 30, Dir::Up, pal::kInk);
+  // The lever, all inside its tap area: the knob up at rest, down once pulled.
   Box lever = Region("southLeverOnPos");
-  c.Rounded({lever.cx() - 26, lever.y - 20, 52, lever.h + 40}, 24, Hex(0x1e2328), pal::kInk, 3);
-  double knobY = pulled ? lever.b() : lever.y;
+  c.Rounded(lever.Inset(24, 4), 20, Hex(0x2a3138), pal::kInk, 3);
+  c.Rounded({lever.cx() - 22, lever.y + 18, 44, lever.h - 36}, 20, Hex(0x12161a), pal::kInk, 3);
+  double knobY = pulled ? lever.b() - 48 : lever.y + 48;
   c.Line(lever.cx(), lever.cy(), lever.cx(), knobY, pal::kMetal.Light(0.3), 18);
-  c.Circle(lever.cx(), knobY, 48, pal::kRed, pal::kInk, 4);
-  c.EdgeHint(Region("southLeverBtnPos"), Dir::Down);
+  c.Circle(lever.cx(), lever.cy(), 12, pal::kMetalDark, pal::kInk, 2);
+  c.Circle(lever.cx() + 3, knobY + 5, 42, {0, 0, 0, 0.3});
+  c.Circle(lever.cx(), knobY, 42, pal::kRed, pal::kInk, 4);
+  c.Circle(lever.cx() - 12, knobY - 12, 11, {1, 1, 1, 0.5});
+  // Down to the buttons: an arrow and a row of buttons.
+  Box down = Region("southLeverBtnPos");
+  c.Arrow(down.cx() - 90, down.cy(), 70, Dir::Down, {1, 1, 1, 0.9});
+  for (int i = 0; i < 3; ++i) c.Rounded({down.cx() - 30 + i * 50, down.cy() - 14, 40, 28}, 6, Hex(0xd0d4d8), pal::kInk, 2);
 }
 
 // Pictograms of the underside: a button with its number.
@@ -131,14 +183,20 @@ void Key(Canvas& c, double x, double y, int n, bool pressed) {
 void SouthBottomFrame(Canvas& c) {
   c.VGradient(c.All(), Hex(0x3a3f44), Hex(0x1e2226));
   for (int i = 0; i < 6; ++i) c.Line(0, 120 + i * 130, 720, 120 + i * 130, Hex(0x4a5058), 3);
+  c.MarkBackdrop();
 }
 
-// Base amount: buttons 6 and 7 choose what always flows.
+void SideWays(Canvas& c, bool left, bool right) {
+  if (left) c.EdgeHint(Region("southLeftPos"), Dir::Left);
+  if (right) c.EdgeHint(Region("southRightPos"), Dir::Right);
+}
+
+// Base amount (the blue tank): buttons 6 and 7 choose what always flows.
 void SouthBottomCentre(Canvas& c) {
   SouthBottomFrame(c);
   Box p = {130, 110, 460, 700};
   c.Panel(p, Hex(0xf3ead2), pal::kInk);
-  c.Label("B", {p.x, p.y + 10, p.w, 60}, 50, pal::kBlue, Align::Center, true);
+  PartToken(c, 'B', p.cx(), p.y + 50, 64);
   Key(c, 210, 230, 6, true);
   c.Label("12", {260, 205, 110, 50}, 40, pal::kInk, Align::Left, true);
   Key(c, 420, 230, 6, false);
@@ -149,19 +207,23 @@ void SouthBottomCentre(Canvas& c) {
   Key(c, 420, 360, 7, false);
   c.Label("20", {470, 335, 110, 50}, 40, pal::kInk, Align::Left, true);
   c.Line(160, 420, 560, 420, pal::kInk, 4);
-  c.Symbol(Shape::Drop, 250, 500, 60, pal::kBlue, pal::kInk, 2);
-  c.Label("= A + B", {290, 470, 260, 60}, 46, pal::kInk, Align::Left, true);
-  c.Label("▲", Region("southBtmBtnPos"), 50, {1, 1, 1, 0.7});
-  c.EdgeHint(Region("southLeftPos"), Dir::Left);
-  c.EdgeHint(Region("southRightPos"), Dir::Right);
+  // water = red valve + blue tank
+  c.Symbol(Shape::Drop, 200, 500, 60, pal::kBlue, pal::kInk, 2);
+  c.Label("=", {230, 470, 60, 60}, 46, pal::kInk, Align::Center, true);
+  PartToken(c, 'A', 320, 500, 56);
+  c.Label("+", {350, 470, 60, 60}, 46, pal::kInk, Align::Center, true);
+  PartToken(c, 'B', 440, 500, 56);
+  Box up = Region("southBtmBtnPos");
+  c.Arrow(up.cx(), up.cy(), 60, Dir::Up, {1, 1, 1, 0.8});
+  SideWays(c, true, true);
 }
 
-// Valve part A: what each button adds, the valve 4 and the halving 5.
+// Valve part A (the red wheel): what each button adds, the valve 4, halving 5.
 void SouthBottomLeft(Canvas& c) {
   SouthBottomFrame(c);
   Box p = {30, 40, 540, 800};
   c.Panel(p, Hex(0xf3ead2), pal::kInk);
-  c.Label("A", {p.x, p.y + 8, p.w, 56}, 48, pal::kRed, Align::Center, true);
+  PartToken(c, 'A', p.cx(), p.y + 44, 60);
   int keys[5] = {1, 2, 3, 6, 7}, adds[5] = {12, 16, 26, 12, 10};
   for (int i = 0; i < 5; ++i) {
     double y = 140 + i * 78;
@@ -173,10 +235,12 @@ void SouthBottomLeft(Canvas& c) {
   Key(c, 380, 560, 4, true);
   c.Label("✔", {430, 535, 80, 50}, 40, pal::kGreen, Align::Left, true);
   Key(c, 380, 640, 4, false);
-  c.Label("A = 0", {420, 615, 140, 50}, 32, pal::kRed, Align::Left, true);
+  PartToken(c, 'A', 450, 640, 44);
+  c.Label("= 0", {476, 615, 90, 50}, 32, pal::kRed, Align::Left, true);
   Key(c, 110, 600, 5, true);
-  c.Label("A ÷ 2", {60, 640, 120, 50}, 34, pal::kInk, Align::Center, true);
-  c.EdgeHint(Region("southRightPos"), Dir::Right);
+  PartToken(c, 'A', 90, 665, 40);
+  c.Label("÷ 2", {112, 640, 80, 50}, 32, pal::kInk, Align::Left, true);
+  SideWays(c, false, true);
 }
 
 // The east door's order, hidden on the right of the underside.
@@ -184,42 +248,56 @@ void SouthBottomRight(Canvas& c) {
   SouthBottomFrame(c);
   Box p = {140, 80, 560, 720};
   c.Panel(p, Hex(0xd8d2c4), pal::kInk);
-  const char order[] = "EWWEEWE";
   for (int i = 0; i < 7; ++i) {
     double x = 230 + (i % 4) * 128, y = 230 + (i / 4) * 300;
-    DoorTile(c, order[i], x, y, 170, i + 1);
+    DoorTile(c, kEastDoorOrder[i], x, y, 170, i + 1);
   }
-  c.EdgeHint(Region("southLeftPos"), Dir::Left);
+  SideWays(c, true, false);
 }
 
 void SocketRise(Canvas& c, Shape shape, double rise) {
   c.VGradient(c.All(), kSteel.Light(0.2), kSteel.Dark(0.6));
+  c.MarkBackdrop();
   c.Ellipse(360, 560, 240, 90, Hex(0x14181c), pal::kInk, 4);
   double y = 560 - 220 * rise;
   c.Rounded({230, y, 260, 560 - y + 10}, 10, kSteel.Dark(0.8), pal::kInk, 3);
+  if (rise > 0) c.Glow(360, y - 60, 220, {1, 0.95, 0.6, 0.6});
   Piece(c, shape, 360, y - 60, 180);
 }
 
 // Small south machine: lever part, button face, underside, sides.
 void SouthMachine(Canvas& c, bool solved, bool circle) {
   c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
+  c.MarkBackdrop();
   Box lever = Region("southLeverPos"), face = Region("southButtonPos"), bottom = Region("southBottomPos");
-  c.Rounded({lever.x, lever.y, lever.w, bottom.b() - lever.y}, 20, kSteel, pal::kInk, 5);
-  c.Rounded(lever.Inset(40, 30), 10, Hex(0x222a30), pal::kInk, 3);
-  c.Label(solved ? "45" : "--", lever.Inset(60, 60), 90, solved ? pal::kGreen : pal::kGreen.Dark(0.6), Align::Center, true);
+  // The rule cards under the machine, peeking out below it and at its sides.
+  CardPeek(c, Region("southBottomLeftPos").Inset(30, 50).Move(10, 40), -0.35, 'A');
+  CardPeek(c, Region("southBottomRightPos").Inset(30, 50).Move(-10, 40), 0.35, 'E');
+  c.Rounded({lever.x, lever.y, lever.w, bottom.b() - 60 - lever.y}, 20, kSteel, pal::kInk, 5);
+  SolvedLamp(c, lever.cx(), lever.y + 36, 18, solved);
+  Box display{lever.x + 40, lever.y + 70, lever.w - 130, lever.h - 110};
+  c.Rounded(display, 10, Hex(0x222a30), pal::kInk, 3);
+  c.Label(solved ? "45" : "--", display.Inset(20, 40), 90, solved ? Hex(0x7dff9a) : pal::kGreen.Dark(0.6), Align::Center, true);
+  // The lever beside the display.
+  Box slot{display.r() + 24, display.y + 40, 30, display.h - 80};
+  c.Rounded(slot, 12, Hex(0x12161a), pal::kInk, 2);
+  c.Circle(slot.cx(), solved ? slot.b() - 14 : slot.y + 14, 20, pal::kRed, pal::kInk, 3);
   c.Rounded(face.Inset(14), 12, kPanel, pal::kInk, 3);
   for (int n = 1; n <= 7; ++n) {
     Box b = SouthButtonBox(n);
     double x = face.x + 20 + (b.cx() - 40) / 640 * (face.w - 40), y = face.y + 20 + (b.cy() - 360) / 210 * (face.h - 40);
     c.Rounded({x - 16, y - 10, 32, 20}, 4, Hex(0xd0d4d8), pal::kInk, 2);
   }
-  if (circle) Piece(c, Shape::Circle, face.cx(), face.y + 50, 40);
-  for (const char* side : {"southBottomLeftPos", "southBottomRightPos"}) {
-    Box s = Region(side);
-    for (int i = 0; i < 3; ++i) c.Line(s.x + 10, s.y + 40 + i * 60, s.r() - 10, s.y + 60 + i * 60, pal::kMetalDark, 14);
-  }
-  for (int i = 0; i < 3; ++i) c.Line(bottom.x + 30, bottom.y + 50 + i * 55, bottom.r() - 30, bottom.y + 50 + i * 55, pal::kMetalDark, 14);
-  if (solved) c.Glow(face.cx(), face.cy(), 300, pal::kGreen.Alpha(0.25));
+  // The socket among the buttons, where the button face has it.
+  Box s = Region("southSocketPos"), b1 = SouthButtonBox(1);
+  double sx = face.x + 20 + (s.cx() - 40) / 640 * (face.w - 40), sy = face.y + 20 + (s.cy() - 360) / 210 * (face.h - 40);
+  (void)b1;
+  if (circle) PieceInSocket(c, Shape::Circle, sx, sy, solved ? 92 : 48, solved);
+  else SocketHole(c, sx, sy, 48);
+  // The underside: a card edge with the blue tank peeks out below the body.
+  CardPeek(c, {bottom.cx() - 70, bottom.b() - 150, 140, 110}, 0.05, 'B');
+  for (int i = 0; i < 2; ++i) c.Line(bottom.x + 30, bottom.y + 30 + i * 40, bottom.r() - 30, bottom.y + 30 + i * 40, pal::kMetalDark, 12);
+  if (solved) c.Glow(face.cx(), face.cy(), 300, pal::kGreen.Alpha(0.2));
 }
 
 void SouthMachineLit(Canvas& c, int n) {
@@ -248,7 +326,7 @@ void EastButtonShape(Canvas& c, int n, bool lit) {
 void EastCentre(Canvas& c, bool leverDown) {
   Box lever = Region("eastLeverPos"), socket = Region("eastSocketPos");
   c.Circle(360, socket.b(), 110, kPanel, pal::kInk, 4);
-  c.Circle(socket.cx(), socket.cy(), 44, Hex(0x14181c), pal::kInk, 3);
+  SocketHole(c, socket.cx(), socket.cy(), 80);
   double knobY = leverDown ? lever.b() - 10 : lever.y + 20;
   c.Line(lever.cx(), lever.cy() + 20, lever.cx(), knobY, pal::kMetal.Light(0.3), 12);
   c.Circle(lever.cx(), knobY, 26, pal::kRed, pal::kInk, 3);
@@ -256,33 +334,42 @@ void EastCentre(Canvas& c, bool leverDown) {
 
 void EastPanel(Canvas& c, bool leverDown) {
   c.Fill(c.All(), Hex(0x2a3138));
+  c.MarkBackdrop();
   for (int n = 1; n <= 6; ++n) EastButtonShape(c, n, false);
   EastCentre(c, leverDown);
 }
 
 void EastMachine(Canvas& c, bool triangle, bool light) {
   c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
+  c.MarkBackdrop();
   Box panel = Region("eastButtonPos");
   c.Rounded(panel.Inset(-30), 30, kSteel, pal::kInk, 5);
   c.Rounded(panel, 20, Hex(0x2a3138), pal::kInk, 3);
+  double rx = panel.cx(), ry = panel.cy() - 120;
   for (int n = 1; n <= 6; ++n) {
     double a = -M_PI / 2 + (n - 1) * M_PI / 3 + M_PI / 6;
     // Ring kept above the socket plate, whose clue must stay clear.
-    double x = panel.cx() + 150 * std::cos(a), y = panel.cy() - 120 + 150 * std::sin(a);
+    double x = rx + 150 * std::cos(a), y = ry + 150 * std::sin(a);
     c.Circle(x, y, 50, light ? EastColor(n).Light(0.3) : EastColor(n).Dark(0.6), pal::kInk, 3);
     c.Symbol(EastShape(n), x, y, 46, light ? pal::kWhite : EastColor(n).Light(0.2));
   }
-  // The socket under the panel: closed with the triangle, open once it is taken.
+  // The middle of the ring, as on the panel: the socket above the lever.
+  c.Circle(rx, ry + 20, 74, kPanel, pal::kInk, 3);
+  if (triangle) PieceInSocket(c, Shape::Triangle, rx, ry, 64, false);
+  else SocketHole(c, rx, ry, 64);
+  c.Line(rx, ry + 50, rx, ry + 76, pal::kMetal.Light(0.3), 8);
+  c.Circle(rx, ry + 76, 13, pal::kRed, pal::kInk, 2);
+  // Under the ring a shutter; once the triangle is taken it stands open and
+  // shows the west door's order.
   Box plate{panel.x + 40, panel.b() - 150, panel.w - 80, 130};
   if (triangle) {
     c.Rounded(plate, 14, kSteel.Dark(0.8), pal::kInk, 3);
-    Piece(c, Shape::Triangle, plate.cx(), plate.cy(), 70);
-    c.Rounded(plate.Inset(150, 20), 10, pal::kGlass, Hex(0x9fd0e0), 3);
+    for (int i = 1; i < 4; ++i) c.Line(plate.x + 16, plate.y + i * plate.h / 4, plate.r() - 16, plate.y + i * plate.h / 4, kSteel.Dark(0.6), 4);
   } else {
-    // The empty socket shows the west door's order.
-    c.Rounded(plate.Inset(0, -40).Move(0, -40), 14, Hex(0xd8d2c4), pal::kInk, 3);
-    const char order[] = "WWSEWW";
-    for (int i = 0; i < 6; ++i) DoorTile(c, order[i], plate.x + 45 + i * 78, plate.cy() - 40, 92, i + 1);
+    Box card = plate.Inset(0, -20).Move(0, -20);
+    c.Rounded(card, 14, Hex(0xd8d2c4), pal::kInk, 3);
+    double step = (card.w - 40) / 6;
+    for (int i = 0; i < 6; ++i) DoorTile(c, kWestDoorOrder[i], card.x + 20 + step * (i + 0.5), card.cy() + 6, std::min(step * 1.25, card.h - 40), i + 1);
   }
   if (light) c.Glow(panel.cx(), panel.cy(), 420, Hex(0xfff2a0, 0.45));
 }
@@ -303,22 +390,41 @@ Shape MeterShape(int k) { return k == 1 ? Shape::Square : k == 2 ? Shape::Triang
 Box MeterBox(int k) { return Region("meter" + std::to_string(k) + "Pos"); }
 Box MiniMeter(int k) { return Ref(170 + (k - 1) * 130, 1060, 290 + (k - 1) * 130, 1130); }
 
-// A meter: seven marks 0 .. 6, the reading lit; -1 shows the resting meter.
-void Meter(Canvas& c, const Box& b, int reading, bool bare) {
-  if (bare) c.Rounded(b, b.h * 0.15, Hex(0x101418), pal::kInk, 3);
-  double segW = (b.w - 20) / 7;
-  for (int i = 0; i < 7; ++i) {
-    Box s{b.x + 10 + i * segW + 2, b.y + b.h * 0.55, segW - 4, b.h * 0.3};
-    bool on = i == reading;
-    if (bare || on) c.Rounded(s, 3, on ? (i == 0 ? pal::kGreen : Hex(0xffb020)) : Hex(0x39424a));
+// A meter: the reading as a number over a scale of seven cells 0 .. 6 and a
+// wide far cell at its end. A piece off the grid or 7 and more steps away
+// reads far (kFar), so no meter is ever blank. Opaque, so that a reading laid
+// over the resting meter replaces it.
+constexpr int kFar = 7;
+void Meter(Canvas& c, const Box& b, int reading, bool withPiece, int k) {
+  c.Rounded(b, b.h * 0.15, Hex(0x101418), pal::kInk, 3);
+  Box scale = b;
+  if (withPiece) {
+    Shape sh = MeterShape(k);
+    Color col = sh == Shape::Square ? DoorColor('W') : sh == Shape::Triangle ? DoorColor('E') : DoorColor('S');
+    c.Symbol(sh, b.x + b.h * 0.42, b.cy(), b.h * 0.5, col, pal::kInk, 2);
+    scale = {b.x + b.h * 0.8, b.y, b.w - b.h * 0.8, b.h};
   }
-  if (reading >= 0)
-    c.Label(std::to_string(reading), {b.x, b.y + 2, b.w, b.h * 0.55}, b.h * 0.5,
-            reading == 0 ? pal::kGreen.Light(0.3) : Hex(0xffd070), Align::Center, true);
+  double unit = (scale.w - 16) / 8.5;
+  auto cell = [&](int i) {
+    double x = scale.x + 8 + i * unit;
+    return Box{x + 1.5, scale.y + scale.h * 0.58, (i == kFar ? unit * 1.5 : unit) - 3, scale.h * 0.28};
+  };
+  Color lit = reading == 0 ? pal::kGreen.Light(0.2) : reading == kFar ? Hex(0xe0503a) : Hex(0xffb020);
+  for (int i = 0; i <= kFar; ++i) c.Rounded(cell(i), 3, i == reading ? lit : Hex(0x39424a));
+  Box far = cell(kFar);
+  for (int j = 0; j < 2; ++j) {  // the far cell's double chevron
+    double x = far.x + far.w * (0.3 + 0.28 * j), y = far.cy(), h = far.h * 0.32;
+    Color ink = reading == kFar ? Hex(0x101418) : Hex(0x59626a);
+    c.Line(x, y - h, x + h, y, ink, std::max(1.5, far.h * 0.12));
+    c.Line(x + h, y, x, y + h, ink, std::max(1.5, far.h * 0.12));
+  }
+  std::string text = reading == kFar ? "7+" : std::to_string(reading);
+  c.Label(text, {scale.x, scale.y + 2, scale.w, scale.h * 0.55}, scale.h * 0.48, lit.Light(0.25), Align::Center, true);
 }
 
 void MatrixFace(Canvas& c) {
   c.Fill(c.All(), Hex(0x2a3138));
+  c.MarkBackdrop();
   c.Rounded(Region("allMatrixPos").Inset(-14), 16, Hex(0x46525c), pal::kInk, 4);
   for (int row = 1; row <= 5; ++row)
     for (int col = 1; col <= 5; ++col) {
@@ -330,33 +436,20 @@ void MatrixFace(Canvas& c) {
     c.Label(std::to_string(i), {col.x, col.b() + 6, col.w, 40}, 30, pal::kWhite, Align::Center, true);
     c.Label(std::to_string(i), {8, row.y, 52, row.h}, 30, pal::kWhite, Align::Center, true);
   }
-  for (int k = 1; k <= 3; ++k) {
-    Box m = MeterBox(k).Inset(6, 4);
-    c.Rounded(m, 10, Hex(0x101418), pal::kInk, 3);
-    c.Symbol(MeterShape(k), m.x + 28, m.cy(), 36, MeterShape(k) == Shape::Square ? DoorColor('W')
-                                                     : MeterShape(k) == Shape::Triangle ? DoorColor('E') : DoorColor('S'),
-             pal::kInk, 2);
-    Meter(c, {m.x + 50, m.y, m.w - 56, m.h}, -1, false);
-    for (int i = 0; i < 7; ++i) {
-      double segW = (m.w - 76) / 7;
-      c.Rounded({m.x + 60 + i * segW + 2, m.y + m.h * 0.55, segW - 4, m.h * 0.3}, 3, Hex(0x39424a));
-    }
-  }
+  for (int k = 1; k <= 3; ++k) Meter(c, MeterBox(k).Inset(6, 4), kFar, true, k);
 }
 
-void MatrixMeterReading(Canvas& c, int k, int reading) {
-  Box m = MeterBox(k).Inset(6, 4);
-  Meter(c, {m.x + 50, m.y, m.w - 56, m.h}, reading, false);
-}
+void MatrixMeterReading(Canvas& c, int k, int reading) { Meter(c, MeterBox(k).Inset(6, 4), reading, true, k); }
 
 void WestMachine(Canvas& c) {
   c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
+  c.MarkBackdrop();
   Box face = Region("matrixPos");
   c.Rounded(face.Inset(-40), 30, kSteel, pal::kInk, 5);
   c.Rounded(face, 16, Hex(0x2a3138), pal::kInk, 3);
   for (int row = 1; row <= 5; ++row)
     for (int col = 1; col <= 5; ++col) c.Rounded(MiniCell(row, col).Inset(3), 4, ((row + col) % 2) ? Hex(0xd6d0c0) : Hex(0xc2bba8));
-  for (int k = 1; k <= 3; ++k) Meter(c, MiniMeter(k), -1, true);
+  for (int k = 1; k <= 3; ++k) Meter(c, MiniMeter(k), kFar, true, k);
 }
 
 }  // namespace
@@ -409,11 +502,8 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   else if (name == "EASTBUTTON") EastPanel(c, false);
   else if (name == "EASTBUTTON_LEVERON") EastPanel(c, true);
   else if (name == "EASTBUTTON_TRI") {
-    // The triangle waits behind the socket's glass until the machine is solved.
     Box s = Region("eastSocketPos");
-    Piece(c, Shape::Triangle, s.cx(), s.cy(), 70);
-    c.Circle(s.cx(), s.cy(), 44, pal::kGlass, Hex(0x9fd0e0), 3);
-    c.Ellipse(s.cx() - 16, s.cy() - 18, 8, 14, {1, 1, 1, 0.5});
+    PieceInSocket(c, Shape::Triangle, s.cx(), s.cy(), 80, false);
   } else if (NumberAfter(name, "EASTBUTTON_ON", n)) EastButtonShape(c, n, true);
   else if (name == "EASTBUTTON_SUCCESS" || name == "EASTBUTTON_FAIL") {
     bool ok = name == "EASTBUTTON_SUCCESS";
@@ -428,10 +518,12 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   } else if (name == "MATRIX") MatrixFace(c);
   else if (name == "METER") {
     c.Fill(c.All(), Hex(0x2a3138));
-    Meter(c, {60, 220, 600, 420}, -1, true);
+    c.MarkBackdrop();
+    Meter(c, {60, 220, 600, 420}, kFar, false, 0);
   } else if (NumberAfter(name, "METER", n)) {
     c.Fill(c.All(), Hex(0x2a3138));
-    Meter(c, {60, 220, 600, 420}, n - 1, true);
+    c.MarkBackdrop();
+    Meter(c, {60, 220, 600, 420}, n - 1, false, 0);
   } else {
     // Pieces and meter readings on the grid: PREFIX_SQU<row><col>, PREFIX_METER<k><reading+1>.
     bool west = name.rfind("WESTMACHINE_", 0) == 0, matrix = name.rfind("MATRIX_", 0) == 0;
@@ -446,7 +538,7 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
     } else if (rest.size() == 7 && rest.rfind("METER", 0) == 0) {
       int k = rest[5] - '0', v = rest[6] - '0';
       if (k < 1 || k > 3 || v < 1 || v > 7) return false;
-      if (west) Meter(c, MiniMeter(k), v - 1, false);
+      if (west) Meter(c, MiniMeter(k), v - 1, true, k);
       else MatrixMeterReading(c, k, v - 1);
     } else return false;
   }

@@ -1,5 +1,6 @@
 // dome_artgen --out DIR --stamp FILE [--self EXE] [--only PATH]
 // dome_artgen --out DIR --sheet FILE.png --picture PATH ... (a contact sheet)
+// dome_artgen --regions DIR (every view with its touch regions outlined, for review)
 // Draws every catalogue picture to DIR/<path>.png and every clip to
 // DIR/Sound/<clip>.wav on all cores. The stamp records a fingerprint of the
 // generator binary; with an equal fingerprint and every file present the run
@@ -18,8 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "artgen/icon.h"
 #include "artgen/pictures.h"
 #include "artgen/synth.h"
+#include "artgen/views.h"
 #include "common/picture_catalogue.h"
 
 namespace fs = std::filesystem;
@@ -105,10 +108,30 @@ int Sheet(const fs::path& out, const std::string& file, const std::vector<std::s
   return ok ? 0 : 1;
 }
 
+// Review pictures: each view composed from its layers, its regions outlined
+// and named, at half size.
+int Regions(const fs::path& dir) {
+  fs::create_directories(dir);
+  for (const art::View& v : art::Views()) {
+    art::Canvas full(720, 880);
+    art::DrawReview(v, full);
+    art::Canvas half(360, 440);
+    cairo_scale(half.cr(), 0.5, 0.5);
+    cairo_set_source_surface(half.cr(), cairo_get_target(full.cr()), 0, 0);
+    cairo_paint(half.cr());
+    if (!half.WritePng((dir / (v.name + ".png")).string())) {
+      std::cerr << "dome_artgen: cannot write " << (dir / v.name).string() << ".png\n";
+      return 1;
+    }
+  }
+  std::cout << "dome_artgen: " << art::Views().size() << " review pictures in " << dir.string() << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, stamp, self, only, sheet;
+  std::string out, stamp, self, only, sheet, regions;
   std::vector<std::string> sheetPaths;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
@@ -118,7 +141,9 @@ int main(int argc, char** argv) {
     else if (a == "--only") only = argv[i + 1];
     else if (a == "--sheet") sheet = argv[i + 1];
     else if (a == "--picture") sheetPaths.push_back(argv[i + 1]);
+    else if (a == "--regions") regions = argv[i + 1];
   }
+  if (!regions.empty()) return Regions(regions);
   if (out.empty()) {
     std::cerr << "usage: dome_artgen --out DIR [--stamp FILE] [--self EXE] [--only PATH]\n";
     return 2;
@@ -128,6 +153,7 @@ int main(int argc, char** argv) {
 
   std::vector<Job> jobs;
   for (const std::string& p : dome::PictureCatalogue()) jobs.push_back({p, false});
+  for (const std::string& p : art::IconPaths()) jobs.push_back({p, false});  // the program's, not the game's
   for (const std::string& clip : art::ClipNames()) jobs.push_back({"Sound/" + clip, true});
   if (!only.empty()) {
     std::erase_if(jobs, [&](const Job& j) { return j.path.find(only) == std::string::npos; });

@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "artgen/icon.h"
+#include "common/picture_catalogue.h"
+
 namespace art {
 
 namespace {
@@ -32,6 +35,8 @@ Size PictureSize(const std::string& path) {
   if (folder == "ItemBox") return Is(name, {"FRAME", "FRAME_SELECTED"}) ? Size{190, 220} : Size{192, 192};
   if (folder == "UI") return Is(name, {"HOME", "RETURN"}) ? Size{400, 210} : Size{240, 240};
   if (folder == "Basic") return {8, 8};
+  if (folder == "Icon") return {IconSide(name), IconSide(name)};
+  if (folder == "Cue") return {120, 120};  // host::CueBoard::kIconSize
   if (folder == "ETC") {
     std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0 ? name.substr(0, name.size() - 2) : name;
     if (Is(base, {"RESET", "TIPSSELECT", "TIPSERROR"})) return {600, 480};  // the alert area
@@ -41,8 +46,21 @@ Size PictureSize(const std::string& path) {
   return {720, 1280};
 }
 
+bool BilingualScreen(const std::string& path) {
+  return Is(path, {"ETC/TITLE", "ETC/COPYRIGHT", "ETC/SELECTLANGUAGE", "ETC/CONGRATS", "ETC/RETURN"});
+}
+
+bool SharedPicture(const std::string& path) {
+  std::string folder = Folder(path);
+  if (folder == "Tutorial" || folder == "Tips" || BilingualScreen(path)) return false;
+  if (folder != "ETC") return true;
+  bool japanese = path.size() > 2 && path.compare(path.size() - 2, 2, "_J") == 0;
+  return !japanese && !dome::PictureCatalogue().count(path + "_J");
+}
+
 bool DrawPicture(const std::string& path, Canvas& c) {
   std::string folder = Folder(path), name = Name(path);
+  c.AllowWords(!SharedPicture(path));
   if (folder == "Room") return DrawRoom(name, c);
   if (folder == "CloseUp") return DrawRoomOneCloseUp(name, c) || DrawMachineCloseUp(name, c);
   if (folder == "Item") return DrawItem(name, c);
@@ -52,6 +70,8 @@ bool DrawPicture(const std::string& path, Canvas& c) {
   if (folder == "Basic") return name == "Blank";  // fully transparent
   if (folder == "Tutorial") return DrawTutorial(name, c);
   if (folder == "Tips") return DrawTips(name, c);
+  if (folder == "Icon") return DrawIcon(name, c);
+  if (folder == "Cue") return DrawCue(name, c);
   return false;
 }
 

@@ -12,9 +12,18 @@ struct Size {
 };
 
 // 720 x 880 for the main screen's layers (every overlay the same size, so they
-// stack), 720 x 1280 for whole screens, small pictures for buttons and boxes.
+// stack), 720 x 1280 for whole screens, small pictures for buttons, boxes and
+// the cue icons.
 Size PictureSize(const std::string& path);
+// Both languages see this picture, so it says everything with symbols,
+// numbers and colours: every path but the tutorial and hint pages, the menu
+// and dialog pictures that have a Japanese twin ("_J"), and the few screens
+// that carry one line in both languages (title, language choice, ending).
+bool SharedPicture(const std::string& path);
+// Those screens with a line in each language.
+bool BilingualScreen(const std::string& path);
 // Draws the picture named by path; false when no family knows the name.
+// A shared picture is drawn with words off (Canvas::AllowWords).
 bool DrawPicture(const std::string& path, Canvas& c);
 
 // The families, by folder; each takes the name without folder.
@@ -27,6 +36,7 @@ bool DrawButtonImage(const std::string& name, Canvas& c);
 bool DrawScreenPicture(const std::string& name, Canvas& c);
 bool DrawTutorial(const std::string& name, Canvas& c);
 bool DrawTips(const std::string& name, Canvas& c);
+bool DrawCue(const std::string& name, Canvas& c);
 
 // "PREFIX12" -> 12 when name starts with prefix and the rest is a number.
 bool NumberAfter(const std::string& name, const std::string& prefix, int& n);

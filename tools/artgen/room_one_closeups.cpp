@@ -1,5 +1,6 @@
 // Close-ups of room 1: bed and box, cabinet and drawers, chest with its dials,
 // the photo, the lamp, and the sign behind the north door.
+#include <cmath>
 #include <string>
 
 #include "artgen/furniture.h"
@@ -15,16 +16,51 @@ const char* kDrawers[8] = {"UL1", "UL2", "LL1", "LL2", "UR1", "UR2", "LR1", "LR2
 
 void Backdrop(Canvas& c) { c.Room(kWall, kFloor, 1280 - 560); }
 
-void BoxView(Canvas& c, bool redKey, bool open, bool egg) {
+void Bedcover(Canvas& c) {
   c.VGradient(c.All(), kCover.Light(0.2), kCover.Dark(0.8));
   for (int i = 0; i < 8; ++i) c.Line(0, 100 + i * 110, 720, 60 + i * 110, kCover.Dark(0.85), 6);  // folds
+  c.MarkBackdrop();
+}
+
+void BoxView(Canvas& c, bool redKey, bool open, bool egg) {
+  Bedcover(c);
   Box box = Region("boxPos");
   Box body{box.x, box.y + box.h * 0.35, box.w, box.h * 0.65};
   SmallBox(c, body, open);
-  if (open && egg) Egg(c, body.cx(), body.y + 10, 120);
+  if (open && egg) {
+    // The egg lies in the box, below the raised lid, held by its front edge.
+    Box inside = body.Inset(body.w * 0.08, body.h * 0.12).Move(0, -body.h * 0.05);
+    Egg(c, inside.cx(), inside.cy() + 4, std::min(inside.h * 0.95, 130.0));
+  }
   if (redKey) {
     Box k = Region("redkeyPos");
     Key(c, k.cx(), k.cy(), k.w * 1.1, pal::kRed, -1.2);
+  }
+}
+
+// The bed from close by: its pillow at the head, the opened box on the blanket.
+void BedView(Canvas& c, bool pillowUp) {
+  Backdrop(c);
+  Box pillow = Region("pillowUpPos");
+  c.Shadow({0, 190, 720, 470}, 12, 12);
+  c.Rounded({-20, 120, 56, 560}, 10, kFurnitureWood.Dark(0.8), pal::kInk, 4);  // headboard
+  c.Rounded({10, 200, 730, 440}, 24, kFurnitureWood, pal::kInk, 4);           // frame
+  c.Rounded({24, 196, 720, 300}, 30, Hex(0xeef0f6), Hex(0x8a90a0), 4);        // mattress and sheet
+  c.Rounded({270, 190, 470, 330}, 30, kCover, kCover.Dark(0.6), 4);           // blanket
+  for (int i = 0; i < 4; ++i) c.Line(300 + i * 100, 210, 320 + i * 100, 500, kCover.Dark(0.8), 4);
+  SmallBox(c, {540, 230, 160, 100}, true);
+  Box p{pillow.x + 24, pillow.y + 20, pillow.w - 20, pillow.h - 40};
+  if (pillowUp) {
+    // The pillow lifted and stood against the headboard; the note that lay
+    // under it shows beside it.
+    ChestNote(c, {200, 300, 400, 230}, true, 6, 4);
+    Box up{p.x - 4, pillow.y - 30, p.w - 40, p.h + 10};
+    c.Shadow(up, 40, 12);
+    c.Rounded(up, 40, pal::kWhite, Hex(0x9098a8), 4);
+    c.Line(up.cx(), up.y + 30, up.cx(), up.b() - 30, Hex(0xd8dce6), 4);
+  } else {
+    c.Rounded(p, 50, pal::kWhite, Hex(0x9098a8), 4);
+    c.Line(p.x + 30, p.cy(), p.r() - 30, p.cy(), Hex(0xd8dce6), 4);
   }
 }
 
@@ -40,7 +76,7 @@ void CabinetFace(Canvas& c, int open) {
       continue;
     }
     c.Drawer(d, kFurnitureWood.Light(0.12));
-    c.Label(kDrawers[i], {d.x + 10, d.y + 6, 80, 34}, 22, kFurnitureWood.Dark(0.45), Align::Left, true);
+    DrawerPlate(c, d.x + 44, d.cy(), 56, i);
   }
   Box plants = Region("cabinetPlantsPos");
   c.Plant({plants.cx() - 90, plants.b() - 60, 180, 60}, plants.h - 70, Hex(0x3f8f4a));
@@ -52,13 +88,14 @@ void CabinetFace(Canvas& c, int open) {
 void OpenDrawer(Canvas& c, int index, bool keyHalf) {
   CabinetFace(c, index);
   c.Fill(c.All(), {0, 0, 0, 0.35});
+  c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
   bool upper = kDrawers[index][2] == '1';
   Box front = Region(upper ? "upperClosePos" : "lowerClosePos");
   Box inside{front.x + 30, front.y - 240, front.w - 60, 240};
   c.Rounded(inside, 6, Hex(0x5a3a22), pal::kInk, 3);
   c.Fill(inside.Inset(16, 14), Hex(0x3a2414));
   c.Drawer(front, kFurnitureWood.Light(0.15));
-  c.Label(kDrawers[index], {front.x + 16, front.y + 10, 120, 44}, 30, kFurnitureWood.Dark(0.4), Align::Left, true);
+  DrawerPlate(c, front.x + 60, front.cy(), 76, index);
   MiniCabinet(c, {600, 20, 90, 130}, index);
   if (keyHalf) {
     Box k = Region("key1GetPos");
@@ -86,21 +123,22 @@ void ChestFront(Canvas& c) {
 
 void DialFace(Canvas& c, bool upper) {
   c.VGradient(c.All(), kFurnitureWood.Light(0.1), kFurnitureWood.Dark(0.8));
+  c.MarkBackdrop();
   c.Rounded(Ref(40, 560, 680, 1120), 16, kFurnitureWood.Light(0.12), pal::kInk, 5);
   Box knob = Region("chestKnobPos");
   c.Circle(knob.cx(), knob.cy(), 150, kFurnitureWood.Dark(0.6));
-  c.Label(upper ? "▲ UPPER" : "▼ LOWER", Ref(60, 1030, 660, 1110), 40, pal::kWhite, Align::Center, true);
-  if (upper) {
-    Box to = Region("toLowerPos");
-    c.Label("▼", to, 60, {1, 1, 1, 0.85});
-  } else {
-    Box to = Region("toUpperPos");
-    c.Label("▲", to, 60, {1, 1, 1, 0.85});
-  }
+  // Which drawer this dial belongs to, as a little chest with that drawer lit.
+  ChestPictogram(c, Ref(60, 1005, 660, 1110), upper);
+  // The way to the other dial: an arrow and the chest with the other drawer lit.
+  Box to = Region(upper ? "toLowerPos" : "toUpperPos");
+  c.Rounded(to.Inset(170, 12), 16, {0, 0, 0, 0.25});
+  c.Arrow(to.cx() - 60, to.cy(), 64, upper ? Dir::Down : Dir::Up, {1, 1, 1, 0.9});
+  ChestPictogram(c, {to.cx() + 10, to.y + 22, 80, to.h - 44}, !upper);
 }
 
 void PhotoFrame(Canvas& c, bool magnified) {
   c.VGradient(c.All(), kFurnitureWood.Light(0.15), kFurnitureWood.Dark(0.7));
+  c.MarkBackdrop();
   Box frame = Ref(60, 560, 660, 1120);
   c.Shadow(frame, 8, 14);
   c.Rounded(frame, 8, Hex(0xc9b48a), pal::kInk, 5);
@@ -110,9 +148,30 @@ void PhotoFrame(Canvas& c, bool magnified) {
   c.Ellipse(photo.r() - 120, photo.b() - 10, 240, 70, Hex(0xb89262));
   c.Ellipse(photo.cx() - 60, photo.b() - 120, 110, 80, pal::kGlass.Alpha(0.7), Hex(0x5f8fa0), 4);  // a dome
   Box spot = Region("photoUpPos");
-  c.Circle(spot.cx(), spot.cy(), 30, Hex(0xb8a070), pal::kInk, 2);
   bool lit[6] = {false, true, false, true, false, true};
-  KeyButtonRing(c, spot.cx(), spot.cy(), 16, lit, 7);  // far too small to read bare-eyed
+  // Bare-eyed the pattern is a small blurred disc under the glare of the glass:
+  // clearly something, but not which buttons are lit.
+  cairo_t* cr = c.cr();
+  cairo_push_group(cr);
+  c.Circle(spot.cx(), spot.cy(), 34, Hex(0xc8a850), pal::kInk, 3);
+  KeyButtonRing(c, spot.cx(), spot.cy(), 19, lit, 10);
+  cairo_pattern_t* detail = cairo_pop_group(cr);
+  constexpr int kTaps = 24;
+  for (int i = 0; i < kTaps; ++i) {
+    double a = i * 2.4, r = 3 + 6.0 * (i % 4) / 3;
+    cairo_save(cr);
+    cairo_translate(cr, r * std::cos(a), r * std::sin(a));
+    cairo_set_source(cr, detail);
+    cairo_paint_with_alpha(cr, 1.6 / kTaps);
+    cairo_restore(cr);
+  }
+  cairo_pattern_destroy(detail);
+  c.Glow(spot.cx() - 6, spot.cy() - 10, 46, {1, 1, 1, 0.55});  // glare on the glass
+  cairo_save(cr);
+  cairo_translate(cr, spot.cx(), spot.cy());
+  cairo_rotate(cr, -0.7);
+  c.Ellipse(0, 0, 70, 10, {1, 1, 1, 0.5});
+  cairo_restore(cr);
   if (!magnified) return;
   // Through the glass: the detail fills a big lens.
   c.Fill(c.All(), {0, 0, 0, 0.45});
@@ -127,6 +186,7 @@ void PhotoFrame(Canvas& c, bool magnified) {
 void ChestDrawerOpen(Canvas& c, bool upper, bool item) {
   ChestFront(c);
   c.Fill(c.All(), {0, 0, 0, 0.35});
+  c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
   Box get = Region(upper ? "chestUpperGetPos" : "chestlowerGetPos");
   Box front = Region(upper ? "chestUpperClosePos" : "chestLowerClosePos");
   if (upper) front = front.Inset(60, 0);
@@ -149,18 +209,8 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
   else if (name == "BOX_LOCKED") {
     Box box = Region("boxPos");
     LockMark(c, box.cx(), box.cy() + 40, 130);
-  } else if (name == "BED" || name == "BED_UP") {
-    c.VGradient(c.All(), kCover.Light(0.3), kCover.Dark(0.85));
-    Box pillow = Region("pillowUpPos");
-    c.Rounded({0, 0, 720, 880}, 0, kNone);
-    c.Rounded(Ref(0, 700, 720, 1100), 30, Hex(0xeef0f6), Hex(0x8a90a0), 4);  // sheet
-    if (name == "BED_UP") {
-      ChestNote(c, Ref(20, 730, 520, 1040), true, 6, 4);
-      c.Rounded(Ref(360, 1000, 700, 1240), 50, pal::kWhite, Hex(0x9098a8), 4);  // pillow pushed aside
-    } else {
-      c.Rounded(pillow.Inset(-10, 0).Move(20, 0), 50, pal::kWhite, Hex(0x9098a8), 4);
-    }
-  } else if (name == "CABINET") CabinetFace(c, -1);
+  } else if (name == "BED" || name == "BED_UP") BedView(c, name == "BED_UP");
+  else if (name == "CABINET") CabinetFace(c, -1);
   else if (name == "CABINETOPEN_UR2_KEY") OpenDrawer(c, 5, true);
   else if (name.rfind("CABINETOPEN_", 0) == 0) {
     for (int i = 0; i < 8; ++i)
@@ -180,6 +230,7 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
   } else if (name == "CHEST_TOP") {
     c.Fill(c.All(), kFurnitureWood.Dark(0.85));
     for (int i = 0; i < 9; ++i) c.Line(0, 40 + i * 75, 720, 55 + i * 75, kFurnitureWood.Dark(0.7), 3);
+    c.MarkBackdrop();
     Box photo = Region("photoPos");
     c.Rounded(photo, 6, Hex(0xc9b48a), pal::kInk, 4);
     c.Rounded(photo.Inset(18), 4, Hex(0x9ec3d6));
@@ -192,6 +243,7 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
     c.Dial(front.cx(), front.cy(), 75, n, Hex(0xe8dcc0));
   } else if (name == "UNDERCHEST") {
     c.VGradient(c.All(), Hex(0x3a2a1c), Hex(0x1a120c));
+    c.MarkBackdrop();
     Box top = Region("fromUnderChestPos");
     c.Fill(top, kFurnitureWood.Dark(0.75));
     c.Label("▲", {top.x, top.b() - 90, 120, 80}, 60, {1, 1, 1, 0.7});
@@ -214,14 +266,17 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
     c.Fill(d, Hex(0x2a1a10));
     c.Drawer(d.Inset(-20, -10).Move(0, 30), kFurnitureWood.Light(0.15), false);
   } else if (name == "DOORSIGN") {
+    // The order of the drawers: eight steps, each the cabinet with one drawer
+    // lit and that drawer's plate below it.
     c.Fill(c.All(), kFurnitureWood.Dark(0.8));
     c.Panel({30, 30, 660, 820}, Hex(0xf3ead2), pal::kInk);
-    constexpr int kOrder[8] = {3, 6, 5, 3, 6, 5, 6, 5};  // LL2 LR1 UR2 LL2 LR1 UR2 LR1 UR2
     for (int i = 0; i < 8; ++i) {
-      double x = 70 + (i % 4) * 155, y = 70 + (i / 4) * 400;
-      c.Label(std::to_string(i + 1), {x, y, 130, 60}, 44, pal::kInk, Align::Center, true);
-      MiniCabinet(c, {x + 10, y + 70, 110, 250}, kOrder[i]);
-      c.Label(kDrawers[kOrder[i]], {x, y + 325, 130, 44}, 30, pal::kRed, Align::Center, true);
+      double x = 70 + (i % 4) * 155, y = 60 + (i / 4) * 400;
+      c.Circle(x + 65, y + 32, 28, pal::kInk);
+      c.Label(std::to_string(i + 1), {x + 35, y + 6, 60, 52}, 38, pal::kWhite, Align::Center, true);
+      MiniCabinet(c, {x + 15, y + 76, 100, 190}, kDrawerOrder[i]);
+      DrawerPlate(c, x + 65, y + 325, 92, kDrawerOrder[i]);
+      if (i % 4 != 3) c.Arrow(x + 143, y + 325, 30, Dir::Right, pal::kInk.Alpha(0.6));
     }
   } else if (name == "LUMP") {
     Backdrop(c);

@@ -57,8 +57,8 @@ void NorthOne(Canvas& c, int doorState) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   c.Rounded(sign, 6, Hex(0xf3ead2), pal::kInk, 3);
-  MiniCabinet(c, {sign.x + 15, sign.y + 16, sign.w - 30, sign.h - 60}, -1);
-  c.Label("1-8", {sign.x, sign.b() - 40, sign.w, 34}, 22, pal::kInk, Align::Center, true);
+  MiniCabinet(c, {sign.x + 15, sign.y + 12, sign.w - 30, sign.h - 64}, -1);
+  for (int i = 0; i < 3; ++i) DrawerPlate(c, sign.x + 22 + i * 28, sign.b() - 28, 24, (i == 0 ? 3 : i == 1 ? 6 : 5));
 }
 
 void EastOne(Canvas& c, bool boxClosed) {
@@ -184,7 +184,12 @@ void SymbolWall(Canvas& c, char wall, int windows, bool open) {
   c.Room(kWall2, kFloor2, kFloorTop);
   for (int i = 0; i < 6; ++i) c.Line(0, 70 + i * 90, 720, 70 + i * 90, kWall2.Dark(0.85), 2);
   Box door = Region("symbolDoorPos");
-  c.Label(std::string(1, wall), {door.cx() - 40, 8, 80, 60}, 44, pal::kInk.Alpha(0.7), Align::Center, true);
+  // The wall's own plaque, above the door in every state: the symbol that the
+  // sign stone and the order cards use for this door.
+  Box plaque{door.cx() - 44, 4, 88, 70};
+  c.Rounded(plaque.Move(3, 4), 12, {0, 0, 0, 0.25});
+  c.Rounded(plaque, 12, kWall2.Dark(0.75), pal::kInk, 3);
+  c.Symbol(DoorShape(wall), plaque.cx(), plaque.cy() + 2, 46, DoorColor(wall), pal::kInk, 3);
   c.Rounded(door.Inset(-16), 16, kWall2.Dark(0.6), pal::kInk, 3);
   if (open) {
     c.Fill(door, Hex(0x2a2018));

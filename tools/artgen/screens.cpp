@@ -4,6 +4,7 @@
 #include "artgen/furniture.h"
 #include "artgen/pictures.h"
 #include "artgen/things.h"
+#include "artgen/word_lists.h"
 
 namespace art {
 
@@ -48,7 +49,7 @@ void Card(Canvas& c) {
   c.Rounded(c.All().Inset(6), 28, kCream, Hex(0x5a4632), 6);
 }
 
-void Words(Canvas& c, const std::string& text, bool japanese) {
+void DialogWords(Canvas& c, const std::string& text, bool japanese) {
   c.Label(text, {40, 40, 520, 270}, japanese ? 38 : 40, pal::kInk, Align::Center, true, japanese);
 }
 
@@ -68,58 +69,71 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     Night(c);
     DomeScene(c, 900, false);
   } else if (name == "TITLE") {
-    c.Label("DOME ESCAPE", {40, 180, 640, 140}, 92, Hex(0xfff0c0), Align::Center, true);
-    c.Label("ドームからの脱出", {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
+    c.Label(Say("title.name", false), {40, 180, 640, 140}, 92, Hex(0xfff0c0), Align::Center, true);
+    c.Label(Say("title.name", true), {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
   } else if (name == "COPYRIGHT") {
-    c.Label("Tap to start  ·  タップしてスタート", {40, 1120, 640, 60}, 34, pal::kWhite, Align::Center, true, true);
-    c.Label("© Dome Escape developers", {40, 1190, 640, 40}, 24, {1, 1, 1, 0.7}, Align::Center);
+    c.Label(Say("title.start", false) + "  ·  " + Say("title.start", true), {40, 1120, 640, 60}, 34, pal::kWhite,
+            Align::Center, true, true);
+    c.Label(Say("title.copyright", false), {40, 1190, 640, 40}, 24, {1, 1, 1, 0.7}, Align::Center);
   } else if (name == "SELECTLANGUAGE") {
     c.Fill(c.All(), {0, 0, 0, 0.45});
     c.Panel(Ref(90, 400, 630, 1000), kCream, Hex(0x5a4632));
-    c.Label("言語を選んでください\nChoose a language", Ref(110, 880, 610, 990), 40, pal::kInk, Align::Center, true, true);
+    c.Label(Say("language.choose", true) + "\n" + Say("language.choose", false), Ref(110, 880, 610, 990), 40, pal::kInk,
+            Align::Center, true, true);
     Box jpBtn = Ref(140, 780, 580, 860), enBtn = Ref(140, 470, 580, 550);
     c.Rounded(jpBtn, 20, Hex(0xe0533d), pal::kInk, 4);
-    c.Label("日本語", jpBtn, 48, pal::kWhite, Align::Center, true, true);
+    c.Label(Say("language.japanese", true), jpBtn, 48, pal::kWhite, Align::Center, true, true);
     c.Rounded(enBtn, 20, Hex(0x3f7fd8), pal::kInk, 4);
-    c.Label("English", enBtn, 48, pal::kWhite, Align::Center, true);
+    c.Label(Say("language.english", false), enBtn, 48, pal::kWhite, Align::Center, true);
   } else if (base == "INFOLIST") {
     c.VGradient(c.All(), Hex(0x2a4d8a), Hex(0x0f1f40));
-    c.Label(jp ? "メニュー" : "Menu", Ref(100, 900, 620, 1060), 80, kCream, Align::Center, true, jp);
-    MenuEntry(c, Ref(150, 610, 570, 750), jp ? "ゲームをリセット" : "Reset the game", jp);
-    // The switch names the other language in its own words, with a gloss.
-    MenuEntry(c, Ref(150, 470, 570, 610), jp ? "English（英語）" : "日本語 (Japanese)", true);
-    MenuEntry(c, Ref(150, 340, 570, 420), jp ? "プライバシーポリシー" : "Privacy policy", jp);
+    c.Label(Say("menu.title", jp), Ref(100, 900, 620, 1060), 80, kCream, Align::Center, true, jp);
+    MenuEntry(c, Ref(150, 610, 570, 750), Say("menu.reset", jp), jp);
+    // The switch names the other language in its own words: both scripts.
+    MenuEntry(c, Ref(150, 470, 570, 610), Say("menu.language", jp), true);
+    MenuEntry(c, Ref(150, 340, 570, 420), Say("menu.privacy", jp), jp);
   } else if (base == "RESET") {
     Card(c);
-    Words(c, jp ? "ゲームをリセットしますか？\nこれまでの進行状況は消えます。" : "Reset the game?\nAll progress will be lost.", jp);
+    DialogWords(c, Say("dialog.reset", jp), jp);
   } else if (base == "TIPSSELECT") {
     Card(c);
-    Words(c, jp ? "短い動画を見て、\nヒントを表示しますか？" : "Watch a short video\nto see a hint?", jp);
+    DialogWords(c, Say("dialog.hint", jp), jp);
   } else if (base == "TIPSERROR") {
     Card(c);
-    Words(c, jp ? "いまは動画を再生できません。\nしばらくしてからお試しください。" : "No video is available now.\nPlease try again later.", jp);
-    c.Label(jp ? "下をタップして閉じる" : "Tap below to close", {40, 340, 520, 100}, 34, pal::kInk.Alpha(0.7), Align::Center, false, jp);
+    DialogWords(c, Say("dialog.hint_error", jp), jp);
+    c.Label(Say("dialog.hint_error.close", jp), {40, 340, 520, 100}, 34, pal::kInk.Alpha(0.7), Align::Center, false, jp);
   } else if (base == "SAVEERROR") {
     c.Rounded(c.All().Inset(4), 20, Hex(0xfff0e0, 0.96), pal::kRed, 5);
-    c.Label(jp ? "進行状況を保存できませんでした。\nゲームはこのまま続けられます。" : "Progress could not be saved.\nYou can keep playing.",
-            c.All().Inset(24, 16), 36, pal::kInk, Align::Center, true, jp);
+    c.Label(Say("notice.save_error", jp), c.All().Inset(24, 16), 36, pal::kInk, Align::Center, true, jp);
   } else if (base == "YES" || base == "NO") {
     bool yes = base == "YES";
     c.Rounded(c.All().Inset(6), 30, yes ? Hex(0x39a85a) : Hex(0x9a9088), pal::kInk, 6);
-    c.Label(yes ? (jp ? "はい" : "Yes") : (jp ? "いいえ" : "No"), c.All().Inset(20), 90, pal::kWhite, Align::Center, true, jp);
+    c.Label(Say(yes ? "dialog.yes" : "dialog.no", jp), c.All().Inset(20), 90, pal::kWhite, Align::Center, true, jp);
   } else if (name == "CONGRATS") {
-    // Drawn over "RETURN": it keeps clear of the words below and the top band.
-    cairo_rectangle(c.cr(), 0, 110, 720, 720);
-    cairo_clip(c.cr());
+    // Drawn over "RETURN": it keeps clear of the words below and the top band,
+    // and melts into the blue behind it at both ends instead of a hard edge.
+    cairo_t* cr = c.cr();
+    cairo_push_group(cr);
     Night(c);
     DomeScene(c, 700, true);
-    c.Label("Congratulations!", {30, 160, 660, 110}, 78, Hex(0xfff0c0), Align::Center, true);
-    c.Label("おめでとうございます！", {30, 270, 660, 80}, 50, Hex(0xd8e8ff), Align::Center, true, true);
+    cairo_pattern_t* scene = cairo_pop_group(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 100, 0, 850);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.2, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0.78, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, scene);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(scene);
+    c.Label(Say("ending.congrats", false), {30, 160, 660, 110}, 78, Hex(0xfff0c0), Align::Center, true);
+    c.Label(Say("ending.congrats", true), {30, 270, 660, 80}, 50, Hex(0xd8e8ff), Align::Center, true, true);
   } else if (name == "RETURN") {
-    c.Label("You escaped through the dome.\nThank you for playing!", {40, 860, 640, 160}, 42, kCream, Align::Center, true);
-    c.Label("ドームから脱出しました。\n遊んでいただき、ありがとうございました！", {40, 1030, 640, 130}, 38, Hex(0xd8e8ff), Align::Center, true, true);
+    c.Label(Say("ending.thanks", false), {40, 860, 640, 160}, 42, kCream, Align::Center, true);
+    c.Label(Say("ending.thanks", true), {40, 1030, 640, 130}, 38, Hex(0xd8e8ff), Align::Center, true, true);
     // Beside the information button in the top right corner, not under it.
-    c.Label("menu / メニュー ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.7}, Align::Right, false, true);
+    c.Label(Say("ending.menu", false) + " / " + Say("ending.menu", true) + " ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.7},
+            Align::Right, false, true);
   } else return false;
   return true;
 }

@@ -29,6 +29,16 @@ void KeyButtonRing(Canvas& c, double cx, double cy, double radius, const bool li
   }
 }
 
+void KeyResetMark(Canvas& c, double tx, double ty, double b) {
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_arc(cr, tx, ty, b * 0.24, -0.2 * M_PI, 1.45 * M_PI);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+  cairo_set_line_width(cr, b * 0.07);
+  cairo_stroke(cr);
+  c.Symbol(Shape::Triangle, tx + b * 0.2, ty - b * 0.16, b * 0.16, {1, 1, 1, 0.8});
+}
+
 void KeyHalf(Canvas& c, double cx, double cy, double s, bool bowHalf) {
   Color gold = pal::kBrass, edge = gold.Dark(0.45);
   if (bowHalf) {
@@ -85,6 +95,43 @@ void Piece(Canvas& c, Shape shape, double cx, double cy, double s) {
   c.Symbol(shape, cx - s * 0.05, cy - s * 0.05, s * 0.45, col.Light(0.35));
 }
 
+void SocketHole(Canvas& c, double cx, double cy, double s) {
+  c.Circle(cx, cy, s * 0.62, pal::kMetal.Light(0.2), pal::kInk, s * 0.04);  // rim
+  c.Circle(cx, cy, s * 0.52, Hex(0x101316), pal::kInk, s * 0.02);           // the hole
+  c.Ellipse(cx, cy + s * 0.1, s * 0.42, s * 0.3, {0, 0, 0, 0.5});
+}
+
+void PieceInSocket(Canvas& c, Shape shape, double cx, double cy, double s, bool free) {
+  SocketHole(c, cx, cy, s);
+  if (free) c.Glow(cx, cy, s * 1.3, {1, 0.95, 0.6, 0.75});
+  Piece(c, shape, cx, cy - s * 0.08, s * 0.78);
+  Color col = shape == Shape::Circle ? DoorColor('S') : shape == Shape::Triangle ? DoorColor('E') : DoorColor('W');
+  c.Symbol(shape, cx, cy - s * 0.08, s * 0.78, kNone, col.Light(0.6), s * 0.035);  // lit rim: it is a thing of its own
+  if (!free) return;
+  c.Circle(cx, cy, s * 0.72, kNone, {1, 0.95, 0.6, 0.9}, s * 0.05);
+  for (int i = 0; i < 3; ++i) {
+    double a = -2.2 + i * 1.1, r = s * 0.85;
+    c.Symbol(Shape::Star, cx + r * std::cos(a), cy + r * std::sin(a), s * (i == 1 ? 0.3 : 0.2), {1, 1, 0.85, 0.95});
+  }
+}
+
+void PartToken(Canvas& c, char part, double cx, double cy, double s) {
+  Color w{1, 1, 1, 0.95};
+  if (part == 'A') {
+    c.Circle(cx, cy, s * 0.5, pal::kRed, pal::kInk, s * 0.05);
+    c.Circle(cx, cy, s * 0.3, kNone, w, s * 0.07);
+    for (int i = 0; i < 4; ++i) {
+      double a = i * M_PI / 4;
+      c.Line(cx - s * 0.3 * std::cos(a), cy - s * 0.3 * std::sin(a), cx + s * 0.3 * std::cos(a), cy + s * 0.3 * std::sin(a), w, s * 0.06);
+    }
+    c.Circle(cx, cy, s * 0.08, w);
+  } else {
+    c.Rounded({cx - s * 0.5, cy - s * 0.5, s, s}, s * 0.16, pal::kBlue, pal::kInk, s * 0.05);
+    c.Rounded({cx - s * 0.28, cy - s * 0.3, s * 0.56, s * 0.6}, s * 0.08, kNone, w, s * 0.06);
+    c.Fill({cx - s * 0.25, cy, s * 0.5, s * 0.27}, w);
+  }
+}
+
 Shape DoorShape(char wall) { return wall == 'S' ? Shape::Circle : wall == 'E' ? Shape::Triangle : Shape::Square; }
 Color DoorColor(char wall) {
   return wall == 'S' ? Hex(0xe0533d) : wall == 'E' ? Hex(0xe7b416) : Hex(0x3f7fd8);
@@ -100,10 +147,10 @@ Color EastColor(int n) {
 }
 
 void DoorTile(Canvas& c, char wall, double cx, double cy, double s, int order) {
+  // The door as the player sees it on its wall: its symbol in its colour.
   Box door{cx - s * 0.35, cy - s * 0.5, s * 0.7, s};
   c.Rounded(door, s * 0.12, Hex(0x6b5a48), pal::kInk, s * 0.03);
-  c.Symbol(DoorShape(wall), cx, cy - s * 0.1, s * 0.42, DoorColor(wall), pal::kInk, s * 0.025);
-  c.Label(std::string(1, wall), {door.x, cy + s * 0.15, door.w, s * 0.3}, s * 0.24, pal::kWhite, Align::Center, true);
+  c.Symbol(DoorShape(wall), cx, cy, s * 0.48, DoorColor(wall), pal::kInk, s * 0.025);
   if (order > 0) {
     c.Circle(door.x + s * 0.02, door.y + s * 0.02, s * 0.15, pal::kWhite, pal::kInk, s * 0.02);
     c.Label(std::to_string(order), {door.x - s * 0.13, door.y - s * 0.11, s * 0.3, s * 0.26}, s * 0.17, pal::kInk,

@@ -14,6 +14,14 @@ void Egg(Canvas& c, double cx, double cy, double size);
 void Hatchling(Canvas& c, double cx, double cy, double size);
 void MagnifyingGlass(Canvas& c, double cx, double cy, double size);
 void Piece(Canvas& c, Shape shape, double cx, double cy, double size);
+// A piece that can be taken, the same on every machine: it sits proud in a
+// round socket, with a shadow and a bright rim; once the machine has let it
+// go (free) it also glows and sparkles.
+void SocketHole(Canvas& c, double cx, double cy, double size);
+void PieceInSocket(Canvas& c, Shape shape, double cx, double cy, double size, bool free);
+// The two parts of the south machine's water, as tokens on its rule cards:
+// 'A' a red round valve wheel, 'B' a blue square tank.
+void PartToken(Canvas& c, char part, double cx, double cy, double size);
 // The six key-half buttons on a hexagon ring, 0 at the top, then clockwise.
 void KeyButtonRing(Canvas& c, double cx, double cy, double radius, const bool lit[6], double buttonSize);
 // The four door symbols and colours of room 2.
@@ -22,7 +30,15 @@ Color DoorColor(char wall);
 // The six east-machine buttons: colour and symbol, 1-based.
 Shape EastShape(int n);
 Color EastColor(int n);
-// A door tile with its wall letter: used by the sign stone and the clues.
+// A door tile with its symbol, as on its wall: the sign stone and the order cards.
 void DoorTile(Canvas& c, char wall, double cx, double cy, double size, int order);
+// The orders of taps on the doors of room 2, by wall: the sign stone gives the
+// south door's, the south machine's card the east door's, the east machine's
+// card the west door's. The hints draw the same ones.
+inline constexpr char kSouthDoorOrder[] = "SSESWS";
+inline constexpr char kEastDoorOrder[] = "EWWEEWE";
+inline constexpr char kWestDoorOrder[] = "WWSEWW";
+// The circular arrow on the key half's top button, which puts every light out.
+void KeyResetMark(Canvas& c, double cx, double cy, double buttonSize);
 
 }  // namespace art

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
-#include "main_screen/core/touch_regions.h"
+#include "main_screen/core/region_fields.h"
 #include "platform/store/memory_store.h"
 #include "screens/title/title_controller.h"
 
@@ -49,7 +49,7 @@ std::vector<Rect> Regions(Runner& run) {
   ScreenController* c = run.manager().Current();
   auto add = [&](const TouchPoint& t) { out.push_back({t.startPoint.x, t.startPoint.y, t.endPoint.x, t.endPoint.y}); };
   if (auto* g = dynamic_cast<GameController*>(c)) {
-    for (const RegionEntry& r : MainRegions()) add(g->*r.field);
+    for (const RegionField& r : MainRegionFields()) add(g->*r.field);
   } else if (auto* t = dynamic_cast<TitleController*>(c)) {
     add(t->allPos);
     add(t->japanesePos);
@@ -216,9 +216,9 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
     for (auto [name, v] : doors)
       if (!InRange(v, GameController::DOOR_LOCKED, GameController::DOOR_FULLOPEN))
         why << "door: " << name << " is " << v << "; ";
-    if (!InRange(g->domeStat, GameController::BEGINNING, GameController::DOME_OPEN))
-      why << "dome: domeStat is " << g->domeStat << "; ";
-    if (!InRange(g->lumpStat, 0, 3)) why << "dome: lumpStat is " << g->lumpStat << "; ";
+    if (!InRange(g->dome.domeStat, GameController::BEGINNING, GameController::DOME_OPEN))
+      why << "dome: domeStat is " << g->dome.domeStat << "; ";
+    if (!InRange(g->dome.lumpStat, 0, 3)) why << "dome: lumpStat is " << g->dome.lumpStat << "; ";
     if (!InRange(g->tutorialLevel, GameController::LEFT_RIGHT, GameController::FINISHED_TUTORIAL))
       why << "tutorial: tutorialLevel is " << g->tutorialLevel << "; ";
     const std::string& d = g->directionName;

@@ -223,7 +223,7 @@ class Planner {
     for (std::size_t i = 0; i < 7 && !wrong; ++i) {
       bool want = false;
       for (const auto& t : kSouthButtonTaps) want = want || Inside(*buttons[i], t[0], t[1]);
-      if (g_.southButton[i] != want) wrong = i;
+      if (g_.south.southButton[i] != want) wrong = i;
     }
     if (At("SOUTHMACHINE")) return Tap(360, 745);
     if (At("SOUTHBUTTON")) return wrong ? Center(*buttons[*wrong]) : Tap(360, 1190);
@@ -240,12 +240,12 @@ class Planner {
   Command EastMachine() {
     if (At("EASTMACHINE")) return Tap(360, 820);
     if (At("EASTBUTTON")) {
-      if (g_.nowAnswer && !g_.nowResult && g_.nowPBMButton >= 0 &&
-          static_cast<std::size_t>(g_.nowPBMButton) < g_.nowPBM.size()) {
-        int d = g_.nowPBM[static_cast<std::size_t>(g_.nowPBMButton)] - '0';
+      if (g_.east.nowAnswer && !g_.east.nowResult && g_.east.nowPBMButton >= 0 &&
+          static_cast<std::size_t>(g_.east.nowPBMButton) < g_.east.nowPBM.size()) {
+        int d = g_.east.nowPBM[static_cast<std::size_t>(g_.east.nowPBMButton)] - '0';
         if (d >= 1 && d <= 6) return Tap(kEastDigit[d][0], kEastDigit[d][1]);
       }
-      if (!g_.nowQuestion && !g_.nowAnswer && !g_.nowResult) return Tap(360, 735);
+      if (!g_.east.nowQuestion && !g_.east.nowAnswer && !g_.east.nowResult) return Tap(360, 735);
       return Wait(0.25);
     }
     return Face("2E", Door());
@@ -267,9 +267,9 @@ class Planner {
     if (At("WESTMACHINE")) return Tap(360, 880);
     if (!At("MATRIX")) return g_.itemMode ? Back() : Face("2W", Door());
     if (Status("SQU") == G::ORIGIN) return Tap(130, 1015);
-    const Piece pieces[] = {{"TRI", &g_.triPointX, &g_.triPointY, g_.triX, g_.triY},
-                            {"CIR", &g_.cirPointX, &g_.cirPointY, g_.cirX, g_.cirY},
-                            {"SQU", &g_.squPointX, &g_.squPointY, g_.squX, g_.squY}};
+    const Piece pieces[] = {{"TRI", &g_.grid.triPointX, &g_.grid.triPointY, g_.grid.triX, g_.grid.triY},
+                            {"CIR", &g_.grid.cirPointX, &g_.grid.cirPointY, g_.grid.cirX, g_.grid.cirY},
+                            {"SQU", &g_.grid.squPointX, &g_.grid.squPointY, g_.grid.squX, g_.grid.squY}};
     for (const Piece& p : pieces)
       if (g_.hotItemName == p.name) return Tap(CellX(p.tx), CellY(p.ty));
     if (g_.hotItemName != "BLANK") return Back();  // clears the selection
@@ -283,12 +283,12 @@ class Planner {
 
   Command Dome() {
     if (At("CONSOLE")) {
-      if (g_.domeStat != G::LIQUID_ON) return Back();
+      if (g_.dome.domeStat != G::LIQUID_ON) return Back();
       return StartMacro("console", {Tap(180, 835), Wait(0.6), Tap(540, 835), Wait(0.6), Tap(360, 835), Wait(0.6),
                                     Tap(180, 835), Wait(0.6), Tap(360, 835), Wait(0.6), Tap(540, 835), Wait(0.6),
                                     Tap(180, 835), Wait(2)});
     }
-    if (g_.domeStat == G::LIQUID_ON) return Face("2N", Tap(85, 555));
+    if (g_.dome.domeStat == G::LIQUID_ON) return Face("2N", Tap(85, 555));
     return Face("2N", Tap(360, 830));
   }
 

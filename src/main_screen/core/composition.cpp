@@ -35,12 +35,12 @@ void GameController::SetScene() {
       if (layerStr[i] != "BLANK") layerStr[i] = folder + layerStr[i];
   }
 
-  if (entryFlag)
-    Run(FadeIn(0.8f, 1.0f, false));
-  else if (fadeFlag)
-    Run(FadeIn(0.8f, 0.5f, true));
-  else
+  if (entryFlag || fadeFlag) {
+    maskFade.Stop();  // a fade still running gives the mask up
+    maskFade = entryFlag ? Run(FadeIn(0.8f, 1.0f, false)) : Run(FadeIn(0.8f, 0.5f, true));
+  } else {
     fadingSprite->Remove();
+  }
 
   for (int i = 0; i < kLayers; ++i)
     if (layerStr[i] != "BLANK") SetSceneImage(layerStr[i], i);

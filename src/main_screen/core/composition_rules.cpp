@@ -61,7 +61,7 @@ void GameController::ComposeRoomView() {
     else
       base = tutorial ? "1S_NOISE" : "1S";
   } else if (d == "2N") {
-    switch (domeStat) {
+    switch (dome.domeStat) {
       case BEGINNING:
         base = "2N";
         break;
@@ -88,7 +88,7 @@ void GameController::ComposeRoomView() {
     }
   } else if (d == "2E") {
     base = SymbolDoorWall(d, eastDoorOpen, eastWindow, 4);
-    if (domeStat == BEGINNING) layerStr[2] = "2E_PRE";
+    if (dome.domeStat == BEGINNING) layerStr[2] = "2E_PRE";
   } else if (d == "2W") {
     base = SymbolDoorWall(d, westDoorOpen, westWindow, 4);
   } else if (d == "2S") {
@@ -130,39 +130,39 @@ void GameController::ComposeCloseUp() {
   } else if (s == "DOMEBASE") {
     if (GetItemStatus("EGG") == DISPOSED) base = "DOMEBASE_EGG";
   } else if (s == "CONSOLE") {
-    layerStr[2] = domeStat == DOME_OPEN ? "CONSOLE_LUMP7" : "CONSOLE_LUMP" + Num(gimmickTrigger);
+    layerStr[2] = dome.domeStat == DOME_OPEN ? "CONSOLE_LUMP7" : "CONSOLE_LUMP" + Num(gimmickTrigger);
   } else if (s == "SIGNSTONE") {
-    if (domeStat == BEGINNING) base = "SIGNSTONE_PRE";
+    if (dome.domeStat == BEGINNING) base = "SIGNSTONE_PRE";
   } else if (s == "SOUTHMACHINE") {
     if (cirGimmick) {
       base = GetItemStatus("CIR") == ORIGIN ? "SOUTHMACHINE_CORRECT_CIR" : "SOUTHMACHINE_CORRECT";
     } else {
       base = "SOUTHMACHINE_CIR";
       for (int b = 0; b < 7; ++b)
-        if (southButton[b]) layerStr[2 + b] = "SOUTHMACHINE_ON" + Num(b + 1);
+        if (south.southButton[b]) layerStr[2 + b] = "SOUTHMACHINE_ON" + Num(b + 1);
     }
   } else if (s == "SOUTHLEVER") {
     layerStr[2] = cirGimmick ? "SOUTHLEVER_NUM_CORRECT" : "SOUTHLEVER_NUM_BASIC";
   } else if (s == "SOUTHBUTTON") {
     if (GetItemStatus("CIR") == ORIGIN) base = "SOUTHBUTTON_CIR";
     for (int b = 0; b < 7; ++b)
-      if (southButton[b]) layerStr[2 + b] = "SOUTHBUTTON_ON" + Num(b + 1);
+      if (south.southButton[b]) layerStr[2 + b] = "SOUTHBUTTON_ON" + Num(b + 1);
   } else if (s == "EASTMACHINE") {
     if (GetItemStatus("TRI") == ORIGIN) base = "EASTMACHINE_TRI";
   } else if (s == "EASTBUTTON") {
-    if (nowQuestion || nowAnswer || nowResult) base = "EASTBUTTON_LEVERON";
+    if (east.nowQuestion || east.nowAnswer || east.nowResult) base = "EASTBUTTON_LEVERON";
     if (GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
   } else if (s == "WESTMACHINE" || s == "MATRIX") {
     // A piece's name carries its row before its column.
     int squ = GetItemStatus("SQU");
-    if (squ == ORIGIN || squ == PLACED1) layerStr[2] = s + "_SQU" + Num(squPointY) + Num(squPointX);
-    if (GetItemStatus("TRI") == PLACED1) layerStr[3] = s + "_TRI" + Num(triPointY) + Num(triPointX);
-    if (GetItemStatus("CIR") == PLACED1) layerStr[4] = s + "_CIR" + Num(cirPointY) + Num(cirPointX);
-    if (MeterShown(squDistance)) layerStr[5] = s + "_METER1" + Num(squDistance + 1);
-    if (MeterShown(triDistance)) layerStr[6] = s + "_METER2" + Num(triDistance + 1);
-    if (MeterShown(cirDistance)) layerStr[7] = s + "_METER3" + Num(cirDistance + 1);
+    if (squ == ORIGIN || squ == PLACED1) layerStr[2] = s + "_SQU" + Num(grid.squPointY) + Num(grid.squPointX);
+    if (GetItemStatus("TRI") == PLACED1) layerStr[3] = s + "_TRI" + Num(grid.triPointY) + Num(grid.triPointX);
+    if (GetItemStatus("CIR") == PLACED1) layerStr[4] = s + "_CIR" + Num(grid.cirPointY) + Num(grid.cirPointX);
+    if (MeterShown(grid.squDistance)) layerStr[5] = s + "_METER1" + Num(grid.squDistance + 1);
+    if (MeterShown(grid.triDistance)) layerStr[6] = s + "_METER2" + Num(grid.triDistance + 1);
+    if (MeterShown(grid.cirDistance)) layerStr[7] = s + "_METER3" + Num(grid.cirDistance + 1);
   } else if (s == "METER1" || s == "METER2" || s == "METER3") {
-    int distance = s == "METER1" ? squDistance : s == "METER2" ? triDistance : cirDistance;
+    int distance = s == "METER1" ? grid.squDistance : s == "METER2" ? grid.triDistance : grid.cirDistance;
     base = MeterShown(distance) ? "METER" + Num(distance + 1) : "METER";
   }
 }

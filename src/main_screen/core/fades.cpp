@@ -13,21 +13,16 @@ Sequence GameController::FadeIn(float intervalTime, float excecuteTime, bool sho
     fadingSprite->Put("ETC/GRAY20");
   }
   if (shortCut) Run(ShortCuts(excecuteTime));
-  const int fade = ++maskFade;
   time = excecuteTime;
   fadetime = excecuteTime;
   fadingAlpha = 1;
   ApplyMaskAlpha();
   co_await Wait{intervalTime};
 
-  // Ends on the first frame below 0, which shows as transparent, or when a
-  // later fade has taken the mask over.
-  while (fadingAlpha >= 0 && maskFade == fade) {
-    time -= sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / fadetime;
-    ApplyMaskAlpha();
-  }
+  // Ends on the first frame below 0, which shows as transparent, unless a
+  // later fade takes the mask over and stops this one (maskFade).
+  auto show = [this](float) { ApplyMaskAlpha(); };
+  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Falling, show);
 }
 
 Sequence GameController::ShortCuts(float excecuteTime) {

@@ -129,12 +129,7 @@ void GameController::Start() {
   SwitchButtons(true);
   ClearSelectedItemBox();
 
-  triX = 4;
-  triY = 3;
-  cirX = 2;
-  cirY = 2;
-  squX = 5;
-  squY = 4;
+  grid.SetTargets();
   itemBoxPage = true;
   DistanceCheck();
 
@@ -151,10 +146,8 @@ void GameController::Start() {
 
   watchedAD = false;
   tipsError = false;
-  nowQuestion = false;
-  nowAnswer = false;
+  east.Abandon();
   sceneLook = false;
-  nowResult = false;
   gimmickTrigger = 0;
   eastWindow = 0;
   westWindow = 0;
@@ -179,7 +172,7 @@ void GameController::SwitchButtons(bool bl) {
   for (Button* b : {turnRightButton, turnLeftButton, goBackButton, informationButton}) b->SetShown(bl);
   for (ItemBox& box : itemBox) box.button->SetShown(bl);
   // No hints once the dome has drained.
-  tipsButton->SetShown(bl && domeStat < LIQUID_OFF);
+  tipsButton->SetShown(bl && dome.domeStat < LIQUID_OFF);
 }
 
 void GameController::SetSound() {

@@ -1,8 +1,10 @@
 // The controller of the main play screen "Main": the whole state of a game in
-// progress as plain fields, and its operations. The operations live in files by
+// progress as plain fields (each machine's in a plain record of its own,
+// core/machine_states.h), and its operations. The operations live in files by
 // concern:
 //   core/         start-up and buttons, composition and its rules, navigation,
-//                 touch regions, fades, tutorial
+//                 touch regions and the tappable ones of the view, fades,
+//                 tutorial
 //   interactions/ the tap dispatch (item view, room views, symbol doors,
 //                 close-ups) and the four machines of room 2
 //   progress/     saved state, inventory, animation sequences, hints, passage
@@ -16,6 +18,7 @@
 #include "common/screen_controller.h"
 #include "common/touch.h"
 #include "main_screen/core/item.h"
+#include "main_screen/core/machine_states.h"
 
 namespace dome {
 
@@ -31,7 +34,7 @@ class GameController : public ScreenController {
   // Tutorial level.
   static constexpr int LEFT_RIGHT = 0, TOWARD_BOX = 1, GET_REDKEY = 2, SELECT_REDKEY = 3, BOX_OPEN = 4,
                        ITEM_MODE = 5, HINT_MODE = 6, GO_DIRECTION = 7, FINISHED_TUTORIAL = 8;
-  // Answer sequences of the east button question.
+  // Answer sequences of the east button question: button digits ended by '0'.
   static constexpr const char* PBM_LIST1 = "131130";
   static constexpr const char* PBM_LIST2 = "3636250";
   static constexpr const char* PBM_LIST3 = "65324410";
@@ -60,8 +63,11 @@ class GameController : public ScreenController {
   void ApplyMaskAlpha();      // the mask's white tint with fadingAlpha
 
   // ---- core/tutorial.cpp ----
-  void ChooseTutorialOverlay();  // step 3 of SetScene
-  // Step 2 of the go-back handler; true when it ends the handler.
+  // The tutorial's instruction for layer 11, chosen before the view's own
+  // pictures; it may also raise the level once the red key is selected.
+  void ChooseTutorialOverlay();
+  // The go-back button during the tutorial, before its usual work; true when
+  // the press ends there.
   bool TutorialGoBack();
   Sequence FinishedTutorialAnime();
 
@@ -75,10 +81,19 @@ class GameController : public ScreenController {
   // An opened door of room 2 swings shut (turning away, back in a room view, at start).
   void CloseOpenedDoors();
 
-  // ---- core/touch_regions.cpp ----
+  // ---- core/region_fields.cpp ----
   void SetPos();
 
+  // ---- core/tappable_regions.cpp ----
+  // The view whose dispatch takes the next tap: the item shown in the item
+  // view ("KEY1"), else the close-up ("CABINET"), else the wall ("1N"); the
+  // names of the region table's view column.
+  std::string_view ViewName() const;
+  std::vector<TappableRegion> TappableRegions() const override;
+
   // ---- core/fades.cpp ----
+  // intervalTime: how long the opaque mask holds; excecuteTime (sic): how long
+  // the fade then takes; shortCut: input comes back half-way through it.
   Sequence FadeIn(float intervalTime, float excecuteTime, bool shortCut);
   Sequence ShortCuts(float excecuteTime);
   Sequence MomentAnime(std::string SceneName, float tm);
@@ -94,20 +109,20 @@ class GameController : public ScreenController {
   void ClosingStep();
 
   // ---- interactions/matrix.cpp (west machine) ----
-  bool MatrixRules();  // block 18, "MATRIX"
+  bool MatrixRules();  // the taps of the close-up "MATRIX"
   void matrixCheck(int tapPointX, int tapPointY);
   bool DistanceCheck();
   Sequence WestSuccessAnime();
 
   // ---- interactions/console.cpp (console and dome) ----
-  bool ConsoleRules();  // block 15, "CONSOLE"
+  bool ConsoleRules();  // the taps of the close-up "CONSOLE"
   bool CheckConsole(int leverNum);
   Sequence CheckConsoleNext(bool correctNum);
   Sequence ConsoleSuccessAnime();
   Sequence DomeLumpAnime(int num);
 
   // ---- interactions/east_buttons.cpp (east machine) ----
-  bool EastButtonRules();  // block 17, "EASTBUTTON"
+  bool EastButtonRules();  // the taps of the close-up "EASTBUTTON"
   Sequence EastQuestion();
   Sequence EastButtonPush(int buttonNum);
   void CheckAnswer(const std::string& buttonNum);
@@ -115,8 +130,10 @@ class GameController : public ScreenController {
   Sequence ResultFail();
 
   // ---- interactions/south_machine.cpp (south machine and sign stone) ----
-  bool SouthButtonRules();  // after the face moves of block 16, "SOUTHBUTTON"
-  bool SouthLeverRules();   // "SOUTHLEVER"
+  // The taps of the close-ups "SOUTHBUTTON" and "SOUTHLEVER", after the moves
+  // between the machine's faces have seen the same release.
+  bool SouthButtonRules();
+  bool SouthLeverRules();
   void CheckWater();
   Sequence SouthLeverAnime();
   Sequence SignStoneAnime();
@@ -169,28 +186,28 @@ class GameController : public ScreenController {
   Sequence GoInfo();
 
   // ---- progress/passage.cpp ----
-  Sequence GoDesert();
-  Sequence EndAnime();
+  Sequence GoDesert();  // through the hole behind the cabinet into room 2
+  Sequence EndAnime();  // out through the opened dome to the ending
 
   // Starts a timed sequence of this screen (the first step runs at once).
-  void Run(Sequence s) { StartSequence(std::move(s)); }
+  SequenceHandle Run(Sequence s) { return StartSequence(std::move(s)); }
 
   // ================= State =================
   Touch touch;
 
   // View state.
-  std::string directionName = "1N";
-  std::string sceneName = "BLANK";
-  std::string hotItemName = "BLANK";
-  std::string currentItemName = "BLANK";
-  bool disabledUI = false;
-  bool itemMode = false;
-  bool gotItem = false;
-  bool japanMode = false;
-  bool buttonStat = false;
-  int chapterNum = 0;
-  int tipsNum = 0;
-  bool itemBoxPage = true;
+  std::string directionName = "1N";       // room digit and wall letter: "1N" .. "2W"
+  std::string sceneName = "BLANK";        // the close-up shown; "BLANK" for the room view
+  std::string hotItemName = "BLANK";      // the item selected in the item boxes
+  std::string currentItemName = "BLANK";  // the item shown enlarged in the item view
+  bool disabledUI = false;                // input blocked: taps and buttons are ignored
+  bool itemMode = false;                  // the item view is shown over the view
+  bool gotItem = false;                   // the next composition plays the get-item sound
+  bool japanMode = false;                 // Japanese pictures; English when false
+  bool buttonStat = false;                // the last value given to SwitchButtons
+  int chapterNum = 0;                     // 0 no game, 1 a game in progress, 2 ended
+  int tipsNum = 0;                        // the hint picture to show on the hints screen
+  bool itemBoxPage = true;                // the item boxes show their first page
 
   // Screen elements (found on the stage at start-up).
   Button* turnRightButton = nullptr;
@@ -206,20 +223,20 @@ class GameController : public ScreenController {
   std::array<Holder*, 12> layerSprite{};
   std::array<ItemBox, 7> itemBox{};  // itemBox1 .. itemBox7
 
-  std::vector<Item> item;
-  std::vector<Item> ownItem;
-  Item blankItem;
-  Item leftArrow;
+  std::vector<Item> item;     // every item of the game with its status
+  std::vector<Item> ownItem;  // what the item boxes show, in order (rebuilt by the inventory)
+  Item blankItem;             // an empty box
+  Item leftArrow;             // the paging arrows of the item boxes
   Item rightArrow;
 
-  // Fades.
-  float fadingAlpha = 0;
-  float time = 0;
-  float fadetime = 0;
-  // Which fade drives the mask: each one that starts takes it over, and an
-  // earlier one stops. Two fades sharing `time` would otherwise hold each other
+  // Fades of the mask, shared by whichever fade runs.
+  float fadingAlpha = 0;  // the mask's opacity
+  float time = 0;         // time into the fade (rising) or left of it (falling), seconds
+  float fadetime = 0;     // the fade's whole length, seconds
+  // The FadeIn that drives the mask: every fade that starts takes the mask over
+  // and stops it. Two fades sharing `time` would otherwise hold each other
   // still forever with input blocked (a passage tapped during the entry fade).
-  int maskFade = 0;
+  SequenceHandle maskFade;
 
   // Advertising.
   std::unique_ptr<RewardedAd> rewardedAd;
@@ -235,51 +252,49 @@ class GameController : public ScreenController {
   std::string sceneStock4 = "BLANK";
 
   // View flags and counters.
+  // The close-up shows its other picture: the bed lifted ("BED_UP"), the photo
+  // seen through the glass ("PHOTOUP"). Turning and going back clear it.
   bool sceneLook = false;
+  // How far the sequence of taps in hand has come: the symbol doors, the
+  // cabinet drawers and the console levers all count in this one field, so a
+  // count left by one is seen by the next (the console shows it as lamps).
   int gimmickTrigger = 0;
-  bool entryFlag = false;
-  bool fadeFlag = false;
-  bool watchedAD = false;
-  bool tipsError = false;
+  bool entryFlag = false;   // the next composition fades in from grey (saved)
+  bool fadeFlag = false;    // the next composition fades in quickly, input back early
+  bool watchedAD = false;   // the rewarded advertisement has paid out
+  bool tipsError = false;   // no advertisement could be shown; the dialog says so
+  // Countdown of the blinking of a success or failure picture (west machine,
+  // console, east panel); going back and start-up reset it.
   int num0 = 0;
 
   // Progress.
-  int doorOpen = DOOR_LOCKED;
-  int southDoorOpen = DOOR_LOCKED;
+  int doorOpen = DOOR_LOCKED;       // the north door of room 1
+  int southDoorOpen = DOOR_LOCKED;  // the three symbol doors of room 2
   int eastDoorOpen = DOOR_LOCKED;
   int westDoorOpen = DOOR_LOCKED;
-  int domeStat = BEGINNING;
-  int upperKnob = 0;
+  int upperKnob = 0;                // the chest's two dials, 0 .. 11
   int lowerKnob = 0;
-  bool holeOpen = false;
+  bool holeOpen = false;            // the cabinet has moved aside: the way to room 2
   bool boxOpen = false;
-  bool watchPhoto = false;
-  bool watchDoor = false;
+  bool watchPhoto = false;          // the photo has been seen through the glass
+  bool watchDoor = false;           // the sign of the opened door has been seen
+  // The machines of room 2 solved ("gimmick": a machine), named after a piece:
+  // the south machine gives the circle, the east one the triangle, and the
+  // west grid is solved with all three pieces on their cells.
   bool cirGimmick = false;
   bool triGimmick = false;
   bool squGimmick = false;
-  int triPointX = 0, triPointY = 0;
-  int cirPointX = 0, cirPointY = 0;
-  int squPointX = 1, squPointY = 1;
-  int triX = 4, triY = 3;
-  int cirX = 2, cirY = 2;
-  int squX = 5, squY = 4;
-  int triDistance = 10, cirDistance = 10, squDistance = 10;
-  bool nowQuestion = false;
-  bool nowAnswer = false;
-  bool nowResult = false;
-  std::string nowPBM = "0";
-  int nowPBMNum = 0;
-  int nowPBMButton = 0;
   int tutorialLevel = LEFT_RIGHT;
-  int eastCount = 0;
+  // Windows lit on each symbol door by the taps of its sequence so far.
   int eastWindow = 0, westWindow = 0, southWindow = 0;
-  int lumpStat = 0;
-  int volWater1 = 0, volWater2 = 0;
-  float movePitch = 0.05f;
-  float movePitchQuestion = 0.3f;
-  std::array<bool, 6> keyBtn{};       // keyBtn0 .. keyBtn5
-  std::array<bool, 7> southButton{};  // southButton0 .. southButton6
+  float movePitch = 0.05f;          // seconds per frame of the twenty-frame pictures
+  std::array<bool, 6> keyBtn{};     // keyBtn0 .. keyBtn5: the first key half's buttons, pressed
+
+  // The machines (core/machine_states.h).
+  EastQuestionState east;
+  GridState grid;
+  SouthMachineState south;
+  DomeState dome;
 
   // Sounds, in the order of the screen's sound list (see SetSound).
   std::vector<std::unique_ptr<SoundSource>> soundList;
@@ -311,7 +326,9 @@ class GameController : public ScreenController {
   SoundSource* closeDoorSound = nullptr;
   SoundSource* lockedSound = nullptr;
 
-  // Touch regions (core/touch_regions.cpp).
+  // Touch regions (core/touch_regions.cpp holds their rectangles). Two names
+  // are odd: lumpPos is the floor lamp of "1W" (its close-up "LUMP"), and
+  // chestlowerGetPos keeps its small l.
   TouchPoint allPos, doorPos, planterPos, bedPos, boxPos, redkeyPos, sofaPos, underSofaPos, lumpPos, chestPos;
   TouchPoint underChestPos, fromUnderChestPos, cabinetPos, underCabinetPos, plantsPos, cabinet1Pos;
   TouchPoint cabinet2Pos, cabinet3Pos, cabinet4Pos, cabinet5Pos, cabinet6Pos, cabinet7Pos, cabinet8Pos;

@@ -60,17 +60,14 @@ void GameController::OnGoBackButtonClicked() {
     currentItemName = "BLANK";
     ClearSelectedItemBox();
   } else {
+    // Leaving the cabinet or the east panel drops the count of taps in hand;
+    // leaving the panel also abandons its question and shows the buttons the
+    // question hid.
     if (sceneName == "CABINET") gimmickTrigger = 0;
     if (sceneName == "EASTBUTTON") {
-      // Abandons the east question.
-      nowQuestion = false;
-      nowAnswer = false;
-      nowResult = false;
+      east.Abandon();
       gimmickTrigger = 0;
       SwitchButtons(true);
-      nowPBM = "0";
-      nowPBMNum = 0;
-      nowPBMButton = 0;
     }
     sceneName = sceneStock1;
     sceneStock1 = sceneStock2;
@@ -88,21 +85,14 @@ void GameController::OnGoBackButtonClicked() {
     southWindow = 0;
     // A lamp of the dome lights on the first return to a room after its
     // machine was solved; the lamp sequence composes the view itself.
-    int lamp = 0;
-    if (cirGimmick && lumpStat == 0)
-      lamp = 1;
-    else if (triGimmick && lumpStat == 1)
-      lamp = 2;
-    else if (squGimmick && lumpStat == 2)
-      lamp = 3;
-    if (lamp != 0) {
-      lumpStat = lamp;
+    if (int lamp = dome.LampDue(cirGimmick, triGimmick, squGimmick); lamp != 0) {
+      dome.lumpStat = lamp;
       Run(DomeLumpAnime(lamp));
       return;
     }
   }
 
-  if (domeStat == PUT_EGG && directionName == "2N") Run(DomeCloseAnime());
+  if (dome.domeStat == PUT_EGG && directionName == "2N") Run(DomeCloseAnime());
   searchSound->Play();
   SetScene();
 }

@@ -2,131 +2,159 @@
 
 #include <array>
 
-#include "main_screen/core/game_controller.h"
-
 namespace dome {
 
 namespace {
 
-// start x, start y, end x, end y; a few reach past the top edge on purpose.
-constexpr std::array<RegionEntry, 109> kRegions{{
-    {"allPos", &GameController::allPos, 0, 400, 720, 1280},
-    {"doorPos", &GameController::doorPos, 230, 700, 490, 1080},
-    {"planterPos", &GameController::planterPos, 50, 700, 230, 960},
-    {"bedPos", &GameController::bedPos, 120, 690, 600, 950},
-    {"boxPos", &GameController::boxPos, 240, 690, 480, 1010},
-    {"redkeyPos", &GameController::redkeyPos, 480, 690, 610, 860},
-    {"sofaPos", &GameController::sofaPos, 230, 720, 490, 940},
-    {"underSofaPos", &GameController::underSofaPos, 230, 670, 490, 720},
-    {"lumpPos", &GameController::lumpPos, 120, 670, 230, 1120},
-    {"chestPos", &GameController::chestPos, 490, 720, 650, 920},
-    {"underChestPos", &GameController::underChestPos, 490, 670, 650, 720},
-    {"fromUnderChestPos", &GameController::fromUnderChestPos, 120, 940, 600, 1280},
-    {"cabinetPos", &GameController::cabinetPos, 210, 730, 510, 1040},
-    {"underCabinetPos", &GameController::underCabinetPos, 210, 670, 510, 730},
-    {"plantsPos", &GameController::plantsPos, 210, 1040, 510, 1320},
-    {"cabinet1Pos", &GameController::cabinet1Pos, 60, 935, 360, 1080},
-    {"cabinet2Pos", &GameController::cabinet2Pos, 60, 790, 360, 935},
-    {"cabinet3Pos", &GameController::cabinet3Pos, 60, 640, 360, 790},
-    {"cabinet4Pos", &GameController::cabinet4Pos, 60, 495, 360, 640},
-    {"cabinet5Pos", &GameController::cabinet5Pos, 360, 935, 660, 1080},
-    {"cabinet6Pos", &GameController::cabinet6Pos, 360, 790, 660, 935},
-    {"cabinet7Pos", &GameController::cabinet7Pos, 360, 640, 660, 790},
-    {"cabinet8Pos", &GameController::cabinet8Pos, 360, 495, 660, 640},
-    {"cabinetPlantsPos", &GameController::cabinetPlantsPos, 130, 1080, 590, 1250},
-    {"cabinetUnderPos", &GameController::cabinetUnderPos, 60, 400, 660, 495},
-    {"upperClosePos", &GameController::upperClosePos, 50, 690, 670, 860},
-    {"lowerClosePos", &GameController::lowerClosePos, 50, 600, 670, 740},
-    {"key1GetPos", &GameController::key1GetPos, 140, 740, 580, 930},
-    {"keyBtn0Pos", &GameController::keyBtn0Pos, 280, 980, 440, 1150},
-    {"keyBtn1Pos", &GameController::keyBtn1Pos, 440, 900, 580, 1050},
-    {"keyBtn2Pos", &GameController::keyBtn2Pos, 440, 750, 580, 900},
-    {"keyBtn3Pos", &GameController::keyBtn3Pos, 280, 650, 440, 820},
-    {"keyBtn4Pos", &GameController::keyBtn4Pos, 140, 750, 280, 900},
-    {"keyBtn5Pos", &GameController::keyBtn5Pos, 140, 900, 280, 1050},
-    {"chestUpperPos", &GameController::chestUpperPos, 110, 790, 610, 1020},
-    {"toChestUpperPos", &GameController::toChestUpperPos, 0, 400, 720, 600},
-    {"toLowerPos", &GameController::toLowerPos, 0, 400, 720, 520},
-    {"toUpperPos", &GameController::toUpperPos, 120, 1160, 600, 1280},
-    {"chestLowerPos", &GameController::chestLowerPos, 110, 560, 610, 790},
-    {"chestUnderPos", &GameController::chestUnderPos, 110, 400, 610, 560},
-    {"chestTopPos", &GameController::chestTopPos, 110, 1020, 610, 1280},
-    {"chestKnobPos", &GameController::chestKnobPos, 240, 700, 480, 980},
-    {"photoPos", &GameController::photoPos, 70, 700, 280, 890},
-    {"photoUpPos", &GameController::photoUpPos, 510, 800, 610, 900},
-    {"chestUpperGetPos", &GameController::chestUpperGetPos, 100, 870, 620, 1030},
-    {"chestlowerGetPos", &GameController::chestlowerGetPos, 100, 700, 620, 870},
-    {"chestUpperClosePos", &GameController::chestUpperClosePos, 0, 660, 720, 870},
-    {"chestLowerClosePos", &GameController::chestLowerClosePos, 100, 520, 620, 700},
-    {"pillowUpPos", &GameController::pillowUpPos, 0, 750, 220, 1020},
-    {"doorSignPos", &GameController::doorSignPos, 530, 660, 630, 820},
-    {"holePos", &GameController::holePos, 280, 730, 440, 940},
-    {"symbolDoorPos", &GameController::symbolDoorPos, 180, 500, 540, 1120},
-    {"signStonePos", &GameController::signStonePos, 0, 470, 180, 710},
-    {"domePos", &GameController::domePos, 170, 460, 550, 1200},
-    {"consolePos", &GameController::consolePos, 0, 460, 170, 650},
-    {"lever1Pos", &GameController::lever1Pos, 90, 660, 270, 1010},
-    {"lever2Pos", &GameController::lever2Pos, 270, 660, 450, 1010},
-    {"lever3Pos", &GameController::lever3Pos, 450, 660, 630, 1010},
-    {"eggPointPos", &GameController::eggPointPos, 250, 750, 470, 920},
-    {"southButtonPos", &GameController::southButtonPos, 200, 630, 520, 860},
-    {"southLeverPos", &GameController::southLeverPos, 200, 860, 520, 1240},
-    {"southBottomPos", &GameController::southBottomPos, 200, 400, 520, 630},
-    {"southBottomRightPos", &GameController::southBottomRightPos, 520, 400, 720, 630},
-    {"southBottomLeftPos", &GameController::southBottomLeftPos, 0, 400, 200, 630},
-    {"southButton1Pos", &GameController::southButton1Pos, 110, 710, 210, 780},
-    {"southButton2Pos", &GameController::southButton2Pos, 310, 710, 410, 780},
-    {"southButton3Pos", &GameController::southButton3Pos, 510, 710, 610, 780},
-    {"southButton4Pos", &GameController::southButton4Pos, 170, 850, 300, 920},
-    {"southButton5Pos", &GameController::southButton5Pos, 420, 850, 550, 920},
-    {"southButton6Pos", &GameController::southButton6Pos, 40, 780, 130, 850},
-    {"southButton7Pos", &GameController::southButton7Pos, 590, 780, 680, 850},
-    {"southSocketPos", &GameController::southSocketPos, 300, 800, 420, 920},
-    {"southLeverOnPos", &GameController::southLeverOnPos, 270, 640, 450, 820},
-    {"southBtnLeverPos", &GameController::southBtnLeverPos, 120, 1100, 600, 1280},
-    {"southLeverBtnPos", &GameController::southLeverBtnPos, 0, 400, 720, 500},
-    {"southButtonBottomPos", &GameController::southButtonBottomPos, 0, 400, 720, 520},
-    {"southBtmBtnPos", &GameController::southBtmBtnPos, 120, 1180, 600, 1280},
-    {"southLeftPos", &GameController::southLeftPos, 0, 400, 120, 1200},
-    {"southRightPos", &GameController::southRightPos, 600, 400, 720, 1200},
-    {"eastButtonPos", &GameController::eastButtonPos, 100, 510, 620, 1130},
-    {"eastButton1Pos", &GameController::eastButton1Pos, 360, 990, 680, 1215},
-    {"eastButton2Pos", &GameController::eastButton2Pos, 540, 710, 720, 990},
-    {"eastButton3Pos", &GameController::eastButton3Pos, 360, 445, 720, 675},
-    {"eastButton4Pos", &GameController::eastButton4Pos, 0, 445, 360, 675},
-    {"eastButton5Pos", &GameController::eastButton5Pos, 0, 710, 180, 990},
-    {"eastButton6Pos", &GameController::eastButton6Pos, 40, 990, 360, 1215},
-    {"eastButton1_2Pos", &GameController::eastButton1_2Pos, 360, 925, 535, 1280},
-    {"eastButton2_2Pos", &GameController::eastButton2_2Pos, 420, 780, 720, 920},
-    {"eastButton3_2Pos", &GameController::eastButton3_2Pos, 360, 400, 540, 770},
-    {"eastButton4_2Pos", &GameController::eastButton4_2Pos, 180, 400, 360, 770},
-    {"eastButton5_2Pos", &GameController::eastButton5_2Pos, 0, 780, 300, 920},
-    {"eastButton6_2Pos", &GameController::eastButton6_2Pos, 185, 925, 360, 1280},
-    {"eastLeverPos", &GameController::eastLeverPos, 320, 670, 400, 800},
-    {"eastSocketPos", &GameController::eastSocketPos, 310, 800, 410, 900},
-    {"matrixPos", &GameController::matrixPos, 120, 600, 600, 1160},
-    {"matrixY1Pos", &GameController::matrixY1Pos, 70, 960, 650, 1070},
-    {"matrixY2Pos", &GameController::matrixY2Pos, 70, 840, 650, 960},
-    {"matrixY3Pos", &GameController::matrixY3Pos, 70, 730, 650, 840},
-    {"matrixY4Pos", &GameController::matrixY4Pos, 70, 610, 650, 730},
-    {"matrixY5Pos", &GameController::matrixY5Pos, 70, 485, 650, 610},
-    {"matrixT1Pos", &GameController::matrixT1Pos, 70, 485, 190, 1070},
-    {"matrixT2Pos", &GameController::matrixT2Pos, 190, 485, 300, 1070},
-    {"matrixT3Pos", &GameController::matrixT3Pos, 300, 485, 420, 1070},
-    {"matrixT4Pos", &GameController::matrixT4Pos, 420, 485, 530, 1070},
-    {"matrixT5Pos", &GameController::matrixT5Pos, 530, 485, 650, 1070},
-    {"meter1Pos", &GameController::meter1Pos, 80, 1130, 260, 1210},
-    {"meter2Pos", &GameController::meter2Pos, 260, 1130, 460, 1210},
-    {"meter3Pos", &GameController::meter3Pos, 460, 1130, 640, 1210},
-    {"allMatrixPos", &GameController::allMatrixPos, 70, 485, 650, 1070},
+// start x, start y, end x, end y, the views; a few reach past the top edge on
+// purpose.
+constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
+    {"allPos", 0, 400, 720, 1280, ""},
+    {"doorPos", 230, 700, 490, 1080, "1N"},
+    {"planterPos", 50, 700, 230, 960, "1N"},
+    {"bedPos", 120, 690, 600, 950, "1E"},
+    {"boxPos", 240, 690, 480, 1010, "BOX"},
+    {"redkeyPos", 480, 690, 610, 860, "BOX"},
+    {"sofaPos", 230, 720, 490, 940, "1W"},
+    {"underSofaPos", 230, 670, 490, 720, "1W"},
+    {"lumpPos", 120, 670, 230, 1120, "1W"},
+    {"chestPos", 490, 720, 650, 920, "1W"},
+    {"underChestPos", 490, 670, 650, 720, "1W"},
+    {"fromUnderChestPos", 120, 940, 600, 1280, "UNDERCHEST"},
+    {"cabinetPos", 210, 730, 510, 1040, "1S", RegionGate::CabinetInPlace},
+    {"underCabinetPos", 210, 670, 510, 730, "1S", RegionGate::CabinetInPlace},
+    {"plantsPos", 210, 1040, 510, 1320, "1S", RegionGate::CabinetInPlace},
+    {"cabinet1Pos", 60, 935, 360, 1080, "CABINET"},
+    {"cabinet2Pos", 60, 790, 360, 935, "CABINET"},
+    {"cabinet3Pos", 60, 640, 360, 790, "CABINET"},
+    {"cabinet4Pos", 60, 495, 360, 640, "CABINET"},
+    {"cabinet5Pos", 360, 935, 660, 1080, "CABINET"},
+    {"cabinet6Pos", 360, 790, 660, 935, "CABINET"},
+    {"cabinet7Pos", 360, 640, 660, 790, "CABINET"},
+    {"cabinet8Pos", 360, 495, 660, 640, "CABINET"},
+    {"cabinetPlantsPos", 130, 1080, 590, 1250, "CABINET"},
+    {"cabinetUnderPos", 60, 400, 660, 495, "CABINET"},
+    {"upperClosePos", 50, 690, 670, 860, "CABINETOPEN_UL1 CABINETOPEN_LL1 CABINETOPEN_UR1 CABINETOPEN_LR1"},
+    {"lowerClosePos", 50, 600, 670, 740, "CABINETOPEN_UL2 CABINETOPEN_LL2 CABINETOPEN_UR2 CABINETOPEN_LR2"},
+    {"key1GetPos", 140, 740, 580, 930, "CABINETOPEN_UR2"},
+    {"keyBtn0Pos", 280, 980, 440, 1150, "KEY1"},
+    {"keyBtn1Pos", 440, 900, 580, 1050, "KEY1"},
+    {"keyBtn2Pos", 440, 750, 580, 900, "KEY1"},
+    {"keyBtn3Pos", 280, 650, 440, 820, "KEY1"},
+    {"keyBtn4Pos", 140, 750, 280, 900, "KEY1"},
+    {"keyBtn5Pos", 140, 900, 280, 1050, "KEY1"},
+    {"chestUpperPos", 110, 790, 610, 1020, "CHEST"},
+    {"toChestUpperPos", 0, 400, 720, 600, "CHEST_TOP"},
+    {"toLowerPos", 0, 400, 720, 520, "CHEST_UPPER"},
+    {"toUpperPos", 120, 1160, 600, 1280, "CHEST_LOWER"},
+    {"chestLowerPos", 110, 560, 610, 790, "CHEST"},
+    {"chestUnderPos", 110, 400, 610, 560, "CHEST"},
+    {"chestTopPos", 110, 1020, 610, 1280, "CHEST"},
+    {"chestKnobPos", 240, 700, 480, 980, "CHEST_UPPER CHEST_LOWER"},
+    {"photoPos", 70, 700, 280, 890, "CHEST_TOP"},
+    {"photoUpPos", 510, 800, 610, 900, "PHOTOFRAME"},
+    {"chestUpperGetPos", 100, 870, 620, 1030, "CHESTOPEN_UPPER"},
+    {"chestlowerGetPos", 100, 700, 620, 870, "CHESTOPEN_LOWER"},
+    {"chestUpperClosePos", 0, 660, 720, 870, "CHESTOPEN_UPPER"},
+    {"chestLowerClosePos", 100, 520, 620, 700, "CHESTOPEN_LOWER"},
+    {"pillowUpPos", 0, 750, 220, 1020, "BED"},
+    {"doorSignPos", 530, 660, 630, 820, "1N", RegionGate::DoorWideOpen},
+    {"holePos", 280, 730, 440, 940, "1S", RegionGate::CabinetMoved},
+    {"symbolDoorPos", 180, 500, 540, 1120, "2E 2W 2S"},
+    {"signStonePos", 0, 470, 180, 710, "2E"},
+    {"domePos", 170, 460, 550, 1200, "2N"},
+    {"consolePos", 0, 460, 170, 650, "2N"},
+    {"lever1Pos", 90, 660, 270, 1010, "CONSOLE"},
+    {"lever2Pos", 270, 660, 450, 1010, "CONSOLE"},
+    {"lever3Pos", 450, 660, 630, 1010, "CONSOLE"},
+    {"eggPointPos", 250, 750, 470, 920, "DOMEBASE"},
+    {"southButtonPos", 200, 630, 520, 860, "SOUTHMACHINE"},
+    {"southLeverPos", 200, 860, 520, 1240, "SOUTHMACHINE"},
+    {"southBottomPos", 200, 400, 520, 630, "SOUTHMACHINE"},
+    {"southBottomRightPos", 520, 400, 720, 630, "SOUTHMACHINE"},
+    {"southBottomLeftPos", 0, 400, 200, 630, "SOUTHMACHINE"},
+    {"southButton1Pos", 110, 710, 210, 780, "SOUTHBUTTON"},
+    {"southButton2Pos", 310, 710, 410, 780, "SOUTHBUTTON"},
+    {"southButton3Pos", 510, 710, 610, 780, "SOUTHBUTTON"},
+    {"southButton4Pos", 170, 850, 300, 920, "SOUTHBUTTON"},
+    {"southButton5Pos", 420, 850, 550, 920, "SOUTHBUTTON"},
+    {"southButton6Pos", 40, 780, 130, 850, "SOUTHBUTTON"},
+    {"southButton7Pos", 590, 780, 680, 850, "SOUTHBUTTON"},
+    {"southSocketPos", 300, 800, 420, 920, "SOUTHBUTTON"},
+    {"southLeverOnPos", 270, 640, 450, 820, "SOUTHLEVER"},
+    {"southBtnLeverPos", 120, 1100, 600, 1280, "SOUTHBUTTON"},
+    {"southLeverBtnPos", 0, 400, 720, 500, "SOUTHLEVER"},
+    {"southButtonBottomPos", 0, 400, 720, 520, "SOUTHBUTTON"},
+    {"southBtmBtnPos", 120, 1180, 600, 1280, "SOUTHBOTTOM"},
+    {"southLeftPos", 0, 400, 120, 1200, "SOUTHBOTTOM SOUTHBOTTOM_R"},
+    {"southRightPos", 600, 400, 720, 1200, "SOUTHBOTTOM SOUTHBOTTOM_L"},
+    {"eastButtonPos", 100, 510, 620, 1130, "EASTMACHINE"},
+    {"eastButton1Pos", 360, 990, 680, 1215, "EASTBUTTON"},
+    {"eastButton2Pos", 540, 710, 720, 990, "EASTBUTTON"},
+    {"eastButton3Pos", 360, 445, 720, 675, "EASTBUTTON"},
+    {"eastButton4Pos", 0, 445, 360, 675, "EASTBUTTON"},
+    {"eastButton5Pos", 0, 710, 180, 990, "EASTBUTTON"},
+    {"eastButton6Pos", 40, 990, 360, 1215, "EASTBUTTON"},
+    {"eastButton1_2Pos", 360, 925, 535, 1280, "EASTBUTTON"},
+    {"eastButton2_2Pos", 420, 780, 720, 920, "EASTBUTTON"},
+    {"eastButton3_2Pos", 360, 400, 540, 770, "EASTBUTTON"},
+    {"eastButton4_2Pos", 180, 400, 360, 770, "EASTBUTTON"},
+    {"eastButton5_2Pos", 0, 780, 300, 920, "EASTBUTTON"},
+    {"eastButton6_2Pos", 185, 925, 360, 1280, "EASTBUTTON"},
+    {"eastLeverPos", 320, 670, 400, 800, "EASTBUTTON"},
+    {"eastSocketPos", 310, 800, 410, 900, "EASTBUTTON"},
+    {"matrixPos", 120, 600, 600, 1160, "WESTMACHINE"},
+    {"matrixY1Pos", 70, 960, 650, 1070, "MATRIX"},
+    {"matrixY2Pos", 70, 840, 650, 960, "MATRIX"},
+    {"matrixY3Pos", 70, 730, 650, 840, "MATRIX"},
+    {"matrixY4Pos", 70, 610, 650, 730, "MATRIX"},
+    {"matrixY5Pos", 70, 485, 650, 610, "MATRIX"},
+    {"matrixT1Pos", 70, 485, 190, 1070, "MATRIX"},
+    {"matrixT2Pos", 190, 485, 300, 1070, "MATRIX"},
+    {"matrixT3Pos", 300, 485, 420, 1070, "MATRIX"},
+    {"matrixT4Pos", 420, 485, 530, 1070, "MATRIX"},
+    {"matrixT5Pos", 530, 485, 650, 1070, "MATRIX"},
+    {"meter1Pos", 80, 1130, 260, 1210, "MATRIX"},
+    {"meter2Pos", 260, 1130, 460, 1210, "MATRIX"},
+    {"meter3Pos", 460, 1130, 640, 1210, "MATRIX"},
+    {"allMatrixPos", 70, 485, 650, 1070, "MATRIX"},
 }};
 
 }  // namespace
 
 std::span<const RegionEntry> MainRegions() { return kRegions; }
 
-void GameController::SetPos() {
-  for (const RegionEntry& r : kRegions) this->*r.field = TouchPoint(r.startX, r.startY, r.endX, r.endY);
+bool TestedIn(const RegionEntry& row, std::string_view view) {
+  std::string_view views = row.views;
+  while (!views.empty()) {
+    std::size_t space = views.find(' ');
+    if (views.substr(0, space) == view) return true;
+    if (space == std::string_view::npos) break;
+    views.remove_prefix(space + 1);
+  }
+  return false;
+}
+
+namespace {
+
+bool GateOpen(RegionGate gate, const RegionProgress& p) {
+  switch (gate) {
+    case RegionGate::Always: return true;
+    case RegionGate::DoorWideOpen: return p.doorWideOpen;
+    case RegionGate::CabinetInPlace: return !p.cabinetMoved;
+    case RegionGate::CabinetMoved: return p.cabinetMoved;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<const RegionEntry*> RegionsOfView(std::string_view view, const RegionProgress& progress) {
+  std::vector<const RegionEntry*> rows;
+  if (view.empty()) return rows;
+  for (const RegionEntry& r : kRegions)
+    if (TestedIn(r, view) && GateOpen(r.gate, progress)) rows.push_back(&r);
+  return rows;
 }
 
 }  // namespace dome

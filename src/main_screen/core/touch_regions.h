@@ -1,23 +1,51 @@
-// The main screen's touch regions: one table of names, fields and rectangles
-// (reference coordinates, strict edges). SetPos fills the controller's fields
-// from it, and the art generator draws every tappable thing from the same rows.
+// The main screen's touch regions: one table of names, rectangles (reference
+// coordinates, strict edges) and the views that test them. The controller
+// fills its field of each name from it (core/region_fields.cpp) and lists the
+// regions of its current view for hotspot highlighting; the art generator
+// draws every tappable thing from the same rows and outlines them per view.
+// The table knows nothing of the controller, so changing the controller does
+// not redraw the pictures.
 #pragma once
 
+#include <cstddef>
 #include <span>
-
-#include "common/touch.h"
+#include <string_view>
+#include <vector>
 
 namespace dome {
 
-class GameController;
+// The few regions whose view tests them only at one stage of the game: the
+// door sign once the north door of room 1 is wide open; the cabinet, the
+// plants on it and the gap under it until the cabinet has moved aside; the
+// hole behind it from then on.
+enum class RegionGate { Always, DoorWideOpen, CabinetInPlace, CabinetMoved };
+
+// The progress the gates read.
+struct RegionProgress {
+  bool doorWideOpen = false;
+  bool cabinetMoved = false;
+};
 
 struct RegionEntry {
   const char* name;
-  TouchPoint GameController::*field;
   float startX, startY, endX, endY;
+  // The views whose dispatch tests the region, separated by spaces: a room
+  // view by its wall ("1N"), a close-up by its scene name ("CABINET"), the
+  // item view of an item by the item's name ("KEY1"). Empty for allPos, the
+  // whole picture, which many views test as "anywhere else".
+  const char* views;
+  RegionGate gate = RegionGate::Always;
 };
 
-// All 109 regions, in the order SetPos creates them.
+inline constexpr std::size_t kMainRegionCount = 109;
+
+// All regions, in the order SetPos creates them.
 std::span<const RegionEntry> MainRegions();
+
+// Whether the row's views include `view`.
+bool TestedIn(const RegionEntry& row, std::string_view view);
+// The rows tested in a view at this progress, in table order; none for a view
+// without regions.
+std::vector<const RegionEntry*> RegionsOfView(std::string_view view, const RegionProgress& progress);
 
 }  // namespace dome

@@ -67,18 +67,15 @@ Sequence GameController::FinishedTutorialAnime() {
   SetSceneImage("Room/1E_NOISE", 0);
   co_await Wait{1};
 
-  ++maskFade;  // an entry fade still running stops here
+  maskFade.Stop();  // an entry fade still running stops here
   fadingAlpha = 0;
   time = 0;
   fadetime = 1.5f;
   ApplyMaskAlpha();
+  // The clear room fades in over the noisy one.
   fadingSprite->Put("Room/1E");
-  while (fadingAlpha <= 1) {
-    time += sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / fadetime;
-    ApplyMaskAlpha();
-  }
+  auto show = [this](float) { ApplyMaskAlpha(); };
+  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
 
   disabledUI = false;
   sceneName = "BLANK";

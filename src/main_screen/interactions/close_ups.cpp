@@ -224,7 +224,7 @@ bool ChestTop(G& g) {
 bool DomeBase(G& g) {
   if (!In(g, g.eggPointPos) || g.hotItemName != "EGG") return false;
   g.SetItemStatus("EGG", G::DISPOSED, true);
-  g.domeStat = G::PUT_EGG;
+  g.dome.domeStat = G::PUT_EGG;
   g.dropSound->Play();
   g.SetScene();
   g.Run(g.SignStoneAnime());

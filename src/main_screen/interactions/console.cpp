@@ -27,7 +27,7 @@ bool GameController::ConsoleRules() {
     if (!touch.CheckTouchPos(lever.pos)) continue;
     leverSound->Play();
     Run(MomentAnime(lever.flash, 0.3f));
-    if (domeStat == LIQUID_ON) {
+    if (dome.domeStat == LIQUID_ON) {
       bool correct = CheckConsole(lever.num);
       // The order ends on lever 1, so only its pull can complete it.
       if (lever.num == 1 && correct && gimmickTrigger >= kPulls) Run(ConsoleSuccessAnime());
@@ -96,7 +96,7 @@ Sequence GameController::ConsoleSuccessAnime() {
   }
   co_await Wait{3};
 
-  domeStat = LIQUID_OFF;
+  dome.domeStat = LIQUID_OFF;
   disabledUI = false;
   // No more hints from here on.
   if (tipsButton) tipsButton->SetShown(false);

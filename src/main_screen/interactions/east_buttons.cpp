@@ -45,9 +45,9 @@ bool PressButton(GameController& g) {
   for (int n : kOrder) {
     const auto& shapes = regions[n - 1];
     bool inside = g.touch.CheckTouchPos(shapes[0]) || g.touch.CheckTouchPos(shapes[1]);
-    if (!inside || g.nowResult) continue;
+    if (!inside || g.east.nowResult) continue;
     g.Run(g.EastButtonPush(n));
-    if (g.nowAnswer) g.CheckAnswer(std::to_string(n));
+    if (g.east.nowAnswer) g.CheckAnswer(std::to_string(n));
     return true;
   }
   return false;
@@ -57,7 +57,7 @@ bool PressButton(GameController& g) {
 Sequence ResultBlinks(GameController& g, bool success) {
   g.num0 = 2;
   co_await Wait{1};
-  if (success && g.nowPBMNum > 4) g.triGimmick = true;
+  if (success && g.east.nowPBMNum > 4) g.triGimmick = true;
   (success ? g.successSound : g.failSound)->Play();
   const char* picture = success ? "CloseUp/EASTBUTTON_SUCCESS" : "CloseUp/EASTBUTTON_FAIL";
   do {
@@ -68,12 +68,8 @@ Sequence ResultBlinks(GameController& g, bool success) {
     g.num0 = g.num0 - 1;
   } while (g.num0 >= 0);
 
-  g.nowQuestion = false;
-  g.nowAnswer = false;
-  g.nowResult = false;
+  g.east.Idle();
   g.SwitchButtons(true);
-  g.nowPBMButton = 0;
-  g.nowPBM = "0";
   g.leverSound->Play();
   g.SetScene();
   if (success && g.triGimmick)
@@ -91,17 +87,17 @@ bool GameController::EastButtonRules() {
       return true;
     }
     if (touch.CheckTouchPos(eastLeverPos)) {
-      nowPBMNum = squGimmick ? 6 : 5;
+      east.nowPBMNum = squGimmick ? 6 : 5;
       Run(EastQuestion());
       return true;
     }
-    if (!nowQuestion) return PressButton(*this);
+    if (!east.nowQuestion) return PressButton(*this);
     return false;
   }
 
-  if (nowQuestion) return false;
-  if (touch.CheckTouchPos(eastLeverPos) && !nowAnswer && !nowResult) {
-    if (IsQuestion(nowPBMNum)) nowPBM = QuestionSequence(nowPBMNum);
+  if (east.nowQuestion) return false;
+  if (touch.CheckTouchPos(eastLeverPos) && !east.nowAnswer && !east.nowResult) {
+    if (IsQuestion(east.nowPBMNum)) east.nowPBM = QuestionSequence(east.nowPBMNum);
     Run(EastQuestion());
     return true;
   }
@@ -112,26 +108,26 @@ Sequence GameController::EastQuestion() {
   int position = 0;
   disabledUI = true;
   // Every wrong press ever made slows the lamps by 1/30 s.
-  movePitchQuestion = static_cast<float>(eastCount) / 30.0f + 0.3f;
+  east.movePitchQuestion = static_cast<float>(east.eastCount) / 30.0f + 0.3f;
   SwitchButtons(false);
-  nowQuestion = true;
+  east.nowQuestion = true;
   leverSound->Play();
   SetSceneImage("CloseUp/EASTBUTTON_LEVERON", 0);
   co_await Wait{1};
 
-  const std::string sequence = QuestionSequence(nowPBMNum);
+  const std::string sequence = QuestionSequence(east.nowPBMNum);
   while (At(sequence, position) != '0') {
     Run(EastButtonPush(At(sequence, position) - '0'));
-    co_await Wait{movePitchQuestion};
+    co_await Wait{east.movePitchQuestion};
     position = position + 1;
   }
 
-  nowQuestion = false;
+  east.nowQuestion = false;
   if (triGimmick) {
     leverSound->Play();
     SwitchButtons(true);
   } else {
-    nowAnswer = true;
+    east.nowAnswer = true;
   }
   disabledUI = false;
   SetScene();
@@ -144,41 +140,41 @@ Sequence GameController::EastButtonPush(int buttonNum) {
     SetSceneImage("CloseUp/EASTBUTTON_ON" + std::to_string(buttonNum), 1);
   }
   co_await Wait{0.2};
-  if (!nowQuestion) disabledUI = false;
+  if (!east.nowQuestion) disabledUI = false;
   SetScene();
 }
 
 void GameController::CheckAnswer(const std::string& buttonNum) {
-  if (IsQuestion(nowPBMNum)) nowPBM = QuestionSequence(nowPBMNum);
-  bool right = buttonNum.size() == 1 && buttonNum[0] != '0' && At(nowPBM, nowPBMButton) == buttonNum[0];
+  if (IsQuestion(east.nowPBMNum)) east.nowPBM = QuestionSequence(east.nowPBMNum);
+  bool right = buttonNum.size() == 1 && buttonNum[0] != '0' && At(east.nowPBM, east.nowPBMButton) == buttonNum[0];
   if (right) {
-    nowPBMButton = nowPBMButton + 1;
-    if (At(nowPBM, nowPBMButton) == '0') {  // the answer is complete
-      nowPBM = "0";
-      nowPBMButton = 0;
+    east.nowPBMButton = east.nowPBMButton + 1;
+    if (At(east.nowPBM, east.nowPBMButton) == '0') {  // the answer is complete
+      east.nowPBM = "0";
+      east.nowPBMButton = 0;
       disabledUI = true;
-      nowResult = true;
-      nowPBMNum = nowPBMNum + 1;
+      east.nowResult = true;
+      east.nowPBMNum = east.nowPBMNum + 1;
       Run(ResultSuccess());
     }
     return;
   }
 
-  eastCount = eastCount + 1;
-  if (eastCount >= 10) {
+  east.eastCount = east.eastCount + 1;
+  if (east.eastCount >= 10) {
     // The tenth wrong press counts as a full answer.
-    nowPBM = "0";
+    east.nowPBM = "0";
     disabledUI = true;
-    nowPBMNum = 5;
-    nowResult = true;
+    east.nowPBMNum = 5;
+    east.nowResult = true;
     Run(ResultSuccess());
   } else {
     disabledUI = true;
-    nowPBMNum = 0;
-    nowResult = true;
+    east.nowPBMNum = 0;
+    east.nowResult = true;
     Run(ResultFail());
   }
-  nowPBMButton = 0;
+  east.nowPBMButton = 0;
 }
 
 Sequence GameController::ResultSuccess() { return ResultBlinks(*this, true); }

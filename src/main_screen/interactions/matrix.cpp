@@ -20,7 +20,9 @@ struct PieceCell {
 
 // The pieces in the order a tap with nothing selected looks for one.
 std::array<PieceCell, 3> PickUpOrder(GameController& g) {
-  return {{{"TRI", &g.triPointX, &g.triPointY}, {"SQU", &g.squPointX, &g.squPointY}, {"CIR", &g.cirPointX, &g.cirPointY}}};
+  return {{{"TRI", &g.grid.triPointX, &g.grid.triPointY},
+           {"SQU", &g.grid.squPointX, &g.grid.squPointY},
+           {"CIR", &g.grid.cirPointX, &g.grid.cirPointY}}};
 }
 
 PieceCell* FindPiece(std::array<PieceCell, 3>& pieces, const std::string& name) {
@@ -131,10 +133,10 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
 }
 
 bool GameController::DistanceCheck() {
-  triDistance = Distance(*this, "TRI", triPointX, triPointY, triX, triY);
-  cirDistance = Distance(*this, "CIR", cirPointX, cirPointY, cirX, cirY);
-  squDistance = Distance(*this, "SQU", squPointX, squPointY, squX, squY);
-  return triDistance == 0 && cirDistance == 0 && squDistance == 0;
+  grid.triDistance = Distance(*this, "TRI", grid.triPointX, grid.triPointY, grid.triX, grid.triY);
+  grid.cirDistance = Distance(*this, "CIR", grid.cirPointX, grid.cirPointY, grid.cirX, grid.cirY);
+  grid.squDistance = Distance(*this, "SQU", grid.squPointX, grid.squPointY, grid.squX, grid.squY);
+  return grid.triDistance == 0 && grid.cirDistance == 0 && grid.squDistance == 0;
 }
 
 Sequence GameController::WestSuccessAnime() {

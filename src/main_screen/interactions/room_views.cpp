@@ -98,12 +98,12 @@ bool South1(G& g) {
 bool North2(G& g) {
   if (g.touch.CheckTouchPos(g.domePos)) {
     if (g.GetItemStatus("EGG") == G::OWNED) return Open(g, "DOMEBASE");
-    if (g.domeStat == G::DOME_OPEN) {
+    if (g.dome.domeStat == G::DOME_OPEN) {
       g.searchSound->Play();
       g.Run(g.EndAnime());
       return true;
     }
-    if (g.domeStat == G::LIQUID_OFF) {
+    if (g.dome.domeStat == G::LIQUID_OFF) {
       g.Run(g.DomeOpenAnime());
       return true;
     }

@@ -20,7 +20,7 @@ bool GameController::SouthButtonRules() {
                                                    &southButton7Pos};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       if (!touch.CheckTouchPos(buttons[i])) continue;
-      southButton[i] = !southButton[i];
+      south.southButton[i] = !south.southButton[i];
       clickSound->Play();
       SetScene();
       return true;
@@ -48,15 +48,15 @@ bool GameController::SouthLeverRules() {
 
 void GameController::CheckWater() {
   int valve = 0;
-  if (southButton[kValveOpen]) {
+  if (south.southButton[kValveOpen]) {
     for (std::size_t i = 0; i < kValve.size(); ++i)
-      if (southButton[i]) valve += kValve[i];
-    if (southButton[kValveHalf]) valve /= 2;  // always even, so exact
+      if (south.southButton[i]) valve += kValve[i];
+    if (south.southButton[kValveHalf]) valve /= 2;  // always even, so exact
   }
-  int base = (southButton[5] ? 12 : 24) + (southButton[6] ? 10 : 20);
+  int base = (south.southButton[5] ? 12 : 24) + (south.southButton[6] ? 10 : 20);
   int water = valve + base;  // 22 .. 98
-  volWater1 = water % 10;
-  volWater2 = water / 10;
+  south.volWater1 = water % 10;
+  south.volWater2 = water / 10;
 }
 
 Sequence GameController::SouthLeverAnime() {
@@ -66,17 +66,17 @@ Sequence GameController::SouthLeverAnime() {
   SetSceneImage("CloseUp/SOUTHLEVER_ON", 0);
   co_await Wait{0.3};
 
-  const std::string ones =
-      volWater1 != 0 ? "CloseUp/SOUTHLEVER_NUM" + std::to_string(volWater1) : std::string("CloseUp/SOUTHLEVER_NUMZ");
-  const std::string tens = volWater2 != 0 ? "CloseUp/SOUTHLEVER_NUM2_" + std::to_string(volWater2)
-                                          : std::string("CloseUp/SOUTHLEVER_NUM2_Z");
+  const std::string ones = south.volWater1 != 0 ? "CloseUp/SOUTHLEVER_NUM" + std::to_string(south.volWater1)
+                                                : std::string("CloseUp/SOUTHLEVER_NUMZ");
+  const std::string tens = south.volWater2 != 0 ? "CloseUp/SOUTHLEVER_NUM2_" + std::to_string(south.volWater2)
+                                                : std::string("CloseUp/SOUTHLEVER_NUM2_Z");
   motorSound->Play();
   SetSceneImage("CloseUp/SOUTHLEVER", 0);
   SetSceneImage(ones, 2);
   SetSceneImage(tens, 3);
   co_await Wait{1.5};
 
-  if (volWater1 == 5 && volWater2 == 4) {
+  if (south.volWater1 == 5 && south.volWater2 == 4) {
     successSound->Play();
     SetSceneImage("CloseUp/SOUTHLEVER_NUM_CORRECT", 2);
     ClearSceneImage(3);

@@ -45,7 +45,7 @@ constexpr DoorSequence kWest{"WWSEWW", &G::WestDoorOpenAnime};
 // east once the south machine is solved, west once the east one is. A tap on
 // the south wall never counts for the east sequence.
 const DoorSequence* ActiveSequence(const G& g, char wall) {
-  if (g.southDoorOpen == G::DOOR_LOCKED && g.domeStat != G::BEGINNING) return &kSouth;
+  if (g.southDoorOpen == G::DOOR_LOCKED && g.dome.domeStat != G::BEGINNING) return &kSouth;
   if (wall != 'S' && g.eastDoorOpen == G::DOOR_LOCKED && g.cirGimmick) return &kEast;
   if (g.westDoorOpen == G::DOOR_LOCKED && g.triGimmick) return &kWest;
   return nullptr;
@@ -55,7 +55,8 @@ void ResetWindows(G& g) {
   for (const Door& d : kDoors) g.*d.windows = 0;
 }
 
-// Step 1: true when this tap opened a door (the dispatch ends).
+// The tap counted in the active door sequence; true when it opened a door
+// (the dispatch ends).
 bool CountTap(G& g, char wall, const Door& tapped) {
   const DoorSequence* seq = ActiveSequence(g, wall);
   if (!seq) return false;
@@ -83,7 +84,8 @@ bool CountTap(G& g, char wall, const Door& tapped) {
   return false;
 }
 
-// Step 2: the tapped door's own state.
+// Then the tapped door itself acts by its state: open leads to its machine,
+// unlocked swings open, locked rattles with its lit windows.
 bool DoorItself(G& g, const Door& door) {
   int& state = g.*door.state;
   switch (state) {

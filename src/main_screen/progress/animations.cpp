@@ -32,7 +32,7 @@ Sequence TwentyFrames(G& g, DomeFrames m) {
   }
   g.SetSceneImage(m.prefix + std::string("20"), m.finalLayer);
   co_await Wait{0.5};
-  g.domeStat = m.domeStat;
+  g.dome.domeStat = m.domeStat;
   g.disabledUI = false;
   g.ClearSelectedItemBox();
   g.SaveData();

@@ -35,7 +35,7 @@ int HintLadder(GameController& g) {
   if (!g.triGimmick) return 11;
   if (g.westDoorOpen == G::DOOR_LOCKED) return 12;
   if (!g.squGimmick) return 13;
-  return g.domeStat == G::DOME_OPEN ? g.tipsNum : 14;
+  return g.dome.domeStat == G::DOME_OPEN ? g.tipsNum : 14;
 }
 
 }  // namespace

@@ -13,11 +13,12 @@ using G = GameController;
 constexpr float kPassageFade = 5;
 
 void StartGreyFade(G& g) {
-  ++g.maskFade;  // an entry fade still running stops here
+  g.maskFade.Stop();  // an entry fade still running stops here
   g.time = 0;
   g.fadetime = kPassageFade;
   g.fadingAlpha = 0;
   g.fadingSprite->Put("ETC/GRAY20");
+  g.ApplyMaskAlpha();
 }
 
 }  // namespace
@@ -29,14 +30,11 @@ Sequence GameController::GoDesert() {
   StartGreyFade(*this);
 
   // The noise rises with the grey; the last opacity is the first above 1.
-  for (;;) {
+  auto show = [this](float alpha) {
+    whiteNoiseSound->SetVolume(std::min(alpha, 1.0f));
     ApplyMaskAlpha();
-    if (fadingAlpha > 1) break;
-    time += sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / fadetime;
-    whiteNoiseSound->SetVolume(std::min(fadingAlpha, 1.0f));
-  }
+  };
+  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   co_await Wait{0.5};
 
   disabledUI = false;
@@ -53,13 +51,8 @@ Sequence GameController::EndAnime() {
   disabledUI = true;
   StartGreyFade(*this);
 
-  for (;;) {
-    ApplyMaskAlpha();
-    if (fadingAlpha > 1) break;
-    time += sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / fadetime;
-  }
+  auto show = [this](float) { ApplyMaskAlpha(); };
+  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   co_await Wait{0.5};
 
   closeDoorSound->Play();

@@ -1,10 +1,11 @@
-// The main screen's keys in the saved state: what LoadData reads, what
+// The main screen's keys in the saved state: the one list LoadData reads and
 // SaveData writes once the tutorial is over, and the repair of stored values
 // that would otherwise leave a game that can no longer be finished.
-#include <algorithm>
-#include <utility>
-
 #include "common/saved_state.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "main_screen/core/game_controller.h"
 
 namespace dome {
@@ -13,57 +14,31 @@ namespace {
 
 using G = GameController;
 
-// One table per kind, so that loading and saving name the same keys in the
-// same order (an item's key is its name). The flag keys skip 11.
-std::array<std::pair<const char*, bool*>, 7> SouthButtonKeys(G& g) {
-  auto& b = g.southButton;
-  return {{{"SB0", &b[0]}, {"SB1", &b[1]}, {"SB2", &b[2]}, {"SB3", &b[3]}, {"SB4", &b[4]}, {"SB5", &b[5]},
-           {"SB6", &b[6]}}};
-}
-
-std::array<std::pair<const char*, bool*>, 13> FlagKeys(G& g) {
-  auto& k = g.keyBtn;
-  return {{{"FLAG0", &k[0]},
-           {"FLAG1", &k[1]},
-           {"FLAG2", &k[2]},
-           {"FLAG3", &k[3]},
-           {"FLAG4", &k[4]},
-           {"FLAG5", &k[5]},
-           {"FLAG6", &g.holeOpen},
-           {"FLAG7", &g.boxOpen},
-           {"FLAG8", &g.cirGimmick},
-           {"FLAG9", &g.triGimmick},
-           {"FLAG10", &g.squGimmick},
-           {"FLAG12", &g.watchPhoto},
-           {"FLAG13", &g.watchDoor}}};
-}
-
-std::array<std::pair<const char*, int*>, 16> IntKeys(G& g) {
-  return {{{"INT0", &g.doorOpen},
-           {"INT1", &g.southDoorOpen},
-           {"INT2", &g.eastDoorOpen},
-           {"INT3", &g.westDoorOpen},
-           {"INT4", &g.upperKnob},
-           {"INT5", &g.lowerKnob},
-           {"INT6", &g.domeStat},
-           {"INT7", &g.lumpStat},
-           {"INT8", &g.tutorialLevel},
-           {"INT9", &g.eastCount},
-           {"POINT1", &g.cirPointX},
-           {"POINT2", &g.cirPointY},
-           {"POINT3", &g.triPointX},
-           {"POINT4", &g.triPointY},
-           {"POINT5", &g.squPointX},
-           {"POINT6", &g.squPointY}}};
-}
-
-std::array<std::pair<const char*, std::string*>, 6> TextKeys(G& g) {
-  return {{{"SCENESTOCK1", &g.sceneStock1},
-           {"SCENESTOCK2", &g.sceneStock2},
-           {"SCENESTOCK3", &g.sceneStock3},
-           {"SCENESTOCK4", &g.sceneStock4},
-           {"DIRECTION", &g.directionName},
-           {"SCENE", &g.sceneName}}};
+// Every key of the main screen in the order SaveData writes them; LoadData
+// reads the same list. An item's key is its name; the flag keys skip 11.
+std::vector<SavedKey> MainKeys(G& g) {
+  auto& sb = g.south.southButton;
+  auto& kb = g.keyBtn;
+  const SavedKey afterItems[] = {
+      {"SB0", &sb[0]}, {"SB1", &sb[1]}, {"SB2", &sb[2]}, {"SB3", &sb[3]}, {"SB4", &sb[4]}, {"SB5", &sb[5]},
+      {"SB6", &sb[6]},
+      {"FLAG0", &kb[0]}, {"FLAG1", &kb[1]}, {"FLAG2", &kb[2]}, {"FLAG3", &kb[3]}, {"FLAG4", &kb[4]},
+      {"FLAG5", &kb[5]},
+      {"FLAG6", &g.holeOpen}, {"FLAG7", &g.boxOpen}, {"FLAG8", &g.cirGimmick}, {"FLAG9", &g.triGimmick},
+      {"FLAG10", &g.squGimmick}, {"FLAG12", &g.watchPhoto}, {"FLAG13", &g.watchDoor},
+      {"INT0", &g.doorOpen}, {"INT1", &g.southDoorOpen}, {"INT2", &g.eastDoorOpen}, {"INT3", &g.westDoorOpen},
+      {"INT4", &g.upperKnob}, {"INT5", &g.lowerKnob}, {"INT6", &g.dome.domeStat}, {"INT7", &g.dome.lumpStat},
+      {"INT8", &g.tutorialLevel}, {"INT9", &g.east.eastCount},
+      {"POINT1", &g.grid.cirPointX}, {"POINT2", &g.grid.cirPointY}, {"POINT3", &g.grid.triPointX},
+      {"POINT4", &g.grid.triPointY}, {"POINT5", &g.grid.squPointX}, {"POINT6", &g.grid.squPointY},
+      {"SCENESTOCK1", &g.sceneStock1}, {"SCENESTOCK2", &g.sceneStock2}, {"SCENESTOCK3", &g.sceneStock3},
+      {"SCENESTOCK4", &g.sceneStock4}, {"DIRECTION", &g.directionName}, {"SCENE", &g.sceneName},
+      {"CHAPTERNUM", &g.chapterNum}, {"TIPSNUM", &g.tipsNum}, {"JAPANMODE", &g.japanMode},
+      {"BUTTONSTAT", &g.buttonStat}, {"ENTRYFLAG", &g.entryFlag}};
+  std::vector<SavedKey> keys;
+  for (Item& it : g.item) keys.push_back({it.itemName, &it.itemStatus});
+  keys.insert(keys.end(), std::begin(afterItems), std::end(afterItems));
+  return keys;
 }
 
 bool IsWall(const std::string& d) {
@@ -100,17 +75,17 @@ void MendLoadedState(G& g) {
     else if (*door > G::DOOR_OPEN)
       *door = G::DOOR_UNLOCK;
   }
-  g.domeStat = std::clamp(g.domeStat, G::BEGINNING, G::DOME_OPEN);
-  g.lumpStat = std::clamp(g.lumpStat, 0, 3);
+  g.dome.domeStat = std::clamp(g.dome.domeStat, G::BEGINNING, G::DOME_OPEN);
+  g.dome.lumpStat = std::clamp(g.dome.lumpStat, 0, 3);
   // The third lamp fills the dome; a quit before the dome was full saved the
   // lamp without the liquid. The next return to a room lights it again.
-  if (g.lumpStat == 3 && g.domeStat < G::LIQUID_ON) g.lumpStat = 2;
+  if (g.dome.lumpStat == 3 && g.dome.domeStat < G::LIQUID_ON) g.dome.lumpStat = 2;
 
   g.upperKnob = Dial(g.upperKnob);
   g.lowerKnob = Dial(g.lowerKnob);
   // Beyond this the east question would play its lamps for hours, and the
   // count would overflow.
-  g.eastCount = std::min(g.eastCount, 100);
+  g.east.eastCount = std::min(g.east.eastCount, 100);
 
   // A placed piece off the grid could never be picked up again; it goes back
   // into the inventory. The square waits on its first cell until taken.
@@ -120,8 +95,9 @@ void MendLoadedState(G& g) {
     int* y;
     bool startsOnGrid;
   };
-  for (Piece p : {Piece{"SQU", &g.squPointX, &g.squPointY, true}, Piece{"TRI", &g.triPointX, &g.triPointY, false},
-                  Piece{"CIR", &g.cirPointX, &g.cirPointY, false}}) {
+  for (Piece p : {Piece{"SQU", &g.grid.squPointX, &g.grid.squPointY, true},
+                  Piece{"TRI", &g.grid.triPointX, &g.grid.triPointY, false},
+                  Piece{"CIR", &g.grid.cirPointX, &g.grid.cirPointY, false}}) {
     if (OnGrid(*p.x, *p.y)) continue;
     for (Item& it : g.item) {
       if (it.itemName != p.name) continue;
@@ -141,6 +117,7 @@ void MendLoadedState(G& g) {
 
 void GameController::LoadData() {
   Store& store = svc.store;
+  // Two keys of the list decide first whether there is a game to read.
   chapterNum = store.GetInt("CHAPTERNUM");
   japanMode = LoadBool(store, "JAPANMODE");
   if (chapterNum == 0) {
@@ -151,15 +128,7 @@ void GameController::LoadData() {
     SaveData();
     return;
   }
-  for (const Item& it : item) LoadItemData(it.itemName);
-  for (auto [key, field] : SouthButtonKeys(*this)) *field = LoadBool(store, key);
-  for (auto [key, field] : FlagKeys(*this)) *field = LoadBool(store, key);
-  for (auto [key, field] : IntKeys(*this)) *field = store.GetInt(key);
-  for (auto [key, field] : TextKeys(*this)) *field = store.GetText(key);
-  chapterNum = store.GetInt("CHAPTERNUM");
-  tipsNum = store.GetInt("TIPSNUM");
-  buttonStat = LoadBool(store, "BUTTONSTAT");
-  entryFlag = LoadBool(store, "ENTRYFLAG");
+  LoadKeys(store, MainKeys(*this));
   MendLoadedState(*this);
 }
 
@@ -168,16 +137,7 @@ void GameController::SaveData() {
   if (tutorialLevel < FINISHED_TUTORIAL) return;
   Store& store = svc.store;
   SaveScope save(store);
-  for (const Item& it : item) SaveItemData(it.itemName);
-  for (auto [key, field] : SouthButtonKeys(*this)) SaveBool(store, key, *field);
-  for (auto [key, field] : FlagKeys(*this)) SaveBool(store, key, *field);
-  for (auto [key, field] : IntKeys(*this)) store.SetInt(key, *field);
-  for (auto [key, field] : TextKeys(*this)) store.SetText(key, *field);
-  store.SetInt("CHAPTERNUM", chapterNum);
-  store.SetInt("TIPSNUM", tipsNum);
-  SaveBool(store, "JAPANMODE", japanMode);
-  SaveBool(store, "BUTTONSTAT", buttonStat);
-  SaveBool(store, "ENTRYFLAG", entryFlag);
+  SaveKeys(store, MainKeys(*this));
 }
 
 void GameController::SaveItemData(const std::string& str) {

@@ -13,16 +13,22 @@ Runner::Runner(Store& store, RunnerOptions options, std::ostream& out, std::ostr
       trace_(out, [this] { return manager_.Now(); }),
       stage_(pictures_),
       sounds_(trace_),
+      cues_([this] { return manager_.Now(); }),
+      cueSounds_(sounds_, cues_),
       log_(trace_),
       browser_(trace_),
       ads_(trace_) {
   trace_.enabled = options_.trace;
   pictures_.catalogue = options_.catalogue;
-  services_ = std::make_unique<Services>(Services{stage_, sounds_, input_, store_, log_, browser_, ads_, manager_,
+  cues_.enabled = options_.settings.soundCues;
+  services_ = std::make_unique<Services>(Services{stage_, cueSounds_, input_, store_, log_, browser_, ads_, manager_,
                                                   options_.settings});
   RegisterGameScreens(manager_);
   manager_.Attach(*services_);
-  manager_.onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
+  manager_.onLoad = [this](const std::string& name) {
+    cues_.Clear();
+    trace_.Event("load " + name);
+  };
 }
 
 Runner::~Runner() = default;
@@ -46,6 +52,18 @@ bool Runner::CheckMissing() {
 
 void Runner::Frame() { host::StepFrame(manager_, input_, 1.0f / static_cast<float>(fps_)); }
 
+void Runner::ReleaseFrame(float px, float py) {
+  cues_.Released(px * 720.0f / static_cast<float>(input_.width), py * 1280.0f / static_cast<float>(input_.height));
+  input_.released = true;
+  input_.x = px;
+  input_.y = py;
+  Frame();
+}
+
+host::Overlay Runner::Overlay() {
+  return host::OverlayNow(cues_, manager_.Current(), hotspotsHeld_ && options_.settings.hotspots);
+}
+
 int Runner::Run(std::istream& script) {
   host::ParsedScript parsed = host::ParseScript(script);
   if (parsed.error) {
@@ -66,18 +84,12 @@ bool Runner::Execute(const host::Command& c) {
       input_.height = static_cast<int>(c.b);
       break;
     case K::Tap:
-    case K::TapPx: {
-      float px = static_cast<float>(c.a), py = static_cast<float>(c.b);
-      if (c.kind == K::Tap) {
-        px = host::RefToPixelsX(px, input_.width);
-        py = host::RefToPixelsY(py, input_.height);
-      }
-      input_.released = true;
-      input_.x = px;
-      input_.y = py;
-      Frame();
+      ReleaseFrame(host::RefToPixelsX(static_cast<float>(c.a), input_.width),
+                   host::RefToPixelsY(static_cast<float>(c.b), input_.height));
       break;
-    }
+    case K::TapPx:
+      ReleaseFrame(static_cast<float>(c.a), static_cast<float>(c.b));
+      break;
     case K::Click: {
       Button* b = stage_.FindButton(c.word);
       if (!b || !b->Shown()) {
@@ -85,10 +97,8 @@ bool Runner::Execute(const host::Command& c) {
         break;
       }
       input_.clicked = c.word;
-      input_.released = true;
-      input_.x = host::RefToPixelsX(b->Area().CenterX(), input_.width);
-      input_.y = host::RefToPixelsY(b->Area().CenterY(), input_.height);
-      Frame();
+      ReleaseFrame(host::RefToPixelsX(b->Area().CenterX(), input_.width),
+                   host::RefToPixelsY(b->Area().CenterY(), input_.height));
       break;
     }
     case K::Wait: {
@@ -122,9 +132,12 @@ bool Runner::Execute(const host::Command& c) {
     case K::Dump:
       Dump(out_);
       break;
+    case K::Hotspots:
+      hotspotsHeld_ = c.word == "on";
+      break;
     case K::Shot: {
       std::string error = "this build cannot render frames";
-      if (!shot || !shot(stage_, input_.width, input_.height, c.word, error)) {
+      if (!shot || !shot(stage_, Overlay(), input_.width, input_.height, c.word, error)) {
         err_ << "error: line " << c.line << ": shot: " << error << '\n';
         exitCode = kExitScriptError;
         return false;
@@ -156,6 +169,7 @@ void Runner::Dump(std::ostream& out) {
     if (b.ItemName() == "BLANK") continue;
     out << "itembox " << k << ' ' << b.ItemName() << (b.Selected() ? " selected" : "") << '\n';
   }
+  host::DumpOverlay(out, Overlay());
   for (const StoreEntry& e : store_.Entries()) {
     out << "store " << e.key << (e.isInt ? " int " : " text ");
     if (e.isInt)

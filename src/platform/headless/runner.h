@@ -11,7 +11,9 @@
 #include "common/screen_manager.h"
 #include "common/services.h"
 #include "common/settings.h"
+#include "host/cue_board.h"
 #include "host/frame_step.h"
+#include "host/overlay.h"
 #include "host/script.h"
 #include "host/trace.h"
 #include "platform/headless/headless_platform.h"
@@ -63,13 +65,20 @@ class Runner {
   Store& store() { return store_; }
   int fps() const { return fps_; }
 
-  // Renders the current frame to a PNG (a build with a renderer installs it).
-  using ShotRenderer = std::function<bool(const Stage& stage, int width, int height, const std::string& path,
-                                          std::string& error)>;
+  // What is drawn over the game now: the cues, and the hotspots while
+  // `hotspots on` holds.
+  host::Overlay Overlay();
+
+  // Renders the current frame with its overlay to a PNG (a build with a
+  // renderer installs it).
+  using ShotRenderer = std::function<bool(const Stage& stage, const host::Overlay& overlay, int width, int height,
+                                          const std::string& path, std::string& error)>;
   ShotRenderer shot;
 
  private:
   bool CheckMissing();
+  // A release at pixels of the screen, then its frame.
+  void ReleaseFrame(float px, float py);
   Store& store_;
   RunnerOptions options_;
   std::ostream& out_;
@@ -79,6 +88,9 @@ class Runner {
   Pictures pictures_;
   Stage stage_;
   Sounds sounds_;
+  host::CueBoard cues_;
+  host::CueSounds cueSounds_;
+  bool hotspotsHeld_ = false;
   host::PointerInput input_;
   Log log_;
   Browser browser_;

@@ -4,12 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/shot.h"
+#include "platform/store/memory_store.h"
 #include "platform/store/save_file.h"
 
 namespace dome::sdl {
@@ -35,6 +39,7 @@ double Seconds(Uint64 ticks, Uint64 freq) { return static_cast<double>(ticks) / 
 }  // namespace
 
 SdlSession::~SdlSession() {
+  if (hand) SDL_FreeCursor(hand);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   Mix_Quit();
@@ -58,8 +63,15 @@ GameArea DesktopGame::AreaNow() const {
 int DesktopGame::Open() {
   // The store comes first. A damaged file is never written to: it is kept
   // beside itself under a dated name, the player is told, and a new game starts.
-  std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
-  OpenedSave opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  // A replay plays on a store in memory unless --store names one: replaying a
+  // recording must not change the player's own game.
+  OpenedSave opened;
+  if (options_.replayPath && !options_.storePath) {
+    opened.store = std::make_unique<MemoryStore>();
+  } else {
+    std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
+    opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
+  }
   store_ = std::move(opened.store);
   if (!opened.message.empty()) {
     std::cerr << "dome-escape: " << opened.message << '\n';
@@ -98,13 +110,15 @@ int DesktopGame::Open() {
     return 1;
   }
   sdl_.video = true;
+  // SDL fills its table of processor features on first use, unguarded. The
+  // picture decoders' first blits and the audio start-up (which picks its
+  // sample converters from that table once) would race for it: the loser saw
+  // a half-filled table, got no converters, and every clip failed to load.
+  // Filled here, before any thread starts, it is read-only from then on.
+  (void)SDL_HasSSE2();
 
-  int winH = 800;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) winH = std::min(winH, usable.h * 9 / 10);
-  int winW = winH * 9 / 16;
-  sdl_.window = SDL_CreateWindow("Dome Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  LoadWindowState();
+  sdl_.window = OpenWindow();
   if (!sdl_.window) {
     Fail(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
@@ -118,8 +132,14 @@ int DesktopGame::Open() {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
 
+  if (options_.assetsDir) {
+    std::string problem = AssetsDirProblem(*options_.assetsDir);
+    if (!problem.empty()) std::cerr << "dome-escape: " << problem << "; using the built-in pictures and sounds\n";
+  }
   roots_ = DefaultAssetRoots(options_.assetsDir);
   decoder_ = std::make_unique<Decoder>(roots_, 4);
+  decoder_->onDamaged = std::ref(damaged_);
+  SetIcon();
   cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, PictureBudget(AreaNow().w),
                                           std::ref(missingPicture_));
   // Decodes start at the drawing scale: the title's pictures are asked for
@@ -127,13 +147,20 @@ int DesktopGame::Open() {
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
   pictures_.cache = cache_.get();
   ahead_.emplace(ReadNextPictures(roots_.Find("next_pictures.txt")));
+  for (const host::CueKind& k : host::CueKinds()) cache_->Prefetch(std::string(k.picture));
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
+  sounds_->SetMaster(windowState_.volume, windowState_.muted);
+  cues_.enabled = options_.settings.soundCues;
+  cueSounds_ = std::make_unique<host::CueSounds>(*sounds_, cues_);
   trace_.enabled = options_.trace;
-  if (options_.trace) manager_->onLoad = [this](const std::string& name) { trace_.Event("load " + name); };
+  manager_->onLoad = [this](const std::string& name) {
+    cues_.Clear();
+    trace_.Event("load " + name);  // printed with --trace only
+  };
   ads_ = std::make_unique<DesktopAds>(options_.settings.ads);
   services_ = std::make_unique<Services>(
-      Services{stage_, *sounds_, input_, *store_, log_, browser_, *ads_, *manager_, options_.settings});
+      Services{stage_, *cueSounds_, input_, *store_, log_, browser_, *ads_, *manager_, options_.settings});
   RegisterGameScreens(*manager_);
   manager_->Attach(*services_);
 
@@ -159,35 +186,35 @@ int DesktopGame::Open() {
   return 0;
 }
 
-void DesktopGame::QueueRelease(const Release& r) {
+std::optional<host::RefPoint> DesktopGame::ToReferencePoint(const Release& r) const {
   int dw = 0, dh = 0, ww = 1, wh = 1;
   SDL_GetRendererOutputSize(sdl_.renderer, &dw, &dh);
   SDL_GetWindowSize(sdl_.window, &ww, &wh);
   GameArea area = FitGameArea(dw, dh);
   float px = r.normalised ? r.x * static_cast<float>(dw) : r.x * static_cast<float>(dw) / static_cast<float>(ww);
   float py = r.normalised ? r.y * static_cast<float>(dh) : r.y * static_cast<float>(dh) / static_cast<float>(wh);
-  if (auto g = ToGamePixels(area, px, py)) {
-    GamePoint ref = ToReference(area, *g);
-    releases_.Push({ref.x, ref.y});
-  }
+  auto g = ToGamePixels(area, px, py);
+  if (!g) return std::nullopt;
+  GamePoint ref = ToReference(area, *g);
+  return host::RefPoint{ref.x, ref.y};
+}
+
+void DesktopGame::QueueRelease(const Release& r) {
+  if (auto p = ToReferencePoint(r)) releases_.Push(*p);
 }
 
 void DesktopGame::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) running_ = false;
-    if (e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-        minimised_ = false;
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-        painter_.Invalidate();
-    }
+    if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window);
+    if (e.type == SDL_KEYDOWN) OnKey(e.key);
+    if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID)
+      pointerAt_ = ToReferencePoint({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false});
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter_.Invalidate();
     if (auto r = ReadRelease(e, pointer_)) QueueRelease(*r);
   }
+  UpdatePause();
 }
 
 host::FrameInput DesktopGame::TakeInput() {
@@ -196,18 +223,19 @@ host::FrameInput DesktopGame::TakeInput() {
   if (auto p = releases_.Pop()) {
     if (ads_->Covering())
       ads_->Release(p->x, p->y);
-    else if (!replay_ || replay_->Done())
+    else if (!replay_)
       in = host::ReleaseAt(stage_, *p);
   }
   return in;
 }
 
 void DesktopGame::ReplayStep(host::FrameInput& in) {
-  if (!replay_ || replay_->Done() || ads_->Covering()) return;
+  if (!replay_ || ads_->Covering()) return;
   host::Replay::Step step = replay_->Next(delta_);
   for (const std::string& n : step.notes) std::cerr << "dome-escape: replay " << n << '\n';
   if (step.adReady) ads_->scriptedReady = *step.adReady;
   if (step.adReward) ads_->scriptedReward = *step.adReward;
+  if (step.hotspots) replayHotspots_ = *step.hotspots;
   shotPath_ = step.shot;
   in = step.input;
   if (!in.clicked.empty()) {
@@ -220,8 +248,13 @@ void DesktopGame::ReplayStep(host::FrameInput& in) {
       in.y = b->Area().CenterY();
     }
   }
-  if (step.quit) running_ = false;
-  if (replay_->Done()) ads_->scripted = false;
+  // A recording ends with the window's closing; replayed, that ends the
+  // replay and the window is the player's, unless the run is to end with it.
+  if (step.quit || replay_->Done()) {
+    replay_.reset();
+    ads_->scripted = false;
+    if (options_.exitAfterReplay) running_ = false;
+  }
 }
 
 void DesktopGame::Frame(const host::FrameInput& in) {
@@ -230,6 +263,7 @@ void DesktopGame::Frame(const host::FrameInput& in) {
     return;
   }
   if (!running_) return;
+  if (in.released) cues_.Released(in.x, in.y);
   host::StepFrame(*manager_, input_, in, delta_);
   if (record_) {
     record_->recorder().Frame(delta_, in);
@@ -243,16 +277,32 @@ void DesktopGame::Frame(const host::FrameInput& in) {
   }
 }
 
+host::Overlay DesktopGame::OverlayNow() {
+  bool held = (HotspotsHeld(pointer_) || replayHotspots_) && options_.settings.hotspots && !ads_->Covering();
+  return host::OverlayNow(cues_, manager_->Current(), held);
+}
+
 void DesktopGame::Draw() {
   // A frame that looks like the last one is not drawn: the window keeps it.
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
+  // The cues and the volume panel lie over the game: while either shows (and
+  // once after, to draw it away), every frame is drawn whole.
+  host::Overlay overlay = OverlayNow();
+  bool volume = OverlayShown(wall);
+  bool shown = volume || !overlay.Empty();
+  if (shown || overlayWasShown_) painter_.Redraw();
+  overlayWasShown_ = shown;
   bool drew = painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall);
-  if (drew) SDL_RenderPresent(sdl_.renderer);
+  if (drew) {
+    DrawOverlay(sdl_.renderer, *cache_, overlay, area_, false);
+    if (volume) DrawOverlays(wall);
+    SDL_RenderPresent(sdl_.renderer);
+  }
   ++drawn_;
   ahead_->AfterFrame(stage_, *cache_, area_, drew);
   if (shotPath_) {
     std::string error;
-    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error))
+    if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &shotDamaged_, &overlay))
       std::cerr << "dome-escape: shot: " << error << '\n';
     shotPath_.reset();
   }
@@ -273,8 +323,8 @@ bool DesktopGame::Step() {
   frameStart_ = SDL_GetPerformanceCounter();
   HandleEvents();
   if (!running_) return false;
-  if (minimised_) {
-    // Game time stands still until the window is back.
+  if (Paused()) {
+    // Game time (and sound) stand still until the window is back.
     SDL_WaitEventTimeout(nullptr, 100);
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -290,6 +340,7 @@ bool DesktopGame::Step() {
   ReplayStep(in);
   Frame(in);
   if (!running_) return false;
+  UpdateCursor();
   Draw();
   if (!running_) return false;
   Pace();
@@ -301,6 +352,7 @@ int DesktopGame::Close() {
   opened_ = false;
   // Closing the window is the application-quit notification.
   if (exitCode_ == 0) manager_->Quit();
+  SaveWindowStateFile();
   if (record_) {
     record_->recorder().Quit();
     record_->Save();
@@ -308,12 +360,31 @@ int DesktopGame::Close() {
   return exitCode_;
 }
 
+void DesktopGame::Leave() {
+  manager_.reset();
+  if (sounds_) sounds_->Halt();
+  if (sdl_.window) SDL_HideWindow(sdl_.window);
+  store_.reset();
+}
+
 int RunWindow(WindowOptions options) {
-  DesktopGame game(std::move(options));
-  if (int code = game.Open(); code != 0) return code;
-  while (game.Step()) {
+  // On the heap: the process ends without taking it down.
+  auto game = std::make_unique<DesktopGame>(std::move(options));
+  if (int code = game->Open(); code != 0) return code;
+  while (game->Step()) {
   }
-  return game.Close();
+  int code = game->Close();
+  game->Leave();
+  // An orderly teardown from here on only delays the end: closing the audio
+  // device waits out two buffers in SDL's audio thread, SDL_Quit disconnects
+  // from the sound server, the input method and the display, the decoder
+  // threads are joined, and the libraries (the GL driver among them) unload.
+  // Nothing of it is kept, and on some desktops it took seconds after the
+  // window was gone.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 }  // namespace dome::sdl

@@ -9,11 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/screen_manager.h"
 #include "common/services.h"
 #include "common/settings.h"
+#include "host/cue_board.h"
 #include "host/frame_step.h"
+#include "host/overlay.h"
 #include "host/pointer_queue.h"
 #include "host/record_replay.h"
 #include "host/trace.h"
@@ -26,6 +29,7 @@
 #include "platform/sdl/pictures_ahead.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/record_file.h"
+#include "platform/sdl/window_state.h"
 #include "platform/store.h"
 
 namespace dome::sdl {
@@ -38,7 +42,11 @@ struct WindowOptions {
   std::optional<std::string> assetsDir;
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
+  bool exitAfterReplay = false;  // the replay's end (or its quit) closes the window
   long exitAfterFrames = -1;  // close after this many drawn frames
+  // window.conf in the settings folder: size, position, fullscreen, volume.
+  std::optional<std::string> windowStatePath;
+  std::optional<bool> fullscreen;  // --fullscreen / --windowed over the remembered state
 };
 
 // Owns what SDL hands out, released in reverse order.
@@ -46,6 +54,7 @@ struct SdlSession {
   bool video = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Cursor* hand = nullptr;
   SdlSession() = default;
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
@@ -59,7 +68,8 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
-  // Opens the save, the window and its renderer, and starts the first screen.
+  // Opens the save (with --replay and no --store: one in memory), the window
+  // and its renderer, and starts the first screen.
   // 0 when the game runs; otherwise the exit code, the reason reported.
   int Open();
   // One turn of the loop: events, then (unless the window is minimised) the
@@ -69,6 +79,11 @@ class DesktopGame {
   // The application-quit notification (every screen saves) unless the game
   // ended by a fault, and the recording's last line. Returns the exit code.
   int Close();
+  // After Close: silences the sound, hides the window and closes the save,
+  // the last steps whose effects outlive the process. What is left (the
+  // audio thread's drain, the decoder threads, SDL's and the libraries'
+  // teardown) the system reclaims faster than an orderly shutdown does.
+  void Leave();
 
   // The steps of Step, in their order.
   void HandleEvents();
@@ -85,11 +100,40 @@ class DesktopGame {
   SDL_Window* Window() { return sdl_.window; }
   long DrawnFrames() const { return drawn_; }
 
+  // The window's own state (desktop_window.cpp).
+  bool Fullscreen() const;
+  void ToggleFullscreen();
+  // Game time and sound stand still: minimised or hidden, or (a setting)
+  // without the keyboard focus.
+  bool Paused() const { return minimised_ || (options_.settings.pauseWhenUnfocused && !focused_); }
+  int Volume() const { return windowState_.volume; }
+  bool Muted() const { return windowState_.muted; }
+  bool HandCursor() const { return handShown_; }
+
  private:
   GameArea AreaNow() const;
-  // A window or touch position as a release in reference coordinates, if it
-  // lies on the game area.
+  // The cues, and the hotspots while the player (or the replay) holds for them.
+  host::Overlay OverlayNow();
+  // A window or touch position in reference coordinates, if it lies on the
+  // game area.
+  std::optional<host::RefPoint> ToReferencePoint(const Release& r) const;
   void QueueRelease(const Release& r);
+
+  // desktop_window.cpp: the window's size and place, keys, volume, pause,
+  // pointer shape.
+  void LoadWindowState();
+  SDL_Window* OpenWindow();
+  void CaptureWindowState();   // the window as it is now into windowState_
+  void SaveWindowStateFile();  // and into window.conf (when the game closes)
+  void OnKey(const SDL_KeyboardEvent& key);
+  void OnWindowEvent(const SDL_WindowEvent& e);
+  void ChangeVolume(int step, bool toggleMute);
+  void DrawOverlays(double wall);
+  bool OverlayShown(double wall) const;
+  void UpdatePause();
+  void UpdateCursor();
+  void SetIcon();
+  std::vector<Rect> CurrentRegions();
 
   WindowOptions options_;
   std::unique_ptr<Store> store_;
@@ -98,12 +142,16 @@ class DesktopGame {
   double refresh_ = 60;
   AssetRoots roots_;
   ReportOnce missingPicture_{"picture"}, missingClip_{"sound clip"};
+  ReportDamage damaged_, shotDamaged_;  // the window's decoder, the shots' own
   std::unique_ptr<Decoder> decoder_;
   std::unique_ptr<PictureCache> cache_;
   std::optional<PicturesAhead> ahead_;
   DesktopPictures pictures_;
   std::unique_ptr<ScreenManager> manager_ = std::make_unique<ScreenManager>();
   std::unique_ptr<DesktopSounds> sounds_;
+  host::CueBoard cues_{[this] { return manager_->Now(); }};
+  std::unique_ptr<host::CueSounds> cueSounds_;
+  bool replayHotspots_ = false;    // the replay's `hotspots on`
   Stage stage_{pictures_};
   host::PointerInput input_;
   // --trace prints the headless runner's "t=S log" and "t=S load" lines.
@@ -121,11 +169,19 @@ class DesktopGame {
   GameArea area_;
   long drawn_ = 0;
   bool running_ = false, minimised_ = false, opened_ = false;
+  bool focused_ = true, pausedNow_ = false;
+  WindowState windowState_;
+  double volumeChangedAt_ = -1e9;  // wall seconds
+  bool overlayWasShown_ = false;
+  std::optional<host::RefPoint> pointerAt_;  // the mouse over the game area
+  bool handShown_ = false;
   std::optional<std::string> shotPath_;
   int exitCode_ = 0;
 };
 
-// Plays in a window until it is closed; returns the exit code.
+// Plays in a window until it is closed, then ends the process at once with
+// the exit code (everything is saved by then); returns only when the game
+// could not start, with its exit code.
 int RunWindow(WindowOptions options);
 
 }  // namespace dome::sdl

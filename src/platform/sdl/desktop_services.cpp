@@ -38,6 +38,12 @@ void SystemBrowser::Open(std::string_view url) {
 
 void TraceLog::Write(std::string_view line) { trace_.Event("log " + std::string(line)); }
 
+void ReportDamage::operator()(const std::string& file, const std::string& why, bool replaced) {
+  if (seen_.insert(file).second)
+    std::cerr << "dome-escape: picture file '" << file << "' is damaged (" << why << "); "
+              << (replaced ? "drawing the built-in picture instead" : "no other picture to draw") << '\n';
+}
+
 void ReportOnce::operator()(const std::string& name) {
   if (seen_.insert(name).second) std::cerr << "dome-escape: " << what_ << " \"" << name << "\" not found\n";
 }

@@ -39,6 +39,16 @@ class TraceLog : public DebugLog {
   host::Trace& trace_;
 };
 
+// Reports each damaged picture file once on standard error, with why and
+// what is drawn instead. Called by a decoder, one call at a time.
+class ReportDamage {
+ public:
+  void operator()(const std::string& file, const std::string& why, bool replaced);
+
+ private:
+  std::set<std::string> seen_;
+};
+
 // Reports each name once on standard error.
 class ReportOnce {
  public:

@@ -1,6 +1,9 @@
 #include "platform/sdl/desktop_sound.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <iostream>
 
 namespace dome::sdl {
 
@@ -57,8 +60,7 @@ DesktopSounds::DesktopSounds(AssetRoots roots, std::function<void(const std::str
 
 DesktopSounds::~DesktopSounds() {
   if (ready_) Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : clips_)
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
   if (ready_) Mix_CloseAudio();
 }
 
@@ -68,17 +70,54 @@ bool DesktopSounds::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
   Mix_AllocateChannels(32);
   ready_ = true;
+  ApplyMaster();
   for (Source* s : std::set<Source*>(sources)) s->DeviceOpened();
+  if (paused_) Mix_Pause(-1);
   return true;
 }
 
+void DesktopSounds::SetMaster(int percent, bool muted) {
+  master_ = std::clamp(percent, 0, 100);
+  muted_ = muted;
+  ApplyMaster();
+}
+
+void DesktopSounds::ApplyMaster() const {
+  if (ready_) Mix_MasterVolume(muted_ ? 0 : (master_ * MIX_MAX_VOLUME + 50) / 100);
+}
+
+void DesktopSounds::Halt() {
+  if (!ready_) return;
+  Mix_HaltChannel(-1);
+}
+
+void DesktopSounds::Pause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!ready_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 Mix_Chunk* DesktopSounds::Clip(const std::string& clip) {
+  // Only loaded clips are kept: a load that failed is tried again at the next
+  // play, so one bad moment never silences a clip for the rest of the run.
   auto it = clips_.find(clip);
   if (it != clips_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
   std::string file = roots_.Find("Sound/" + clip + ".wav");
-  if (!file.empty()) chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk && onMissing_) onMissing_(clip);
+  if (file.empty()) {
+    if (onMissing_) onMissing_(clip);
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) {
+    if (unreadable_.insert(clip).second)
+      std::cerr << "dome-escape: sound clip \"" << clip << "\": cannot load '" << file << "' (" << SDL_GetError()
+                << ")\n";
+    return nullptr;
+  }
   clips_[clip] = chunk;
   return chunk;
 }

@@ -1,5 +1,6 @@
 // Sound sources on SDL_mixer: each bound to "<root>/Sound/<clip>.wav". A clip
-// that is missing (or no audio device at all) is silence, reported once. The
+// that is missing or unreadable (or no audio device at all) is silence,
+// reported once. The
 // device opens after the first frame is drawn, so start-up does not wait for
 // it; a looping source started before then begins once the device is open.
 #pragma once
@@ -30,6 +31,14 @@ class DesktopSounds : public SoundBank {
   bool OpenDevice();
   bool Ready() const { return ready_; }
 
+  // The master volume (0 .. 100 percent) and mute, over every source's own.
+  void SetMaster(int percent, bool muted);
+  // Pauses every playing sound where it is, or resumes them all.
+  void Pause(bool paused);
+  bool Paused() const { return paused_; }
+  // Stops every sound at once (the game is ending).
+  void Halt();
+
   // For the sources.
   Mix_Chunk* Clip(const std::string& clip);
   class Source;
@@ -37,9 +46,12 @@ class DesktopSounds : public SoundBank {
 
  private:
   AssetRoots roots_;
-  bool ready_ = false, opened_ = false;
+  bool ready_ = false, opened_ = false, paused_ = false, muted_ = false;
+  int master_ = 100;
+  void ApplyMaster() const;
   std::function<void(const std::string&)> onMissing_;
-  std::map<std::string, Mix_Chunk*> clips_;
+  std::map<std::string, Mix_Chunk*> clips_;  // loaded clips only
+  std::set<std::string> unreadable_;          // reported once each
 };
 
 }  // namespace dome::sdl

@@ -68,6 +68,9 @@ class Painter {
   // The window (or the renderer's textures) lost its content: the next Draw
   // draws everything.
   void Invalidate() { drawn_ = viewValid_ = false; }
+  // Something drawn over the frame (the overlay) changed: the next Draw
+  // draws the frame again, from the composed view as it is.
+  void Redraw() { drawn_ = false; }
   // The surface a software renderer made without a window draws into; a
   // window's is found from the renderer.
   void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }

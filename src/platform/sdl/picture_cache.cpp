@@ -1,5 +1,7 @@
 #include "platform/sdl/picture_cache.h"
 
+#include "platform/sdl/picture_fallback.h"
+
 #include <SDL_image.h>
 
 #include <fstream>
@@ -15,24 +17,6 @@
 #include <optional>
 
 namespace dome::sdl {
-
-std::string AssetRoots::Find(const std::string& relative) const {
-  std::error_code ec;
-  for (const std::string& d : dirs) {
-    std::filesystem::path p = std::filesystem::path(d) / relative;
-    if (std::filesystem::is_regular_file(p, ec)) return p.string();
-  }
-  return {};
-}
-
-AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir) {
-  AssetRoots r;
-  if (assetsDir) r.dirs.push_back(*assetsDir);
-#ifdef DOME_ASSET_DIR
-  r.dirs.emplace_back(DOME_ASSET_DIR);
-#endif
-  return r;
-}
 
 namespace {
 
@@ -201,7 +185,12 @@ void Decoder::Work() {
       wake_.wait(lock, [this] {
         return stopping_ || (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0)));
       });
-      if (stopping_) return;
+      if (stopping_) {
+        // Not a thread SDL started: what SDL keeps for it (the text of a
+        // failed decode's error) is freed here or never.
+        SDL_TLSCleanup();
+        return;
+      }
       path = std::move(queue_.front());
       queue_.pop_front();
       ahead = urgent_ == 0;
@@ -210,10 +199,13 @@ void Decoder::Work() {
       scale = scale_;
       generation = generation_;
     }
-    Decoded d = DecodePicture(roots_.Find(path + ".png"), scale);
+    std::vector<PictureProblem> problems;
+    Decoded d = DecodeFirstReadable(roots_, path + ".png", scale, problems);
     {
       std::lock_guard lock(mutex_);
       if (ahead) --aheadBusy_;
+      if (onDamaged)
+        for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
       auto it = jobs_.find(path);
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {

@@ -17,16 +17,9 @@
 #include <thread>
 #include <vector>
 
-namespace dome::sdl {
+#include "platform/sdl/asset_roots.h"
 
-// Folders searched in order for "<root>/<path>.png" and "<root>/Sound/<clip>.wav".
-struct AssetRoots {
-  std::vector<std::string> dirs;
-  // The first existing file for this relative name, or empty.
-  std::string Find(const std::string& relative) const;
-};
-// `--assets DIR` first, then the build's generated folder.
-AssetRoots DefaultAssetRoots(const std::optional<std::string>& assetsDir);
+namespace dome::sdl {
 
 // A decoded picture, ready to become a texture: 32-bit ARGB, already at its
 // drawing scale. The owner frees the surface.
@@ -67,6 +60,11 @@ class Decoder {
   std::vector<std::string> Finished();
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
+
+  // Told (on a decoder thread, one call at a time) about each picture file
+  // that exists but cannot be decoded: the file and why, and whether another
+  // root's picture is drawn instead.
+  std::function<void(const std::string& file, const std::string& why, bool replaced)> onDamaged;
 
  private:
   struct Job {

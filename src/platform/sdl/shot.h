@@ -3,15 +3,20 @@
 
 #include <string>
 
+#include "host/overlay.h"
 #include "platform/sdl/desktop_ads.h"
+#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/stage.h"
 
 namespace dome::sdl {
 
 // Renders the stage at width x height pixels (letterboxed like the window)
-// into a PNG file. False with the reason in `error` when it cannot.
+// into a PNG file, with the overlay over it when given. False with the reason
+// in `error` when it cannot. Damaged picture files are told to `damaged`, when
+// given.
 bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
-                      const std::string& path, std::string& error);
+                      const std::string& path, std::string& error, ReportDamage* damaged = nullptr,
+                      const host::Overlay* overlay = nullptr);
 
 }  // namespace dome::sdl

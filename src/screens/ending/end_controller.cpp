@@ -6,6 +6,15 @@
 
 namespace dome {
 
+namespace {
+
+// The screen's saved keys, read by LoadData and written by SaveData.
+std::array<SavedKey, 3> EndKeys(EndController& c) {
+  return {{{"CHAPTERNUM", &c.chapterNum}, {"JAPANMODE", &c.japanMode}, {"FROMINFO", &c.fromInfo}}};
+}
+
+}  // namespace
+
 void LayOutEnd(Stage& stage) {
   stage.AddHolder("BASE");
   stage.AddHolder("ThankYou");
@@ -80,13 +89,9 @@ Sequence EndController::ThankYouFadeIn() {
   time = 0;
   fadetime = 2;
   fadingAlpha = 0;
-  for (;;) {
-    thankYouSprite->SetTint(fadingAlpha);
-    if (fadingAlpha > 1) break;
-    time += sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / fadetime;
-  }
+  auto show = [this](float alpha) { thankYouSprite->SetTint(alpha); };
+  show(fadingAlpha);
+  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   thankYouSprite->SetTint(1);
   disabledUI = false;
 }
@@ -96,17 +101,11 @@ Sequence EndController::GoInfo() {
   svc.screens.LoadScreen("Info");
 }
 
-void EndController::LoadData() {
-  chapterNum = svc.store.GetInt("CHAPTERNUM");
-  japanMode = LoadBool(svc.store, "JAPANMODE");
-  fromInfo = LoadBool(svc.store, "FROMINFO");
-}
+void EndController::LoadData() { LoadKeys(svc.store, EndKeys(*this)); }
 
 void EndController::SaveData() {
   SaveScope save(svc.store);
-  svc.store.SetInt("CHAPTERNUM", chapterNum);
-  SaveBool(svc.store, "JAPANMODE", japanMode);
-  SaveBool(svc.store, "FROMINFO", fromInfo);
+  SaveKeys(svc.store, EndKeys(*this));
 }
 
 void EndController::SetSound() {

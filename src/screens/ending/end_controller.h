@@ -39,8 +39,8 @@ class EndController : public ScreenController {
   Holder* baseSprite = nullptr;
   Holder* thankYouSprite = nullptr;
   Holder* congratsSprite = nullptr;
-  float time = 0;
-  float fadetime = 0;
+  float time = 0;      // time into the fade of the return picture, seconds
+  float fadetime = 0;  // that fade's length, seconds
   std::unique_ptr<SoundSource> searchSound;
   std::unique_ptr<SoundSource> themeSound;
   std::unique_ptr<BannerAdManager> banner;

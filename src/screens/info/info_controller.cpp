@@ -7,6 +7,15 @@
 
 namespace dome {
 
+namespace {
+
+// The screen's saved keys, read by LoadData and written by SaveData.
+std::array<SavedKey, 3> InfoKeys(InfoController& c) {
+  return {{{"CHAPTERNUM", &c.chapterNum}, {"JAPANMODE", &c.japanMode}, {"FROMINFO", &c.fromInfo}}};
+}
+
+}  // namespace
+
 void LayOutInfo(Stage& stage) {
   stage.AddHolder("BASE");
   stage.AddHolder("alert", layout::kAlert);
@@ -90,6 +99,11 @@ void InfoController::ShowAlert(bool onOff) {
 Sequence InfoController::DelayFalse() {
   co_await Wait{0.5};
   disabledUI = false;
+}
+
+std::vector<TappableRegion> InfoController::TappableRegions() const {
+  if (disabledUI || infoMode != COVER) return {};
+  return {{"resetPos", resetPos}, {"languagePos", languagePos}, {"privacyPos", privacyPos}};
 }
 
 void InfoController::CheckAction() {
@@ -191,17 +205,11 @@ Sequence InfoController::GoPrivacy() {
   svc.browser.Open(site + (japanMode ? "/privacy-policy-jp/" : "/privacy-policy-en/"));
 }
 
-void InfoController::LoadData() {
-  chapterNum = svc.store.GetInt("CHAPTERNUM");
-  japanMode = LoadBool(svc.store, "JAPANMODE");
-  fromInfo = LoadBool(svc.store, "FROMINFO");
-}
+void InfoController::LoadData() { LoadKeys(svc.store, InfoKeys(*this)); }
 
 void InfoController::SaveData() {
   SaveScope save(svc.store);
-  svc.store.SetInt("CHAPTERNUM", chapterNum);
-  SaveBool(svc.store, "JAPANMODE", japanMode);
-  SaveBool(svc.store, "FROMINFO", fromInfo);
+  SaveKeys(svc.store, InfoKeys(*this));
 }
 
 void InfoController::SetSound() { searchSound = svc.sounds.Open({"searchSound", "search", false}); }

@@ -25,6 +25,8 @@ class InfoController : public ScreenController {
   void Start() override;
   void Update() override;
   void OnApplicationQuit() override;
+  // The menu's three lines; none under the reset question.
+  std::vector<TappableRegion> TappableRegions() const override;
 
   void CheckAction();
   void SetScene();
@@ -52,13 +54,13 @@ class InfoController : public ScreenController {
 
   // State, as plain fields.
   std::unique_ptr<InterstitialAd> interstitial;
-  bool is_close_interstitial = false;
+  bool is_close_interstitial = false;  // the interstitial was closed; the next request replaces it
   Touch touch;
   Holder* baseSprite = nullptr;
   bool japanMode = false;
   bool disabledUI = false;
   int chapterNum = 0;
-  int infoMode = COVER;
+  int infoMode = COVER;  // COVER the menu, RESET the reset question
   Holder* alertImage = nullptr;
   Button* leftButton = nullptr;
   Button* rightButton = nullptr;

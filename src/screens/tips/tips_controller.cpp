@@ -6,6 +6,15 @@
 
 namespace dome {
 
+namespace {
+
+// The screen's saved keys, read by LoadData and written by SaveData.
+std::array<SavedKey, 4> TipsKeys(TipsController& c) {
+  return {{{"CHAPTERNUM", &c.chapterNum}, {"TIPSNUM", &c.tipsNum}, {"GETMAP", &c.getMap}, {"JAPANMODE", &c.japanMode}}};
+}
+
+}  // namespace
+
 std::string TipsPicture(int nowTips, bool tipsLook, bool japanMode) {
   // A stored number outside the hints only names a picture that does not
   // exist (a negative one not even a valid path), so "BASE" stays empty.
@@ -54,6 +63,13 @@ void TipsController::SetScene() {
   baseSprite->Put(TipsPicture(nowTips, tipsLook, japanMode));
 }
 
+std::vector<TappableRegion> TipsController::TappableRegions() const {
+  if (disabledUI) return {};
+  if ((nowTips == 6 || nowTips == 9) && !tipsLook) return {{"nextButtonPos", nextButtonPos}};
+  if (nowTips == 0) return {{"showTipsPos", showTipsPos}};
+  return {};
+}
+
 void TipsController::CheckAction() {
   if (disabledUI) return;
   if (nowTips == 6 || nowTips == 9) {
@@ -83,19 +99,11 @@ Sequence TipsController::returnGame() {
   svc.screens.LoadScreen("Main");
 }
 
-void TipsController::LoadData() {
-  chapterNum = svc.store.GetInt("CHAPTERNUM");
-  tipsNum = svc.store.GetInt("TIPSNUM");
-  getMap = svc.store.GetInt("GETMAP");
-  japanMode = LoadBool(svc.store, "JAPANMODE");
-}
+void TipsController::LoadData() { LoadKeys(svc.store, TipsKeys(*this)); }
 
 void TipsController::SaveData() {
   SaveScope save(svc.store);
-  svc.store.SetInt("CHAPTERNUM", chapterNum);
-  svc.store.SetInt("TIPSNUM", tipsNum);
-  svc.store.SetInt("GETMAP", getMap);
-  SaveBool(svc.store, "JAPANMODE", japanMode);
+  SaveKeys(svc.store, TipsKeys(*this));
 }
 
 void TipsController::SetSound() { searchSound = svc.sounds.Open({"searchSound", "search", false}); }

@@ -23,6 +23,8 @@ class TipsController : public ScreenController {
   void Start() override;
   void Update() override;
   void OnApplicationQuit() override;
+  // The cover's "show the hint" and a first page's "next page".
+  std::vector<TappableRegion> TappableRegions() const override;
 
   void CheckAction();
   void SetScene();
@@ -40,11 +42,11 @@ class TipsController : public ScreenController {
   Button* returnButton = nullptr;
   bool japanMode = false;
   bool disabledUI = false;
-  bool tipsLook = false;
+  bool tipsLook = false;  // the second page of a two-page hint is shown
   int chapterNum = 0;
-  int nowTips = 0;
-  int tipsNum = 0;
-  int getMap = 0;
+  int nowTips = 0;  // the picture shown: 0 the cover, then the hint tipsNum
+  int tipsNum = 0;  // the hint unlocked on the main screen
+  int getMap = 0;   // kept in the saved state as it was read; nothing uses it
   std::unique_ptr<SoundSource> searchSound;
   TouchPoint allPos;
   TouchPoint nextButtonPos;

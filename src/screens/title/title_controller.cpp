@@ -6,6 +6,18 @@
 
 namespace dome {
 
+namespace {
+
+// The screen's saved keys, read by LoadData and written by SaveData.
+std::array<SavedKey, 4> TitleKeys(TitleController& c) {
+  return {{{"CHAPTERNUM", &c.chapterNum},
+           {"JAPANMODE", &c.japanMode},
+           {"FROMINFO", &c.fromInfo},
+           {"ENTRYFLAG", &c.entryFlag}}};
+}
+
+}  // namespace
+
 void LayOutTitle(Stage& stage) {
   stage.AddHolder("BASE");
   stage.AddHolder("OW");
@@ -69,6 +81,11 @@ void TitleController::OnApplicationQuit() {
   SaveData();
 }
 
+std::vector<TappableRegion> TitleController::TappableRegions() const {
+  if (stopTouch || !nowLanguage) return {};
+  return {{"japanesePos", japanesePos}, {"englishPos", englishPos}};
+}
+
 void TitleController::CheckAction() {
   if (stopTouch) return;
   if (nowLanguage) {
@@ -104,19 +121,11 @@ void TitleController::CloseLanguage() {
   StartSequence(OpeningProcedure());
 }
 
-void TitleController::LoadData() {
-  chapterNum = svc.store.GetInt("CHAPTERNUM");
-  japanMode = LoadBool(svc.store, "JAPANMODE");
-  fromInfo = LoadBool(svc.store, "FROMINFO");
-  entryFlag = LoadBool(svc.store, "ENTRYFLAG");
-}
+void TitleController::LoadData() { LoadKeys(svc.store, TitleKeys(*this)); }
 
 void TitleController::SaveData() {
   SaveScope save(svc.store);
-  svc.store.SetInt("CHAPTERNUM", chapterNum);
-  SaveBool(svc.store, "JAPANMODE", japanMode);
-  SaveBool(svc.store, "FROMINFO", fromInfo);
-  SaveBool(svc.store, "ENTRYFLAG", entryFlag);
+  SaveKeys(svc.store, TitleKeys(*this));
 }
 
 void TitleController::SetSound() {
@@ -138,16 +147,12 @@ Sequence TitleController::OpeningProcedure() {
 }
 
 Sequence TitleController::TitleFadeIn() {
-  constexpr float kFadeTime = 2;
+  const float fadeTime = 2;
   fadingAlpha = 0;
   time = 0;
-  for (;;) {
-    ow2Sprite->SetTint(fadingAlpha);
-    if (fadingAlpha > 1) break;
-    time += sequences.Delta();
-    co_await NextFrame{};
-    fadingAlpha = time / kFadeTime;
-  }
+  auto show = [this](float alpha) { ow2Sprite->SetTint(alpha); };
+  show(fadingAlpha);
+  co_await AlphaRamp(fadingAlpha, time, fadeTime, Ramp::Rising, show);
   ow2Sprite->SetTint(1);
   stopTouch = false;
 }

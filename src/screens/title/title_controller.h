@@ -19,6 +19,9 @@ class TitleController : public ScreenController {
   void Start() override;
   void Update() override;
   void OnApplicationQuit() override;
+  // The two languages while the question is shown; the rest of the title is
+  // "tap anywhere".
+  std::vector<TappableRegion> TappableRegions() const override;
 
   void CheckAction();
   void SelectLanguage();
@@ -37,6 +40,8 @@ class TitleController : public ScreenController {
   std::unique_ptr<SoundSource> searchSound;
   std::unique_ptr<SoundSource> themeSound;
   Holder* baseSprite = nullptr;
+  // The title's pictures over the background ("OW"): the image, the title
+  // that fades in, and the copyright (the grey cover on leaving).
   Holder* owSprite = nullptr;
   Holder* ow2Sprite = nullptr;
   Holder* ow3Sprite = nullptr;
@@ -45,10 +50,10 @@ class TitleController : public ScreenController {
   bool japanMode = false;
   bool fromInfo = false;
   bool entryFlag = false;
-  bool stopTouch = false;
-  bool nowLanguage = false;
-  float fadingAlpha = 1;
-  float time = 5;
+  bool stopTouch = false;    // taps ignored while the title opens
+  bool nowLanguage = false;  // the language question is shown
+  float fadingAlpha = 1;     // the title's opacity while it fades in
+  float time = 5;            // time into that fade, seconds
   TouchPoint allPos;
   TouchPoint japanesePos;
   TouchPoint englishPos;

@@ -1,0 +1,112 @@
+#include "platform/sdl/overlay_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace dome::sdl {
+namespace {
+
+struct Rgba {
+  Uint8 r, g, b, a;
+};
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Rgba Colour(unsigned rgb, float alpha) {
+  return {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Byte(alpha)};
+}
+
+constexpr unsigned kDark = 0x141414, kBright = 0xffe14d;
+
+void Fill(SDL_Renderer* r, const SDL_FRect& at, Rgba c) {
+  if (c.a == 0 || at.w <= 0 || at.h <= 0) return;
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(r, &at);
+}
+
+// A band `width` wide just inside the rectangle's edge.
+void Outline(SDL_Renderer* r, const SDL_FRect& at, float width, Rgba c) {
+  width = std::min({width, at.w / 2, at.h / 2});
+  Fill(r, {at.x, at.y, at.w, width}, c);
+  Fill(r, {at.x, at.y + at.h - width, at.w, width}, c);
+  Fill(r, {at.x, at.y + width, width, at.h - 2 * width}, c);
+  Fill(r, {at.x + at.w - width, at.y + width, width, at.h - 2 * width}, c);
+}
+
+void Ring(SDL_Renderer* r, float cx, float cy, float radius, float width, Rgba c) {
+  if (c.a == 0) return;
+  constexpr int kSegments = 64;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> index;
+  v.reserve(2 * kSegments);
+  SDL_Color colour{c.r, c.g, c.b, c.a};
+  for (int i = 0; i < kSegments; ++i) {
+    float t = static_cast<float>(i) * 2 * 3.14159265f / kSegments;
+    float dx = std::cos(t), dy = std::sin(t);
+    v.push_back({{cx + dx * (radius - width / 2), cy + dy * (radius - width / 2)}, colour, {0, 0}});
+    v.push_back({{cx + dx * (radius + width / 2), cy + dy * (radius + width / 2)}, colour, {0, 0}});
+    int a = 2 * i, b = 2 * ((i + 1) % kSegments);
+    index.insert(index.end(), {a, a + 1, b, b, a + 1, b + 1});
+  }
+  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), index.data(), static_cast<int>(index.size()));
+}
+
+void Icon(SDL_Renderer* r, PictureCache& pictures, const std::string& path, float cx, float cy, float side,
+          float alpha, bool wait) {
+  if (!wait && !pictures.Ready(path)) return;
+  int px = static_cast<int>(std::lround(side));
+  const PictureCache::Entry& e = pictures.GetSized(path, px, px);
+  if (!e.texture || e.fullW <= 0 || e.fullH <= 0) return;
+  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(e.texture, Byte(alpha));
+  float k = side / static_cast<float>(e.fullW);
+  SDL_FRect dst{cx - side / 2 + static_cast<float>(e.x) * k, cy - side / 2 + static_cast<float>(e.y) * k,
+                static_cast<float>(e.w) * k, static_cast<float>(e.h) * k};
+  SDL_RenderCopyF(r, e.texture, nullptr, &dst);
+  SDL_SetTextureAlphaMod(e.texture, 255);
+}
+
+SDL_FRect Pixels(const GameArea& area, float x0, float y0, float x1, float y1) {
+  PixelRect p = ToPixels(area, x0, y0, x1, y1);
+  return {p.x, p.y, p.w, p.h};
+}
+
+}  // namespace
+
+void DrawOverlay(SDL_Renderer* r, PictureCache& pictures, const host::Overlay& overlay, const GameArea& area,
+                 bool waitForIcons) {
+  if (overlay.Empty()) return;
+  const float k = static_cast<float>(area.w) / 720.0f;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+
+  const float line = std::max(1.0f, host::kHotspotLine * k);
+  for (const host::Hotspot& h : overlay.hotspots) {
+    SDL_FRect at = Pixels(area, h.x0, h.y0, h.x1, h.y1);
+    Fill(r, at, Colour(0xffffff, host::kHotspotVeil));
+    Outline(r, at, line, Colour(kDark, 0.85f));
+    Outline(r, {at.x + line, at.y + line, at.w - 2 * line, at.h - 2 * line}, line, Colour(kBright, 1));
+  }
+
+  for (const host::ShownCue& c : overlay.cues) {
+    PixelRect centre = ToPixels(area, c.x, c.y, c.x, c.y);
+    if (c.kind->place == host::CuePlace::Frame) {
+      const Rect& f = host::kCueFrame;
+      SDL_FRect at = Pixels(area, f.x0, f.y0, f.x1, f.y1);
+      float band = std::max(2.0f, host::kCueFrameWidth * k), alpha = host::CueFrameAlpha(c.progress);
+      Outline(r, at, band, Colour(c.kind->rgb, alpha));
+      Outline(r, {at.x + band, at.y + band, at.w - 2 * band, at.h - 2 * band}, std::max(1.0f, 2 * k),
+              Colour(kDark, alpha * 0.8f));
+    } else {
+      float radius = host::CueRingRadius(c.progress) * k, width = host::kCueRingWidth * k;
+      float alpha = host::CueRingAlpha(c.progress);
+      Ring(r, centre.x, centre.y, radius, width + 4 * k, Colour(kDark, alpha * 0.8f));
+      Ring(r, centre.x, centre.y, radius, width, Colour(c.kind->rgb, alpha));
+    }
+    Icon(r, pictures, std::string(c.kind->picture), centre.x, centre.y, host::CueBoard::kIconSize * k,
+         host::CueIconAlpha(c.progress), waitForIcons);
+  }
+}
+
+}  // namespace dome::sdl

@@ -1,0 +1,23 @@
+#include "platform/sdl/picture_fallback.h"
+
+#include <SDL.h>
+
+namespace dome::sdl {
+
+Decoded DecodeFirstReadable(const AssetRoots& roots, const std::string& relative, float scale,
+                            std::vector<PictureProblem>& problems) {
+  std::size_t first = problems.size();
+  for (const std::string& file : roots.FindAll(relative)) {
+    Decoded d = DecodePicture(file, scale);
+    if (d.surface) {
+      for (std::size_t k = first; k < problems.size(); ++k) problems[k].replaced = true;
+      return d;
+    }
+    // IMG_Load and the conversion say why they failed.
+    std::string why = SDL_GetError();
+    problems.push_back({file, why.empty() ? "not a readable PNG picture" : why, false});
+  }
+  return {};
+}
+
+}  // namespace dome::sdl

@@ -1,0 +1,131 @@
+// The words as the art generator lays them out: the line breaker keeps every
+// phrase and word whole, every page of words (tutorial, hints, menu, dialogs,
+// title, ending) fits its boxes at a readable size in both languages, and the
+// tutorial's words leave the thing they ask for in sight.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "artgen/canvas.h"
+#include "artgen/pictures.h"
+#include "artgen/text_layout.h"
+#include "artgen/views.h"
+#include "common/picture_catalogue.h"
+
+namespace {
+
+// One unit per character, so the expected lines can be worked out by hand.
+double Characters(const std::string& s) {
+  double n = 0;
+  for (unsigned char ch : s) n += (ch & 0xc0) != 0x80;
+  return n;
+}
+
+struct BreakCase {
+  const char* name;
+  const char* text;
+  double width;
+  std::vector<std::string> lines;
+  bool balanced = false;
+};
+
+TEST(LineBreakTest, BreaksOnlyBetweenPhrasesAndWords) {
+  const BreakCase cases[] = {
+      {"Japanese fills a line phrase by phrase", "丸い駒|を|取る", 4, {"丸い駒を", "取る"}},
+      {"a phrase wider than the line stays whole", "決まり|は", 2, {"決まり", "は"}},
+      {"a comma or stop never starts a line", "上は6、|下は4", 3, {"上は6、", "下は4"}},
+      {"a line may end after a stop without a mark", "開きます。次へ", 5, {"開きます。", "次へ"}},
+      {"closing punctuation stays together", "（0）。次", 4, {"（0）。", "次"}},
+      {"a line may end before an opening bracket", "開けます（先に）", 5, {"開けます", "（先に）"}},
+      {"English breaks at spaces, dropping them", "the red ball", 8, {"the red", "ball"}},
+      {"a sign ends its line", "A → B → C", 4, {"A →", "B →", "C"}},
+      {"given lines stay, empty ones too", "a\n\nb", 10, {"a", "", "b"}},
+      {"marks are never drawn", "あ|い", 10, {"あい"}},
+      {"balanced lines are even, not one long and one lone", "あい|うえ|おか|き", 6, {"あいうえ", "おかき"}, true},
+      {"balancing keeps the number of lines", "ab cd ef gh", 20, {"ab cd ef gh"}, true},
+  };
+  for (const BreakCase& c : cases)
+    EXPECT_EQ(art::BreakLines(c.text, c.width, Characters, c.balanced), c.lines) << c.name;
+}
+
+bool HasWords(const std::string& path) {
+  return path.rfind("Tips/", 0) == 0 || path.rfind("Tutorial/", 0) == 0 || path.rfind("ETC/", 0) == 0;
+}
+
+TEST(WordPagesTest, EveryTextFitsItsBoxAtAReadableSize) {
+  int texts = 0;
+  for (const std::string& path : dome::PictureCatalogue()) {
+    if (!HasWords(path)) continue;
+    art::Size size = art::PictureSize(path);
+    art::Canvas canvas(size.w, size.h);
+    ASSERT_TRUE(art::DrawPicture(path, canvas)) << path;
+    for (const art::TextRecord& t : canvas.Texts()) {
+      ++texts;
+      std::string where = path + ": \"" + t.text + "\"";
+      for (size_t i = 0; i < t.lines.size(); ++i)
+        EXPECT_LE(t.widths[i], t.box.w + 1) << where << " line \"" << t.lines[i] << "\" is wider than its box";
+      EXPECT_LE(t.height, t.box.h + 1) << where << " is taller than its box";
+      EXPECT_EQ(t.drawnLines, int(t.lines.size())) << where << " was broken again when drawn";
+      // Shrinking a little keeps a line from wrapping; shrinking more means
+      // the words are too long for their page.
+      EXPECT_GE(t.size, t.requested * 0.75) << where << " shrank to " << t.size << " px to fit";
+    }
+  }
+  EXPECT_GT(texts, 100);  // the pages were really drawn
+}
+
+// The rows of a tutorial picture that its text panel covers: the panel spans
+// the width of the picture, an arrow never reaches both sides.
+std::vector<bool> PanelRows(const std::string& path) {
+  art::Canvas c(720, 880);
+  EXPECT_TRUE(art::DrawPicture(path, c)) << path;
+  std::vector<uint32_t> px = c.Pixels();
+  std::vector<bool> rows(880);
+  for (int y = 0; y < 880; ++y) rows[y] = (px[size_t(y) * 720 + 40] >> 24) > 40 && (px[size_t(y) * 720 + 680] >> 24) > 40;
+  return rows;
+}
+
+struct TapStep {
+  const char* step;
+  art::View view;  // what the step shows under its words
+  const char* region;  // what it asks the player to tap
+};
+
+TEST(TutorialPagesTest, TheWordsNeverHideTheThingToTap) {
+  // The step, what it shows under its words, and where that thing is. Room 1 is disturbed during the tutorial, but its things stand where they
+  // stand in the clean pictures.
+  const TapStep steps[] = {
+      {"GOBED", {"bed", {"Room/1E"}, {}, "1E"}, "bedPos"},
+      {"GETKEY", {"red key", {"CloseUp/BOX_REDKEY"}, {}, "BOX"}, "redkeyPos"},
+      {"BOXOPEN", {"box", {"CloseUp/BOX"}, {}, "BOX"}, "boxPos"},
+      {"GETEGG", {"open box with the egg", {"CloseUp/BOX_OPEN_EGG"}, {}, "BOX"}, "boxPos"},
+      // Not a tap: the words are about the egg shown large below them.
+      {"ITEMMODE", {"egg shown large", {"Item/EGG"}, {}, "EGG"}, "allPos"},
+  };
+  for (const TapStep& s : steps) {
+    std::vector<bool> drawn = art::DrawnMask(s.view);
+    art::Box r = art::Region(s.region);
+    int thingTop = 880;
+    for (int y = std::max(0, int(r.y)); y < std::min(880, int(r.b())) && thingTop == 880; ++y)
+      for (int x = std::max(0, int(r.x)); x < std::min(720, int(r.r())); ++x)
+        if (drawn[size_t(y) * 720 + x]) {
+          thingTop = y;
+          break;
+        }
+    ASSERT_LT(thingTop, 880) << s.step << ": nothing drawn on " << s.region;
+    for (const char* suffix : {"", "_E"}) {
+      std::string path = std::string("Tutorial/TUTORIAL_") + s.step + suffix;
+      std::vector<bool> panel = PanelRows(path);
+      int panelBottom = -1;
+      for (int y = 0; y < 880; ++y)
+        if (panel[y]) panelBottom = y;
+      ASSERT_GE(panelBottom, 0) << path << " has no text panel";
+      EXPECT_LT(panelBottom, thingTop) << path << ": the words hide the top of the " << s.view.name;
+    }
+  }
+}
+
+}  // namespace

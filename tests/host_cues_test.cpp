@@ -1,0 +1,187 @@
+// Visual sound cues: which sounds have one and where it shows, how long, and
+// the runner's "cue" lines as the main screen plays its sounds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/picture_catalogue.h"
+#include "host/cue_board.h"
+#include "main_dispatch_fixture.h"
+
+namespace dome::test {
+namespace {
+
+using G = GameController;
+
+TEST(CueBoard, MeaningfulSoundsHaveACueTheOthersNone) {
+  struct Case {
+    const char* field;
+    const char* cue;  // null: none
+    host::CuePlace place;
+  } cases[] = {
+      {"lockedSound", "locked", host::CuePlace::Tap},    {"failSound", "wrong", host::CuePlace::Tap},
+      {"successSound", "correct", host::CuePlace::Tap},  {"unlockSound", "unlock", host::CuePlace::Tap},
+      {"unlock2Sound", "unlock", host::CuePlace::Tap},   {"getItemSound", "item", host::CuePlace::Tap},
+      {"lightOnSound", "machine", host::CuePlace::Frame}, {"motorSound", "machine", host::CuePlace::Frame},
+      {"waterSound", "water", host::CuePlace::Frame},    {"airlockSound", "dome", host::CuePlace::Frame},
+      {"reactionSound", "dome", host::CuePlace::Frame},  {"searchSound", nullptr, {}},
+      {"clickSound", nullptr, {}},                        {"leverSound", nullptr, {}},
+      {"sign3Sound", nullptr, {}},                        {"themeSound", nullptr, {}},
+      {"", nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    const host::CueKind* k = host::CueOfSound(c.field);
+    ASSERT_EQ(k != nullptr, c.cue != nullptr) << c.field;
+    if (!k) continue;
+    EXPECT_EQ(k->name, c.cue) << c.field;
+    EXPECT_EQ(k->place, c.place) << c.field;
+  }
+  // Each kind has an icon of its own, which the art tool draws.
+  std::set<std::string_view> icons;
+  for (const host::CueKind& k : host::CueKinds()) {
+    EXPECT_TRUE(PictureCatalogue().count(std::string(k.picture))) << k.picture;
+    icons.insert(k.picture);
+  }
+  EXPECT_EQ(icons.size(), host::CueKinds().size());
+}
+
+TEST(CueBoard, ShowsAtTheLastReleaseForASecondTheLatestPerPlace) {
+  double now = 0;
+  host::CueBoard board([&] { return now; });
+  EXPECT_TRUE(board.Shown().empty());
+  board.Released(200, 900);
+  board.Played("searchSound");
+  EXPECT_TRUE(board.Shown().empty());
+
+  board.Played("lockedSound");
+  board.Played("waterSound");
+  now = 0.5;
+  std::vector<host::ShownCue> shown = board.Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].kind->name, "locked");
+  EXPECT_EQ(shown[0].x, 200);
+  EXPECT_EQ(shown[0].y, 900);
+  EXPECT_FLOAT_EQ(shown[0].progress, 0.5f);
+  EXPECT_EQ(shown[1].kind->name, "water");  // around the picture, wherever the tap was
+  EXPECT_EQ(shown[1].x, 360);
+  EXPECT_EQ(shown[1].y, 1190);
+
+  // A new tap cue takes the place of the old one, from its own start.
+  board.Released(10, 1275);  // at the corner: the icon is kept on the screen
+  board.Played("unlockSound");
+  now = 0.99;
+  shown = board.Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].kind->name, "water");
+  EXPECT_EQ(shown[1].kind->name, "unlock");
+  EXPECT_EQ(shown[1].x, 70);
+  EXPECT_EQ(shown[1].y, 1210);
+  now = 1.0;
+  ASSERT_EQ(board.Shown().size(), 1u);  // the water's second is over
+  now = 1.5;
+  EXPECT_TRUE(board.Shown().empty());
+
+  board.enabled = false;
+  board.Played("lockedSound");
+  EXPECT_TRUE(board.Shown().empty());
+}
+
+TEST(CueBoard, TheWrappedSoundStillPlays) {
+  double now = 0;
+  host::CueBoard board([&] { return now; });
+  host::Trace trace(std::cout, [] { return 0.0; });
+  trace.keepEvents = true;
+  headless::Sounds sounds(trace);
+  host::CueSounds wrapped(sounds, board);
+  auto locked = wrapped.Open({"lockedSound", "locked", false});
+  auto theme = wrapped.Open({"themeSound", "theme_room2", true});
+  locked->Play();
+  theme->Play();
+  theme->SetVolume(0.25f);
+  EXPECT_EQ(trace.events, (std::vector<std::string>{"sound lockedSound", "sound themeSound"}));
+  EXPECT_TRUE(theme->IsPlaying());
+  EXPECT_FLOAT_EQ(theme->Volume(), 0.25f);
+  theme->Stop();
+  EXPECT_FALSE(theme->IsPlaying());
+  ASSERT_EQ(board.Shown().size(), 1u);
+  EXPECT_EQ(board.Shown()[0].kind->name, "locked");
+}
+
+std::vector<std::string> CueLines(Game& g) {
+  std::vector<std::string> out;
+  std::istringstream in(g.Dump());
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind("cue ", 0) == 0) out.push_back(l);
+  return out;
+}
+
+// The game's own sounds, through the runner: each case shows a view, taps,
+// waits for the sound and reads the dump.
+TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
+  struct Case {
+    const char* what;
+    const char* direction;
+    const char* scene;
+    std::function<void(G&)> set;
+    At tap;
+    double wait;
+    std::vector<std::string> cues;
+  } cases[] = {
+      {"the locked north door", "1N", "BLANK", [](G&) {}, at::kDoor, 0, {"cue locked 360 890"}},
+      {"a tap on the wall", "1E", "BLANK", [](G&) {}, {650, 1200}, 0, {}},
+      {"the first key half taken", "1S", "CABINETOPEN_UR2", [](G&) {}, {360, 835}, 0, {"cue item 360 835"}},
+      {"the door sign of the wide-open door", "1N", "BLANK", [](G& c) { c.doorOpen = G::DOOR_FULLOPEN; },
+       at::kDoorSign, 0, {}},
+      {"a right console lever lights a lamp", "2N", "CONSOLE",
+       [](G& c) {
+         c.dome.domeStat = G::LIQUID_ON;
+         c.squGimmick = true;
+       },
+       {180, 835}, 0.6, {"cue machine 360 1190"}},
+      {"a wrong lever loses the run", "2N", "CONSOLE",
+       [](G& c) {
+         c.dome.domeStat = G::LIQUID_ON;
+         c.squGimmick = true;
+         c.gimmickTrigger = 1;
+       },
+       {180, 835}, 0.6, {"cue wrong 180 835"}},
+      {"the drained dome opens", "2N", "BLANK",
+       [](G& c) {
+         c.SetItemStatus("EGG", G::DISPOSED, false);
+         c.dome.domeStat = G::LIQUID_OFF;
+       },
+       at::kDome, 1.1, {"cue dome 360 1190"}},
+  };
+  for (const Case& k : cases) {
+    Play p;
+    k.set(p.c());
+    p.View(k.direction, k.scene);
+    p.Tap(k.tap);
+    if (k.wait > 0) p.g().Wait(k.wait);
+    EXPECT_EQ(CueLines(p.g()), k.cues) << k.what;
+  }
+}
+
+TEST(CueDumps, ACueIsGoneASecondAfterItsSoundOrWithItsScreen) {
+  Play p;
+  p.View("1N");
+  p.Tap(at::kDoor);
+  p.g().Wait(0.9);
+  EXPECT_EQ(CueLines(p.g()), (std::vector<std::string>{"cue locked 360 890"}));
+  p.g().Wait(0.1);
+  EXPECT_TRUE(CueLines(p.g()).empty());
+
+  p.Tap(at::kDoor);
+  p.g().Do("click informationButton\nwait 0.6");
+  ASSERT_EQ(p.g().ScreenName(), "Info");
+  EXPECT_TRUE(CueLines(p.g()).empty());
+}
+
+}  // namespace
+}  // namespace dome::test
