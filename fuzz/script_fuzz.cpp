@@ -15,6 +15,7 @@ namespace {
 
 using namespace dome;
 using namespace dome::headless;
+using namespace dome::host;
 
 constexpr long kFrameBudget = 600;
 

@@ -25,6 +25,8 @@ namespace {
 
 using namespace dome;
 using namespace dome::headless;
+using namespace dome::host;
+using namespace dome::playtest;
 
 constexpr long kFrameBudget = 420;  // about seven seconds at 60 frames per second
 const char* const kScreens[] = {"Title", "Main", "Info", "Tips", "End"};

@@ -3,6 +3,7 @@
 // values that would leave a game that cannot be finished.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "main_core_fixture.h"
@@ -29,14 +30,16 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
     Game g("Main", &store);
     G& c = *g.Screen<G>();
     for (auto [name, status] : std::initializer_list<std::pair<const char*, int>>{
-             {"EGG", 7}, {"GLASS", 1}, {"KEY", 0}, {"KEY1", 7}, {"KEY2", 1}, {"REDKEY", 7}, {"CIR", 2}, {"TRI", 1},
+             {"EGG", 7}, {"GLASS", 1}, {"KEY", 0}, {"KEY1", 0}, {"KEY2", 1}, {"REDKEY", 7}, {"CIR", 2}, {"TRI", 1},
              {"SQU", 2}})
       Set(c, name, status);
     c.south.southButton = {true, false, true, false, false, true, true};
     c.keyBtn = {false, true, false, true, false, true};
-    c.holeOpen = c.boxOpen = c.cirGimmick = c.squGimmick = c.watchPhoto = true;
-    c.triGimmick = c.watchDoor = false;
-    c.doorOpen = 3, c.southDoorOpen = 1, c.eastDoorOpen = 0, c.westDoorOpen = 1;
+    // A state a game can be in: the grid solved after both machines, every
+    // door of room 2 opened.
+    c.holeOpen = c.boxOpen = c.cirGimmick = c.triGimmick = c.squGimmick = c.watchPhoto = true;
+    c.watchDoor = false;
+    c.doorOpen = 3, c.southDoorOpen = 1, c.eastDoorOpen = 2, c.westDoorOpen = 1;
     c.upperKnob = 7, c.lowerKnob = 11, c.dome.domeStat = 2, c.dome.lumpStat = 2, c.east.eastCount = 4;
     c.tutorialLevel = 8;
     c.grid.cirPointX = 2, c.grid.cirPointY = 3;
@@ -62,7 +65,8 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(Keys(store), expected);  // the flags skip 11
   EXPECT_EQ(store.GetInt("CHAPTERNUM"), 1);  // the first save of a new game
   EXPECT_EQ(store.GetText("FLAG12"), "True");
-  EXPECT_EQ(store.GetText("FLAG9"), "False");
+  EXPECT_EQ(store.GetText("FLAG13"), "False");
+  EXPECT_EQ(store.GetInt("INT2"), 2);
   EXPECT_EQ(store.GetText("SB2"), "True");
   EXPECT_EQ(store.GetText("JAPANMODE"), "True");
   EXPECT_EQ(store.GetText("BUTTONSTAT"), "True");
@@ -72,14 +76,15 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   G& c = *g.Screen<G>();
   std::vector<int> statuses;
   for (const Item& it : c.item) statuses.push_back(it.itemStatus);
-  EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 7, 1, 7, 2, 1, 2}));
+  EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 0, 1, 7, 2, 1, 2}));
   EXPECT_EQ(c.south.southButton, (std::array<bool, 7>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
-  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.squGimmick && c.watchPhoto);
-  EXPECT_FALSE(c.triGimmick || c.watchDoor);
+  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.triGimmick && c.squGimmick && c.watchPhoto);
+  EXPECT_FALSE(c.watchDoor);
+  // The opened east door swings shut at start-up.
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
                               c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east.eastCount}),
-            (std::vector<int>{3, 1, 0, 1, 7, 11, 2, 2, 8, 4}));
+            (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
   EXPECT_EQ((std::vector<int>{c.grid.cirPointX, c.grid.cirPointY, c.grid.triPointX, c.grid.triPointY, c.grid.squPointX,
                               c.grid.squPointY}),
             (std::vector<int>{2, 3, 0, 0, 5, 4}));
@@ -103,10 +108,14 @@ TEST(SavedState, FlagsAreReadOnlyFromTheirKeys) {
     const char* text;
     bool G::*field;  // null: no flag may change
     bool value;
+    std::vector<bool G::*> implied = {};  // set with it: the machines a solved one comes after
   } cases[] = {
-      {"FLAG11", "True", nullptr, false},       {"FLAG12", "True", &G::watchPhoto, true},
-      {"FLAG13", "True", &G::watchDoor, true},  {"FLAG10", "True", &G::squGimmick, true},
-      {"FLAG6", "True", &G::holeOpen, true},    {"FLAG7", "true", &G::boxOpen, false},  // only "True" is true
+      {"FLAG11", "True", nullptr, false},
+      {"FLAG12", "True", &G::watchPhoto, true},
+      {"FLAG13", "True", &G::watchDoor, true},
+      {"FLAG10", "True", &G::squGimmick, true, {&G::cirGimmick, &G::triGimmick}},
+      {"FLAG6", "True", &G::holeOpen, true},
+      {"FLAG7", "true", &G::boxOpen, false},  // only "True" is true
       {"FLAG8", "1", &G::cirGimmick, false},
   };
   for (const Case& k : cases) {
@@ -117,7 +126,8 @@ TEST(SavedState, FlagsAreReadOnlyFromTheirKeys) {
     G& c = s.c();
     for (bool G::*f : {&G::holeOpen, &G::boxOpen, &G::cirGimmick, &G::triGimmick, &G::squGimmick, &G::watchPhoto,
                        &G::watchDoor})
-      EXPECT_EQ(c.*f, f == k.field && k.value) << k.key << " " << k.text;
+      EXPECT_EQ(c.*f, (f == k.field && k.value) || std::find(k.implied.begin(), k.implied.end(), f) != k.implied.end())
+          << k.key << " " << k.text;
   }
 }
 

@@ -45,13 +45,13 @@ TEST(Solver, FinishesANewGame) {
   EXPECT_EQ(store.GetInt("CHAPTERNUM"), 2);
 }
 
-MonkeyOptions Guided(std::uint64_t seed, long events, Solver& solver) {
+MonkeyOptions Guided(std::uint64_t seed, long events) {
   MonkeyOptions o;
   o.seed = seed;
   o.events = events;
   o.catalogue = &PictureCatalogue();
   o.guidedShare = 0.5;
-  o.guide = [&solver](Runner& r) { return solver.Next(r); };
+  o.guide = SolverGuide;
   return o;
 }
 
@@ -59,15 +59,14 @@ TEST(RandomPlay, EveryCheckHoldsOverSeveralSeeds) {
   // About 100,000 events; half of them steered by the solver so that play
   // reaches room 2 and the ending, not only the tutorial.
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-    Solver solver;
-    MonkeyOptions o = Guided(seed, 10000, solver);
+    MonkeyOptions o = Guided(seed, 10000);
     MemoryStore store;
     MonkeyResult r = RunMonkey(o, store);
     if (!r.failure.empty()) {
       auto shortest = Shrink(r.events, o, r.failure, 400);
       std::string scripts;
       for (const std::string& s : ReproductionScripts(shortest)) scripts += "# ---- run ----\n" + s;
-      ADD_FAILURE() << "seed " << seed << ", event " << r.events.size() << ": " << r.failure << "\n" << scripts;
+      ADD_FAILURE() << "seed " << seed << ", event " << r.played << ": " << r.failure << "\n" << scripts;
     }
   }
 }
@@ -80,7 +79,7 @@ TEST(RandomPlay, UnguidedPlayHoldsToo) {
     o.catalogue = &PictureCatalogue();
     MemoryStore store;
     MonkeyResult r = RunMonkey(o, store);
-    EXPECT_EQ(r.failure, "") << "seed " << seed << ", event " << r.events.size();
+    EXPECT_EQ(r.failure, "") << "seed " << seed << ", event " << r.played;
   }
 }
 
@@ -89,8 +88,7 @@ TEST(NoDeadEnds, SolverFinishesFromSavedStatesOfRandomPlay) {
   // back to; every such state must still lead to the ending.
   int checked = 0;
   for (std::uint64_t seed = 20; seed < 26; ++seed) {
-    Solver guide;
-    MonkeyOptions o = Guided(seed, 4000, guide);
+    MonkeyOptions o = Guided(seed, 4000);
     std::vector<std::vector<StoreEntry>> saved;
     MemoryStore store;
     o.afterEvent = [&](Runner& r, long) {
@@ -113,12 +111,14 @@ TEST(RandomPlay, AFailureShrinksToAShortReplayableScript) {
   // to the right asks for it.
   std::set<std::string> catalogue = PictureCatalogue();
   catalogue.erase("Room/1E");
-  Solver solver;
-  MonkeyOptions o = Guided(3, 3000, solver);
+  MonkeyOptions o = Guided(3, 3000);
   o.catalogue = &catalogue;
   MemoryStore store;
   MonkeyResult r = RunMonkey(o, store);
   ASSERT_NE(r.failure.find("Room/1E"), std::string::npos) << r.failure;
+  // Play kept nothing; the events were rebuilt from the seed.
+  ASSERT_EQ(static_cast<long>(r.events.size()), r.played);
+  EXPECT_EQ(Replay(r.events, o), r.failure);
   std::vector<MonkeyEvent> shortest = Shrink(r.events, o, r.failure);
   EXPECT_LT(shortest.size() * 2, r.events.size());
   EXPECT_NE(Replay(shortest, o).find("Room/1E"), std::string::npos);

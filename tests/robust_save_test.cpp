@@ -1,4 +1,4 @@
-// Saving when the disk fails, and opening a damaged saved game.
+// Saving when the disk fails, and a saved game that has nowhere to go.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -14,6 +14,7 @@
 #include "platform/store/memory_store.h"
 #include "platform/store/save_file.h"
 #include "platform/store/sqlite_store.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace dome {
@@ -21,30 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("dome-robust-" + std::to_string(::getpid())) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream o;
-  o << in.rdbuf();
-  return o.str();
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-void Sql(const fs::path& p, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
+using test::OnDisk;
+using test::TempDir;
 
 TEST(FullDisk, FailedSaveKeepsValuesRetriesAndReportsOncePerRun) {
   fs::path file = TempDir("full") / "save.sqlite";
@@ -66,11 +45,8 @@ TEST(FullDisk, FailedSaveKeepsValuesRetriesAndReportsOncePerRun) {
 
     store.SetInt("INT1", 1);  // a further failed save is the same run
     EXPECT_EQ(store.TakeSaveFailure(), "");
-    {
-      SqliteStore disk(file.string());  // what a crash now would leave
-      EXPECT_EQ(disk.GetInt("INT0"), 2);
-      EXPECT_EQ(disk.GetText("BIG"), "");
-    }
+    EXPECT_EQ(OnDisk(file, "INT0"), 2);
+    EXPECT_EQ(OnDisk(file, "BIG"), 0);
 
     store.LimitPages(0);
     store.BeginSave();
@@ -183,75 +159,6 @@ TEST(FullDisk, NoticeEndsAfterAFewSecondsAndOutlivesAScreenChange) {
   g.Frames(1);
   EXPECT_TRUE(g.Shows("picture notice ETC/SAVEERROR"));
   EXPECT_EQ(CountLines(g.runner().log().lines, "progress could not be saved"), 2);
-}
-
-TEST(DamagedSave, IsMovedAsideUntouchedAndANewGameStarts) {
-  struct Case {
-    const char* name;
-    std::function<void(const fs::path&)> damage;
-  };
-  auto fullStore = [](const fs::path& p) {
-    SqliteStore s(p.string());
-    s.BeginSave();
-    for (int i = 0; i < 400; ++i) s.SetText("KEY" + std::to_string(i), std::string(200, 'a' + i % 26));
-    s.EndSave();
-  };
-  const Case cases[] = {
-      {"text file", [](const fs::path& p) { WriteBytes(p, "CHAPTERNUM=1\nJAPANMODE=True\n"); }},
-      {"header only", [](const fs::path& p) { WriteBytes(p, std::string("SQLite format 3\0", 16)); }},
-      {"truncated",
-       [&](const fs::path& p) {
-         fullStore(p);
-         fs::resize_file(p, fs::file_size(p) / 2);
-       }},
-      {"overwritten middle",
-       [&](const fs::path& p) {
-         fullStore(p);
-         std::string b = Bytes(p);
-         for (std::size_t i = 4096; i < b.size() && i < 4096 * 8; ++i) b[i] = static_cast<char>(i * 7);
-         WriteBytes(p, b);
-       }},
-      {"other database", [](const fs::path& p) { Sql(p, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
-      {"table without key", [](const fs::path& p) { Sql(p, "CREATE TABLE saved_state(key TEXT, int_value INTEGER)"); }},
-  };
-  const std::int64_t now = 1967526000;  // 2032-05-07 07:00:00 UTC
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::path dir = TempDir("damaged");
-    fs::path file = dir / "save.sqlite";
-    c.damage(file);
-    const std::string before = Bytes(file);
-
-    OpenedSave opened = OpenSaveOrMoveAside(file.string(), now);
-    ASSERT_TRUE(opened.store);
-    EXPECT_TRUE(opened.persistent);
-    EXPECT_EQ(opened.keptAs, (dir / "save.sqlite.damaged-20320507-070000").string());
-    EXPECT_NE(opened.message.find("kept as " + opened.keptAs), std::string::npos) << opened.message;
-    EXPECT_EQ(Bytes(opened.keptAs), before);
-    EXPECT_TRUE(opened.store->Entries().empty());
-
-    // The new game saves into a fresh file at the old path.
-    opened.store->SetInt("CHAPTERNUM", 1);
-    opened.store.reset();
-    EXPECT_EQ(SqliteStore(file.string()).GetInt("CHAPTERNUM"), 1);
-
-    // A second damaged file of the same second gets its own name.
-    WriteBytes(file, "garbage");
-    EXPECT_EQ(OpenSaveOrMoveAside(file.string(), now).keptAs, opened.keptAs + "-2");
-  }
-}
-
-TEST(DamagedSave, AGoodOrMissingFileOpensAsItIs) {
-  fs::path dir = TempDir("good");
-  fs::path file = dir / "save.sqlite";
-  OpenedSave fresh = OpenSaveOrMoveAside(file.string(), 1700000000);
-  EXPECT_EQ(fresh.message, "");
-  fresh.store->SetInt("CHAPTERNUM", 1);
-  fresh.store.reset();
-  OpenedSave again = OpenSaveOrMoveAside(file.string(), 1700000000);
-  EXPECT_EQ(again.message, "");
-  EXPECT_EQ(again.keptAs, "");
-  EXPECT_EQ(again.store->GetInt("CHAPTERNUM"), 1);
 }
 
 TEST(DamagedSave, NoWhereToSaveRunsInMemoryAndSaysSo) {

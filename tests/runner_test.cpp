@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/script.h"
+#include "support/run_game.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool Has(const std::string& text, const std::string& line) {
 
 TEST(Runner, ScriptErrorsNameTheLine) {
   struct Case {
-    const char* script;
+    std::string script;
     const char* message;
   } cases[] = {
       {"dump\nfly 1 2\n", "error: line 2: unknown command 'fly'"},
@@ -79,13 +80,56 @@ TEST(Runner, ScriptErrorsNameTheLine) {
       {"tap x 3\n", "error: line 1: tap needs two numbers"},
       {"hotspots\n", "error: line 1: 'hotspots' takes 1 argument"},
       {"hotspots held\n", "error: line 1: hotspots takes on or off"},
+      // Outside input is bounded, and echoed without its control bytes.
+      {"dump\n# an endless comment " + std::string(5000, 'x') + "\n", "error: line 2: the line is longer than 4096 bytes"},
+      {"fly\x1b[31m\n", "error: line 1: unknown command 'fly\\x1b[31m'"},
+      {"wait 86400\nfps 1000\nframes 1000\n", "error: line 3: the script runs longer than 86400 s of game time in all"},
   };
   for (const Case& c : cases) {
     Result r = RunGame(c.script);
-    EXPECT_EQ(r.code, 2) << c.script;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " -> " << r.err;
-    EXPECT_EQ(r.out, "") << "a bad script runs nothing: " << c.script;
+    EXPECT_EQ(r.code, 2) << c.script.substr(0, 60);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script.substr(0, 60) << " -> " << r.err;
+    EXPECT_EQ(r.out, "") << "a bad script runs nothing: " << c.script.substr(0, 60);
   }
+}
+
+TEST(Runner, ScriptsAreBoundedInSizeAndCommands) {
+  using dome::host::ParseScript;
+  const dome::host::ScriptLimits small{.lineBytes = 20, .scriptBytes = 40, .commands = 3};
+  struct Case {
+    std::string script;
+    const char* message;  // empty: parses
+  } cases[] = {
+      {"dump\ndump\ndump\n", ""},
+      {"dump\ndump\ndump\ndump\n", "the script has more than 3 commands"},
+      {"# comments count\n# in bytes, not\n# as commands\n", "the script is larger than 40 bytes"},
+      {"wait 1 # too long a line\n", "the line is longer than 20 bytes"},
+      {"dump\n\n\n\n\n\n\n\n\n\n\n\n\ndump\n", ""},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseScript(c.script, small);
+    EXPECT_EQ(parsed.error ? parsed.error->message : "", c.message) << c.script;
+    if (parsed.error) {
+      EXPECT_TRUE(parsed.commands.empty());
+    }
+  }
+  EXPECT_EQ(dome::host::ScriptLimits{}.commands, 1000000u);
+}
+
+TEST(Runner, AnEndlessScriptStopsAtItsFirstLine) {
+  dome::test::RunSettings settings;
+  settings.timeoutSeconds = 20;
+  dome::test::GameRun zero = dome::test::RunBinary({"--headless", "/dev/zero"}, settings);
+  EXPECT_FALSE(zero.hung);
+  EXPECT_EQ(zero.code, 2);
+  EXPECT_NE(zero.err.find("error: line 1: the line is longer than 4096 bytes"), std::string::npos) << zero.err;
+}
+
+TEST(Runner, AByteOrderMarkStartsAScriptAndClickedNamesAreEchoedSafely) {
+  Result r = RunGame("\xEF\xBB\xBF" "click no\x07such\ndump\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(Has(r.out, "ignored click no\\x07such")) << r.out;
+  EXPECT_TRUE(Has(r.out, "screen Title")) << r.out;
 }
 
 TEST(Runner, ParsedCommandsFormatBack) {

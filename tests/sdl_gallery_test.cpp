@@ -67,42 +67,57 @@ Spread Measure(SDL_Surface* s) {
   return out;
 }
 
+// Each gallery script with the settings it is run with (README, Gallery).
+struct GalleryRun {
+  const char* script;
+  const char* settings;  // empty: the defaults
+  size_t fewestShots;
+};
+
 TEST(Gallery, EveryShotIsWrittenAtTheWindowSizeAndShowsAFrame) {
-  fs::path script = fs::path(DOME_SOURCE_DIR) / "tests/scripts/gallery.txt";
-  Script s = ReadScript(script);
-  ASSERT_GE(s.shots.size(), 20u) << "the gallery names too few pictures";
-  EXPECT_EQ(s.width, 450);
-  EXPECT_EQ(s.height, 800);
+  const GalleryRun runs[] = {
+      {"tests/scripts/gallery.txt", "tests/scripts/gallery.conf", 20},
+      {"tests/scripts/gallery_features.txt", "", 3},
+  };
+  for (const GalleryRun& run : runs) {
+    SCOPED_TRACE(run.script);
+    fs::path script = fs::path(DOME_SOURCE_DIR) / run.script;
+    Script s = ReadScript(script);
+    ASSERT_GE(s.shots.size(), run.fewestShots) << "the gallery names too few pictures";
+    EXPECT_EQ(s.width, 450);
+    EXPECT_EQ(s.height, 800);
 
-  fs::path dir = fs::temp_directory_path() / ("dome_gallery_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  std::set<fs::path> folders;
-  for (const std::string& shot : s.shots) folders.insert((dir / shot).parent_path());
-  for (const fs::path& f : folders) fs::create_directories(f);
+    fs::path dir = fs::temp_directory_path() / ("dome_gallery_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    std::set<fs::path> folders;
+    for (const std::string& shot : s.shots) folders.insert((dir / shot).parent_path());
+    for (const fs::path& f : folders) fs::create_directories(f);
 
-  std::string cmd = "cd '" + dir.string() + "' && " + DOME_BINARY + " --headless '" + script.string() +
-                    "' > output.txt 2> errors.txt";
-  int rc = std::system(cmd.c_str());
-  std::ifstream errors(dir / "errors.txt");
-  std::string errorText((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
-  ASSERT_EQ(rc, 0) << errorText;
-  // A picture the asset set lacks is reported by the shot; none may be.
-  EXPECT_EQ(errorText.find("picture"), std::string::npos) << errorText;
+    std::string settings = *run.settings ? " --settings '" + (fs::path(DOME_SOURCE_DIR) / run.settings).string() + "'" : "";
+    std::string cmd = "cd '" + dir.string() + "' && " + DOME_BINARY + " --headless '" + script.string() + "'" +
+                      settings + " > output.txt 2> errors.txt";
+    int rc = std::system(cmd.c_str());
+    std::ifstream errors(dir / "errors.txt");
+    std::string errorText((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(rc, 0) << errorText;
+    // A picture the asset set lacks is reported by the shot; none may be.
+    EXPECT_EQ(errorText.find("picture"), std::string::npos) << errorText;
 
-  std::set<std::string> names;
-  for (const std::string& shot : s.shots) {
-    SCOPED_TRACE(shot);
-    EXPECT_TRUE(names.insert(shot).second) << "written twice";
-    SDL_Surface* image = IMG_Load((dir / shot).c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
-    EXPECT_EQ(image->w, s.width);
-    EXPECT_EQ(image->h, s.height);
-    Spread spread = Measure(image);
-    EXPECT_GE(spread.colours, 12u);
-    EXPECT_LT(spread.commonest, 0.9);
-    SDL_FreeSurface(image);
+    std::set<std::string> names;
+    for (const std::string& shot : s.shots) {
+      SCOPED_TRACE(shot);
+      EXPECT_TRUE(names.insert(shot).second) << "written twice";
+      SDL_Surface* image = IMG_Load((dir / shot).c_str());
+      ASSERT_NE(image, nullptr) << IMG_GetError();
+      EXPECT_EQ(image->w, s.width);
+      EXPECT_EQ(image->h, s.height);
+      Spread spread = Measure(image);
+      EXPECT_GE(spread.colours, 12u);
+      EXPECT_LT(spread.commonest, 0.9);
+      SDL_FreeSurface(image);
+    }
+    fs::remove_all(dir);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "main_core_fixture.h"
 #include "platform/sdl/desktop_game.h"
+#include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 #include "support/child_process.h"
 
@@ -154,7 +155,9 @@ TEST(DesktopKeys, CtrlQSavesAndQuits) {
   for (int i = 0; i < 5 && !ended; ++i) ended = !w.game().Step();
   EXPECT_TRUE(ended) << "Ctrl+Q did not end the game";
   EXPECT_EQ(w.game().Close(), 0);
-  SqliteStore store(w.save());
+  // Read past the lock the window still holds on its save.
+  MemoryStore store;
+  for (const StoreEntry& e : ReadSaveFile(w.save())) store.SetText(e.key, e.textValue);
   EXPECT_EQ(store.GetText("SCENE"), "BLANK");
   EXPECT_EQ(store.GetText("DIRECTION"), "1S");
 }

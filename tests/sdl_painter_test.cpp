@@ -103,7 +103,8 @@ TEST(DecodePicture, ScalesCropsAndTellsOpaqueAndSolid) {
 }
 
 // A picture stored cropped with its place (as the art tool writes it) decodes
-// to what the whole picture with its transparent margins decodes to.
+// to exactly what the whole picture with its transparent margins decodes to,
+// at every scale: the window and `shot` draw the same either way.
 TEST(DecodePicture, ACroppedFileKeepsItsPlaceInTheWholePicture) {
   Folder folder;
   // The whole overlay: a 40 x 20 block at (100, 200) of a 720 x 880 picture.
@@ -128,17 +129,24 @@ TEST(DecodePicture, ACroppedFileKeepsItsPlaceInTheWholePicture) {
   std::ofstream(cropped, std::ios::binary) << marked;
   SDL_FreeSurface(part);
   SDL_FreeSurface(whole);
-  for (float scale : {1.0f, 0.5f, 1.5f}) {
+  for (float scale : {1.0f, 0.5f, 0.625f, 1.5f}) {
+    SCOPED_TRACE(scale);
     Decoded a = DecodePicture(full, scale), b = DecodePicture(cropped, scale);
     ASSERT_NE(a.surface, nullptr);
     ASSERT_NE(b.surface, nullptr);
-    EXPECT_NEAR(b.x, a.x, 1) << scale;  // scaling up, the whole one bleeds a pixel into its margin
-    EXPECT_NEAR(b.y, a.y, 1) << scale;
-    EXPECT_NEAR(b.surface->w, a.surface->w, 2) << scale;
-    EXPECT_NEAR(b.surface->h, a.surface->h, 2) << scale;
-    EXPECT_EQ(b.fullW, a.fullW) << scale;
-    EXPECT_EQ(b.fullH, a.fullH) << scale;
-    EXPECT_FALSE(b.solid) << scale;
+    EXPECT_EQ(b.x, a.x);
+    EXPECT_EQ(b.y, a.y);
+    EXPECT_EQ(b.fullW, a.fullW);
+    EXPECT_EQ(b.fullH, a.fullH);
+    EXPECT_FALSE(b.solid);
+    ASSERT_EQ(b.surface->w, a.surface->w);
+    ASSERT_EQ(b.surface->h, a.surface->h);
+    for (int y = 0; y < a.surface->h; ++y)
+      ASSERT_EQ(std::memcmp(static_cast<Uint8*>(a.surface->pixels) + y * a.surface->pitch,
+                            static_cast<Uint8*>(b.surface->pixels) + y * b.surface->pitch,
+                            static_cast<std::size_t>(a.surface->w) * 4),
+                0)
+          << "row " << y;
     SDL_FreeSurface(a.surface);
     SDL_FreeSurface(b.surface);
   }

@@ -103,14 +103,12 @@ TEST(SqliteStore, ASaveIsOneTransaction) {
   writer.SetInt("A", 1);
   writer.SetInt("B", 2);
   // Until the save ends, another reader sees nothing of it.
-  {
-    SqliteStore reader(p.string());
-    EXPECT_EQ(reader.GetInt("A"), 0);
-  }
+  EXPECT_TRUE(ReadSaveFile(p.string()).empty());
   EXPECT_TRUE(writer.EndSave());
-  SqliteStore reader(p.string());
-  EXPECT_EQ(reader.GetInt("A"), 1);
-  EXPECT_EQ(reader.GetInt("B"), 2);
+  auto entries = ReadSaveFile(p.string());
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].intValue, 1);
+  EXPECT_EQ(entries[1].intValue, 2);
 }
 
 TEST(SqliteStore, FilesThatAreNotOursAreNeverTouched) {

@@ -1,10 +1,15 @@
 #include "app/headless_main.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
+#include "common/echo.h"
 #include "common/picture_catalogue.h"
+#include "host/exit_codes.h"
+#include "host/save_report.h"
 #include "platform/headless/runner.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
@@ -12,6 +17,63 @@
 #include "platform/store/sqlite_store.h"
 
 namespace dome::app {
+
+namespace {
+
+// A run never moves or repairs a file: the window build does that for the
+// player. Headless, the save is left as it is and the run stops.
+std::string OpenProblem(const StoreError& e) {
+  std::string m = e.what();
+  if (e.problem == StoreProblem::Damaged) m += "; it was left as it is";
+  return m;
+}
+
+int RunSolve(const Options& options) {
+  MemoryStore copy;
+  if (options.storePath) {
+    try {
+      for (const StoreEntry& e : ReadSaveFile(*options.storePath)) {
+        if (e.isInt)
+          copy.SetInt(e.key, e.intValue);
+        else
+          copy.SetText(e.key, e.textValue);
+      }
+    } catch (const StoreError& e) {
+      std::cerr << "dome-escape: " << OpenProblem(e) << '\n';
+      return host::kExitStoreError;
+    }
+  }
+  headless::RunnerOptions ro;
+  ro.firstScreen = options.firstScreen;
+  ro.settings = LoadSettings(options, std::cerr);
+  ro.catalogue = &PictureCatalogue();
+  // The game's own output is not the answer; only the moves are printed.
+  std::ostringstream gameOut, gameErr;
+  headless::Runner runner(copy, ro, gameOut, gameErr);
+  if (!runner.Begin()) {
+    std::cerr << "dome-escape: --solve: " << gameErr.str();
+    return runner.exitCode;
+  }
+  std::vector<host::Command> moves;
+  const std::string why = playtest::SolveToEnd(runner, 20000, &moves);
+  std::cout << "# The way to the ending from "
+            << (options.storePath ? Quoted(*options.storePath) : std::string("a new game"))
+            << "; replay it with --headless on a copy of the save.\n";
+  if (options.firstScreen != "Title") std::cout << "# (with --first-screen " << Echo(options.firstScreen) << ")\n";
+  for (const host::Command& c : moves) std::cout << host::FormatCommand(c) << '\n';
+  std::cout.flush();
+  if (!why.empty()) {
+    std::cerr << "dome-escape: --solve: the ending was not reached: " << why << '\n';
+    return host::kExitNoEnding;
+  }
+  if (!std::cout) {
+    std::cerr << "dome-escape: the output could not be written\n";
+    return host::kExitSaveFailed;
+  }
+  return host::kExitOk;
+}
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
   if (options.monkeyEvents >= 0) {
@@ -21,10 +83,25 @@ int RunHeadless(const Options& options) {
     mo.firstScreen = options.firstScreen;
     mo.catalogue = &PictureCatalogue();
     // Half the events come from the solver, so that play reaches every stage.
-    playtest::Solver solver;
     mo.guidedShare = 0.5;
-    mo.guide = [&solver](headless::Runner& r) { return solver.Next(r); };
+    mo.guide = playtest::SolverGuide;
     return playtest::RunMonkeyCommand(mo, std::cout);
+  }
+  if (options.solve) return RunSolve(options);
+
+  const std::string& scriptPath = *options.headlessScript;
+  std::ifstream file;
+  if (scriptPath != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(scriptPath, ec)) {
+      std::cerr << "dome-escape: the script " << Quoted(scriptPath) << " is a folder\n";
+      return host::kExitScriptError;
+    }
+    file.open(scriptPath, std::ios::binary);
+    if (!file) {
+      std::cerr << "dome-escape: cannot read script " << Quoted(scriptPath) << '\n';
+      return host::kExitScriptError;
+    }
   }
   std::unique_ptr<Store> store;
   try {
@@ -33,8 +110,8 @@ int RunHeadless(const Options& options) {
     else
       store = std::make_unique<MemoryStore>();
   } catch (const StoreError& e) {
-    std::cerr << "dome-escape: " << e.what() << '\n';
-    return 1;
+    std::cerr << "dome-escape: " << OpenProblem(e) << '\n';
+    return host::kExitStoreError;
   }
   headless::RunnerOptions ro;
   ro.firstScreen = options.firstScreen;
@@ -44,13 +121,14 @@ int RunHeadless(const Options& options) {
   ro.catalogue = &PictureCatalogue();
   headless::Runner runner(*store, ro, std::cout, std::cerr);
   runner.shot = MakeShotRenderer(options);
-  if (*options.headlessScript == "-") return runner.Run(std::cin);
-  std::ifstream in(*options.headlessScript);
-  if (!in) {
-    std::cerr << "dome-escape: cannot read script '" << *options.headlessScript << "'\n";
-    return 2;
+  int code = runner.Run(scriptPath == "-" ? std::cin : file);
+  std::cout.flush();
+  if (!std::cout && code == host::kExitOk) {
+    std::cerr << "dome-escape: the output could not be written\n";
+    code = host::kExitSaveFailed;
   }
-  return runner.Run(in);
+  if (!host::FinishSaves(*store, std::cerr) && code == host::kExitOk) code = host::kExitSaveFailed;
+  return code;
 }
 
 }  // namespace dome::app

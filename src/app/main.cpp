@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 #include "app/options.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails a write with an error we report, instead of
+  // ending the process in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   dome::app::ParsedOptions parsed = dome::app::ParseOptions(args);
   if (parsed.error) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/echo.h"
 #include "common/settings_file.h"
 
 namespace dome::app {
@@ -27,6 +28,8 @@ const char* const kUsage =
     "  --exit-after-frames N   close the window after N drawn frames\n"
     "  --headless --monkey N   random play: N events through every screen, checked after each\n"
     "  --seed S                the seed of the random play (default 1)\n"
+    "  --headless --solve      print the moves from the saved game (--store PATH) to the ending;\n"
+    "                          the save itself is only read\n"
     "  --help                  this text\n";
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -43,8 +46,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::optional<std::string> v;
-    if (a == "--headless" && i + 1 < args.size() && args[i + 1] == "--monkey") {
-      o.headlessScript = "";  // random play needs no script
+    if (a == "--headless" && i + 1 < args.size() && (args[i + 1] == "--monkey" || args[i + 1] == "--solve")) {
+      o.headlessScript = "";  // random play and the solver need no script
+    } else if (a == "--solve") {
+      o.solve = true;
     } else if (a == "--headless") {
       if (!value(o.headlessScript)) return out;
     } else if (a == "--monkey" || a == "--seed") {
@@ -90,13 +95,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
-      out.error = "unknown option '" + a + "'";
+      out.error = "unknown option " + Quoted(a, 60);
       return out;
     }
   }
   if (o.exitAfterReplay && !o.replayPath) out.error = "--exit-after-replay needs --replay";
   if (o.monkeyEvents >= 0 && !o.headlessScript) out.error = "--monkey runs only with --headless";
-  if (o.monkeyEvents < 0 && o.headlessScript && o.headlessScript->empty()) out.error = "--headless needs a value";
+  if (o.solve && (!o.headlessScript || !o.headlessScript->empty() || o.monkeyEvents >= 0))
+    out.error = "--solve runs only as --headless --solve";
+  if (o.monkeyEvents < 0 && !o.solve && o.headlessScript && o.headlessScript->empty())
+    out.error = "--headless needs a value";
   return out;
 }
 
@@ -127,7 +135,7 @@ Settings LoadSettings(const Options& options, std::ostream& err) {
   std::error_code ec;
   bool exists = fs::exists(*path, ec);
   if (!given && !exists) return {};
-  const std::string prefix = "dome-escape: settings file '" + *path + "'";
+  const std::string prefix = "dome-escape: settings file " + Quoted(*path);
   if (!exists || !fs::is_regular_file(*path, ec)) {
     err << prefix << (exists ? " is not a regular file" : " does not exist") << "; using the default settings\n";
     return {};

@@ -24,6 +24,7 @@ struct Options {
   long exitAfterFrames = -1;
   long monkeyEvents = -1;  // --headless --monkey N: random play instead of a script
   unsigned long long monkeySeed = 1;
+  bool solve = false;  // --headless --solve: the way from the saved game to the ending
   bool help = false;
 };
 

@@ -53,6 +53,8 @@ void ScreenManager::Frame(float delta) {
     next.swap(pending_);
     Switch(next);
   }
+  // A save that met a lock is written again between frames, never waiting.
+  services_->store.Retry();
   saveNotice_.Check(*services_, now_);
 }
 

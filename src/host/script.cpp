@@ -5,15 +5,22 @@
 #include <cstdio>
 #include <sstream>
 
+#include "common/echo.h"
+
 namespace dome::host {
 
 namespace {
 
+// Words split at blanks, as `>>` splits them.
 std::vector<std::string> Words(const std::string& line) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
   std::vector<std::string> out;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) out.push_back(w);
+  for (std::size_t i = 0; i < line.size();) {
+    while (i < line.size() && blank(line[i])) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !blank(line[i])) ++i;
+    if (i > start) out.emplace_back(line, start, i - start);
+  }
   return out;
 }
 
@@ -32,9 +39,27 @@ bool Integer(const std::string& s, double& out, double lo, double hi) {
   return Number(s, out) && out == std::floor(out) && out >= lo && out <= hi;
 }
 
+enum class LineRead { Line, End, TooLong };
+
+// One line without its newline, never longer than `most` bytes: an endless
+// line (a device, a file without newlines) ends the read there.
+LineRead ReadLine(std::istream& in, std::string& line, std::size_t& total, std::size_t most) {
+  line.clear();
+  std::streambuf* sb = in.rdbuf();
+  bool any = false;
+  for (int c; sb && (c = sb->sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    ++total;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() >= most) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  return any ? LineRead::Line : LineRead::End;
+}
+
 }  // namespace
 
-ParsedScript ParseScript(std::istream& in) {
+ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits) {
   ParsedScript result;
   std::string raw;
   int lineNo = 0;
@@ -42,8 +67,15 @@ ParsedScript ParseScript(std::istream& in) {
     result.error = ScriptError{lineNo, msg};
     result.commands.clear();
   };
-  while (std::getline(in, raw)) {
+  std::size_t total = 0;
+  for (LineRead r; (r = ReadLine(in, raw, total, limits.lineBytes)) != LineRead::End;) {
     ++lineNo;
+    if (r == LineRead::TooLong)
+      return fail("the line is longer than " + std::to_string(limits.lineBytes) + " bytes"), result;
+    if (total > limits.scriptBytes)
+      return fail("the script is larger than " + std::to_string(limits.scriptBytes) + " bytes"), result;
+    // Editors on some systems start a file with a byte-order mark.
+    if (lineNo == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     std::vector<std::string> w = Words(raw);
     if (w.empty() || w[0][0] == '#') continue;
@@ -104,17 +136,37 @@ ParsedScript ParseScript(std::istream& in) {
       c.kind = Command::Kind::Hotspots;
       c.word = w[1];
     } else {
-      std::string shown = op.size() > 40 ? op.substr(0, 40) + "..." : op;
-      return fail("unknown command '" + shown + "'"), result;
+      return fail("unknown command " + Quoted(op, 40)), result;
     }
+    if (result.commands.size() >= limits.commands)
+      return fail("the script has more than " + std::to_string(limits.commands) + " commands"), result;
     result.commands.push_back(std::move(c));
   }
   return result;
 }
 
-ParsedScript ParseScript(const std::string& text) {
+std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands) {
+  double fps = 60, seconds = 0;
+  for (const Command& c : commands) {
+    switch (c.kind) {
+      case Command::Kind::Fps: fps = c.a; break;
+      case Command::Kind::Wait: seconds += static_cast<double>(std::lround(c.a * fps)) / fps; break;
+      case Command::Kind::Frames: seconds += c.a / fps; break;
+      case Command::Kind::Tap:
+      case Command::Kind::TapPx:
+      case Command::Kind::Click: seconds += 1 / fps; break;
+      default: break;
+    }
+    if (seconds > kMaxScriptSeconds)
+      return ScriptError{c.line, "the script runs longer than " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
+                                     " s of game time in all"};
+  }
+  return std::nullopt;
+}
+
+ParsedScript ParseScript(const std::string& text, const ScriptLimits& limits) {
   std::istringstream in(text);
-  return ParseScript(in);
+  return ParseScript(in, limits);
 }
 
 std::string FormatCommand(const Command& c) {

@@ -1,9 +1,11 @@
 // The runner's script language, one command per line:
 //   size W H | tap X Y | tappx X Y | click NAME | wait S | frames N | fps N
 //   ad ready|none|reward|noreward | quit | dump | shot PATH | hotspots on|off
-// Blank lines and lines starting with '#' are ignored.
+// Blank lines and lines starting with '#' are ignored; a UTF-8 byte-order mark
+// at the start is skipped. A script is outside input, so it is bounded.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -19,6 +21,13 @@ struct Command {
   std::string word;  // button name, ad behaviour, file path, on or off
 };
 
+struct ScriptLimits {
+  std::size_t lineBytes = 4096;
+  std::size_t scriptBytes = std::size_t{16} << 20;
+  std::size_t commands = 1000000;
+};
+inline constexpr double kMaxScriptSeconds = 86400;  // game time of a whole run
+
 struct ScriptError {
   int line = 0;
   std::string message;
@@ -29,8 +38,12 @@ struct ParsedScript {
   std::vector<Command> commands;
   std::optional<ScriptError> error;
 };
-ParsedScript ParseScript(std::istream& in);
-ParsedScript ParseScript(const std::string& text);
+ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits = {});
+ParsedScript ParseScript(const std::string& text, const ScriptLimits& limits = {});
+
+// Where the script's game time (waits, frames, and a frame for each tap and
+// click, at the script's frame rates) passes kMaxScriptSeconds, if it does.
+std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands);
 
 // The text of a command as it would appear in a script.
 std::string FormatCommand(const Command& c);

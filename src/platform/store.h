@@ -17,10 +17,23 @@ struct StoreEntry {
   std::string textValue;
 };
 
+// Why a saved game could not be opened. Only a damaged save of ours may be
+// moved aside; every other kind leaves the file exactly as it was.
+enum class StoreProblem {
+  CannotOpen,  // no such folder, not a file, no permission
+  InUse,       // another run of the game has this save open
+  Locked,      // another program holds the database locked
+  ReadOnly,    // the file or its folder cannot be written
+  NotOurs,     // something else lives at the path
+  Damaged,     // our save, but cut short or failing its integrity check
+};
+
 // A store that cannot be opened or read as a store.
 class StoreError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StoreError(const std::string& what, StoreProblem problem = StoreProblem::CannotOpen)
+      : std::runtime_error(what), problem(problem) {}
+  StoreProblem problem;
 };
 
 class Store {
@@ -40,6 +53,15 @@ class Store {
   // Why saving failed, once for each run of failed saves (the next success
   // ends the run); empty otherwise. The screen manager tells the player.
   virtual std::string TakeSaveFailure() { return {}; }
+  // Between frames: writes again what a failed save left unwritten, never
+  // waiting for a lock, so a save never stalls a frame.
+  virtual void Retry() {}
+  // At the end of a run: the last try, which may wait a moment for a lock.
+  // True when everything written has reached the store.
+  virtual bool Finish() { return true; }
+  // How many runs of failed saves there were, and the cause of the last one.
+  virtual int FailedSaves() const { return 0; }
+  virtual std::string LastFailure() const { return {}; }
 };
 
 // Scoped save: one transaction for one controller's SaveData.

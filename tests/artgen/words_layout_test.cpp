@@ -40,12 +40,30 @@ TEST(LineBreakTest, BreaksOnlyBetweenPhrasesAndWords) {
       {"a line may end after a stop without a mark", "開きます。次へ", 5, {"開きます。", "次へ"}},
       {"closing punctuation stays together", "（0）。次", 4, {"（0）。", "次"}},
       {"a line may end before an opening bracket", "開けます（先に）", 5, {"開けます", "（先に）"}},
-      {"English breaks at spaces, dropping them", "the red ball", 8, {"the red", "ball"}},
+      {"a closing bracket keeps what follows", "「→」ボタン|で", 6, {"「→」ボタン", "で"}},
+      {"a closing bracket breaks where marked", "「→」|ボタン", 4, {"「→」", "ボタン"}},
+      {"English breaks at spaces, dropping them", "the red ball is", 8, {"the red", "ball is"}},
       {"a sign ends its line", "A → B → C", 4, {"A →", "B →", "C"}},
       {"given lines stay, empty ones too", "a\n\nb", 10, {"a", "", "b"}},
       {"marks are never drawn", "あ|い", 10, {"あい"}},
       {"balanced lines are even, not one long and one lone", "あい|うえ|おか|き", 6, {"あいうえ", "おかき"}, true},
       {"balancing keeps the number of lines", "ab cd ef gh", 20, {"ab cd ef gh"}, true},
+      {"a Japanese sequence breaks where marked", "丸→|丸→|三角→|丸", 5, {"丸→丸→", "三角→丸"}},
+      {"an unmarked sequence stays whole", "右上→下→左下|の順", 6, {"右上→下→左下", "の順"}},
+  };
+  for (const BreakCase& c : cases)
+    EXPECT_EQ(art::BreakLines(c.text, c.width, Characters, c.balanced), c.lines) << c.name;
+}
+
+TEST(LineBreakTest, AParagraphNeverEndsInALoneWordOrShortPhrase) {
+  const BreakCase cases[] = {
+      {"a lone last word takes the word before", "open the red box", 12, {"open the", "red box"}},
+      {"each paragraph on its own", "one two three\nfour five", 9, {"one", "two three", "four five"}},
+      {"a lone word stays when the two would not fit", "aaaa bbbb c", 5, {"aaaa", "bbbb", "c"}},
+      {"a lone sequence item is a word too", "丸 → 丸 → 三角", 7, {"丸 →", "丸 → 三角"}},
+      {"a short last phrase takes the phrase before", "あいうえお|かきくけ|こ", 9, {"あいうえお", "かきくけこ"}},
+      {"a last phrase of a third of the line may stand alone", "あいうえ|おか", 5, {"あいうえ", "おか"}},
+      {"a line that is the whole paragraph stays", "box", 2, {"box"}},
   };
   for (const BreakCase& c : cases)
     EXPECT_EQ(art::BreakLines(c.text, c.width, Characters, c.balanced), c.lines) << c.name;
@@ -75,6 +93,41 @@ TEST(WordPagesTest, EveryTextFitsItsBoxAtAReadableSize) {
     }
   }
   EXPECT_GT(texts, 100);  // the pages were really drawn
+}
+
+struct PageKind {
+  const char* prefix;  // the pictures of one kind
+  const char* except;  // one picture of the prefix that is not of the kind
+};
+
+// One size of type on every page of a kind, in both languages: a page that
+// has more to say must say less, not shrink, or the pages look patched.
+TEST(WordPagesTest, EveryPageOfAKindHasOneSizeOfType) {
+  const PageKind kinds[] = {
+      {"Tips/TIPS", "Tips/TIPS0"},  // the hint pages, not their cover
+      {"Tutorial/", ""},
+  };
+  for (const PageKind& kind : kinds) {
+    std::string prefix = kind.prefix, smallest, largest;
+    double low = 1e9, high = 0;
+    int pages = 0;
+    for (const std::string& path : dome::PictureCatalogue()) {
+      if (path.rfind(prefix, 0) != 0 || path == kind.except || path == std::string(kind.except) + "_E") continue;
+      art::Canvas canvas(720, 1280);
+      ASSERT_TRUE(art::DrawPicture(path, canvas)) << path;
+      // The body is the longest text of the page.
+      const art::TextRecord* body = nullptr;
+      for (const art::TextRecord& t : canvas.Texts())
+        if (!body || t.text.size() > body->text.size()) body = &t;
+      ASSERT_NE(body, nullptr) << path;
+      ++pages;
+      EXPECT_EQ(body->size, body->requested) << path << " shrank its words to " << body->size << " px";
+      if (body->size < low) low = body->size, smallest = path;
+      if (body->size > high) high = body->size, largest = path;
+    }
+    EXPECT_GT(pages, 15) << prefix;
+    EXPECT_LE(high, low * 1.02) << smallest << " has " << low << " px type, " << largest << " " << high << " px";
+  }
 }
 
 // The rows of a tutorial picture that its text panel covers: the panel spans

@@ -199,8 +199,17 @@ void Canvas::Label(const std::string& text, const Box& b, double size, const Col
                                      : align == Align::Right ? PANGO_ALIGN_RIGHT
                                                              : PANGO_ALIGN_CENTER);
   record.drawnLines = pango_layout_get_line_count(layout);
+  double top = b.y + (b.h - record.height) / 2;
+  if (outline_.a > 0 && outlineWidth_ > 0) {
+    cairo_move_to(cr_, b.x, top);
+    pango_cairo_layout_path(cr_, layout);
+    cairo_set_source_rgba(cr_, outline_.r, outline_.g, outline_.b, outline_.a);
+    cairo_set_line_width(cr_, outlineWidth_ * 2);  // half of it lies under the letters
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr_);
+  }
   cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-  cairo_move_to(cr_, b.x, b.y + (b.h - record.height) / 2);
+  cairo_move_to(cr_, b.x, top);
   pango_cairo_show_layout(cr_, layout);
   cairo_new_path(cr_);
   g_object_unref(layout);

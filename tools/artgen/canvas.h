@@ -97,6 +97,12 @@ class Canvas {
   // keepLines also shrinks a little to avoid wrapping lines that were given.
   void Label(const std::string& text, const Box& b, double size, const Color& c, Align align = Align::Center,
              bool bold = false, bool japanese = false, bool keepLines = true);
+  // Labels drawn from now on get an edge of this colour and width (kNone:
+  // none), so light words stay readable on a light, busy picture.
+  void TextOutline(const Color& c, double width) {
+    outline_ = c;
+    outlineWidth_ = width;
+  }
   // Every label drawn so far, in order.
   const std::vector<TextRecord>& Texts() const { return texts_; }
   void Arrow(double cx, double cy, double size, Dir dir, const Color& c);
@@ -128,6 +134,8 @@ class Canvas {
   int w_, h_;
   std::vector<TextRecord> texts_;
   bool wordsAllowed_ = true;
+  Color outline_ = kNone;
+  double outlineWidth_ = 0;
   std::vector<uint32_t> backdrop_;
 };
 

@@ -82,9 +82,10 @@ bool DrawItemBox(const std::string& name, Canvas& c) {
   return false;
 }
 
-bool DrawButtonImage(const std::string& name, Canvas& c) {
-  Box b = c.All().Inset(8);
-  c.Rounded(b, 26, Hex(0x34404a, 0.92), Hex(0xd8c8a0), 5);
+bool DrawButtonImage(const std::string& name, Canvas& c) { return ButtonFace(c, name, c.All().Inset(8), 1); }
+
+bool ButtonFace(Canvas& c, const std::string& name, const Box& b, double scale) {
+  c.Rounded(b, 26 * scale, Hex(0x34404a, 0.92), Hex(0xd8c8a0), 5 * scale);
   double cx = b.cx(), cy = b.cy(), s = std::min(b.w, b.h);
   Color ink = Hex(0xfff4d8);
   if (name == "TURN_LEFT") c.Arrow(cx, cy, s * 0.6, Dir::Left, ink);

@@ -33,6 +33,9 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c);
 bool DrawItem(const std::string& name, Canvas& c);
 bool DrawItemBox(const std::string& name, Canvas& c);
 bool DrawButtonImage(const std::string& name, Canvas& c);
+// The face of an on-screen button (a name of the UI folder) drawn into b, its
+// corners and edge scaled from the size of the button's own picture.
+bool ButtonFace(Canvas& c, const std::string& name, const Box& b, double scale);
 bool DrawScreenPicture(const std::string& name, Canvas& c);
 bool DrawTutorial(const std::string& name, Canvas& c);
 bool DrawTips(const std::string& name, Canvas& c);

@@ -75,7 +75,12 @@ void WestOne(Canvas& c) {
   c.Room(kWall1, kFloor1, kFloorTop);
   FloorLamp(c, Region("lumpPos"), false);
   Sofa(c, Region("sofaPos"), Region("underSofaPos"));
-  Chest(c, Region("chestPos"), Region("underChestPos"), -1, -1);
+  Box table = Region("chestPos");
+  Chest(c, table, Region("underChestPos"), -1, -1);
+  // The photo frame stands on the side table, as in the table's close-up.
+  Box frame{table.x + 13, table.y - 48, 52, 48};
+  c.Rounded(frame, 3, Hex(0xc9b48a), pal::kInk, 2);
+  c.Rounded(frame.Inset(6), 2, Hex(0x9ec3d6));
 }
 
 void SouthOne(Canvas& c, double moved) {

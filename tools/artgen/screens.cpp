@@ -5,12 +5,18 @@
 #include "artgen/pictures.h"
 #include "artgen/things.h"
 #include "artgen/word_lists.h"
+#include "common/layout.h"
 
 namespace art {
 
 namespace {
 
 const Color kCream = Hex(0xfff6e4), kDeep = Hex(0x1c2a4a);
+// A button of the alert in the pixels of the alert's picture.
+Box InAlert(const dome::Rect& r) {
+  using dome::layout::kAlert;
+  return {r.x0 - kAlert.x0, kAlert.y1 - r.y1, r.x1 - r.x0, r.y1 - r.y0};
+}
 
 bool Japanese(const std::string& name) { return name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0; }
 
@@ -50,12 +56,19 @@ void Card(Canvas& c) {
 }
 
 void DialogWords(Canvas& c, const std::string& text, bool japanese) {
-  c.Label(text, {40, 40, 520, 270}, japanese ? 38 : 40, pal::kInk, Align::Center, true, japanese);
+  c.Label(text, {24, 40, 552, 270}, japanese ? 36 : 40, pal::kInk, Align::Center, true, japanese, false);
 }
 
-void MenuEntry(Canvas& c, const Box& b, const std::string& text, bool japanese) {
+void MenuEntry(Canvas& c, const Box& b, const std::string& text, bool japanese, double size = 46) {
   c.Panel(b.Inset(4), kCream, Hex(0x5a4632));
-  c.Label(text, b.Inset(20, 10), 46, pal::kInk, Align::Center, true, japanese);
+  c.Label(text, b.Inset(24, 12), size, pal::kInk, Align::Center, true, japanese);
+}
+
+// A button of the dialog drawn into the dialog's picture where the tap lands:
+// like the yes and no pictures, which are twice its size.
+void DialogButton(Canvas& c, const Box& b, const std::string& text, bool japanese) {
+  c.Rounded(b.Inset(3), 15, Hex(0x39a85a), pal::kInk, 3);
+  c.Label(text, b.Inset(10), 45, pal::kWhite, Align::Center, true, japanese);
 }
 
 }  // namespace
@@ -72,9 +85,13 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     c.Label(Say("title.name", false), {40, 180, 640, 140}, 92, Hex(0xfff0c0), Align::Center, true);
     c.Label(Say("title.name", true), {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
   } else if (name == "COPYRIGHT") {
+    // Over the pale sand: dark edges keep the white words readable.
+    c.TextOutline(kDeep.Alpha(0.85), 3);
     c.Label(Say("title.start", false) + "  ·  " + Say("title.start", true), {40, 1120, 640, 60}, 34, pal::kWhite,
             Align::Center, true, true);
-    c.Label(Say("title.copyright", false), {40, 1190, 640, 40}, 24, {1, 1, 1, 0.7}, Align::Center);
+    c.TextOutline(kDeep.Alpha(0.85), 2.5);
+    c.Label(Say("title.copyright", false), {40, 1190, 640, 40}, 26, pal::kWhite, Align::Center, true);
+    c.TextOutline(kNone, 0);
   } else if (name == "SELECTLANGUAGE") {
     c.Fill(c.All(), {0, 0, 0, 0.45});
     c.Panel(Ref(90, 400, 630, 1000), kCream, Hex(0x5a4632));
@@ -91,7 +108,8 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     MenuEntry(c, Ref(150, 610, 570, 750), Say("menu.reset", jp), jp);
     // The switch names the other language in its own words: both scripts.
     MenuEntry(c, Ref(150, 470, 570, 610), Say("menu.language", jp), true);
-    MenuEntry(c, Ref(150, 340, 570, 420), Say("menu.privacy", jp), jp);
+    // Only as tall as its tap area, so its words are a size smaller.
+    MenuEntry(c, Ref(150, 340, 570, 420), Say("menu.privacy", jp), jp, 34);
   } else if (base == "RESET") {
     Card(c);
     DialogWords(c, Say("dialog.reset", jp), jp);
@@ -101,10 +119,12 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
   } else if (base == "TIPSERROR") {
     Card(c);
     DialogWords(c, Say("dialog.hint_error", jp), jp);
-    c.Label(Say("dialog.hint_error.close", jp), {40, 340, 520, 100}, 34, pal::kInk.Alpha(0.7), Align::Center, false, jp);
+    // Without a video both of the dialog's buttons close it; the one drawn
+    // is where "No" stands, in the picture's pixels.
+    DialogButton(c, InAlert(dome::layout::kAlertRight), Say("dialog.hint_error.close", jp), jp);
   } else if (base == "SAVEERROR") {
     c.Rounded(c.All().Inset(4), 20, Hex(0xfff0e0, 0.96), pal::kRed, 5);
-    c.Label(Say("notice.save_error", jp), c.All().Inset(24, 16), 36, pal::kInk, Align::Center, true, jp);
+    c.Label(Say("notice.save_error", jp), c.All().Inset(24, 16), 30, pal::kInk, Align::Center, true, jp, false);
   } else if (base == "YES" || base == "NO") {
     bool yes = base == "YES";
     c.Rounded(c.All().Inset(6), 30, yes ? Hex(0x39a85a) : Hex(0x9a9088), pal::kInk, 6);
@@ -132,7 +152,7 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     c.Label(Say("ending.thanks", false), {40, 860, 640, 160}, 42, kCream, Align::Center, true);
     c.Label(Say("ending.thanks", true), {40, 1030, 640, 130}, 38, Hex(0xd8e8ff), Align::Center, true, true);
     // Beside the information button in the top right corner, not under it.
-    c.Label(Say("ending.menu", false) + " / " + Say("ending.menu", true) + " ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.7},
+    c.Label(Say("ending.menu", false) + " / " + Say("ending.menu", true) + " ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.8},
             Align::Right, false, true);
   } else return false;
   return true;

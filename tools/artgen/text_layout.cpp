@@ -30,12 +30,15 @@ std::vector<Glyph> Decode(std::string_view s) {
 bool ClosesPhrase(char32_t c) {
   switch (c) {
     case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'：': case U'；':
-    case U'」': case U'』': case U'）': case U'】':
       return true;
     default:
       return false;
   }
 }
+
+// A closing bracket ends a phrase only where the text marks it: 「→」ボタン
+// and （右の列）を stay whole.
+bool ClosesBracket(char32_t c) { return c == U'」' || c == U'』' || c == U'）' || c == U'】'; }
 
 // Never at the start of a line: closing punctuation, and the signs of a
 // sequence or formula, which end the line before them instead.
@@ -45,7 +48,7 @@ bool StaysBefore(char32_t c) {
     case U')': case U',': case U'.': case U':': case U';': case U'!': case U'?':
       return true;
     default:
-      return ClosesPhrase(c);
+      return ClosesPhrase(c) || ClosesBracket(c);
   }
 }
 
@@ -91,22 +94,41 @@ std::vector<Piece> Pieces(std::string_view paragraph) {
   return out;
 }
 
-// Fills lines greedily with the pieces of one paragraph.
-std::vector<std::string> Fill(const std::vector<Piece>& pieces, double width,
-                              const std::function<double(const std::string&)>& measure) {
-  std::vector<std::string> lines;
+// The pieces each line starts with, filled greedily.
+using Starts = std::vector<size_t>;
+
+std::string Join(const std::vector<Piece>& pieces, size_t from, size_t to) {
+  std::string line = pieces[from].text;
+  for (size_t i = from + 1; i < to; ++i) line += pieces[i].gap + pieces[i].text;
+  return line;
+}
+
+Starts Fill(const std::vector<Piece>& pieces, double width, const std::function<double(const std::string&)>& measure) {
+  Starts starts{0};
   std::string line;
   for (size_t i = 0; i < pieces.size(); ++i) {
     std::string longer = line + pieces[i].gap + pieces[i].text;
-    if (i > 0 && measure(longer) > width) {
-      lines.push_back(line);
+    if (i > starts.back() && measure(longer) > width) {
+      starts.push_back(i);
       line = pieces[i].text;
     } else {
-      line = i > 0 ? std::move(longer) : pieces[i].text;
+      line = i > starts.back() ? std::move(longer) : pieces[i].text;
     }
   }
-  lines.push_back(line);
-  return lines;
+  return starts;
+}
+
+// A paragraph may not end in a lone word, nor in one short phrase: the last
+// line then takes the last piece of the line before, if the two fit.
+void AvoidOrphan(const std::vector<Piece>& pieces, Starts& starts, double width,
+                 const std::function<double(const std::string&)>& measure) {
+  if (starts.size() < 2) return;
+  size_t last = starts.back(), before = starts[starts.size() - 2];
+  if (last + 1 != pieces.size() || last - before < 2) return;
+  bool word = !pieces[last].gap.empty();
+  if (!word && measure(pieces[last].text) >= width / 3) return;
+  if (measure(Join(pieces, last - 1, pieces.size())) > width) return;
+  starts.back() = last - 1;
 }
 
 }  // namespace
@@ -118,16 +140,20 @@ std::vector<std::string> BreakLines(const std::string& text, double width,
   while (true) {
     size_t nl = rest.find('\n');
     std::vector<Piece> pieces = Pieces(rest.substr(0, nl));
-    std::vector<std::string> filled = Fill(pieces, width, measure);
-    if (balanced && filled.size() > 1) {
+    Starts starts = Fill(pieces, width, measure);
+    if (balanced && starts.size() > 1) {
       // The narrowest width that still takes no more lines.
       double lo = 0, hi = width;
       for (int step = 0; step < 14; ++step) {
         double mid = (lo + hi) / 2;
-        (Fill(pieces, mid, measure).size() <= filled.size() ? hi : lo) = mid;
+        (Fill(pieces, mid, measure).size() <= starts.size() ? hi : lo) = mid;
       }
-      filled = Fill(pieces, hi, measure);
+      starts = Fill(pieces, hi, measure);
     }
+    AvoidOrphan(pieces, starts, width, measure);
+    std::vector<std::string> filled;
+    for (size_t k = 0; k < starts.size(); ++k)
+      filled.push_back(pieces.empty() ? "" : Join(pieces, starts[k], k + 1 < starts.size() ? starts[k + 1] : pieces.size()));
     lines.insert(lines.end(), filled.begin(), filled.end());
     if (nl == std::string_view::npos) break;
     rest.remove_prefix(nl + 1);

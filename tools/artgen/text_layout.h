@@ -13,13 +13,16 @@ namespace art {
 inline constexpr char kPhraseMark = '|';
 
 // Breaks text into lines no wider than width, as measure gives the width of a
-// line. Every "\n" starts a line. Further breaks go only at phrase marks, at
-// spaces (not before a sign such as "→" or "=", which stays at the end of its
-// line), after Japanese closing punctuation (、。」） ...) unless more
-// closing punctuation follows, and before an opening bracket. A phrase wider than width gets a line of its
-// own and stays too wide: the caller shrinks the type. Balanced, a paragraph
-// keeps its number of lines but the lines are made as even as they can be,
-// so centred words do not end in a lone word.
+// line. Every "\n" starts a paragraph. Further breaks go only at phrase marks,
+// at spaces (not before a sign such as "→" or "=", which stays at the end of
+// its line), after Japanese closing punctuation (、。！ ...)
+// unless more closing punctuation follows, and before an opening bracket; a
+// closing bracket (」）) breaks only where a phrase mark follows it. A
+// phrase wider than width gets a line of its own and stays too wide: the
+// caller shrinks the type. A paragraph never ends in a lone word or a short
+// lone phrase (under a third of the width): its last line takes the piece
+// before along. Balanced, a paragraph keeps its number of lines but the lines
+// are made as even as they can be, so centred words look centred.
 std::vector<std::string> BreakLines(const std::string& text, double width,
                                     const std::function<double(const std::string&)>& measure, bool balanced = false);
 

@@ -10,6 +10,7 @@
 #include "artgen/pictures.h"
 #include "artgen/things.h"
 #include "artgen/word_lists.h"
+#include "common/layout.h"
 
 namespace art {
 
@@ -29,29 +30,60 @@ bool English(std::string& name) {
   return false;
 }
 
+// One size of type for the words of every tutorial step, and one for the
+// body of every hint page, in both languages: a page that would need smaller
+// type says less instead.
+constexpr double kTutorialText = 36, kTutorialPanelHeight = 200;
+constexpr double kHintText = 32;
+
 // Where each tutorial instruction's arrow points, pixels of the layer; the
-// words are "tutorial." + the step's name.
+// words are "tutorial." + the step's name. The layer covers the picture only:
+// a button of the band below (turn, back) is shown by a small copy of its
+// face above an arrow at the layer's lower edge, since the item boxes lie
+// between that edge and the button.
 struct Step {
-  double arrowX, arrowY;  // x < 0: no arrow; -2: both turn buttons
-  Dir dir;
+  double arrowX, arrowY;  // x < 0: no arrow
+  const char* button;     // the band's button the arrow stands for, or nullptr
 };
+
+// The middle of a band button, x in pixels of the layer (as in the reference).
+constexpr double Middle(const dome::Rect& r) { return (r.x0 + r.x1) / 2; }
+constexpr double kTurnLeftX = Middle(dome::layout::kTurnLeft), kTurnRightX = Middle(dome::layout::kTurnRight),
+                 kGoBackX = Middle(dome::layout::kGoBack);
+constexpr double kLayerBottom = dome::layout::kMainPicture.y1 - dome::layout::kMainPicture.y0;
 
 const std::map<std::string, Step>& Steps() {
   static const std::map<std::string, Step> steps = {
-      {"LEFTRIGHT", {-2, 0, Dir::Down}},   {"GOBED", {360, 420, Dir::Down}},    {"GETKEY", {545, 400, Dir::Down}},
-      {"SELECTKEY", {57, 850, Dir::Down}}, {"BOXOPEN", {360, 350, Dir::Down}},  {"GETEGG", {360, 380, Dir::Down}},
-      {"ENLARGE", {57, 850, Dir::Down}},   {"ITEMMODE", {360, 850, Dir::Down}}, {"HINT", {500, 850, Dir::Down}},
-      {"BACK", {360, 850, Dir::Down}},
+      {"LEFTRIGHT", {kTurnLeftX, kLayerBottom, "TURN_LEFT"}},
+      {"GOBED", {360, 420, nullptr}},
+      {"GETKEY", {545, 400, nullptr}},
+      {"SELECTKEY", {57, 850, nullptr}},
+      {"BOXOPEN", {360, 350, nullptr}},
+      {"GETEGG", {360, 380, nullptr}},
+      {"ENLARGE", {57, 850, nullptr}},
+      {"ITEMMODE", {kGoBackX, kLayerBottom, "GO_BACK"}},
+      {"HINT", {kGoBackX, kLayerBottom, "GO_BACK"}},
+      {"BACK", {kGoBackX, kLayerBottom, "GO_BACK"}},
   };
   return steps;
+}
+
+// An arrow down to a band button, under a copy of the button's face.
+void BandButton(Canvas& c, double x, const char* button, const Color& arrow) {
+  constexpr double kArrow = 90, kFace = 84;
+  double arrowY = kLayerBottom - kArrow / 2 - 2;
+  Box face{x - kFace / 2, arrowY - kArrow / 2 - 6 - kFace, kFace, kFace};
+  c.Shadow(face, 14, 6);
+  ButtonFace(c, button, face, kFace / 224);
+  c.Arrow(x, arrowY, kArrow, Dir::Down, arrow);
 }
 
 // The height of the drawing below each hint page's words, by the page's key
 // (no entry: words only).
 const std::map<std::string, double>& HintDrawings() {
   static const std::map<std::string, double> heights = {
-      {"1", 220},   {"2", 220},  {"15", 200}, {"4", 200},  {"6_2", 230}, {"8", 150}, {"9", 80},
-      {"9_2", 200}, {"10", 150}, {"11", 250}, {"12", 150}, {"13", 200},  {"14", 150},
+      {"1", 160},   {"2", 200},  {"15", 200}, {"4", 170},  {"6_2", 230}, {"8", 150}, {"9", 80},
+      {"9_2", 150}, {"10", 150}, {"11", 250}, {"12", 150}, {"13", 170},  {"14", 130},
   };
   return heights;
 }
@@ -189,16 +221,20 @@ bool DrawTutorial(const std::string& full, Canvas& c) {
   auto it = Steps().find(name.substr(9));
   if (it == Steps().end()) return false;
   const Step& s = it->second;
-  Box panel{30, 24, 660, 190};
+  Box panel{30, 24, 660, kTutorialPanelHeight};
   c.Panel(panel, Hex(0xfffaf0, 0.95), Hex(0xd08a2a));
-  // Wrapped rather than shrunk: a third line reads better than small type.
-  c.Label(Say("tutorial." + it->first, !en), panel.Inset(24, 16), 40, pal::kInk, Align::Center, true, !en, false);
+  // Wrapped rather than shrunk, one size for every step: a third line reads
+  // better than small type.
+  c.Label(Say("tutorial." + it->first, !en), panel.Inset(24, 14), kTutorialText, pal::kInk, Align::Center, true, !en,
+          false);
   Color arrow = Hex(0xffb020);
-  if (s.arrowX == -2) {  // both turn buttons
-    c.Arrow(76, 820, 90, Dir::Down, arrow);
-    c.Arrow(644, 820, 90, Dir::Down, arrow);
+  if (s.button && std::string(s.button) == "TURN_LEFT") {  // both turn buttons
+    BandButton(c, kTurnLeftX, "TURN_LEFT", arrow);
+    BandButton(c, kTurnRightX, "TURN_RIGHT", arrow);
+  } else if (s.button) {
+    BandButton(c, s.arrowX, s.button, arrow);
   } else if (s.arrowX >= 0) {
-    c.Arrow(s.arrowX, s.arrowY - 20, 90, s.dir, arrow);
+    c.Arrow(s.arrowX, s.arrowY - 20, 90, Dir::Down, arrow);
   }
   return true;
 }
@@ -221,26 +257,35 @@ bool DrawTips(const std::string& full, Canvas& c) {
   // The title names the stage; the player never sees the hint's number. A
   // hint of two pages says which one this is.
   bool twoPages = HasWords("hint." + stage + "_2"), second = key != stage;
-  std::string page = !twoPages ? "" : second ? "  2/2" : "  1/2";
+  bool next = twoPages && !second;
   std::string title = Say("hint." + stage + ".title", !en);
   if (en && !title.empty()) title[0] = char(std::toupper(static_cast<unsigned char>(title[0])));
-  c.Label(title + page, Ref(40, 1040, 680, 1150), 56, Hex(0xfff0c0), Align::Center,
-          true, !en);
-  Box card = Ref(30, 300, 690, 1030);
-  c.Panel(card, Hex(0xfffaf0), Hex(0xd08a2a));
+  if (twoPages) title += (en ? " " : "") + Say(second ? "hints.page2" : "hints.page1", !en);
+  c.Label(title, Ref(40, 1040, 680, 1150), 56, Hex(0xfff0c0), Align::Center, true, !en);
+  // The card holds the words from its top and the drawing right below them;
+  // it may reach down to the next-page button, or else to above the banner.
+  Box most = Ref(30, next ? 300 : 140, 690, 1030);
   auto drawing = HintDrawings().find(key);
   double below = drawing == HintDrawings().end() ? 0 : drawing->second + 40;
-  c.Label(Say("hint." + key, !en), {card.x + 24, card.y + 24, card.w - 48, card.h - 48 - below}, 36, pal::kInk,
-          Align::Left, false, !en, false);
+  std::string text = Say("hint." + key, !en);
+  Box words{most.x + 24, most.y + 24, most.w - 48, most.h - 48 - below};
+  {
+    Canvas measure(c.W(), c.H());
+    measure.Label(text, words, kHintText, pal::kInk, Align::Left, false, !en, false);
+    words.h = std::min(words.h, measure.Texts().back().height);
+  }
+  Box card{most.x, most.y, most.w, words.h + 48 + below};
+  c.Panel(card, Hex(0xfffaf0), Hex(0xd08a2a));
+  c.Label(text, words, kHintText, pal::kInk, Align::Left, false, !en, false);
   if (below > 0) {
     Box d{card.x + 30, card.b() - below + 12, card.w - 60, drawing->second};
     c.Rounded(d.Inset(-8), 12, Hex(0xf1e8d4), Hex(0xd8c8a8), 2);
     Diagram(c, key, d);
   }
-  if (twoPages && !second) {
-    Box next = Ref(160, 180, 560, 280);
-    c.Rounded(next, 24, Hex(0xffb020), pal::kInk, 4);
-    c.Label(Say("hints.next", !en), next.Inset(10), 44, pal::kInk, Align::Center, true, !en);
+  if (next) {
+    Box button = Ref(160, 180, 560, 280);
+    c.Rounded(button, 24, Hex(0xffb020), pal::kInk, 4);
+    c.Label(Say("hints.next", !en), button.Inset(10), 44, pal::kInk, Align::Center, true, !en);
   }
   return true;
 }

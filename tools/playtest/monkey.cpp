@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include "main_screen/core/game_controller.h"
 #include "main_screen/core/region_fields.h"
@@ -147,7 +148,9 @@ class Session {
     } else if (!runner_->Execute(e.command)) {
       return "the run ended: screen \"" + runner_->manager().MissingScreen() + "\" has no controller";
     }
+    // What the game prints is never read here; it must not pile up.
     if (out_.tellp() > (1 << 16)) out_.str("");
+    if (err_.tellp() > (1 << 16)) err_.str("");
     return CheckInvariants(*runner_, blockedSince_);
   }
 
@@ -251,27 +254,42 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
   return why.str();
 }
 
-MonkeyResult RunMonkey(const MonkeyOptions& options, Store& store) {
-  MonkeyResult result;
+namespace {
+
+// One play of the seed: the failure and the number of events run. With
+// `events`, every event up to `keepUpTo` is kept; `afterEvent` is called
+// when `report` is set.
+std::pair<std::string, long> Play(const MonkeyOptions& options, Store& store, bool report,
+                                  std::vector<MonkeyEvent>* events, long keepUpTo) {
   Rng rng(options.seed);
+  Guide guide = options.guide ? options.guide() : Guide();
   Session s(store, options);
-  if (!s.StartFailure().empty()) {
-    result.failure = s.StartFailure();
-    return result;
-  }
+  if (!s.StartFailure().empty()) return {s.StartFailure(), 0};
   for (long i = 0; i < options.events; ++i) {
     MonkeyEvent e;
     std::optional<Command> guided;
-    if (options.guide && rng.Unit() < options.guidedShare) guided = options.guide(s.runner());
+    if (guide && rng.Unit() < options.guidedShare) guided = guide(s.runner());
     if (guided)
       e.command = *guided;
     else
       e = RandomEvent(rng, s.runner());
-    result.events.push_back(e);
-    result.failure = s.Apply(e);
-    if (!result.failure.empty()) return result;
-    if (options.afterEvent) options.afterEvent(s.runner(), i + 1);
+    if (events && i < keepUpTo) events->push_back(e);
+    std::string failure = s.Apply(e);
+    if (!failure.empty()) return {failure, i + 1};
+    if (report && options.afterEvent) options.afterEvent(s.runner(), i + 1);
+    if (events && i + 1 >= keepUpTo) return {std::string(), i + 1};
   }
+  return {std::string(), options.events};
+}
+
+}  // namespace
+
+MonkeyResult RunMonkey(const MonkeyOptions& options, Store& store) {
+  MonkeyResult result;
+  std::tie(result.failure, result.played) = Play(options, store, true, nullptr, 0);
+  if (result.failure.empty() || result.played > kMaxRebuiltEvents) return result;
+  MemoryStore fresh;
+  Play(options, fresh, false, &result.events, result.played);
   return result;
 }
 
@@ -326,10 +344,15 @@ int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   MemoryStore store;
   MonkeyResult r = RunMonkey(options, store);
   if (r.failure.empty()) {
-    out << "monkey: seed " << options.seed << ": " << r.events.size() << " events, every check held\n";
+    out << "monkey: seed " << options.seed << ": " << r.played << " events, every check held\n";
     return 0;
   }
-  out << "monkey: seed " << options.seed << ": failure at event " << r.events.size() << ": " << r.failure << '\n';
+  out << "monkey: seed " << options.seed << ": failure at event " << r.played << ": " << r.failure << '\n';
+  if (r.events.empty()) {
+    out << "monkey: too late in the play to rebuild and shrink; run --monkey " << r.played << " --seed "
+        << options.seed << " to see it again\n";
+    return 1;
+  }
   std::vector<MonkeyEvent> shortest = Shrink(r.events, options, r.failure);
   std::vector<std::string> scripts = ReproductionScripts(shortest);
   out << "monkey: shortest reproduction: " << shortest.size() << " events in " << scripts.size()

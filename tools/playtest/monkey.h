@@ -4,6 +4,10 @@
 // same store, screen-size and advertising changes) through the real logic, with
 // the game's invariants checked after every event. A failure is shrunk to the
 // shortest event list that still shows it.
+//
+// Play keeps no event: its memory stays the same over any number of events.
+// The stream is a function of the seed, so a failure is rebuilt by playing
+// the seed again up to the failing event.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +45,9 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures 
 // runs: no sequence of the game lasts that long.
 inline constexpr double kLongestBlock = 120.0;
 
+// Picks the next event itself, or leaves it to chance (nullopt).
+using Guide = std::function<std::optional<Command>(Runner&)>;
+
 struct MonkeyOptions {
   long events = 10000;
   std::uint64_t seed = 1;
@@ -48,19 +55,28 @@ struct MonkeyOptions {
   // Only these pictures exist when set: a request for another one is a failure.
   const std::set<std::string>* catalogue = nullptr;
   // Picks the next event itself for this share of events (0 .. 1); the solver
-  // steers random play into the later stages of the chapter this way.
+  // steers random play into the later stages of the chapter this way. A
+  // fresh guide is made for each play of the seed, as a guide has a state.
   double guidedShare = 0;
-  std::function<std::optional<Command>(Runner&)> guide;
+  std::function<Guide()> guide;
   // Called after every event that passed the checks, with the event count.
   std::function<void(Runner&, long)> afterEvent;
 };
 
 struct MonkeyResult {
-  std::string failure;              // empty when every check held
-  std::vector<MonkeyEvent> events;  // every event run, up to and including the failing one
+  std::string failure;  // empty when every check held
+  long played = 0;      // events run, up to and including the failing one
+  // On a failure: every event up to and including the failing one, rebuilt
+  // from the seed (empty when there are more than kMaxRebuiltEvents).
+  std::vector<MonkeyEvent> events;
 };
 
-// Plays on `store` (normally empty at the start).
+// A failure later than this is reported by seed and event number only: its
+// event list would not fit in a bounded memory, nor shrink in bounded time.
+inline constexpr long kMaxRebuiltEvents = 1000000;
+
+// Plays on `store`, which must be empty at the start (a failure is rebuilt
+// on a fresh one).
 MonkeyResult RunMonkey(const MonkeyOptions& options, Store& store);
 
 // Replays events on a fresh in-memory store; returns the first failure.

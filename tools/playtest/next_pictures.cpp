@@ -51,13 +51,12 @@ int main(int argc, char** argv) {
   constexpr long kEvents = 20000;
   std::map<std::string, std::map<std::string, long>> counts;
   for (int seed = 1; seed <= kSeeds; ++seed) {
-    dome::playtest::Solver solver;
     dome::playtest::MonkeyOptions mo;
     mo.events = kEvents;
     mo.seed = static_cast<std::uint64_t>(seed);
     mo.catalogue = &dome::PictureCatalogue();
     mo.guidedShare = 0.6;
-    mo.guide = [&solver](dome::headless::Runner& r) { return solver.Next(r); };
+    mo.guide = dome::playtest::SolverGuide;
     const dome::headless::Runner* runner = nullptr;
     std::string key;
     std::set<std::string> before, requested;

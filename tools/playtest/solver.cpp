@@ -1,5 +1,6 @@
 #include "playtest/solver.h"
 
+#include <memory>
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
@@ -60,13 +61,21 @@ class Planner {
 
   std::optional<Command> Plan() {
     if (g_.tutorialLevel < G::FINISHED_TUTORIAL) return Goal("tutorial"), Tutorial();
-    if (Status("GLASS") == G::ORIGIN) return Goal("glass"), Chest(6, 4);
-    if (Status("KEY2") == G::ORIGIN) return Goal("second key half"), Chest(5, 8);
-    if (Status("KEY1") == G::ORIGIN) return Goal("first key half"), FirstKeyHalf();
-    if (!g_.watchPhoto) return Goal("photo"), Photo();
-    if (Status("KEY1") != G::DISPOSED) return Goal("key"), MakeKey();
-    if (!g_.watchDoor) return Goal("north door"), NorthDoor();
-    if (!g_.holeOpen) return Goal("cabinet"), Cabinet();
+    // Room 1's puzzles lead to the hole: once it is open, or the game is in
+    // room 2 (from where there is no way back), they are past. The key is
+    // only ever needed for the locked north door.
+    const bool room1 = Room() == '1' && !g_.holeOpen;
+    if (room1 && g_.doorOpen == G::DOOR_LOCKED && Status("KEY") == G::ORIGIN) {
+      if (Status("GLASS") == G::ORIGIN) return Goal("glass"), Chest(6, 4);
+      if (Status("KEY2") == G::ORIGIN) return Goal("second key half"), Chest(5, 8);
+      if (Status("KEY1") == G::ORIGIN) return Goal("first key half"), FirstKeyHalf();
+      if (!g_.watchPhoto) return Goal("photo"), Photo();
+      if (Status("KEY1") != G::DISPOSED) return Goal("key"), MakeKey();
+    }
+    // A hint can mark the door sign seen before the door is open; the
+    // cabinet moves only once it is fully open.
+    if (room1 && (!g_.watchDoor || g_.doorOpen != G::DOOR_FULLOPEN)) return Goal("north door"), NorthDoor();
+    if (room1) return Goal("cabinet"), Cabinet();
     if (Room() == '1') return Goal("passage"), Face("1S", Tap(360, 835));
     if (Status("EGG") != G::DISPOSED) return Goal("egg"), Egg();
     if (g_.southDoorOpen == G::DOOR_LOCKED) return Goal("south door"), SouthDoorOrder();
@@ -288,7 +297,10 @@ class Planner {
                                     Tap(180, 835), Wait(0.6), Tap(360, 835), Wait(0.6), Tap(540, 835), Wait(0.6),
                                     Tap(180, 835), Wait(2)});
     }
-    if (g_.dome.domeStat == G::LIQUID_ON) return Face("2N", Tap(85, 555));
+    // A lamp still due lights on a return to a room view: in and out of the
+    // console.
+    const bool lampDue = g_.dome.LampDue(g_.cirGimmick, g_.triGimmick, g_.squGimmick) != 0;
+    if (g_.dome.domeStat == G::LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
     return Face("2N", Tap(360, 830));
   }
 
@@ -333,11 +345,17 @@ std::optional<Command> Solver::Next(Runner& runner) {
   return Planner(*g, macro_, macroGoal_, goal_).Plan();
 }
 
-std::string SolveToEnd(Runner& runner, long maxCommands) {
+Guide SolverGuide() {
+  auto solver = std::make_shared<Solver>();
+  return [solver](Runner& r) { return solver->Next(r); };
+}
+
+std::string SolveToEnd(Runner& runner, long maxCommands, std::vector<Command>* moves) {
   Solver solver;
   for (long i = 0; i < maxCommands; ++i) {
     std::optional<Command> c = solver.Next(runner);
     if (!c) return {};
+    if (moves) moves->push_back(*c);
     if (!runner.Execute(*c))
       return "the run ended at \"" + FormatCommand(*c) + "\" (" + solver.Goal() + "), " + Describe(runner);
   }

@@ -7,9 +7,11 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/runner.h"
 #include "host/script.h"
+#include "playtest/monkey.h"
 
 namespace dome::playtest {
 
@@ -30,8 +32,12 @@ class Solver {
   std::string goal_;
 };
 
+// A fresh solver as a guide of random play.
+Guide SolverGuide();
+
 // Plays from the runner's current state to "End". Empty when it got there;
-// otherwise why not, with the goal it was stuck on and the state.
-std::string SolveToEnd(Runner& runner, long maxCommands = 6000);
+// otherwise why not, with the goal it was stuck on and the state. Each command
+// played is added to `moves` when given.
+std::string SolveToEnd(Runner& runner, long maxCommands = 6000, std::vector<Command>* moves = nullptr);
 
 }  // namespace dome::playtest

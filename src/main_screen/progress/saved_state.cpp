@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_screen/core/game_controller.h"
+#include "main_screen/progress/load_repair.h"
 
 namespace dome {
 
@@ -130,6 +131,7 @@ void GameController::LoadData() {
   }
   LoadKeys(store, MainKeys(*this));
   MendLoadedState(*this);
+  MakeFinishable(*this);
 }
 
 void GameController::SaveData() {

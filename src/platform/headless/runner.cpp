@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/echo.h"
+
 namespace dome::headless {
 
 Runner::Runner(Store& store, RunnerOptions options, std::ostream& out, std::ostream& err)
@@ -66,6 +68,7 @@ host::Overlay Runner::Overlay() {
 
 int Runner::Run(std::istream& script) {
   host::ParsedScript parsed = host::ParseScript(script);
+  if (!parsed.error) parsed.error = host::CheckRunTime(parsed.commands);
   if (parsed.error) {
     err_ << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
     return kExitScriptError;
@@ -93,7 +96,7 @@ bool Runner::Execute(const host::Command& c) {
     case K::Click: {
       Button* b = stage_.FindButton(c.word);
       if (!b || !b->Shown()) {
-        out_ << "ignored click " << c.word << '\n';
+        out_ << "ignored click " << Echo(c.word) << '\n';
         break;
       }
       input_.clicked = c.word;

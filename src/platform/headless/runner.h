@@ -12,6 +12,7 @@
 #include "common/services.h"
 #include "common/settings.h"
 #include "host/cue_board.h"
+#include "host/exit_codes.h"
 #include "host/frame_step.h"
 #include "host/overlay.h"
 #include "host/script.h"
@@ -31,9 +32,9 @@ struct RunnerOptions {
 };
 
 // Exit codes of a run.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitScriptError = 2;
-inline constexpr int kExitNoController = 3;
+using host::kExitNoController;
+using host::kExitOk;
+using host::kExitScriptError;
 
 class Runner {
  public:

@@ -4,15 +4,21 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "common/echo.h"
+#include "host/exit_codes.h"
+#include "host/save_report.h"
 #include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/shot.h"
+#include "platform/sdl/whole_file.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/save_file.h"
 
@@ -21,9 +27,20 @@ namespace {
 
 constexpr float kMaxFrame = 0.1f;  // a stall never skips a fade
 
+// A box for the player. While it is up SDL's loop does not run, so SIGINT
+// and SIGTERM go back to ending the process: a box nobody can press must not
+// make the game unkillable.
+void ShowBox(Uint32 kind, const std::string& message) {
+  auto term = std::signal(SIGTERM, SIG_DFL);
+  auto intr = std::signal(SIGINT, SIG_DFL);
+  SDL_ShowSimpleMessageBox(kind, "Dome Escape", message.c_str(), nullptr);
+  std::signal(SIGTERM, term);
+  std::signal(SIGINT, intr);
+}
+
 void Fail(const std::string& message) {
   std::cerr << "dome-escape: " << message << '\n';
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dome Escape", message.c_str(), nullptr);
+  ShowBox(SDL_MESSAGEBOX_ERROR, message);
 }
 
 std::string DefaultStorePath() {
@@ -60,9 +77,25 @@ GameArea DesktopGame::AreaNow() const {
   return FitGameArea(dw, dh);
 }
 
+bool DesktopGame::Interactive() const {
+  // A box waits for the player; timed and replayed runs have nobody to press it.
+  return options_.exitAfterFrames < 0 && !options_.replayPath;
+}
+
 int DesktopGame::Open() {
+  // A recording that cannot be written is a mistake on the command line:
+  // said at once, before the save is touched or a window opens.
+  if (options_.recordPath) {
+    std::string error;
+    if (!WriteWholeFile(*options_.recordPath, "", error)) {
+      std::cerr << "dome-escape: --record: " << error << '\n';
+      return host::kExitScriptError;
+    }
+  }
   // The store comes first. A damaged file is never written to: it is kept
-  // beside itself under a dated name, the player is told, and a new game starts.
+  // beside itself under a dated name, the player is told, and a new game
+  // starts. A save in use, locked or read-only, and a file not ours, stop
+  // the game with the file left as it is.
   // A replay plays on a store in memory unless --store names one: replaying a
   // recording must not change the player's own game.
   OpenedSave opened;
@@ -75,15 +108,14 @@ int DesktopGame::Open() {
   store_ = std::move(opened.store);
   if (!opened.message.empty()) {
     std::cerr << "dome-escape: " << opened.message << '\n';
-    // A box waits for the player; timed and replayed runs have nobody to press it.
-    if (options_.exitAfterFrames < 0 && !options_.replayPath)
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Dome Escape", opened.message.c_str(), nullptr);
+    if (Interactive()) ShowBox(opened.refused ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, opened.message);
   }
+  if (opened.refused) return host::kExitStoreError;
 
   if (options_.replayPath) {
     std::ifstream in(*options_.replayPath);
     if (!in) {
-      std::cerr << "dome-escape: cannot read script '" << *options_.replayPath << "'\n";
+      std::cerr << "dome-escape: cannot read script " << Quoted(*options_.replayPath) << '\n';
       return 2;
     }
     host::ParsedScript parsed = host::ParseScript(in);
@@ -168,16 +200,17 @@ int DesktopGame::Open() {
     GameArea a = AreaNow();
     record_.emplace(*options_.recordPath, host::Recorder(a.w, a.h));
     if (!record_->Save()) {
-      Fail("cannot write the recording '" + *options_.recordPath + "'");
-      return 1;
+      std::cerr << "dome-escape: --record: " << record_->Error() << '\n';
+      return host::kExitSaveFailed;
     }
     ads_->onRewardedClosed = [this](bool rewarded) { record_->recorder().AdEnded(rewarded); };
   }
   if (replay_) ads_->scripted = true;
 
   if (!manager_->Begin(options_.firstScreen)) {
-    std::cerr << "dome-escape: the screen \"" << manager_->MissingScreen() << "\" has no controller in this build\n";
-    return 3;
+    std::cerr << "dome-escape: the screen \"" << Echo(manager_->MissingScreen())
+              << "\" has no controller in this build\n";
+    return host::kExitNoController;
   }
   opened_ = true;
   freq_ = SDL_GetPerformanceFrequency();
@@ -241,7 +274,7 @@ void DesktopGame::ReplayStep(host::FrameInput& in) {
   if (!in.clicked.empty()) {
     Button* b = stage_.FindButton(in.clicked);
     if (!b || !b->Shown()) {
-      std::cout << "ignored click " << in.clicked << '\n';
+      std::cout << "ignored click " << Echo(in.clicked) << '\n';
       in = {};
     } else {
       in.x = b->Area().CenterX();
@@ -267,12 +300,12 @@ void DesktopGame::Frame(const host::FrameInput& in) {
   host::StepFrame(*manager_, input_, in, delta_);
   if (record_) {
     record_->recorder().Frame(delta_, in);
-    record_->Save();
+    SaveRecording();
   }
   if (!manager_->MissingScreen().empty()) {
-    std::cerr << "dome-escape: the screen \"" << manager_->MissingScreen()
+    std::cerr << "dome-escape: the screen \"" << Echo(manager_->MissingScreen())
               << "\" has no controller in this build; closing\n";
-    exitCode_ = 3;
+    exitCode_ = host::kExitNoController;
     running_ = false;
   }
 }
@@ -347,15 +380,40 @@ bool DesktopGame::Step() {
   return true;
 }
 
+void DesktopGame::SaveRecording() {
+  const bool wasFailing = !record_->Error().empty();
+  if (record_->Save()) {
+    if (wasFailing) std::cerr << "dome-escape: the recording is written again\n";
+    return;
+  }
+  // Told once per run of failures; the lines stay in memory for the next try.
+  if (!wasFailing)
+    std::cerr << "dome-escape: the recording could not be written (" << record_->Error()
+              << "); it is tried again with the next input\n";
+  recordFailed_ = true;
+}
+
 int DesktopGame::Close() {
   if (!opened_) return exitCode_;
   opened_ = false;
   // Closing the window is the application-quit notification.
   if (exitCode_ == 0) manager_->Quit();
+  std::ostringstream told;
+  if (!host::FinishSaves(*store_, told)) {
+    std::cerr << told.str();
+    if (Interactive()) ShowBox(SDL_MESSAGEBOX_WARNING, told.str());
+    if (exitCode_ == 0) exitCode_ = host::kExitSaveFailed;
+  }
   SaveWindowStateFile();
   if (record_) {
     record_->recorder().Quit();
-    record_->Save();
+    if (!record_->Save()) {
+      std::cerr << "dome-escape: the recording could not be written: " << record_->Error() << '\n';
+      if (exitCode_ == 0) exitCode_ = host::kExitSaveFailed;
+    } else if (recordFailed_) {
+      std::cerr << "dome-escape: the recording failed for a while; the file now holds all of it\n";
+      if (exitCode_ == 0) exitCode_ = host::kExitSaveFailed;
+    }
   }
   return exitCode_;
 }

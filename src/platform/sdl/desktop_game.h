@@ -112,6 +112,9 @@ class DesktopGame {
 
  private:
   GameArea AreaNow() const;
+  // Whether someone may be there to press a message box.
+  bool Interactive() const;
+  void SaveRecording();
   // The cues, and the hotspots while the player (or the replay) holds for them.
   host::Overlay OverlayNow();
   // A window or touch position in reference coordinates, if it lies on the
@@ -177,6 +180,7 @@ class DesktopGame {
   bool handShown_ = false;
   std::optional<std::string> shotPath_;
   int exitCode_ = 0;
+  bool recordFailed_ = false;
 };
 
 // Plays in a window until it is closed, then ends the process at once with

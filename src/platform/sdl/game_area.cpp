@@ -16,6 +16,12 @@ GameArea FitGameArea(int drawableW, int drawableH) {
     a.w = drawableW;
     a.h = std::max(1, static_cast<int>(static_cast<long>(drawableW) * 16 / 9));
   }
+  // Pictures are decoded at the area's size: on a larger screen the area
+  // stays at this size, centred, so memory stays bounded.
+  if (a.h > kMaxGameAreaH) {
+    a.h = kMaxGameAreaH;
+    a.w = kMaxGameAreaH * 9 / 16;
+  }
   a.x = (drawableW - a.w) / 2;
   a.y = (drawableH - a.h) / 2;
   return a;

@@ -12,7 +12,11 @@ struct GameArea {
   int w = 720, h = 1280;
 };
 
-// The largest 9:16 area centred in a drawable of this size (letterboxed).
+// The game area is never taller than this (2160 x 3840, a 4K screen upright).
+inline constexpr int kMaxGameAreaH = 3840;
+
+// The largest 9:16 area centred in a drawable of this size (letterboxed), up
+// to kMaxGameAreaH tall.
 GameArea FitGameArea(int drawableW, int drawableH);
 
 struct GamePoint {

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/sdl/picture_file.h"
+
 namespace dome::sdl {
 
 namespace {
@@ -64,6 +66,8 @@ int Scaled(int v, float scale) { return static_cast<int>(std::lround(static_cast
 Decoded DecodePicture(const std::string& file, float scale) {
   Decoded d;
   if (file.empty()) return d;
+  d.problem = CheckPictureFile(file);
+  if (!d.problem.empty()) return d;
   std::string bytes = ReadFile(file);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -72,10 +76,36 @@ Decoded DecodePicture(const std::string& file, float scale) {
   std::optional<PngCrop> crop = ReadPngCrop(bytes);
   bytes.clear();
   bytes.shrink_to_fit();
+  // The chunk is outside input too: the part must lie inside a whole picture
+  // of a size the game can draw.
+  if (crop && (crop->fullW > kMaxPictureSide || crop->fullH > kMaxPictureSide ||
+               static_cast<long>(crop->fullW) * crop->fullH > kMaxPicturePixels ||
+               crop->x > crop->fullW - loaded->w || crop->y > crop->fullH - loaded->h)) {
+    SDL_FreeSurface(loaded);
+    d.problem = "has a place (dome-crop) outside its whole picture";
+    return d;
+  }
   // One pixel format for every texture: the renderer copies rows without converting.
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return d;
+  if (crop && scale != 1 && (crop->x != 0 || crop->y != 0 || argb->w != crop->fullW || argb->h != crop->fullH)) {
+    // Scaled, the part's edge pixels blend with the margin around it, and its
+    // pixels fall on the whole picture's grid: it is scaled in its whole
+    // picture, so that it draws exactly as the whole picture does (the margin
+    // is still never decoded from the file).
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, crop->fullW, crop->fullH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect at{crop->x, crop->y, argb->w, argb->h};
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    bool placed = whole && SDL_BlitSurface(argb, nullptr, whole, &at) == 0;
+    SDL_FreeSurface(argb);
+    if (!placed) {
+      if (whole) SDL_FreeSurface(whole);
+      return d;
+    }
+    argb = whole;
+    crop.reset();
+  }
   int w = std::max(1, Scaled(argb->w, scale)), h = std::max(1, Scaled(argb->h, scale));
   if (crop) {
     d.x = Scaled(crop->x, scale);

@@ -31,6 +31,7 @@ struct Decoded {
   // A picture with transparent margins keeps only the part inside them: the
   // surface sits at (x, y) of the whole picture, which is fullW x fullH.
   int x = 0, y = 0, fullW = 0, fullH = 0;
+  std::string problem;  // why a file that is there was not decoded, if it says
 };
 
 // Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures

@@ -13,8 +13,8 @@ Decoded DecodeFirstReadable(const AssetRoots& roots, const std::string& relative
       for (std::size_t k = first; k < problems.size(); ++k) problems[k].replaced = true;
       return d;
     }
-    // IMG_Load and the conversion say why they failed.
-    std::string why = SDL_GetError();
+    // The header check, or else IMG_Load and the conversion, say why.
+    std::string why = d.problem.empty() ? SDL_GetError() : d.problem;
     problems.push_back({file, why.empty() ? "not a readable PNG picture" : why, false});
   }
   return {};

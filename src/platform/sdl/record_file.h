@@ -1,5 +1,5 @@
 // The session's recording as a file, written out whenever it grows, so a
-// crash keeps what was played up to it.
+// crash keeps what was played up to it. Each write replaces the file whole.
 #pragma once
 
 #include <string>
@@ -12,13 +12,16 @@ class RecordFile {
  public:
   RecordFile(std::string path, host::Recorder recorder) : path_(std::move(path)), recorder_(std::move(recorder)) {}
   host::Recorder& recorder() { return recorder_; }
-  // False when the file could not be written.
+  // False when the file could not be written; Error() says why until a
+  // later save succeeds.
   bool Save();
+  const std::string& Error() const { return error_; }
 
  private:
   std::string path_;
   host::Recorder recorder_;
   std::size_t written_ = 0;
+  std::string error_;
 };
 
 }  // namespace dome::sdl

@@ -11,10 +11,13 @@
 
 namespace dome::sdl {
 
+// A shot's surface is at most this many pixels (a 4K screen in portrait).
+inline constexpr long long kMaxShotPixels = 2160LL * 3840LL;
+
 // Renders the stage at width x height pixels (letterboxed like the window)
-// into a PNG file, with the overlay over it when given. False with the reason
-// in `error` when it cannot. Damaged picture files are told to `damaged`, when
-// given.
+// into a PNG file, with the overlay over it when given, written as a whole
+// (see whole_file.h). False with the reason in `error` when it cannot.
+// Damaged picture files are told to `damaged`, when given.
 bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoots& roots, const DesktopAds* ads,
                       const std::string& path, std::string& error, ReportDamage* damaged = nullptr,
                       const host::Overlay* overlay = nullptr);

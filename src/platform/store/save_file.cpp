@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/echo.h"
 #include "platform/store/memory_store.h"
+#include "platform/store/save_lock.h"
 #include "platform/store/sqlite_store.h"
 
 namespace dome {
@@ -62,44 +64,68 @@ std::string DamagedName(const std::string& path, std::int64_t unixSeconds) {
 
 OpenedSave OpenSaveOrMoveAside(const std::string& path, std::int64_t unixSeconds) {
   OpenedSave out;
-  std::string firstError;
-  try {
-    out.store = std::make_unique<SqliteStore>(path);
-    return out;
-  } catch (const StoreError& e) {
-    firstError = e.what();
-  }
-
-  if (Exists(path)) {
-    std::string kept = DamagedName(path, unixSeconds);
-    std::error_code ec;
-    fs::rename(path, kept, ec);
-    if (ec) {
-      // Nothing was moved, so nothing may be written there either: play on in
-      // memory and leave the file as it is.
-      out.store = std::make_unique<MemoryStore>();
-      out.persistent = false;
-      out.message = "Your saved game could not be read and could not be moved aside, so it was left as it was at " +
-                    path + ". This game will not be saved. (" + firstError + "; " + ec.message() + ")";
-      return out;
-    }
-    for (const char* side : kSideFiles)
-      if (Exists(path + side)) fs::rename(path + side, kept + side, ec);
-    out.keptAs = kept;
-  }
-
-  try {
-    out.store = std::make_unique<SqliteStore>(path);
-  } catch (const StoreError& e) {
+  // Nothing else may be played, so nothing is written: the game stops here.
+  auto refuse = [&](const StoreError& e) {
     out.store = std::make_unique<MemoryStore>();
     out.persistent = false;
-    out.message = (out.keptAs.empty() ? std::string() : "Your saved game was damaged; it was kept as " + out.keptAs + ". ") +
-                  "A new game could not be saved at " + path + ", so this game will not be saved. (" + e.what() + ")";
-    return out;
+    out.refused = true;
+    out.problem = e.problem;
+    out.message = e.what();
+    return std::move(out);
+  };
+  // No file is there and none can be made: play on in memory, and say so.
+  auto inMemory = [&](const std::string& message) {
+    out.store = std::make_unique<MemoryStore>();
+    out.persistent = false;
+    out.message = message;
+    return std::move(out);
+  };
+
+  const bool existed = Exists(path);
+  SaveLock lock;
+  try {
+    lock = SaveLock(path);
+  } catch (const StoreError& e) {
+    if (e.problem == StoreProblem::CannotOpen && !existed)
+      return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
+    return refuse(e);
   }
-  if (!out.keptAs.empty())
-    out.message = "Your saved game could not be read, so a new game starts. The old file was kept as " + out.keptAs +
-                  " and nothing was written to it. (" + firstError + ")";
+  std::string damage;
+  try {
+    out.store = std::make_unique<SqliteStore>(path, std::move(lock));
+    return out;
+  } catch (const StoreError& e) {
+    if (e.problem != StoreProblem::Damaged) {
+      if (e.problem == StoreProblem::CannotOpen && !existed)
+        return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() +
+                        ")");
+      return refuse(e);
+    }
+    damage = e.what();
+  }
+
+  // Moved while still locked, so no other run can open it meanwhile.
+  std::string kept = DamagedName(path, unixSeconds);
+  std::error_code ec;
+  fs::rename(path, kept, ec);
+  if (ec) {
+    // Nothing was moved, so nothing may be written there either.
+    return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " + Echo(path) +
+                    ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
+  }
+  for (const char* side : kSideFiles)
+    if (Exists(path + side)) fs::rename(path + side, kept + side, ec);
+  out.keptAs = kept;
+  lock = SaveLock();
+
+  try {
+    out.store = std::make_unique<SqliteStore>(path);
+  } catch (const StoreError& e) {
+    return inMemory("Your saved game was damaged; it was kept as " + Echo(kept) + ". A new game could not be saved at " +
+                    Echo(path) + ", so this game will not be saved. (" + e.what() + ")");
+  }
+  out.message = "Your saved game was damaged, so a new game starts. The old file was kept as " + Echo(kept) +
+                ", as it was. (" + damage + ")";
   return out;
 }
 

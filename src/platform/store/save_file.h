@@ -1,6 +1,8 @@
-// Opening the player's saved game file. A file that cannot be read as a saved
-// game is never written to: it is moved aside next to itself under a dated
-// name, and a new game starts in a fresh file.
+// Opening the player's saved game file. A damaged save of ours is never
+// written to: it is moved aside next to itself under a dated name, and a new
+// game starts in a fresh file. A save that is in use, locked by another
+// program or read-only, and a file that is not ours, are left exactly as they
+// are and the game does not start on them.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,9 @@ struct OpenedSave {
   // False when the game runs on a store held in memory only, because no file
   // could be opened or created at the path.
   bool persistent = true;
+  // The game must not start: `message` says why, and nothing was changed.
+  bool refused = false;
+  StoreProblem problem = StoreProblem::CannotOpen;
 };
 
 // The name a damaged file at `path` is kept under: "PATH.damaged-YYYYMMDD-HHMMSS"

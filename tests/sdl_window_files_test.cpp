@@ -1,0 +1,135 @@
+// The window build and its files, on SDL's dummy drivers: a shot or a
+// recording that cannot be written is said on standard error (never in a box
+// that waits for nobody) and ends in a non-zero exit code; a save another run
+// has open keeps the window from opening.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "platform/sdl/game_area.h"
+#include "platform/store/sqlite_store.h"
+#include "support/files.h"
+#include "support/run_game.h"
+
+namespace dome {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t Entries(const fs::path& dir) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+test::RunSettings Dummy() {
+  test::RunSettings s;
+  s.env = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+  s.timeoutSeconds = 20;
+  return s;
+}
+
+// `shot` checks its file to the close and never blocks; a failure leaves no
+// part of a PNG behind.
+TEST(WindowFiles, AShotThatCannotBeWrittenStopsTheRunWithoutAPartialFile) {
+  fs::path dir = test::TempDir("shots");
+  ::mkfifo((dir / "fifo").c_str(), 0644);
+  fs::create_directory(dir / "folder");
+  struct Case {
+    std::string path;
+    long long fileLimit;
+    const char* says;
+  } cases[] = {
+      {"/dev/full", -1, "'/dev/full' is not a regular file"},
+      {(dir / "fifo").string(), -1, "is not a regular file"},
+      {(dir / "folder").string(), -1, "is a folder"},
+      {(dir / "no-such-folder" / "a.png").string(), -1, "No such file or directory"},
+      {(dir / "a.png").string(), 1000, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    test::RunSettings s;
+    s.input = "wait 1\nshot " + c.path + "\ndump\n";
+    s.fileSizeLimit = c.fileLimit;
+    s.timeoutSeconds = 20;
+    test::GameRun r = test::RunBinary({"--headless", "-"}, s);
+    EXPECT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("error: line 2: shot: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "the run stops at the shot";
+  }
+  EXPECT_FALSE(fs::exists(dir / "a.png"));
+  EXPECT_EQ(Entries(dir), 2u) << "no part files left";
+
+  // A screen too large for a shot is refused before anything is drawn.
+  test::GameRun big =
+      test::RunBinary({"--headless", "-"}, test::WithInput("size 16384 16384\nshot " + (dir / "b.png").string() + "\n"));
+  EXPECT_EQ(big.code, 2);
+  EXPECT_NE(big.err.find("is more than a shot may hold"), std::string::npos) << big.err;
+}
+
+TEST(WindowFiles, ARecordingThatCannotBeStartedIsACommandLineError) {
+  fs::path dir = test::TempDir("record-start");
+  fs::create_directory(dir / "folder");
+  struct Case {
+    fs::path path;
+    const char* says;
+  } cases[] = {
+      {dir / "folder", "is a folder"},
+      {dir / "no-such-folder" / "session.txt", "No such file or directory"},
+      {"/dev/full", "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    fs::path save = dir / "save.db";
+    test::GameRun r = test::RunBinary(
+        {"--record", c.path.string(), "--store", save.string(), "--exit-after-frames", "3"}, Dummy());
+    EXPECT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--record: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(save)) << "the save is not touched";
+  }
+}
+
+TEST(WindowFiles, ARecordingThatFailsOnAFullDiskIsSaidAndKeepsItsLastWholeVersion) {
+  fs::path dir = test::TempDir("record-full");
+  fs::path script = dir / "play.txt", session = dir / "session.txt";
+  test::WriteBytes(script, "wait 0.2\ntap 360 510\nwait 0.2\ntap 100 100\nwait 0.2\n");
+  test::RunSettings s = Dummy();
+  s.fileSizeLimit = 24;  // the first line, not the taps
+  test::GameRun r = test::RunBinary({"--replay", script.string(), "--record", session.string(), "--store",
+                                     (dir / "save.db").string(), "--exit-after-frames", "60"},
+                                    s);
+  EXPECT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 4) << r.err;
+  EXPECT_NE(r.err.find("the recording could not be written"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+  const std::string kept = test::Bytes(session);
+  EXPECT_EQ(kept.rfind("size ", 0), 0u) << kept;
+  EXPECT_EQ(kept.back(), '\n') << "a whole file, not a cut one";
+}
+
+TEST(WindowFiles, ASaveOpenInAnotherRunKeepsTheWindowClosed) {
+  fs::path save = test::TempDir("window-in-use") / "save.db";
+  SqliteStore first(save.string());
+  first.SetInt("CHAPTERNUM", 1);
+  test::GameRun r = test::RunBinary({"--store", save.string(), "--exit-after-frames", "3"}, Dummy());
+  EXPECT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("already open"), std::string::npos) << r.err;
+  EXPECT_EQ(first.GetInt("CHAPTERNUM"), 1);
+}
+
+TEST(WindowFiles, TheGameAreaIsBoundedOnAnyScreen) {
+  sdl::GameArea huge = sdl::FitGameArea(16384, 16384);
+  EXPECT_EQ(huge.h, sdl::kMaxGameAreaH);
+  EXPECT_EQ(huge.w, sdl::kMaxGameAreaH * 9 / 16);
+  EXPECT_EQ(huge.x, (16384 - huge.w) / 2);
+  EXPECT_EQ(huge.y, (16384 - huge.h) / 2);
+  sdl::GameArea phone = sdl::FitGameArea(1080, 1920);
+  EXPECT_EQ(phone.w, 1080);
+  EXPECT_EQ(phone.h, 1920);
+}
+
+}  // namespace
+}  // namespace dome

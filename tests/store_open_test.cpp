@@ -1,0 +1,259 @@
+// Opening the player's saved game: what happens to each kind of file at the
+// path, to a save another run has open or another program has locked, and to
+// saves made while a lock is held.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "platform/store/save_file.h"
+#include "platform/store/sqlite_store.h"
+#include "support/files.h"
+
+namespace dome {
+namespace {
+
+using test::Bytes;
+using test::ForeignLock;
+using test::Sql;
+using test::TempDir;
+using test::WriteBytes;
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kNow = 1967526000;  // 2032-05-07 07:00:00 UTC
+
+void GameSave(const fs::path& p) {
+  SqliteStore s(p.string());
+  s.BeginSave();
+  for (int i = 0; i < 400; ++i) s.SetText("KEY" + std::to_string(i), std::string(200, 'a' + i % 26));
+  s.SetInt("CHAPTERNUM", 1);
+  s.EndSave();
+}
+
+void CutBy(const fs::path& p, std::uintmax_t bytes) {
+  GameSave(p);
+  fs::resize_file(p, fs::file_size(p) - bytes);
+}
+
+enum class Outcome { Opens, KeptAside, LeftAlone };
+
+struct FileCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  Outcome outcome;
+  StoreProblem problem;
+  const char* says;  // in the message
+};
+
+// Whatever is at the path: only our damaged save is moved aside (bit for bit),
+// only an empty or absent file becomes a new save, everything else is left
+// exactly as it was and the game does not start on it.
+TEST(OpenSave, EachKindOfFileGetsItsOwnTreatment) {
+  const FileCase cases[] = {
+      {"absent", [](const fs::path&) {}, Outcome::Opens, {}, ""},
+      {"empty", [](const fs::path& p) { WriteBytes(p, ""); }, Outcome::Opens, {}, ""},
+      {"a game's save", GameSave, Outcome::Opens, {}, ""},
+      {"one byte", [](const fs::path& p) { WriteBytes(p, "x"); }, Outcome::LeftAlone, StoreProblem::NotOurs,
+       "not a saved game"},
+      {"a text file", [](const fs::path& p) { WriteBytes(p, "CHAPTERNUM=1\nJAPANMODE=True\n"); }, Outcome::LeftAlone,
+       StoreProblem::NotOurs, "not a saved game"},
+      {"another program's database", [](const fs::path& p) { Sql(p, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
+       Outcome::LeftAlone, StoreProblem::NotOurs, "not a saved game"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, Outcome::LeftAlone, StoreProblem::CannotOpen,
+       "is a folder"},
+      {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, Outcome::LeftAlone, StoreProblem::NotOurs,
+       "not a regular file"},
+      {"cut short by a byte", [](const fs::path& p) { CutBy(p, 1); }, Outcome::KeptAside, StoreProblem::Damaged,
+       "cut short"},
+      {"cut short by five bytes", [](const fs::path& p) { CutBy(p, 5); }, Outcome::KeptAside, StoreProblem::Damaged,
+       "cut short"},
+      {"cut to half",
+       [](const fs::path& p) {
+         GameSave(p);
+         fs::resize_file(p, fs::file_size(p) / 2);
+       },
+       Outcome::KeptAside, StoreProblem::Damaged, "damaged"},
+      {"the database header only", [](const fs::path& p) { WriteBytes(p, std::string("SQLite format 3\0", 16)); },
+       Outcome::KeptAside, StoreProblem::Damaged, "damaged"},
+      {"overwritten in the middle",
+       [](const fs::path& p) {
+         GameSave(p);
+         std::string b = Bytes(p);
+         for (std::size_t i = 4096; i < b.size() && i < 4096 * 8; ++i) b[i] = static_cast<char>(i * 7);
+         WriteBytes(p, b);
+       },
+       Outcome::KeptAside, StoreProblem::Damaged, "damaged"},
+      {"our table without our columns",
+       [](const fs::path& p) { Sql(p, "CREATE TABLE saved_state(key TEXT, int_value INTEGER)"); }, Outcome::KeptAside,
+       StoreProblem::Damaged, "damaged"},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path dir = TempDir("open");
+    fs::path file = dir / "save.db";
+    c.make(file);
+    const bool regular = fs::is_regular_file(file);
+    const std::string before = regular ? Bytes(file) : "";
+
+    OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.message.find("untouched"), std::string::npos) << opened.message;
+    switch (c.outcome) {
+      case Outcome::Opens:
+        EXPECT_EQ(opened.message, "");
+        EXPECT_FALSE(opened.refused);
+        EXPECT_TRUE(opened.persistent);
+        EXPECT_EQ(opened.store->GetInt("CHAPTERNUM"), before.empty() ? 0 : 1);
+        break;
+      case Outcome::KeptAside: {
+        const std::string kept = (dir / "save.db.damaged-20320507-070000").string();
+        EXPECT_EQ(opened.keptAs, kept);
+        EXPECT_EQ(Bytes(kept), before);
+        EXPECT_NE(opened.message.find("kept as " + kept), std::string::npos) << opened.message;
+        EXPECT_NE(opened.message.find(c.says), std::string::npos) << opened.message;
+        EXPECT_FALSE(opened.refused);
+        EXPECT_TRUE(opened.persistent);
+        EXPECT_TRUE(opened.store->Entries().empty());
+        // The new game saves into a fresh file at the old path.
+        opened.store->SetInt("CHAPTERNUM", 1);
+        opened.store.reset();
+        EXPECT_EQ(test::OnDisk(file, "CHAPTERNUM"), 1);
+        // A second damaged file of the same second gets its own name.
+        fs::remove(file);
+        c.make(file);
+        EXPECT_EQ(OpenSaveOrMoveAside(file.string(), kNow).keptAs, kept + "-2");
+        break;
+      }
+      case Outcome::LeftAlone:
+        EXPECT_TRUE(opened.refused);
+        EXPECT_EQ(opened.problem, c.problem);
+        EXPECT_NE(opened.message.find(c.says), std::string::npos) << opened.message;
+        EXPECT_EQ(opened.keptAs, "");
+        opened.store.reset();
+        if (regular) {
+          EXPECT_EQ(Bytes(file), before);
+        }
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing beside it";
+        break;
+    }
+  }
+}
+
+// A save that another run has open: a second run is refused, and the lock
+// goes with its process, however that ends.
+TEST(OpenSave, OneRunAtATimeAndTheLockDiesWithItsProcess) {
+  fs::path file = TempDir("in-use") / "save.db";
+  GameSave(file);
+  const std::string before = Bytes(file);
+  {
+    SqliteStore first(file.string());
+    OpenedSave second = OpenSaveOrMoveAside(file.string(), kNow);
+    EXPECT_TRUE(second.refused);
+    EXPECT_EQ(second.problem, StoreProblem::InUse);
+    EXPECT_NE(second.message.find("already open"), std::string::npos) << second.message;
+    EXPECT_THROW(SqliteStore again(file.string()), StoreError);
+  }
+  EXPECT_EQ(Bytes(file), before);
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    SqliteStore held(file.string());
+    ::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(OpenSaveOrMoveAside(file.string(), kNow).problem, StoreProblem::InUse);
+  ::kill(child, SIGKILL);  // a crash
+  ::waitpid(child, nullptr, 0);
+  OpenedSave after = OpenSaveOrMoveAside(file.string(), kNow);
+  EXPECT_FALSE(after.refused) << after.message;
+  EXPECT_EQ(after.store->GetInt("CHAPTERNUM"), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+// Another program holding the database locked: the file is not damaged.
+TEST(OpenSave, ALockedSaveIsLeftAsItIsAndSaysLocked) {
+  fs::path dir = TempDir("locked");
+  fs::path file = dir / "save.db";
+  GameSave(file);
+  const std::string before = Bytes(file);
+  ForeignLock lock(file, "BEGIN EXCLUSIVE");
+  ASSERT_TRUE(lock.Held());
+  OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
+  EXPECT_TRUE(opened.refused);
+  EXPECT_EQ(opened.problem, StoreProblem::Locked);
+  EXPECT_NE(opened.message.find("locked by another program"), std::string::npos) << opened.message;
+  EXPECT_EQ(opened.keptAs, "");
+  lock.Release();
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Saving while another program holds a write lock: the save gives up at once
+// instead of waiting, keeps every value, and a later try writes them.
+TEST(OpenSave, ASaveNeverWaitsForALockAndLosesNothing) {
+  fs::path file = TempDir("busy") / "save.db";
+  SqliteStore store(file.string());
+  store.SetInt("INT0", 1);
+  auto lock = std::make_unique<ForeignLock>(file, "BEGIN IMMEDIATE");
+  ASSERT_TRUE(lock->Held());
+
+  // The lock is let go as soon as the save returns, or after a second: a save
+  // that waited for it would then get through.
+  std::mutex m;
+  std::condition_variable cv;
+  bool returned = false;
+  std::thread other([&] {
+    std::unique_lock<std::mutex> l(m);
+    cv.wait_for(l, std::chrono::seconds(1), [&] { return returned; });
+    lock->Release();
+  });
+  store.BeginSave();
+  store.SetInt("INT0", 2);
+  store.SetText("DIRECTION", "2N");
+  const bool saved = store.EndSave();
+  {
+    std::lock_guard<std::mutex> l(m);
+    returned = true;
+  }
+  cv.notify_one();
+  other.join();
+  EXPECT_FALSE(saved) << "the save waited for the other program's lock";
+  EXPECT_EQ(store.GetInt("INT0"), 2);
+  EXPECT_EQ(test::OnDisk(file, "INT0"), 1);
+  EXPECT_EQ(store.TakeSaveFailure(), "") << "a lock that lets go soon is not worth telling";
+
+  EXPECT_TRUE(store.Finish());
+  EXPECT_EQ(test::OnDisk(file, "INT0"), 2);
+  EXPECT_EQ(test::OnDisk(file, "DIRECTION"), 2);
+  EXPECT_EQ(store.FailedSaves(), 0);
+
+  // A lock that lasts is told, and named.
+  ForeignLock lasting(file, "BEGIN IMMEDIATE");
+  store.SetInt("INT0", 3);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  store.Retry();
+  std::string told = store.TakeSaveFailure();
+  EXPECT_NE(told.find("locked by another program"), std::string::npos) << told;
+  lasting.Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  store.Retry();  // between frames
+  EXPECT_EQ(test::OnDisk(file, "INT0"), 3);
+  EXPECT_EQ(store.FailedSaves(), 1);
+}
+
+}  // namespace
+}  // namespace dome
