@@ -91,7 +91,9 @@ TEST(DecodePicture, ScalesCropsAndTellsOpaqueAndSolid) {
     EXPECT_EQ(d.y, c.y) << c.name;
     EXPECT_EQ(d.fullW, static_cast<int>(720 * c.scale)) << c.name;
     EXPECT_EQ(d.fullH, static_cast<int>(880 * c.scale)) << c.name;
-    EXPECT_EQ(d.surface->format->format, SDL_PIXELFORMAT_ARGB8888) << c.name;
+    // Opaque pictures of more than one colour need no alpha channel.
+    EXPECT_EQ(d.surface->format->format, c.opaque && !c.solid ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888)
+        << c.name;
     EXPECT_EQ(d.opaque, c.opaque) << c.name;
     EXPECT_EQ(d.solid, c.solid) << c.name;
     if (c.solid) {
@@ -141,19 +143,22 @@ TEST(DecodePicture, ACroppedFileKeepsItsPlaceInTheWholePicture) {
     EXPECT_FALSE(b.solid);
     ASSERT_EQ(b.surface->w, a.surface->w);
     ASSERT_EQ(b.surface->h, a.surface->h);
-    for (int y = 0; y < a.surface->h; ++y)
-      ASSERT_EQ(std::memcmp(static_cast<Uint8*>(a.surface->pixels) + y * a.surface->pitch,
-                            static_cast<Uint8*>(b.surface->pixels) + y * b.surface->pitch,
-                            static_cast<std::size_t>(a.surface->w) * 4),
+    // Compared as ARGB: an opaque part has no alpha channel of its own.
+    SDL_Surface* pa = SDL_ConvertSurfaceFormat(a.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* pb = SDL_ConvertSurfaceFormat(b.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int y = 0; y < pa->h; ++y)
+      ASSERT_EQ(std::memcmp(static_cast<Uint8*>(pa->pixels) + y * pa->pitch, static_cast<Uint8*>(pb->pixels) + y * pb->pitch,
+                            static_cast<std::size_t>(pa->w) * 4),
                 0)
           << "row " << y;
-    SDL_FreeSurface(a.surface);
-    SDL_FreeSurface(b.surface);
+    for (SDL_Surface* f : {a.surface, b.surface, pa, pb}) SDL_FreeSurface(f);
   }
 }
 
-// Two software renderers side by side: the painter under test and a full
-// redraw of the same stage, compared pixel for pixel after every change.
+// Two software renderers side by side: the painter under test (pictures as
+// surfaces blitted onto the window's surface) and a full redraw of the same
+// stage (pictures as textures, as on a GPU), compared pixel for pixel after
+// every change.
 class PainterTest : public ::testing::Test {
  public:
   static constexpr int kW = 180, kH = 320;
@@ -168,7 +173,9 @@ class PainterTest : public ::testing::Test {
       v->surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
       v->renderer = SDL_CreateSoftwareRenderer(v->surface);
       v->decoder = std::make_unique<Decoder>(folder.Roots(), 2);
-      v->cache = std::make_unique<PictureCache>(v->renderer, *v->decoder, std::size_t{64} << 20, nullptr);
+      // The full redraw through textures, the painter with surface pictures:
+      // both ways of drawing must show the same pixels.
+      v->cache = std::make_unique<PictureCache>(v->renderer, *v->decoder, std::size_t{64} << 20, nullptr, v == &full);
     }
     layer0 = &stage.AddHolder("layer0", {0, 400, 720, 1280});
     layer1 = &stage.AddHolder("layer1", {0, 400, 720, 1280});
@@ -349,7 +356,7 @@ TEST(PictureCacheCrop, AnOverlayKeepsItsPlaceOnScreen) {
   {
     Decoder decoder(folder.Roots(), 1);
     PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr);
-    DrawFrame(r, cache, stage, FitGameArea(720, 1280), nullptr);
+    DrawFrame(r, cache, stage, FitGameArea(720, 1280), nullptr, surface);
     SDL_RenderPresent(r);
     EXPECT_EQ(cache.Bytes(), 4u) << "only the visible pixel is kept";
   }
@@ -371,20 +378,27 @@ TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
   folder.Write("Room/BIG", 720, 880, 0xff00ff00, 3, 0xff000000);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  {
+  for (bool textures : {true, false}) {
+    SCOPED_TRACE(textures ? "textures" : "surfaces");
     Decoder decoder(folder.Roots(), 1);
-    PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr);
+    PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr, textures);
+    EXPECT_EQ(cache.Surfaces(), !textures);
     const PictureCache::Entry& a = cache.GetSized("UI/HOME", 75, 75);
     EXPECT_EQ(a.w, 75);
     EXPECT_EQ(a.h, 75);
-    EXPECT_EQ(cache.GetSized("UI/HOME", 75, 75).texture, a.texture) << "kept, not made again";
+    EXPECT_EQ(&cache.GetSized("UI/HOME", 75, 75), &a) << "kept, not made again";
     EXPECT_EQ(cache.GetSized("UI/HOME", 240, 240).w, 240) << "its own size: the picture itself";
     // The copy keeps the picture's colour and its transparency.
-    SDL_SetRenderTarget(r, a.texture);
     Uint32 px = 0;
-    SDL_Rect one{30, 30, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0) << SDL_GetError();
-    SDL_SetRenderTarget(r, nullptr);
+    if (textures) {
+      SDL_SetRenderTarget(r, a.texture);
+      SDL_Rect one{30, 30, 1, 1};
+      ASSERT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0) << SDL_GetError();
+      SDL_SetRenderTarget(r, nullptr);
+    } else {
+      ASSERT_NE(a.surface, nullptr);
+      px = static_cast<const Uint32*>(a.surface->pixels)[30 * a.surface->pitch / 4 + 30];
+    }
     EXPECT_EQ(px >> 24, 0x80u);
     EXPECT_EQ(px & 0xffffff, 0xffff00u);
     EXPECT_EQ(cache.GetSized("Room/BIG", 700, 850).w, 720) << "large pictures are drawn scaled instead";

@@ -118,30 +118,69 @@ Target TargetOf(const PictureCache::Entry& e, const SDL_FRect& at) {
   return t;
 }
 
-// Draws one placed picture, moved by (dx, dy), with this alpha.
-void DrawPlaced(SDL_Renderer* r, const Painter::Placed& p, int dx, int dy, Uint8 alpha) {
+// Where a frame (or the composed view) is drawn. With surface pictures on a
+// software renderer, pictures and plain fills go straight onto `surface`,
+// the renderer's own target; what only the renderer draws (translucent fills,
+// text, a picture at another size than its own) still goes through it, its
+// queue run first so that everything lands in order.
+struct Canvas {
+  SDL_Renderer* r = nullptr;
+  PictureCache* pictures = nullptr;
+  SDL_Surface* surface = nullptr;  // null: everything through the renderer
+  const SDL_Rect* clip = nullptr;  // surface pixels; null: the whole surface
+  // Before touching the surface's pixels.
+  void Direct() const {
+    SDL_RenderFlush(r);
+    SDL_SetClipRect(surface, clip);
+  }
+};
+
+// Draws one placed picture, moved by (dx, dy), with this alpha: what the
+// renderer would draw, the same pixels either way.
+void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8 alpha) {
+  SDL_Renderer* r = c.r;
   const PictureCache::Entry* e = p.entry;
   SDL_FRect at{p.at.x + static_cast<float>(dx), p.at.y + static_cast<float>(dy), p.at.w, p.at.h};
-  if (!e || !e->texture) {
+  if (!e || !e->Drawable()) {
     DrawPlaceholder(r, p.look.picture, at, alpha);
     return;
   }
   if (e->solid) {
     // A one-colour picture (the fade's grey): a fill is far cheaper than a blit.
     SDL_Rect fill = Offset(FillRect(p.at), dx, dy);
+    if (c.surface && alpha == 255) {
+      c.Direct();
+      SDL_FillRect(c.surface, &fill, SDL_MapRGB(c.surface->format, Uint8(e->colour >> 16), Uint8(e->colour >> 8),
+                                                Uint8(e->colour)));
+      return;
+    }
     SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, Uint8(e->colour >> 16), Uint8(e->colour >> 8), Uint8(e->colour), alpha);
     SDL_RenderFillRect(r, &fill);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return;
   }
-  SDL_SetTextureAlphaMod(e->texture, alpha);
-  SDL_SetTextureBlendMode(e->texture, e->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_BlendMode blend = e->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   Target t = TargetOf(*e, at);
+  if (c.surface && e->surface && t.own) {
+    c.Direct();
+    SDL_SetSurfaceAlphaMod(e->surface, alpha);
+    SDL_SetSurfaceBlendMode(e->surface, blend);
+    SDL_Rect dst = t.copy;
+    SDL_BlitSurface(e->surface, nullptr, c.surface, &dst);
+    return;
+  }
+  SDL_Texture* texture = e->texture ? e->texture : c.pictures->TextureOf(*e);
+  if (!texture) {
+    DrawPlaceholder(r, p.look.picture, at, alpha);
+    return;
+  }
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, blend);
   if (t.own) {
-    SDL_RenderCopy(r, e->texture, nullptr, &t.copy);
+    SDL_RenderCopy(r, texture, nullptr, &t.copy);
   } else {
-    SDL_RenderCopyF(r, e->texture, nullptr, &t.scaled);
+    SDL_RenderCopyF(r, texture, nullptr, &t.scaled);
   }
 }
 
@@ -162,7 +201,7 @@ Painter::Placed Place(PictureCache& pictures, const PictureLook& l, const GameAr
   const PictureCache::Entry& e =
       pictures.GetSized(l.picture, static_cast<int>(std::lround(p.at.w)), static_cast<int>(std::lround(p.at.h)));
   p.entry = &e;
-  if (!e.texture) {
+  if (!e.Drawable()) {
     p.drawn = Enclosing(p.at);
   } else if (e.solid) {
     p.alpha = FillAlpha(e, l.alpha);
@@ -294,43 +333,58 @@ Painter::~Painter() { DropView(); }
 
 void Painter::DropView() {
   if (view_) SDL_DestroyTexture(view_);
-  if (viewPixels_) SDL_FreeSurface(viewPixels_);
+  if (viewRenderer_) SDL_DestroyRenderer(viewRenderer_);
+  if (viewSurface_) SDL_FreeSurface(viewSurface_);
   view_ = nullptr;
-  viewPixels_ = nullptr;
+  viewRenderer_ = nullptr;
+  viewSurface_ = nullptr;
   viewValid_ = false;
   viewItems_.clear();
 }
 
-void Painter::BuildView(SDL_Renderer* r, std::size_t count, const GameArea& area) {
-  if (view_ && (owner_ != r || viewW_ != area.w || viewH_ != area.h)) DropView();
-  if (!view_) {
-    view_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area) {
+  // Surface pictures are composed on a surface: the fade blits it on bands.
+  bool surfaces = pictures.Surfaces() && TargetSurface(r);
+  if ((view_ || viewSurface_) &&
+      (owner_ != r || viewW_ != area.w || viewH_ != area.h || surfaces != (viewSurface_ != nullptr)))
+    DropView();
+  if (!view_ && !viewSurface_) {
+    if (surfaces) {
+      viewSurface_ = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+      viewRenderer_ = viewSurface_ ? SDL_CreateSoftwareRenderer(viewSurface_) : nullptr;
+    } else {
+      view_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    }
     viewW_ = area.w;
     viewH_ = area.h;
   }
   viewValid_ = false;
-  if (!view_ || SDL_SetRenderTarget(r, view_) != 0) return;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr};
+  if (surfaces) {
+    if (!viewRenderer_) return;
+  } else {
+    if (!view_ || SDL_SetRenderTarget(r, view_) != 0) return;
+    c = Canvas{r, &pictures, nullptr, nullptr};
+  }
   // Cleared only where no opaque picture lies.
   SDL_Rect whole{0, 0, area.w, area.h};
   bool covered = false;
   for (std::size_t i = 0; i < count; ++i) covered = covered || Contains(items_[i].cover, whole);
-  if (!covered) SDL_RenderClear(r);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  for (std::size_t i = 0; i < count; ++i) DrawPlaced(r, items_[i], 0, 0, items_[i].alpha);
-  // A software renderer's fade is blitted on bands from a copy of the pixels.
-  bool copied = false;
-  if (IsSoftware(r) && TargetSurface(r)) {
-    if (!viewPixels_) viewPixels_ = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
-    copied = viewPixels_ &&
-             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB888, viewPixels_->pixels, viewPixels_->pitch) == 0;
+  if (!covered) {
+    if (surfaces) {
+      SDL_FillRect(viewSurface_, nullptr, SDL_MapRGB(viewSurface_->format, 0, 0, 0));
+    } else {
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
   }
-  if (!copied && viewPixels_) {
-    SDL_FreeSurface(viewPixels_);
-    viewPixels_ = nullptr;
-  }
-  SDL_SetRenderTarget(r, nullptr);
+  SDL_SetRenderDrawBlendMode(c.r, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = 0; i < count; ++i) DrawPlaced(c, items_[i], 0, 0, items_[i].alpha);
+  if (surfaces)
+    SDL_RenderFlush(viewRenderer_);
+  else
+    SDL_SetRenderTarget(r, nullptr);
   viewItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
   for (Placed& p : viewItems_) p.entry = nullptr;
   viewValid_ = true;
@@ -340,11 +394,11 @@ void Painter::BuildView(SDL_Renderer* r, std::size_t count, const GameArea& area
 SDL_Surface* Painter::TargetSurface(SDL_Renderer* r) const {
   if (target_) return target_;
   SDL_Window* w = SDL_RenderGetWindow(r);
-  return w ? SDL_GetWindowSurface(w) : nullptr;
+  return w && IsSoftware(r) ? SDL_GetWindowSurface(w) : nullptr;
 }
 
 bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area) {
-  SDL_Surface* target = viewPixels_ ? TargetSurface(r) : nullptr;
+  SDL_Surface* target = viewSurface_ ? TargetSurface(r) : nullptr;
   if (!target || !veil.entry || !veil.entry->solid || part.h < 64) return false;
   SDL_Rect out = Offset(part, area.x, area.y);
   if (!Contains({0, 0, target->w, target->h}, out)) return false;
@@ -362,8 +416,8 @@ bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& p
         static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(out.y + y0) * target->pitch, target->w,
         y1 - y0, 32, target->pitch, target->format->format);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
-        static_cast<Uint8*>(viewPixels_->pixels) + static_cast<std::ptrdiff_t>(part.y + y0) * viewPixels_->pitch,
-        viewPixels_->w, y1 - y0, 32, viewPixels_->pitch, viewPixels_->format->format);
+        static_cast<Uint8*>(viewSurface_->pixels) + static_cast<std::ptrdiff_t>(part.y + y0) * viewSurface_->pitch,
+        viewSurface_->w, y1 - y0, 32, viewSurface_->pitch, viewSurface_->format->format);
     bool done = dst && src;
     if (done) {
       SDL_Rect to{out.x, 0, out.w, y1 - y0}, from{part.x, 0, part.w, y1 - y0};
@@ -381,24 +435,34 @@ bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& p
   return ok;
 }
 
-void Painter::Paint(SDL_Renderer* r, const SDL_Rect& dirty, std::size_t veil, bool software, const GameArea& area,
-                    const DesktopAds* ads) {
+void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
+                    const GameArea& area, const DesktopAds* ads) {
   // `dirty` is in game-area pixels; the renderer's are the window's.
   SDL_Rect out = Offset(dirty, area.x, area.y);
   SDL_RenderSetClipRect(r, &out);
+  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out};
   std::size_t from = 0;
   if (veil < items_.size()) {
     const Placed& v = items_[veil];
     SDL_Rect under = Intersection(v.drawn, dirty);
     auto copyView = [&](const SDL_Rect& part, Uint8 alpha) {
       SDL_Rect dst = Offset(part, area.x, area.y);
-      SDL_SetTextureBlendMode(view_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_BlendMode blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (viewSurface_ && c.surface) {
+        c.Direct();
+        SDL_SetSurfaceBlendMode(viewSurface_, blend);
+        SDL_SetSurfaceAlphaMod(viewSurface_, alpha);
+        SDL_Rect from = part;
+        SDL_BlitSurface(viewSurface_, &from, c.surface, &dst);
+        return;
+      }
+      SDL_SetTextureBlendMode(view_, blend);
       SDL_SetTextureAlphaMod(view_, alpha);
       SDL_RenderCopy(r, view_, &part, &dst);
     };
     // The veil paints every pixel of its rectangle when it is one colour or an
     // opaque picture at its own size; otherwise the view lies under it first.
-    bool paintsAll = v.entry && v.entry->texture && (v.entry->solid || (v.entry->opaque && !Empty(v.cover)));
+    bool paintsAll = v.entry && v.entry->Drawable() && (v.entry->solid || (v.entry->opaque && !Empty(v.cover)));
     bool fused = software && !Empty(under);
     if (!Contains(under, dirty) || !fused || !paintsAll) copyView(dirty, 255);
     if (fused && FadeInBands(r, v, under, area)) {
@@ -408,10 +472,10 @@ void Painter::Paint(SDL_Renderer* r, const SDL_Rect& dirty, std::size_t veil, bo
       // the veil at full strength, then the view over it at the opposite alpha.
       Placed whole = v;
       if (v.entry->solid) whole.alpha = 255;
-      DrawPlaced(r, whole, area.x, area.y, 255);
+      DrawPlaced(c, whole, area.x, area.y, 255);
       copyView(under, static_cast<Uint8>(255 - v.alpha));
     } else {
-      DrawPlaced(r, v, area.x, area.y, v.alpha);
+      DrawPlaced(c, v, area.x, area.y, v.alpha);
     }
     from = veil + 1;
   } else {
@@ -424,16 +488,22 @@ void Painter::Paint(SDL_Renderer* r, const SDL_Rect& dirty, std::size_t veil, bo
         break;
       }
     if (!covered) {
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-      SDL_RenderFillRect(r, &out);
+      if (c.surface) {
+        c.Direct();
+        SDL_FillRect(c.surface, &out, SDL_MapRGB(c.surface->format, 0, 0, 0));
+      } else {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderFillRect(r, &out);
+      }
     }
   }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   for (std::size_t i = from; i < items_.size(); ++i)
-    if (!Empty(Intersection(items_[i].drawn, dirty))) DrawPlaced(r, items_[i], area.x, area.y, items_[i].alpha);
+    if (!Empty(Intersection(items_[i].drawn, dirty))) DrawPlaced(c, items_[i], area.x, area.y, items_[i].alpha);
   if (ads) DrawAds(r, *ads, area);
   SDL_RenderSetClipRect(r, nullptr);
+  if (c.surface) SDL_SetClipRect(c.surface, nullptr);
 }
 
 bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
@@ -470,7 +540,7 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   if (veil < items_.size()) {
     bool same = viewValid_ && owner_ == r && viewW_ == area.w && viewH_ == area.h && viewItems_.size() == veil &&
                 std::equal(viewItems_.begin(), viewItems_.end(), items_.begin());
-    if (!same) BuildView(r, veil, area);
+    if (!same) BuildView(r, pictures, veil, area);
     if (!viewValid_) veil = items_.size();  // no target textures: drawn in full
     else ++veiledFrames_;
   }
@@ -510,7 +580,7 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   }
   dirtyPixels_ = 0;
   for (const SDL_Rect& d : dirty) {
-    Paint(r, d, veil, software, area, ads);
+    Paint(r, pictures, d, veil, software, area, ads);
     dirtyPixels_ += d.w * d.h;
   }
   for (Placed& p : items_) p.entry = nullptr;  // not kept past this frame
@@ -523,8 +593,9 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
 }
 
 void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
-               const DesktopAds* ads) {
+               const DesktopAds* ads, SDL_Surface* target) {
   Painter painter;
+  painter.SetTargetSurface(target);
   painter.Draw(r, pictures, stage, area, ads, 0);
 }
 

@@ -93,14 +93,18 @@ class Painter {
   };
 
  private:
-  void BuildView(SDL_Renderer* r, std::size_t count, const GameArea& area);
-  void Paint(SDL_Renderer* r, const SDL_Rect& dirty, std::size_t veil, bool software, const GameArea& area,
-             const DesktopAds* ads);
+  void BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area);
+  void Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
+             const GameArea& area, const DesktopAds* ads);
   void DropView();
   SDL_Surface* TargetSurface(SDL_Renderer* r) const;
   bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
-  SDL_Texture* view_ = nullptr;  // no alpha channel: blended by the renderer's fast path
-  SDL_Surface* viewPixels_ = nullptr;  // the same, for blits on bands (software renderer)
+  // The composed view: a target texture, or with surface pictures a surface
+  // (with a renderer of its own for what only a renderer draws). No alpha
+  // channel: blended by the renderer's fast path.
+  SDL_Texture* view_ = nullptr;
+  SDL_Surface* viewSurface_ = nullptr;
+  SDL_Renderer* viewRenderer_ = nullptr;
   SDL_Surface* target_ = nullptr;
   std::unique_ptr<Bands> bands_;
   SDL_Renderer* owner_ = nullptr;
@@ -112,8 +116,9 @@ class Painter {
   double waitingSince_ = -1;  // a frame has waited for decodes since then
 };
 
-// One frame, drawn in full as the window draws it (for `shot`).
+// One frame, drawn in full as the window draws it (for `shot`); `target` is
+// the surface of a software renderer made for one.
 void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
-               const DesktopAds* ads);
+               const DesktopAds* ads, SDL_Surface* target = nullptr);
 
 }  // namespace dome::sdl

@@ -59,6 +59,28 @@ std::string ReadFile(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A pixel as ARGB: a surface without alpha channel is opaque.
+Uint32 Pixel(const SDL_Surface* s, int x, int y) {
+  Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+  return s->format->Amask ? p : p | 0xff000000u;
+}
+
+bool Opaque(const SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if (Pixel(s, x, y) >> 24 != 0xff) return false;
+  return true;
+}
+
+bool Solid(const SDL_Surface* s) {
+  Uint32 first = Pixel(s, 0, 0);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if (Pixel(s, x, y) != first) return false;
+  return true;
+}
+
 int Scaled(int v, float scale) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); }
 
 }  // namespace
@@ -106,6 +128,15 @@ Decoded DecodePicture(const std::string& file, float scale) {
     argb = whole;
     crop.reset();
   }
+  // An opaque picture of more than one colour has no alpha channel from here
+  // on: drawn, it is a plain copy, and faded the renderer's fast blend. (Its
+  // scaled pixels are the same either way: the channels scale apart.)
+  if (Opaque(argb) && !Solid(argb)) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(argb);
+    if (!rgb) return d;
+    argb = rgb;
+  }
   int w = std::max(1, Scaled(argb->w, scale)), h = std::max(1, Scaled(argb->h, scale));
   if (crop) {
     d.x = Scaled(crop->x, scale);
@@ -115,7 +146,7 @@ Decoded DecodePicture(const std::string& file, float scale) {
   }
   if (w != argb->w || h != argb->h) {
     // Scaled once here, so that drawing is a plain copy each frame.
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, argb->format->format);
     if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
       SDL_FreeSurface(argb);
       argb = scaled;
@@ -123,15 +154,9 @@ Decoded DecodePicture(const std::string& file, float scale) {
       SDL_FreeSurface(scaled);
     }
   }
-  d.opaque = d.solid = true;
-  d.colour = *static_cast<const Uint32*>(argb->pixels);
-  for (int y = 0; y < argb->h && (d.opaque || d.solid); ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      d.opaque = d.opaque && (row[x] >> 24) == 0xff;
-      d.solid = d.solid && row[x] == d.colour;
-    }
-  }
+  d.opaque = Opaque(argb);
+  d.solid = Solid(argb);
+  d.colour = Pixel(argb, 0, 0);
   d.fullW = crop ? Scaled(crop->fullW, scale) : argb->w;
   d.fullH = crop ? Scaled(crop->fullH, scale) : argb->h;
   // A part that is itself a whole picture's worth of colour needs no more.
@@ -309,16 +334,39 @@ std::size_t PictureBudget(int areaWidth) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
-                           std::function<void(const std::string&)> onMissing)
-    : renderer_(renderer), decoder_(decoder), budget_(budgetBytes), onMissing_(std::move(onMissing)) {}
+                           std::function<void(const std::string&)> onMissing, bool textures)
+    : renderer_(renderer), decoder_(decoder), budget_(budgetBytes), onMissing_(std::move(onMissing)) {
+  SDL_RendererInfo info;
+  surfaces_ = !textures && renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 PictureCache::~PictureCache() { Drop(); }
 
+void PictureCache::Free(Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.surface) SDL_FreeSurface(e.surface);
+  e.texture = nullptr;
+  e.surface = nullptr;
+}
+
 void PictureCache::Drop() {
-  for (auto& [path, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [path, e] : entries_) Free(e);
   entries_.clear();
   bytes_ = 0;
+}
+
+SDL_Texture* PictureCache::TextureOf(const Entry& e) {
+  if (e.texture || !e.surface) return e.texture;
+  // Entries live in the map: this one is ours to change.
+  Entry& mine = const_cast<Entry&>(e);
+  mine.texture = MakeTexture(e.surface, e.opaque && !e.solid);
+  if (mine.texture) {
+    bytes_ += e.bytes;
+    mine.bytes *= 2;
+    peak_ = std::max(peak_, bytes_);
+  }
+  return mine.texture;
 }
 
 void PictureCache::SetScale(float scale) {
@@ -373,7 +421,7 @@ SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
     auto victim = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       const Entry& e = it->second;
-      if (!e.texture || e.lastUse == frame_ || e.ahead || e.w != surface->w || e.h != surface->h ||
+      if (!e.texture || e.surface || e.lastUse == frame_ || e.ahead || e.w != surface->w || e.h != surface->h ||
           (e.opaque && !e.solid) != opaque || it->first.find('@') != std::string::npos)
         continue;
       if (victim == entries_.end() || e.lastUse < victim->second.lastUse) victim = it;
@@ -399,7 +447,10 @@ SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
 PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decoded) {
   Entry e;
   if (SDL_Surface* surface = decoded.surface) {
-    e.texture = MakeTexture(surface, decoded.opaque && !decoded.solid);
+    if (surfaces_)
+      e.surface = surface;
+    else
+      e.texture = MakeTexture(surface, decoded.opaque && !decoded.solid);
     e.w = surface->w;
     e.h = surface->h;
     e.opaque = decoded.opaque;
@@ -409,13 +460,13 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
     e.y = decoded.y;
     e.fullW = decoded.fullW;
     e.fullH = decoded.fullH;
-    SDL_FreeSurface(surface);
-    if (e.texture) {
+    if (!e.surface) SDL_FreeSurface(surface);
+    if (e.Drawable()) {
       e.bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
       ++decodes_;
     }
   }
-  if (!e.texture && onMissing_) onMissing_(path);
+  if (!e.Drawable() && onMissing_) onMissing_(path);
   e.lastUse = frame_;
   e.ahead = std::find(ahead_.begin(), ahead_.end(), path) != ahead_.end();
   bytes_ += e.bytes;
@@ -468,37 +519,70 @@ bool PictureCache::Ready(const std::string& path) {
   return true;
 }
 
+namespace {
+
+// The picture `e` (drawn from `texture`) resized into w x h on the renderer's
+// current target: transparent around it, its alpha copied as it is.
+void DrawResized(SDL_Renderer* r, SDL_Texture* texture, const PictureCache::Entry& e, int w, int h) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(texture, 255);
+  float kx = static_cast<float>(w) / static_cast<float>(e.fullW), ky = static_cast<float>(h) / static_cast<float>(e.fullH);
+  SDL_FRect at{static_cast<float>(e.x) * kx, static_cast<float>(e.y) * ky, static_cast<float>(e.w) * kx,
+               static_cast<float>(e.h) * ky};
+  SDL_RenderCopyF(r, texture, nullptr, &at);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
 const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w, int h) {
   constexpr long kMaxResized = 512L * 512L;  // pixels: buttons, boxes, small pictures
   const Entry& e = Get(path);
-  if (!e.texture || e.solid || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxResized) return e;
+  if (!e.Drawable() || e.solid || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxResized) return e;
   if (std::abs(e.fullW - w) <= 1 && std::abs(e.fullH - h) <= 1) return e;
   std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUse = frame_;
     return it->second;
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return e;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, t) != 0) {
-    SDL_DestroyTexture(t);
-    return e;
-  }
-  // Transparent where the picture is, alpha copied as it is.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(e.texture, 255);
-  float kx = static_cast<float>(w) / static_cast<float>(e.fullW), ky = static_cast<float>(h) / static_cast<float>(e.fullH);
-  SDL_FRect at{static_cast<float>(e.x) * kx, static_cast<float>(e.y) * ky, static_cast<float>(e.w) * kx,
-               static_cast<float>(e.h) * ky};
-  SDL_RenderCopyF(renderer_, e.texture, nullptr, &at);
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Entry sized = e;
-  sized.texture = t;
+  sized.texture = nullptr;
+  sized.surface = nullptr;
+  if (surfaces_) {
+    // The renderer's own resize, on a renderer of the new surface: the same
+    // pixels a texture would hold.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+    SDL_Texture* t = nullptr;
+    if (r) {
+      t = SDL_CreateTexture(r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h);
+      if (t && SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch) == 0) {
+        DrawResized(r, t, e, w, h);
+        SDL_RenderFlush(r);
+        sized.surface = out;
+      }
+      if (t) SDL_DestroyTexture(t);
+      SDL_DestroyRenderer(r);
+    }
+    if (!sized.surface) {
+      if (out) SDL_FreeSurface(out);
+      return e;
+    }
+  } else {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return e;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+      SDL_DestroyTexture(t);
+      return e;
+    }
+    DrawResized(renderer_, e.texture, e, w, h);
+    SDL_SetRenderTarget(renderer_, previous);
+    sized.texture = t;
+  }
   sized.w = sized.fullW = w;
   sized.h = sized.fullH = h;
   sized.x = sized.y = 0;
@@ -529,13 +613,13 @@ void PictureCache::Evict() {
   while (bytes_ > budget_) {
     auto victim = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (!it->second.texture || it->second.lastUse == frame_ || it->second.ahead) continue;
+      if (!it->second.Drawable() || it->second.lastUse == frame_ || it->second.ahead) continue;
       if (victim == entries_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
     }
     // Everything left is needed now: over budget for this frame only.
     if (victim == entries_.end()) return;
     bytes_ -= victim->second.bytes;
-    SDL_DestroyTexture(victim->second.texture);
+    Free(victim->second);
     entries_.erase(victim);
   }
 }

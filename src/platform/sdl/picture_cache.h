@@ -97,8 +97,14 @@ std::size_t PictureBudget(int areaWidth);
 class PictureCache {
  public:
   struct Entry {
-    SDL_Texture* texture = nullptr;  // null: no such picture; no alpha channel when opaque
-    int w = 0, h = 0;                // the texture's size (already scaled)
+    // On a software renderer a picture is the decoded surface itself, drawn
+    // by blits onto the window's surface: nothing is copied on the frame
+    // path. Otherwise it is a texture. Both null: no such picture. Either has
+    // no alpha channel when the picture is opaque.
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    bool Drawable() const { return texture || surface; }
+    int w = 0, h = 0;                // the picture's size (already scaled)
     bool opaque = false;
     bool solid = false;  // one colour: drawn as a filled rectangle
     Uint32 colour = 0;   // ARGB
@@ -108,9 +114,10 @@ class PictureCache {
     bool ahead = false;  // among the pictures ahead: kept
   };
 
-  // onMissing is told about each missing picture once.
+  // onMissing is told about each missing picture once. `textures`: keep
+  // textures even on a software renderer (to compare both ways of drawing).
   PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
-               std::function<void(const std::string&)> onMissing);
+               std::function<void(const std::string&)> onMissing, bool textures = false);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -133,6 +140,11 @@ class PictureCache {
   // pictures drawn at a size other than their decoded one: drawing is then a
   // plain copy. Large or one-colour pictures are returned as they are.
   const Entry& GetSized(const std::string& path, int w, int h);
+  // Whether pictures are surfaces (see Entry).
+  bool Surfaces() const { return surfaces_; }
+  // A texture of a surface picture, made once, for the rare draw at another
+  // size than its own (the renderer scales it).
+  SDL_Texture* TextureOf(const Entry& e);
   // Whether Get would return at once; if not, the decode is started.
   bool Ready(const std::string& path);
   // The picture for drawing in this frame (waiting for its decode if needed).
@@ -152,6 +164,7 @@ class PictureCache {
  private:
   Entry& Adopt(const std::string& path, Decoded decoded);
   SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
+  void Free(Entry& e);
   void Drop();
   void Evict();
   SDL_Renderer* renderer_;
@@ -164,6 +177,7 @@ class PictureCache {
   std::uint64_t frame_ = 1;
   int decodes_ = 0, waits_ = 0;
   float scale_ = 1;
+  bool surfaces_ = false;
 };
 
 }  // namespace dome::sdl
