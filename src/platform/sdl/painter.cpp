@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/sdl/bitmap_font.h"
+#include "platform/sdl/fade.h"
 
 namespace dome::sdl {
 namespace {
@@ -402,12 +403,17 @@ bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& p
   if (!target || !veil.entry || !veil.entry->solid || part.h < 64) return false;
   SDL_Rect out = Offset(part, area.x, area.y);
   if (!Contains({0, 0, target->w, target->h}, out)) return false;
-  if (!bands_) bands_ = std::make_unique<Bands>(4);
+  // Memory-bound work: a few threads share it out.
+  if (!bands_) bands_ = std::make_unique<Bands>(5);
   // What the renderer has queued lands first.
   SDL_RenderFlush(r);
   Uint32 colour = veil.entry->colour;
   Uint32 fill = SDL_MapRGB(target->format, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
   Uint8 alpha = static_cast<Uint8>(255 - veil.alpha);
+  if (CanFadeRows(viewSurface_->format, target->format)) {
+    bands_->Run(part.h, [&](int, int y0, int y1) { FadeRows(viewSurface_, part, target, out, fill, alpha, y0, y1); });
+    return true;
+  }
   bool ok = true;
   std::mutex failed;
   bands_->Run(part.h, [&](int, int y0, int y1) {
