@@ -190,7 +190,18 @@ Decoder::~Decoder() {
   DropJobs();
 }
 
+void Decoder::Release(SDL_Surface* surface) {
+  if (!surface) return;
+  {
+    std::lock_guard lock(mutex_);
+    releasing_.push_back(surface);
+  }
+  wake_.notify_one();
+}
+
 void Decoder::DropJobs() {
+  for (SDL_Surface* s : releasing_) SDL_FreeSurface(s);
+  releasing_.clear();
   for (auto& [path, job] : jobs_)
     if (job.result.surface) SDL_FreeSurface(job.result.surface);
   jobs_.clear();
@@ -238,8 +249,16 @@ void Decoder::Work() {
       // loop makes one texture a frame, and each waiting picture is memory.
       // One decoder at a time works ahead: each decode holds megabytes.
       wake_.wait(lock, [this] {
-        return stopping_ || (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0)));
+        return stopping_ || !releasing_.empty() ||
+               (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0)));
       });
+      if (!releasing_.empty() && !stopping_) {
+        std::vector<SDL_Surface*> freed = std::move(releasing_);
+        releasing_.clear();
+        lock.unlock();
+        for (SDL_Surface* s : freed) SDL_FreeSurface(s);
+        continue;
+      }
       if (stopping_) {
         // Not a thread SDL started: what SDL keeps for it (the text of a
         // failed decode's error) is freed here or never.
@@ -345,7 +364,7 @@ PictureCache::~PictureCache() { Drop(); }
 
 void PictureCache::Free(Entry& e) {
   if (e.texture) SDL_DestroyTexture(e.texture);
-  if (e.surface) SDL_FreeSurface(e.surface);
+  decoder_.Release(e.surface);
   e.texture = nullptr;
   e.surface = nullptr;
 }

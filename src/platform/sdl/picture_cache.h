@@ -61,6 +61,9 @@ class Decoder {
   std::vector<std::string> Finished();
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
+  // Frees a picture's surface on a decoder thread: giving megabytes back to
+  // the system takes the frame path a millisecond or more.
+  void Release(SDL_Surface* surface);
 
   // Told (on a decoder thread, one call at a time) about each picture file
   // that exists but cannot be decoded: the file and why, and whether another
@@ -82,6 +85,7 @@ class Decoder {
   int aheadBusy_ = 0;       // decoders at work on a picture ahead
   std::map<std::string, Job> jobs_;
   std::vector<std::string> done_;  // finished jobs in the order they finished
+  std::vector<SDL_Surface*> releasing_;
   std::vector<std::thread> workers_;
   float scale_ = 1;
   std::uint64_t generation_ = 0;  // bumped by a scale change
