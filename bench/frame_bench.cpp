@@ -193,6 +193,9 @@ int RunInWindow(const std::string& script, const std::optional<std::string>& ass
   o.storePath = store;
   o.replayPath = script;
   o.assetsDir = assets;
+  // The window closes when the replay ends: a frame count would cut the
+  // chapter short whenever the loop runs a little faster than 60 a second.
+  o.exitAfterReplay = true;
   o.exitAfterFrames = frames;
   int code = 0;
   {
@@ -286,8 +289,8 @@ int main(int argc, char** argv) {
     }
   }
   if (w <= 0 || h <= 0) return RunTable(argc, argv);
-  // The chapter's game time at 60 frames a second, and some to spare.
-  if (window) return RunInWindow(argv[1], assets, w, h, 9300);
+  // A bound only: twice the chapter's frames at 60 a second.
+  if (window) return RunInWindow(argv[1], assets, w, h, 20000);
   std::ifstream in(argv[1]);
   auto parsed = dome::host::ParseScript(in);
   if (parsed.error) {

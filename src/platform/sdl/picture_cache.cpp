@@ -364,7 +364,14 @@ PictureCache::~PictureCache() { Drop(); }
 
 void PictureCache::Free(Entry& e) {
   if (e.texture) SDL_DestroyTexture(e.texture);
-  decoder_.Release(e.surface);
+  if (e.surface) {
+    // SDL links a surface's blit map into the list of the surface it was
+    // last blitted onto (the window's, the view's); freeing it unlinks it.
+    // That list is the frame path's: the link goes here, by a change of the
+    // surface's blit flags, before another thread frees the pixels.
+    SDL_SetSurfaceColorMod(e.surface, 0, 0, 0);
+    decoder_.Release(e.surface);
+  }
   e.texture = nullptr;
   e.surface = nullptr;
 }
