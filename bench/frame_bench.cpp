@@ -1,21 +1,30 @@
-// Composition + frame time over a replayed script, the way the window draws
-// (software renderer onto an XRGB surface like an X11 window's, the default
-// window's game area, frames that look like the last one not drawn again),
-// twice: first with a cold picture cache, then with every picture seen once.
-// Prints percentiles, how many frames were drawn and how often the composed
-// view was rebuilt, the picture cache's peak and the process's peak memory.
+// Frame time over a replayed script, the way the window draws (software
+// renderer onto an XRGB surface like an X11 window's, frames that look like the
+// last one not drawn again, textures made after each frame), twice: first with
+// a cold picture cache, then with the pictures the first pass left.
 //
-//   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced] [--slow]
+//   dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--passes N] [--unpaced] [--slow]
 //
+// Without --size it runs itself once per size (450 x 800, 720 x 1280,
+// 1080 x 1920), each in a process of its own, and prints one table row per
+// size: p90, p99 and the longest frame of the warm pass and of the cold pass,
+// and the process's peak memory. With --size it prints that size's passes.
+// --window W H instead plays the script in a real window of that size (under
+// Xvfb, say) and prints the window process's peak memory.
 // --slow lists every frame over 2 ms with what lay over the composed view.
 // Paced (the default) each pass takes the script's game time; --unpaced runs
 // frames back to back and decodes a picture not yet cached on the frame path.
 #include <SDL.h>
+#include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,7 +36,9 @@
 #include <vector>
 
 #include "platform/headless/runner.h"
+#include "platform/sdl/desktop_game.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/pictures_ahead.h"
 #include "platform/store/memory_store.h"
 
 namespace {
@@ -37,22 +48,26 @@ using Clock = std::chrono::steady_clock;
 struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
-  int drawn = 0, baseBuilds = 0, decodes = 0;
+  int drawn = 0, baseBuilds = 0, decodes = 0, waits = 0;
+  double first = -1;  // the first frame's time
   // Frames over 2 ms, and among them those that rebuilt the composed view,
   // took over newly decoded pictures or blended a fade in memory.
   int slow = 0, slowBuilds = 0, slowAdopts = 0, slowVeiled = 0;
 };
 
 // Runs the script, timing each frame's logic (composition included) and drawing.
-Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome::sdl::PictureCache& cache,
+Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::NextPictures& next, SDL_Surface* target,
+         SDL_Renderer* r, dome::sdl::PictureCache& cache,
          const dome::sdl::GameArea& area, bool paced, bool listSlow) {
   using K = dome::host::Command::Kind;
   dome::MemoryStore store;
   std::ostringstream sink;
   dome::headless::Runner runner(store, {}, sink, sink);
   dome::sdl::Painter painter;
+  painter.SetTargetSurface(target);
+  dome::sdl::PicturesAhead ahead(next);
   Pass pass;
-  int decodesBefore = cache.Decodes();
+  int decodesBefore = cache.Decodes(), waitsBefore = cache.Waits();
   if (!runner.Begin()) return pass;
   // `step` runs one game frame.
   auto frame = [&](auto&& step) {
@@ -62,11 +77,20 @@ Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome
     // Unpaced, a frame never waits for a decode: each counts as a second later.
     double now = paced ? std::chrono::duration<double>(t0.time_since_epoch()).count()
                        : static_cast<double>(pass.ms.size());
-    if (painter.Draw(r, cache, runner.stage(), area, nullptr, now)) {
+    bool drew = painter.Draw(r, cache, runner.stage(), area, nullptr, now);
+    if (drew) {
       SDL_RenderPresent(r);
       ++pass.drawn;
     }
-    pass.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    ahead.AfterFrame(runner.stage(), cache, area, drew);  // as the window's loop does
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    // The first frame waits for the title's pictures: that is start-up, timed
+    // from outside with --exit-after-frames 1.
+    if (pass.first < 0) {
+      pass.first = ms;
+      return;
+    }
+    pass.ms.push_back(ms);
     if (pass.ms.back() > 2.0) {
       ++pass.slow;
       pass.slowBuilds += painter.BaseBuilds() != builds;
@@ -106,6 +130,7 @@ Pass Run(const std::vector<dome::host::Command>& commands, SDL_Renderer* r, dome
   pass.endScreen = runner.manager().CurrentName();
   pass.baseBuilds = painter.BaseBuilds();
   pass.decodes = cache.Decodes() - decodesBefore;
+  pass.waits = cache.Waits() - waitsBefore;
   return pass;
 }
 
@@ -117,57 +142,160 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void Report(const char* name, const Pass& p) {
-  std::printf("%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms drawn=%d view-builds=%d decodes=%d end=%s\n",
-              name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99),
-              Percentile(p.ms, 1.0), p.drawn, p.baseBuilds, p.decodes, p.endScreen.c_str());
+  std::printf(
+      "%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms first=%.1fms drawn=%d view-builds=%d decodes=%d "
+      "waits=%d end=%s\n",
+      name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99), Percentile(p.ms, 1.0),
+      p.first, p.drawn, p.baseBuilds, p.decodes, p.waits, p.endScreen.c_str());
   std::printf("      over 2ms: %d frames (%d rebuilt the view, %d took over decoded pictures, %d blended a fade)\n",
               p.slow, p.slowBuilds, p.slowAdopts, p.slowVeiled);
+}
+
+// One size, in this process: its passes, then a "row" line for the table.
+int RunSize(const std::vector<dome::host::Command>& commands, const std::optional<std::string>& assets, int w, int h,
+            int passes, bool paced, bool listSlow) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  std::size_t peak = 0, budget = 0;
+  std::vector<Pass> done;
+  {
+    dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
+    // As the window's loop sets them up.
+    dome::sdl::AssetRoots roots = dome::sdl::DefaultAssetRoots(assets);
+    dome::sdl::NextPictures next = dome::sdl::ReadNextPictures(roots.Find("next_pictures.txt"));
+    dome::sdl::Decoder decoder(roots, 4);
+    dome::sdl::PictureCache cache(r, decoder, dome::sdl::PictureBudget(area.w), {});
+    for (int i = 0; i < passes; ++i) {
+      done.push_back(Run(commands, next, surface, r, cache, area, paced, listSlow));
+      Report(i == 0 ? "cold" : "warm", done.back());
+    }
+    peak = cache.PeakBytes();
+    budget = cache.Budget();
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  double rss = static_cast<double>(ru.ru_maxrss) / 1024;
+  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB process peak RSS=%.1fMiB\n", w, h,
+              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), rss);
+  const Pass& cold = done.front();
+  const Pass& warm = done.back();
+  std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d\n", w, h, Percentile(warm.ms, 0.9), Percentile(warm.ms, 0.99),
+              Percentile(warm.ms, 1.0), Percentile(cold.ms, 0.99), Percentile(cold.ms, 1.0), rss, cold.waits + warm.waits);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  return 0;
+}
+
+// The window build itself replaying the script in a window of this size.
+int RunInWindow(const std::string& script, const std::optional<std::string>& assets, int w, int h, long frames) {
+  std::string store = "/tmp/dome_bench_" + std::to_string(getpid()) + ".db";
+  dome::sdl::WindowOptions o;
+  o.storePath = store;
+  o.replayPath = script;
+  o.assetsDir = assets;
+  // The window closes when the replay ends: a frame count would cut the
+  // chapter short whenever the loop runs a little faster than 60 a second.
+  o.exitAfterReplay = true;
+  o.exitAfterFrames = frames;
+  int code = 0;
+  {
+    dome::sdl::DesktopGame game(o);
+    if ((code = game.Open()) != 0) return code;
+    SDL_SetWindowSize(game.Window(), w, h);
+    auto t0 = Clock::now();
+    while (game.Step()) {
+    }
+    code = game.Close();
+    std::printf("window %dx%d: %ld frames in %.1fs, ended on %s\n", w, h, game.DrawnFrames(),
+                std::chrono::duration<double>(Clock::now() - t0).count(), game.Manager().CurrentName().c_str());
+  }
+  std::remove(store.c_str());
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf("window process peak RSS=%.1fMiB\n", static_cast<double>(ru.ru_maxrss) / 1024);
+  return code;
+}
+
+// Every size in a process of its own, so that each peak is that size's.
+int RunTable(int argc, char** argv) {
+  struct Row {
+    int w, h;
+    std::string line;
+  };
+  std::vector<Row> rows{{450, 800, {}}, {720, 1280, {}}, {1080, 1920, {}}};
+  for (Row& row : rows) {
+    int fds[2];
+    if (pipe(fds) != 0) return 1;
+    std::vector<std::string> args(argv, argv + argc);
+    args.push_back("--size");
+    args.push_back(std::to_string(row.w));
+    args.push_back(std::to_string(row.h));
+    std::vector<char*> cargs;
+    for (std::string& a : args) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, cargs.data(), environ) != 0) return 1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::fputs(out.c_str(), stdout);
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("row ", 0) == 0) row.line = line;
+  }
+  std::printf("\n| size | p90 | p99 | max | cold p99 | cold max | process peak | waits |\n|---|---|---|---|---|---|---|---|\n");
+  for (const Row& row : rows) {
+    std::istringstream in(row.line);
+    std::string word;
+    int w = 0, h = 0, waits = 0;
+    double p90 = 0, p99 = 0, max = 0, coldP99 = 0, coldMax = 0, rss = 0;
+    in >> word >> w >> h >> p90 >> p99 >> max >> coldP99 >> coldMax >> rss >> waits;
+    std::printf("| %d x %d | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.1f ms | %.0f MB | %d |\n", row.w, row.h, p90, p99,
+                max, coldP99, coldMax, rss * 1.048576, waits);
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // as the window build does
   if (argc < 2) {
-    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--unpaced] [--slow]\n";
+    std::cerr << "usage: dome_frame_bench SCRIPT [--assets DIR] [--size W H] [--passes N] [--unpaced] [--slow]\n";
     return 2;
   }
   std::optional<std::string> assets;
-  int w = 450, h = 800;
-  bool paced = true, listSlow = false;
+  int w = 0, h = 0, passes = 2;
+  bool paced = true, listSlow = false, window = false;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--assets" && i + 1 < argc) assets = argv[++i];
     if (a == "--unpaced") paced = false;
     if (a == "--slow") listSlow = true;
-    if (a == "--size" && i + 2 < argc) {
+    if (a == "--passes" && i + 1 < argc) passes = std::max(1, std::atoi(argv[++i]));
+    if ((a == "--size" || a == "--window") && i + 2 < argc) {
+      window = window || a == "--window";
       w = std::atoi(argv[++i]);
       h = std::atoi(argv[++i]);
     }
   }
+  if (w <= 0 || h <= 0) return RunTable(argc, argv);
+  // A bound only: twice the chapter's frames at 60 a second.
+  if (window) return RunInWindow(argv[1], assets, w, h, 20000);
   std::ifstream in(argv[1]);
   auto parsed = dome::host::ParseScript(in);
   if (parsed.error) {
     std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
     return 2;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  std::size_t peak = 0, budget = 0;
-  {
-    dome::sdl::Decoder decoder(dome::sdl::DefaultAssetRoots(assets), 4);
-    dome::sdl::PictureCache cache(r, decoder, std::size_t{192} << 20, {});
-    dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
-    Report("cold", Run(parsed.commands, r, cache, area, paced, listSlow));
-    Report("warm", Run(parsed.commands, r, cache, area, paced, listSlow));
-    peak = cache.PeakBytes();
-    budget = cache.Budget();
-  }
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB process peak RSS=%.1fMiB\n", w, h,
-              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20),
-              static_cast<double>(ru.ru_maxrss) / 1024);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
-  return 0;
+  return RunSize(parsed.commands, assets, w, h, passes, paced, listSlow);
 }

@@ -1,10 +1,16 @@
-# `cmake --install`: the program in bin/, its generated pictures and sounds in
-# share/dome-escape/ (found there by the installed program, relative to its
-# own folder), a launcher and the icon in the desktop's hicolor sizes. CPack
+# `cmake --install`: the program in bin/, its window part (the desktop module)
+# in lib/dome-escape/, its generated pictures and sounds in share/dome-escape/
+# (both found by the installed program relative to its own folder), a
+# launcher and the icon in the desktop's hicolor sizes. CPack
 # makes a Debian package of the same tree: `cpack -G DEB`.
 include(GNUInstallDirs)
 
 install(TARGETS dome-escape RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A private module, not a library for others: a folder of the program's own.
+set(DOME_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/dome-escape)
+if(TARGET dome_desktop)
+  install(TARGETS dome_desktop LIBRARY DESTINATION ${DOME_MODULE_DIR})
+endif()
 
 if(TARGET dome_assets)
   install(DIRECTORY ${DOME_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dome-escape
@@ -23,6 +29,8 @@ file(RELATIVE_PATH DOME_INSTALLED_ASSETS ${CMAKE_INSTALL_FULL_BINDIR}
 if(TARGET dome_sdl)
   target_compile_definitions(dome_sdl PRIVATE DOME_INSTALLED_ASSETS="${DOME_INSTALLED_ASSETS}")
 endif()
+file(RELATIVE_PATH DOME_INSTALLED_MODULE ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/dome-escape)
+target_compile_definitions(dome-escape PRIVATE DOME_INSTALLED_MODULE="${DOME_INSTALLED_MODULE}")
 
 set(CPACK_PACKAGE_NAME dome-escape)
 set(CPACK_PACKAGE_VENDOR "Dome Escape developers")

@@ -7,10 +7,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "platform/png_crop.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/pictures_ahead.h"
 
 namespace dome::sdl {
 namespace {
@@ -87,7 +91,9 @@ TEST(DecodePicture, ScalesCropsAndTellsOpaqueAndSolid) {
     EXPECT_EQ(d.y, c.y) << c.name;
     EXPECT_EQ(d.fullW, static_cast<int>(720 * c.scale)) << c.name;
     EXPECT_EQ(d.fullH, static_cast<int>(880 * c.scale)) << c.name;
-    EXPECT_EQ(d.surface->format->format, SDL_PIXELFORMAT_ARGB8888) << c.name;
+    // Opaque pictures of more than one colour need no alpha channel.
+    EXPECT_EQ(d.surface->format->format, c.opaque && !c.solid ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888)
+        << c.name;
     EXPECT_EQ(d.opaque, c.opaque) << c.name;
     EXPECT_EQ(d.solid, c.solid) << c.name;
     if (c.solid) {
@@ -98,8 +104,61 @@ TEST(DecodePicture, ScalesCropsAndTellsOpaqueAndSolid) {
   EXPECT_EQ(DecodePicture(folder.Roots().Find("Room/NONE.png"), 1).surface, nullptr);
 }
 
-// Two software renderers side by side: the painter under test and a full
-// redraw of the same stage, compared pixel for pixel after every change.
+// A picture stored cropped with its place (as the art tool writes it) decodes
+// to exactly what the whole picture with its transparent margins decodes to,
+// at every scale: the window and `shot` draw the same either way.
+TEST(DecodePicture, ACroppedFileKeepsItsPlaceInTheWholePicture) {
+  Folder folder;
+  // The whole overlay: a 40 x 20 block at (100, 200) of a 720 x 880 picture.
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 720, 880, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(whole, nullptr, 0);
+  SDL_Rect block{100, 200, 40, 20};
+  SDL_FillRect(whole, &block, 0xff00ff00);
+  static_cast<Uint32*>(whole->pixels)[201 * 720 + 101] = 0xffff0000;  // not one colour
+  std::string full = folder.Write("Room/FULL", 8, 8, 0);
+  IMG_SavePNG(whole, full.c_str());
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_BlitSurface(whole, &block, part, nullptr);
+  std::string cropped = folder.Write("Room/CROPPED", 8, 8, 0);
+  IMG_SavePNG(part, cropped.c_str());
+  std::ifstream in(cropped, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::string marked = WithPngCrop(bytes, {100, 200, 720, 880});
+  ASSERT_FALSE(marked.empty());
+  ASSERT_TRUE(ReadPngCrop(marked).has_value());
+  EXPECT_FALSE(ReadPngCrop(bytes).has_value()) << "no chunk: the whole picture";
+  std::ofstream(cropped, std::ios::binary) << marked;
+  SDL_FreeSurface(part);
+  SDL_FreeSurface(whole);
+  for (float scale : {1.0f, 0.5f, 0.625f, 1.5f}) {
+    SCOPED_TRACE(scale);
+    Decoded a = DecodePicture(full, scale), b = DecodePicture(cropped, scale);
+    ASSERT_NE(a.surface, nullptr);
+    ASSERT_NE(b.surface, nullptr);
+    EXPECT_EQ(b.x, a.x);
+    EXPECT_EQ(b.y, a.y);
+    EXPECT_EQ(b.fullW, a.fullW);
+    EXPECT_EQ(b.fullH, a.fullH);
+    EXPECT_FALSE(b.solid);
+    ASSERT_EQ(b.surface->w, a.surface->w);
+    ASSERT_EQ(b.surface->h, a.surface->h);
+    // Compared as ARGB: an opaque part has no alpha channel of its own.
+    SDL_Surface* pa = SDL_ConvertSurfaceFormat(a.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* pb = SDL_ConvertSurfaceFormat(b.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int y = 0; y < pa->h; ++y)
+      ASSERT_EQ(std::memcmp(static_cast<Uint8*>(pa->pixels) + y * pa->pitch, static_cast<Uint8*>(pb->pixels) + y * pb->pitch,
+                            static_cast<std::size_t>(pa->w) * 4),
+                0)
+          << "row " << y;
+    for (SDL_Surface* f : {a.surface, b.surface, pa, pb}) SDL_FreeSurface(f);
+  }
+}
+
+// Two software renderers side by side: the painter under test (pictures as
+// surfaces blitted onto the window's surface) and a full redraw of the same
+// stage (pictures as textures, as on a GPU), compared pixel for pixel after
+// every change.
 class PainterTest : public ::testing::Test {
  public:
   static constexpr int kW = 180, kH = 320;
@@ -114,12 +173,16 @@ class PainterTest : public ::testing::Test {
       v->surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
       v->renderer = SDL_CreateSoftwareRenderer(v->surface);
       v->decoder = std::make_unique<Decoder>(folder.Roots(), 2);
-      v->cache = std::make_unique<PictureCache>(v->renderer, *v->decoder, std::size_t{64} << 20, nullptr);
+      // The full redraw through textures, the painter with surface pictures:
+      // both ways of drawing must show the same pixels.
+      v->cache = std::make_unique<PictureCache>(v->renderer, *v->decoder, std::size_t{64} << 20, nullptr, v == &full);
     }
     layer0 = &stage.AddHolder("layer0", {0, 400, 720, 1280});
     layer1 = &stage.AddHolder("layer1", {0, 400, 720, 1280});
     mask = &stage.AddHolder("mask", {0, 400, 720, 1280});
     button = &stage.AddButton("homeButton", {20, 20, 140, 140});
+    // As in the window: a one-colour fade on the surface's bands.
+    painter.SetTargetSurface(painted.surface);
   }
   ~PainterTest() override {
     for (View* v : {&painted, &full}) {
@@ -172,93 +235,104 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
   layer0->Put("Room/RED");
   ASSERT_TRUE(Paint());
   EXPECT_TRUE(SameAsFullRedraw());
-  EXPECT_EQ(painter.BaseBuilds(), 1);
+  EXPECT_EQ(painter.DirtyPixels(), kW * kH) << "the first frame is drawn whole";
 
   EXPECT_FALSE(Paint()) << "nothing changed: the last frame stays";
 
-  // Step by step: the kind of change, whether the composed view is rebuilt.
+  // Step by step: the kind of change, whether the composed view under a
+  // translucent picture is built again, and how much of the frame is drawn.
+  const int picture = kW * 880 * kH / 1280 + kW;  // the main picture's rows, rounding allowed
+  const int homeButton = 30 * 30 + 4 * 30;
   struct Step {
     const char* what;
     void (*change)(PainterTest&);
-    bool rebuildsView;
+    bool buildsView;
+    int maxPixels;
   };
   const Step steps[] = {
-      {"fade mask appears", [](PainterTest& t) { t.mask->Put("ETC/GRAY20"); t.mask->SetTint(0.5f); }, false},
-      {"fade mask darkens", [](PainterTest& t) { t.mask->SetTint(0.8f); }, false},
-      {"mask gone", [](PainterTest& t) { t.mask->Remove(); }, false},
-      {"button shown", [](PainterTest& t) { t.button->SetImage("UI/HOME"); t.button->SetShown(true); }, false},
-      {"layer over the view", [](PainterTest& t) { t.layer1->Put("Room/STRIPE"); t.layer1->SetTint(0.25f); }, true},
-      {"view picture changes", [](PainterTest& t) { t.layer0->Put("Room/BLUE"); }, true},
-      {"layer tint changes", [](PainterTest& t) { t.layer1->SetTint(0.75f); }, true},
-      {"overlay with margins", [](PainterTest& t) { t.layer1->Put("Room/SPOT"); }, true},
-      {"layer hidden", [](PainterTest& t) { t.layer1->SetActive(false); }, true},
+      {"fade mask appears", [](PainterTest& t) { t.mask->Put("ETC/GRAY20"); t.mask->SetTint(0.5f); }, true, picture},
+      {"fade mask darkens", [](PainterTest& t) { t.mask->SetTint(0.8f); }, false, picture},
+      {"mask gone", [](PainterTest& t) { t.mask->Remove(); }, false, picture},
+      {"button shown", [](PainterTest& t) { t.button->SetImage("UI/HOME"); t.button->SetShown(true); }, false, homeButton},
+      // The same view under it as under the mask before.
+      {"layer over the view", [](PainterTest& t) { t.layer1->Put("Room/STRIPE"); t.layer1->SetTint(0.25f); }, false, picture},
+      {"view picture changes", [](PainterTest& t) { t.layer0->Put("Room/BLUE"); }, true, picture},
+      {"layer tint changes", [](PainterTest& t) { t.layer1->SetTint(0.75f); }, false, picture},
+      {"overlay with margins", [](PainterTest& t) { t.layer1->Put("Room/SPOT"); }, false, picture},
+      {"layer hidden", [](PainterTest& t) { t.layer1->SetActive(false); }, false, picture},
+      {"overlay shown", [](PainterTest& t) { t.layer1->SetActive(true); t.layer1->SetTint(1); }, false, 4},
   };
   for (const Step& s : steps) {
     int builds = painter.BaseBuilds();
     s.change(*this);
     EXPECT_TRUE(Paint(1)) << s.what;
     EXPECT_TRUE(SameAsFullRedraw()) << s.what;
-    EXPECT_EQ(painter.BaseBuilds() - builds, s.rebuildsView ? 1 : 0) << s.what;
+    EXPECT_EQ(painter.BaseBuilds() - builds, s.buildsView ? 1 : 0) << s.what;
+    EXPECT_LE(painter.DirtyPixels(), s.maxPixels) << s.what;
     EXPECT_FALSE(Paint(1)) << s.what << ", again";
   }
 
   painter.Invalidate();  // an exposed window draws again
   EXPECT_TRUE(Paint(1));
+  EXPECT_EQ(painter.DirtyPixels(), kW * kH);
   EXPECT_TRUE(SameAsFullRedraw());
 }
 
-// A fade is blended from the composed view in memory instead of by the
-// renderer: for every alpha and every veil it must match the renderer's fill
-// or blit to the last bit.
-TEST_F(PainterTest, AFadeBlendedInMemoryShowsWhatAFullRedrawShows) {
+// A translucent picture is drawn over the composed view of what lies under it
+// by the renderer's alpha: for every alpha and every kind of picture the
+// window's frame must be the one a full redraw (and so `shot`) shows.
+TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
   painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
   folder.Write("Room/HALVES", 720, 880, 0xff00ff00, -1, 0, 0xffff00ff);
   folder.Write("UI/BACK", 120, 120, 0x80ffff00, -1, 0, 0xc000ffff);
-  for (const char* p : {"Room/RED", "Room/HALVES", "Room/SPOT", "ETC/GRAY20", "UI/BACK"}) painted.cache->Get(p);
+  folder.Write("Room/DOT", 720, 880, 0x00000000, 720 * 300 + 200, 0xffffffff);
+  for (const char* p : {"Room/RED", "Room/HALVES", "Room/SPOT", "Room/DOT", "ETC/GRAY20", "UI/BACK"}) painted.cache->Get(p);
   layer0->Put("Room/HALVES");
-  layer1->Put("Room/SPOT");  // a view of more than one colour
+  layer1->Put("Room/DOT");  // a view of more than one colour
   button->SetImage("UI/BACK");  // drawn over the fade
   button->SetShown(true);
   ASSERT_TRUE(Paint());
+  folder.Write("Room/GLASS", 720, 880, 0xc0ffffff);
+  painted.cache->Get("Room/GLASS");
   struct Veil {
     const char* what;
     const char* picture;
     Rect at;
-    bool inMemory;  // false: left to the renderer's fill
+    bool ownAlpha = false;  // translucent even at full tint
   };
   const Veil veils[] = {
-      {"the main picture", "ETC/GRAY20", {0, 400, 720, 1280}, true},
-      {"the whole area", "ETC/GRAY20", {0, 0, 720, 1280}, true},
-      {"edges between pixels", "ETC/GRAY20", {3, 401, 717, 1277}, true},
-      {"a strip in the middle", "ETC/GRAY20", {301, 613, 305, 1001}, true},
-      {"past the view", "ETC/GRAY20", {-10, 400, 730, 1300}, false},
-      {"an opaque picture", "Room/HALVES", {0, 400, 720, 1280}, true},
-      {"an opaque picture drawn scaled", "Room/HALVES", {3, 401, 717, 1277}, false},
-      {"a translucent one-colour overlay", "Room/SPOT", {0, 400, 720, 1280}, true},
-      {"a picture with transparency", "UI/BACK", {0, 400, 720, 1280}, false},
+      {"the main picture", "ETC/GRAY20", {0, 400, 720, 1280}},
+      {"the whole area", "ETC/GRAY20", {0, 0, 720, 1280}},
+      {"edges between pixels", "ETC/GRAY20", {3, 401, 717, 1277}},
+      {"a strip in the middle", "ETC/GRAY20", {301, 613, 305, 1001}},
+      {"past the view", "ETC/GRAY20", {-10, 400, 730, 1300}},
+      {"an opaque picture", "Room/HALVES", {0, 400, 720, 1280}},
+      {"an opaque picture drawn scaled", "Room/HALVES", {3, 401, 717, 1277}},
+      {"a translucent one-colour picture", "Room/GLASS", {0, 400, 720, 1280}, true},
+      {"a picture with transparency", "UI/BACK", {0, 400, 720, 1280}},
   };
   const float alphas[] = {0.0f, 0.004f, 0.1f, 0.333f, 0.5f, 0.77f, 0.996f, 1.0f};
   for (const Veil& v : veils) {
     Holder& veil = stage.AddHolder(std::string("veil ") + v.what, v.at);
     veil.Put(v.picture);
     for (float alpha : alphas) {
-      int builds = painter.BaseBuilds(), veiled = painter.VeiledFrames();
+      int veiled = painter.VeiledFrames();
       veil.SetTint(alpha);  // after the mask: over the view
       Paint(1);
       EXPECT_TRUE(SameAsFullRedraw()) << v.what << " at " << alpha;
-      EXPECT_EQ(painter.BaseBuilds(), builds) << v.what << " at " << alpha;
-      // An invisible veil is not drawn at all.
-      EXPECT_EQ(painter.VeiledFrames() - veiled, v.inMemory && alpha > 0 ? 1 : 0) << v.what << " at " << alpha;
+      bool translucent = alpha > 0 && (alpha < 1 || v.ownAlpha);
+      EXPECT_EQ(painter.VeiledFrames() - veiled, translucent ? 1 : 0) << v.what << " at " << alpha;
     }
     veil.Remove();
   }
-  layer0->Put("Room/RED");  // a new view: its copy in memory follows
+  // The view under every veil was the same: composed once.
+  EXPECT_EQ(painter.BaseBuilds(), 1);
+  layer0->Put("Room/RED");  // a new view: composed again
   mask->Put("ETC/GRAY20");
   mask->SetTint(0.5f);
-  int veiled = painter.VeiledFrames();
   EXPECT_TRUE(Paint(1));
   EXPECT_TRUE(SameAsFullRedraw());
-  EXPECT_EQ(painter.VeiledFrames() - veiled, 1);
+  EXPECT_EQ(painter.BaseBuilds(), 2);
 }
 
 TEST_F(PainterTest, APictureStillDecodingKeepsTheLastFrameForAWhileOnly) {
@@ -282,7 +356,7 @@ TEST(PictureCacheCrop, AnOverlayKeepsItsPlaceOnScreen) {
   {
     Decoder decoder(folder.Roots(), 1);
     PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr);
-    DrawFrame(r, cache, stage, FitGameArea(720, 1280), nullptr);
+    DrawFrame(r, cache, stage, FitGameArea(720, 1280), nullptr, surface);
     SDL_RenderPresent(r);
     EXPECT_EQ(cache.Bytes(), 4u) << "only the visible pixel is kept";
   }
@@ -304,20 +378,27 @@ TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
   folder.Write("Room/BIG", 720, 880, 0xff00ff00, 3, 0xff000000);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  {
+  for (bool textures : {true, false}) {
+    SCOPED_TRACE(textures ? "textures" : "surfaces");
     Decoder decoder(folder.Roots(), 1);
-    PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr);
+    PictureCache cache(r, decoder, std::size_t{64} << 20, nullptr, textures);
+    EXPECT_EQ(cache.Surfaces(), !textures);
     const PictureCache::Entry& a = cache.GetSized("UI/HOME", 75, 75);
     EXPECT_EQ(a.w, 75);
     EXPECT_EQ(a.h, 75);
-    EXPECT_EQ(cache.GetSized("UI/HOME", 75, 75).texture, a.texture) << "kept, not made again";
+    EXPECT_EQ(&cache.GetSized("UI/HOME", 75, 75), &a) << "kept, not made again";
     EXPECT_EQ(cache.GetSized("UI/HOME", 240, 240).w, 240) << "its own size: the picture itself";
     // The copy keeps the picture's colour and its transparency.
-    SDL_SetRenderTarget(r, a.texture);
     Uint32 px = 0;
-    SDL_Rect one{30, 30, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0) << SDL_GetError();
-    SDL_SetRenderTarget(r, nullptr);
+    if (textures) {
+      SDL_SetRenderTarget(r, a.texture);
+      SDL_Rect one{30, 30, 1, 1};
+      ASSERT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0) << SDL_GetError();
+      SDL_SetRenderTarget(r, nullptr);
+    } else {
+      ASSERT_NE(a.surface, nullptr);
+      px = static_cast<const Uint32*>(a.surface->pixels)[30 * a.surface->pitch / 4 + 30];
+    }
     EXPECT_EQ(px >> 24, 0x80u);
     EXPECT_EQ(px & 0xffffff, 0xffff00u);
     EXPECT_EQ(cache.GetSized("Room/BIG", 700, 850).w, 720) << "large pictures are drawn scaled instead";
@@ -340,6 +421,64 @@ TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {
     EXPECT_FALSE(cache.Cached("Room/RED"));
     EXPECT_EQ(cache.Get("Room/RED").h, 220);
     EXPECT_EQ(cache.Bytes(), std::size_t{180} * 220 * 4);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace dome::sdl
+
+namespace dome::sdl {
+namespace {
+
+// The pictures a view can lead to are decoded ahead and kept, within the
+// budget, while the cache drops others.
+TEST(PicturesAhead, TheNextViewsPicturesAreReadyBeforeTheTap) {
+  Folder folder;
+  for (const char* p : {"Room/A", "Room/NEXT1", "Room/NEXT2"}) folder.Write(p, 720, 880, 0xff102030);
+  for (int i = 0; i < 6; ++i) folder.Write("Room/OTHER" + std::to_string(i), 720, 880, 0xff102030);
+  std::string index = (fs::temp_directory_path() / ("dome_next_" + std::to_string(::getpid()) + ".txt")).string();
+  std::ofstream(index) << "Room/A Room/NEXT1 Room/NEXT2\nRoom/NEXT1 Room/A\n";
+  NextPictures next = ReadNextPictures(index);
+  fs::remove(index);
+  ASSERT_EQ(next["Room/A"], (std::vector<std::string>{"Room/NEXT1", "Room/NEXT2"}));
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  {
+    Decoder decoder(folder.Roots(), 2);
+    GameArea area{0, 0, 72, 128};
+    PictureCache cache(r, decoder, PictureBudget(area.w), nullptr);
+    cache.SetScale(0.1f);
+    // A budget's worth of pictures seen before, the oldest first.
+    for (int i = 0; i < 6; ++i) {
+      cache.BeginFrame();
+      cache.Get("Room/OTHER" + std::to_string(i));
+    }
+    AllPictures pictures;
+    Stage stage{pictures};
+    stage.AddHolder("layer0").Put("Room/A");
+    PicturesAhead ahead(next);
+    cache.BeginFrame();
+    cache.Get("Room/A");
+    int waits = cache.Waits();
+    for (int frame = 0; frame < 200 && !(cache.Cached("Room/NEXT1") && cache.Cached("Room/NEXT2")); ++frame) {
+      cache.BeginFrame();
+      cache.Get("Room/A");
+      ahead.AfterFrame(stage, cache, area, false);
+      SDL_Delay(5);
+    }
+    EXPECT_TRUE(cache.Cached("Room/NEXT1"));
+    EXPECT_TRUE(cache.Cached("Room/NEXT2"));
+    EXPECT_FALSE(cache.Cached("Room/OTHER0")) << "the oldest pictures make room";
+    EXPECT_FALSE(cache.Cached("Room/OTHER1"));
+    EXPECT_TRUE(cache.Cached("Room/OTHER5"));
+    EXPECT_LE(cache.Bytes(), PictureBudget(area.w));
+    cache.BeginFrame();
+    cache.Get("Room/NEXT1");  // the tap
+    cache.Get("Room/NEXT2");
+    EXPECT_EQ(cache.Waits(), waits) << "nothing ahead was waited for";
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -1,16 +1,26 @@
 // The window build: the command line's options handed to the desktop platform,
-// and its software renderer behind the runner's `shot`.
+// and its software renderer behind the runner's `shot`. Compiled into the
+// desktop module only.
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
-#include "app/headless_main.h"
+#include "app/desktop_module.h"
 #include "platform/sdl/desktop_game.h"
 #include "platform/sdl/shot.h"
 
 namespace dome::app {
+namespace {
 
-int RunDesktop(const Options& options) {
+// Decoded pictures are megabytes each and come and go on several threads: kept
+// out of the heap, a freed one goes back to the system at once instead of
+// staying in some thread's arena.
+void PicturesOutOfTheHeap() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
+int RunWindow(const Options& options) {
+  PicturesOutOfTheHeap();
   sdl::WindowOptions w;
   w.storePath = options.storePath;
   w.firstScreen = options.firstScreen;
@@ -28,7 +38,7 @@ int RunDesktop(const Options& options) {
   return sdl::RunWindow(std::move(w));
 }
 
-ShotRenderer MakeShotRenderer(const Options& options) {
+ShotRenderer MakeShot(const Options& options) {
   if (options.assetsDir) {
     std::string problem = sdl::AssetsDirProblem(*options.assetsDir);
     if (!problem.empty()) std::cerr << "dome-escape: " << problem << "; using the built-in pictures\n";
@@ -42,4 +52,11 @@ ShotRenderer MakeShotRenderer(const Options& options) {
   };
 }
 
+constexpr DesktopModule kModule{RunWindow, MakeShot};
+
+}  // namespace
 }  // namespace dome::app
+
+extern "C" __attribute__((visibility("default"))) const dome::app::DesktopModule* dome_desktop_module() {
+  return &dome::app::kModule;
+}

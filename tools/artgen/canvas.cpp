@@ -1,5 +1,7 @@
 #include "artgen/canvas.h"
 
+#include "artgen/cropped_png.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -51,10 +53,7 @@ std::vector<uint32_t> Canvas::Pixels() const {
 
 void Canvas::MarkBackdrop() { backdrop_ = Pixels(); }
 
-bool Canvas::WritePng(const std::string& path) {
-  cairo_surface_flush(surface_);
-  return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
-}
+bool Canvas::WritePng(const std::string& path) { return WriteCroppedPng(surface_, path); }
 
 void Canvas::Path(const Box& b, double radius) {
   double r = std::min({radius, b.w / 2, b.h / 2});

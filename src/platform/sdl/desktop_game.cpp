@@ -26,7 +26,6 @@ namespace dome::sdl {
 namespace {
 
 constexpr float kMaxFrame = 0.1f;  // a stall never skips a fade
-constexpr std::size_t kPictureBudget = std::size_t{192} << 20;
 
 // A box for the player. While it is up SDL's loop does not run, so SIGINT
 // and SIGTERM go back to ending the process: a box nobody can press must not
@@ -173,11 +172,13 @@ int DesktopGame::Open() {
   decoder_ = std::make_unique<Decoder>(roots_, 4);
   decoder_->onDamaged = std::ref(damaged_);
   SetIcon();
-  cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, kPictureBudget, std::ref(missingPicture_));
+  cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, PictureBudget(AreaNow().w),
+                                          std::ref(missingPicture_));
   // Decodes start at the drawing scale: the title's pictures are asked for
   // before the first frame, and a later scale change would decode them twice.
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
   pictures_.cache = cache_.get();
+  ahead_.emplace(ReadNextPictures(roots_.Find("next_pictures.txt")));
   for (const host::CueKind& k : host::CueKinds()) cache_->Prefetch(std::string(k.picture));
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
@@ -324,12 +325,14 @@ void DesktopGame::Draw() {
   bool shown = volume || !overlay.Empty();
   if (shown || overlayWasShown_) painter_.Redraw();
   overlayWasShown_ = shown;
-  if (painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall)) {
+  bool drew = painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall);
+  if (drew) {
     DrawOverlay(sdl_.renderer, *cache_, overlay, area_, false);
     if (volume) DrawOverlays(wall);
     SDL_RenderPresent(sdl_.renderer);
   }
   ++drawn_;
+  ahead_->AfterFrame(stage_, *cache_, area_, drew);
   if (shotPath_) {
     std::string error;
     if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &shotDamaged_, &overlay))

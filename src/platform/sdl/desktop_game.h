@@ -26,6 +26,7 @@
 #include "platform/sdl/game_area.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/pictures_ahead.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/record_file.h"
 #include "platform/sdl/window_state.h"
@@ -147,6 +148,7 @@ class DesktopGame {
   ReportDamage damaged_, shotDamaged_;  // the window's decoder, the shots' own
   std::unique_ptr<Decoder> decoder_;
   std::unique_ptr<PictureCache> cache_;
+  std::optional<PicturesAhead> ahead_;
   DesktopPictures pictures_;
   std::unique_ptr<ScreenManager> manager_ = std::make_unique<ScreenManager>();
   std::unique_ptr<DesktopSounds> sounds_;

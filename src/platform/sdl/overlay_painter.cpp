@@ -58,14 +58,16 @@ void Icon(SDL_Renderer* r, PictureCache& pictures, const std::string& path, floa
   if (!wait && !pictures.Ready(path)) return;
   int px = static_cast<int>(std::lround(side));
   const PictureCache::Entry& e = pictures.GetSized(path, px, px);
-  if (!e.texture || e.fullW <= 0 || e.fullH <= 0) return;
-  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(e.texture, Byte(alpha));
+  // Drawn by the renderer, between its rings: a surface picture lends it a texture.
+  SDL_Texture* texture = e.texture ? e.texture : pictures.TextureOf(e);
+  if (!texture || e.fullW <= 0 || e.fullH <= 0) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, Byte(alpha));
   float k = side / static_cast<float>(e.fullW);
   SDL_FRect dst{cx - side / 2 + static_cast<float>(e.x) * k, cy - side / 2 + static_cast<float>(e.y) * k,
                 static_cast<float>(e.w) * k, static_cast<float>(e.h) * k};
-  SDL_RenderCopyF(r, e.texture, nullptr, &dst);
-  SDL_SetTextureAlphaMod(e.texture, 255);
+  SDL_RenderCopyF(r, texture, nullptr, &dst);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 SDL_FRect Pixels(const GameArea& area, float x0, float y0, float x1, float y1) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <span>
 #include <string>
 
 #include "platform/sdl/bitmap_font.h"
+#include "platform/sdl/fade.h"
 
 namespace dome::sdl {
 namespace {
@@ -51,6 +53,7 @@ void DrawPlaceholder(SDL_Renderer* r, const std::string& path, const SDL_FRect& 
   DrawText(r, name, at.x + (at.w - TextWidth(name, scale)) / 2, y, scale);
 }
 
+
 // Decoded at the size it is drawn at (within rounding): drawn by a plain copy.
 bool AtOwnSize(const PictureCache::Entry& e, float w, float h) {
   return std::fabs(w - static_cast<float>(e.fullW)) <= 1 && std::fabs(h - static_cast<float>(e.fullH)) <= 1;
@@ -61,35 +64,124 @@ Uint8 FillAlpha(const PictureCache::Entry& e, Uint8 alpha) {
   return static_cast<Uint8>((((e.colour >> 24) & 0xff) * alpha + 127) / 255);
 }
 
-void DrawPicture(SDL_Renderer* r, PictureCache& pictures, const std::string& path, const SDL_FRect& at,
-                 Uint8 alpha) {
-  const PictureCache::Entry& e = pictures.GetSized(path, static_cast<int>(std::lround(at.w)),
-                                                   static_cast<int>(std::lround(at.h)));
-  if (!e.texture) {
-    DrawPlaceholder(r, path, at, alpha);
+bool Empty(const SDL_Rect& a) { return a.w <= 0 || a.h <= 0; }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return !Empty(outer) && inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Enclosing(const SDL_FRect& f) {
+  int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+  int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The software renderer truncates a fill's float rectangle.
+SDL_Rect FillRect(const SDL_FRect& f) {
+  return {static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
+          std::max(static_cast<int>(f.h), 1)};
+}
+
+SDL_Rect Offset(SDL_Rect a, int dx, int dy) { return {a.x + dx, a.y + dy, a.w, a.h}; }
+
+// Where a picture's texture goes for a holder's rectangle `at`: copied at its
+// own size to whole pixels, or scaled.
+struct Target {
+  bool own = false;
+  SDL_Rect copy{};
+  SDL_FRect scaled{};
+};
+Target TargetOf(const PictureCache::Entry& e, const SDL_FRect& at) {
+  Target t;
+  if (AtOwnSize(e, at.w, at.h)) {
+    t.own = true;
+    t.copy = {static_cast<int>(std::lround(at.x)) + e.x, static_cast<int>(std::lround(at.y)) + e.y, e.w, e.h};
+  } else {
+    float kx = at.w / static_cast<float>(e.fullW), ky = at.h / static_cast<float>(e.fullH);
+    t.scaled = {at.x + static_cast<float>(e.x) * kx, at.y + static_cast<float>(e.y) * ky, static_cast<float>(e.w) * kx,
+                static_cast<float>(e.h) * ky};
+  }
+  return t;
+}
+
+// Where a frame (or the composed view) is drawn. With surface pictures on a
+// software renderer, pictures and plain fills go straight onto `surface`,
+// the renderer's own target; what only the renderer draws (translucent fills,
+// text, a picture at another size than its own) still goes through it, its
+// queue run first so that everything lands in order.
+struct Canvas {
+  SDL_Renderer* r = nullptr;
+  PictureCache* pictures = nullptr;
+  SDL_Surface* surface = nullptr;  // null: everything through the renderer
+  const SDL_Rect* clip = nullptr;  // surface pixels; null: the whole surface
+  // Before touching the surface's pixels.
+  void Direct() const {
+    SDL_RenderFlush(r);
+    SDL_SetClipRect(surface, clip);
+  }
+};
+
+// Draws one placed picture, moved by (dx, dy), with this alpha: what the
+// renderer would draw, the same pixels either way.
+void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8 alpha) {
+  SDL_Renderer* r = c.r;
+  const PictureCache::Entry* e = p.entry;
+  SDL_FRect at{p.at.x + static_cast<float>(dx), p.at.y + static_cast<float>(dy), p.at.w, p.at.h};
+  if (!e || !e->Drawable()) {
+    DrawPlaceholder(r, p.look.picture, at, alpha);
     return;
   }
-  if (e.solid) {
+  if (e->solid) {
     // A one-colour picture (the fade's grey): a fill is far cheaper than a blit.
-    Uint8 a = FillAlpha(e, alpha);
-    if (a == 0) return;
-    SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Uint8(e.colour >> 16), Uint8(e.colour >> 8), Uint8(e.colour), a);
-    SDL_RenderFillRectF(r, &at);
+    SDL_Rect fill = Offset(FillRect(p.at), dx, dy);
+    if (c.surface && alpha == 255) {
+      c.Direct();
+      SDL_FillRect(c.surface, &fill, SDL_MapRGB(c.surface->format, Uint8(e->colour >> 16), Uint8(e->colour >> 8),
+                                                Uint8(e->colour)));
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Uint8(e->colour >> 16), Uint8(e->colour >> 8), Uint8(e->colour), alpha);
+    SDL_RenderFillRect(r, &fill);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return;
   }
-  SDL_SetTextureAlphaMod(e.texture, alpha);
-  SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (AtOwnSize(e, at.w, at.h)) {
-    // Decoded at its drawing size: a plain copy, no scaling.
-    SDL_Rect dst{static_cast<int>(std::lround(at.x)) + e.x, static_cast<int>(std::lround(at.y)) + e.y, e.w, e.h};
-    SDL_RenderCopy(r, e.texture, nullptr, &dst);
+  SDL_BlendMode blend = e->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  Target t = TargetOf(*e, at);
+  if (c.surface && e->surface && t.own) {
+    c.Direct();
+    SDL_SetSurfaceAlphaMod(e->surface, alpha);
+    SDL_SetSurfaceBlendMode(e->surface, blend);
+    SDL_Rect dst = t.copy;
+    SDL_BlitSurface(e->surface, nullptr, c.surface, &dst);
+    return;
+  }
+  SDL_Texture* texture = e->texture ? e->texture : c.pictures->TextureOf(*e);
+  if (!texture) {
+    DrawPlaceholder(r, p.look.picture, at, alpha);
+    return;
+  }
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, blend);
+  if (t.own) {
+    SDL_RenderCopy(r, texture, nullptr, &t.copy);
   } else {
-    float kx = at.w / static_cast<float>(e.fullW), ky = at.h / static_cast<float>(e.fullH);
-    SDL_FRect dst{at.x + static_cast<float>(e.x) * kx, at.y + static_cast<float>(e.y) * ky,
-                  static_cast<float>(e.w) * kx, static_cast<float>(e.h) * ky};
-    SDL_RenderCopyF(r, e.texture, nullptr, &dst);
+    SDL_RenderCopyF(r, texture, nullptr, &t.scaled);
   }
 }
 
@@ -98,6 +190,32 @@ SDL_FRect ItemInset(const SDL_FRect& box) {
   float side = std::min(box.w, box.h) * 0.72f;
   return {box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
 }
+
+// A look placed in game-area pixels (origin at the area's top left).
+Painter::Placed Place(PictureCache& pictures, const PictureLook& l, const GameArea& area) {
+  Painter::Placed p;
+  p.look = l;
+  PixelRect px = ToPixels(GameArea{0, 0, area.w, area.h}, l.area.x0, l.area.y0, l.area.x1, l.area.y1);
+  p.at = {px.x, px.y, px.w, px.h};
+  if (l.inset) p.at = ItemInset(p.at);
+  p.alpha = l.alpha;
+  const PictureCache::Entry& e =
+      pictures.GetSized(l.picture, static_cast<int>(std::lround(p.at.w)), static_cast<int>(std::lround(p.at.h)));
+  p.entry = &e;
+  if (!e.Drawable()) {
+    p.drawn = Enclosing(p.at);
+  } else if (e.solid) {
+    p.alpha = FillAlpha(e, l.alpha);
+    p.drawn = FillRect(p.at);
+    if (p.alpha == 255) p.cover = p.drawn;
+  } else {
+    Target t = TargetOf(e, p.at);
+    p.drawn = t.own ? t.copy : Enclosing(t.scaled);
+    if (t.own && e.opaque && p.alpha == 255) p.cover = t.copy;
+  }
+  return p;
+}
+
 
 void DrawLabelButton(SDL_Renderer* r, const SDL_FRect& at, const std::string& label) {
   SDL_SetRenderDrawColor(r, 240, 240, 240, 255);
@@ -144,6 +262,39 @@ void DrawAds(SDL_Renderer* r, const DesktopAds& ads, const GameArea& area) {
   DrawLabelButton(r, ToFRect(ToPixels(area, kAdClose.x0, kAdClose.y0, kAdClose.x1, kAdClose.y1)), close);
 }
 
+SDL_Rect AdsRect(const GameArea& area, bool covering) {
+  if (covering) return {0, 0, area.w, area.h};
+  PixelRect p = ToPixels(GameArea{0, 0, area.w, area.h}, 0, 0, 720, 112.5f);
+  return Enclosing({p.x, p.y, p.w, p.h});
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// Rectangles, merged where they overlap; many become their union.
+std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> rects) {
+  std::erase_if(rects, Empty);
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j)
+        if (!Empty(Intersection(rects[i], rects[j]))) {
+          rects[i] = Union(rects[i], rects[j]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+  }
+  constexpr std::size_t kMaxRects = 6;
+  if (rects.size() > kMaxRects) {
+    SDL_Rect all{};
+    for (const SDL_Rect& a : rects) all = Union(all, a);
+    rects = {all};
+  }
+  return rects;
+}
+
 }  // namespace
 
 StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads) {
@@ -155,17 +306,21 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
   // The mask and the alert change by the frame during fades and dialogs; the
   // layers behind them change when the view does.
   bool over = false;
+  int id = 0;
   for (const Holder& h : stage.Holders()) {
+    ++id;
     over = over || h.Name() == "mask" || h.Name() == "alert";
     if (!h.Shown()) continue;
     Uint8 alpha = h.Tinted() ? AlphaByte(h.Alpha()) : 255;
     if (alpha == 0) continue;
-    (over ? look.over : look.base).push_back({h.Picture(), alpha, h.Area()});
+    (over ? look.over : look.base).push_back({h.Picture(), alpha, h.Area(), false, id});
   }
+  id = 1 << 16;
   for (const Button& b : stage.Buttons()) {
+    id += 2;
     if (!b.Shown()) continue;
-    if (!b.Image().empty()) look.over.push_back({b.Image(), 255, b.Area()});
-    if (b.IsItemBox() && !b.ItemPicture().empty()) look.over.push_back({b.ItemPicture(), 255, b.Area(), true});
+    if (!b.Image().empty()) look.over.push_back({b.Image(), 255, b.Area(), false, id});
+    if (b.IsItemBox() && !b.ItemPicture().empty()) look.over.push_back({b.ItemPicture(), 255, b.Area(), true, id + 1});
   }
   if (ads) {
     look.banner = ads->BannerShown() && !ads->Covering();
@@ -175,232 +330,279 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
   return look;
 }
 
-namespace {
+Painter::~Painter() { DropView(); }
 
-void DrawLooks(SDL_Renderer* r, PictureCache& pictures, std::span<const PictureLook> looks, const GameArea& area) {
-  for (const PictureLook& l : looks) {
-    SDL_FRect at = ToFRect(ToPixels(area, l.area.x0, l.area.y0, l.area.x1, l.area.y1));
-    DrawPicture(r, pictures, l.picture, l.inset ? ItemInset(at) : at, l.alpha);
+void Painter::DropView() {
+  if (view_) SDL_DestroyTexture(view_);
+  if (viewRenderer_) SDL_DestroyRenderer(viewRenderer_);
+  if (viewSurface_) SDL_FreeSurface(viewSurface_);
+  view_ = nullptr;
+  viewRenderer_ = nullptr;
+  viewSurface_ = nullptr;
+  viewValid_ = false;
+  viewItems_.clear();
+}
+
+void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area) {
+  // Surface pictures are composed on a surface: the fade blits it on bands.
+  bool surfaces = pictures.Surfaces() && TargetSurface(r);
+  if ((view_ || viewSurface_) &&
+      (owner_ != r || viewW_ != area.w || viewH_ != area.h || surfaces != (viewSurface_ != nullptr)))
+    DropView();
+  if (!view_ && !viewSurface_) {
+    if (surfaces) {
+      viewSurface_ = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+      viewRenderer_ = viewSurface_ ? SDL_CreateSoftwareRenderer(viewSurface_) : nullptr;
+    } else {
+      view_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    }
+    viewW_ = area.w;
+    viewH_ = area.h;
   }
-}
-
-// Pictures used from here on are kept through this frame.
-void BeginPictures(PictureCache& pictures, const GameArea& area) {
-  pictures.SetScale(static_cast<float>(area.w) / 720.0f);
-  pictures.BeginFrame();
-}
-
-// dst = view * (255 - a) / 255 + over * a / 255 per byte, both divisions
-// truncated: what the software renderer computes for a blended fill, and for
-// an opaque picture blitted with an alpha. Explicit 16-byte vectors, because
-// -O2 does not vectorise the plain loop; x / 255 is (x + 1 + (x >> 8)) >> 8
-// for every x up to 255 * 255.
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-using Words16 = std::uint16_t __attribute__((vector_size(32)));
-void MixSpan(const std::uint8_t* view, const std::uint8_t* over, std::uint8_t* dst, std::size_t bytes,
-             std::uint8_t a) {
-  const std::uint16_t keep = static_cast<std::uint16_t>(255 - a), take = a;
-  std::size_t i = 0;
-  for (; i + 16 <= bytes; i += 16) {
-    Bytes16 v, o;
-    std::memcpy(&v, view + i, sizeof v);
-    std::memcpy(&o, over + i, sizeof o);
-    Words16 x = __builtin_convertvector(v, Words16) * keep, y = __builtin_convertvector(o, Words16) * take;
-    x = ((x + 1 + (x >> 8)) >> 8) + ((y + 1 + (y >> 8)) >> 8);
-    Bytes16 out = __builtin_convertvector(x, Bytes16);
-    std::memcpy(dst + i, &out, sizeof out);
-  }
-  for (; i < bytes; ++i) {
-    unsigned x = view[i] * unsigned{keep}, y = over[i] * unsigned{take};
-    dst[i] = static_cast<std::uint8_t>(((x + 1 + (x >> 8)) >> 8) + ((y + 1 + (y >> 8)) >> 8));
-  }
-}
-
-bool IsSoftware(SDL_Renderer* r) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-void Clear(SDL_Renderer* r) {
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-}
-
-// The pixels of a texture, by copying it onto a target and reading that back.
-bool ReadTexture(SDL_Renderer* r, SDL_Texture* texture, int w, int h, SDL_Surface* into) {
-  SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  bool read = target && SDL_SetRenderTarget(r, target) == 0;
-  if (read) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(texture, 255);
-    read = SDL_RenderCopy(r, texture, nullptr, nullptr) == 0 &&
-           SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
-    SDL_SetRenderTarget(r, nullptr);
-  }
-  if (target) SDL_DestroyTexture(target);
-  return read;
-}
-
-}  // namespace
-
-Painter::~Painter() { DropBase(); }
-
-void Painter::DropBase() {
-  if (base_) SDL_DestroyTexture(base_);
-  if (veiled_) SDL_DestroyTexture(veiled_);
-  if (viewCopy_) SDL_FreeSurface(viewCopy_);
-  if (overCopy_) SDL_FreeSurface(overCopy_);
-  base_ = veiled_ = nullptr;
-  viewCopy_ = overCopy_ = nullptr;
-  overOf_.clear();
-}
-
-SDL_Texture* Painter::Veiled(SDL_Renderer* r, PictureCache& pictures, const PictureLook& veil, const GameArea& area) {
-  if (veil.inset || !IsSoftware(r)) return nullptr;
-  PixelRect p = ToPixels(area, veil.area.x0, veil.area.y0, veil.area.x1, veil.area.y1);
-  const PictureCache::Entry& e = pictures.GetSized(veil.picture, static_cast<int>(std::lround(p.w)),
-                                                   static_cast<int>(std::lround(p.h)));
-  if (!e.texture) return nullptr;
-  // The pixels the renderer would cover: a fill truncates its rectangle, a
-  // picture at its own size is copied to the rounded place. A picture drawn
-  // scaled or with transparency, or a veil reaching past the view, is left to
-  // the renderer.
-  int x0 = 0, y0 = 0, w = 0, h = 0;
-  Uint8 a = veil.alpha;
-  if (e.solid) {
-    x0 = static_cast<int>(p.x) - area.x;
-    y0 = static_cast<int>(p.y) - area.y;
-    w = static_cast<int>(p.w);
-    h = static_cast<int>(p.h);
-    a = FillAlpha(e, veil.alpha);
-  } else if (e.opaque && AtOwnSize(e, p.w, p.h)) {
-    x0 = static_cast<int>(std::lround(p.x)) + e.x - area.x;
-    y0 = static_cast<int>(std::lround(p.y)) + e.y - area.y;
-    w = e.w;
-    h = e.h;
-  }
-  if (x0 < 0 || y0 < 0 || w <= 0 || h <= 0 || x0 + w > baseW_ || y0 + h > baseH_) return nullptr;
-  if (!viewCopied_) {
-    if (!viewCopy_) viewCopy_ = SDL_CreateRGBSurfaceWithFormat(0, baseW_, baseH_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!viewCopy_ || SDL_SetRenderTarget(r, base_) != 0) return nullptr;
-    viewCopied_ = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, viewCopy_->pixels, viewCopy_->pitch) == 0;
-    SDL_SetRenderTarget(r, nullptr);
-    if (!viewCopied_) return nullptr;
-  }
-  // What lies over the view, row by row: one row of the colour, or the picture.
-  const std::uint8_t* over = nullptr;
-  std::ptrdiff_t overPitch = 0;
-  if (e.solid) {
-    colourRow_.assign(static_cast<std::size_t>(w), e.colour | 0xff000000);  // an opaque fill
-    over = reinterpret_cast<const std::uint8_t*>(colourRow_.data());
+  viewValid_ = false;
+  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr};
+  if (surfaces) {
+    if (!viewRenderer_) return;
   } else {
-    if (overOf_ != veil.picture || !overCopy_ || overCopy_->w != w || overCopy_->h != h) {
-      if (overCopy_) SDL_FreeSurface(overCopy_);
-      overCopy_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      overOf_.clear();
-      if (!overCopy_ || !ReadTexture(r, e.texture, w, h, overCopy_)) return nullptr;
-      overOf_ = veil.picture;
-    }
-    over = static_cast<const std::uint8_t*>(overCopy_->pixels);
-    overPitch = overCopy_->pitch;
+    if (!view_ || SDL_SetRenderTarget(r, view_) != 0) return;
+    c = Canvas{r, &pictures, nullptr, nullptr};
   }
-  if (!veiled_) veiled_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, baseW_, baseH_);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (!veiled_ || SDL_LockTexture(veiled_, nullptr, &pixels, &pitch) != 0) return nullptr;
-  std::size_t row = static_cast<std::size_t>(baseW_) * 4, left = static_cast<std::size_t>(x0) * 4,
-              mid = static_cast<std::size_t>(w) * 4;
-  for (int y = 0; y < baseH_; ++y) {
-    const auto* src = static_cast<const std::uint8_t*>(viewCopy_->pixels) + static_cast<std::ptrdiff_t>(y) * viewCopy_->pitch;
-    auto* dst = static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
-    if (y < y0 || y >= y0 + h) {
-      std::memcpy(dst, src, row);
-      continue;
+  // Cleared only where no opaque picture lies.
+  SDL_Rect whole{0, 0, area.w, area.h};
+  bool covered = false;
+  for (std::size_t i = 0; i < count; ++i) covered = covered || Contains(items_[i].cover, whole);
+  if (!covered) {
+    if (surfaces) {
+      SDL_FillRect(viewSurface_, nullptr, SDL_MapRGB(viewSurface_->format, 0, 0, 0));
+    } else {
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
     }
-    std::memcpy(dst, src, left);
-    MixSpan(src + left, over + (y - y0) * overPitch, dst + left, mid, a);
-    std::memcpy(dst + left + mid, src + left + mid, row - left - mid);
   }
-  SDL_UnlockTexture(veiled_);
-  return veiled_;
+  SDL_SetRenderDrawBlendMode(c.r, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = 0; i < count; ++i) DrawPlaced(c, items_[i], 0, 0, items_[i].alpha);
+  if (surfaces)
+    SDL_RenderFlush(viewRenderer_);
+  else
+    SDL_SetRenderTarget(r, nullptr);
+  viewItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
+  for (Placed& p : viewItems_) p.entry = nullptr;
+  viewValid_ = true;
+  ++viewBuilds_;
 }
 
-void Painter::BuildBase(SDL_Renderer* r, PictureCache& pictures, const StageLook& look) {
-  if (base_ && (baseOwner_ != r || baseW_ != look.w || baseH_ != look.h)) DropBase();
-  viewCopied_ = false;
-  if (!base_) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
-      base_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, look.w, look.h);
-    baseOwner_ = r;
-    baseW_ = look.w;
-    baseH_ = look.h;
+SDL_Surface* Painter::TargetSurface(SDL_Renderer* r) const {
+  if (target_) return target_;
+  SDL_Window* w = SDL_RenderGetWindow(r);
+  return w && IsSoftware(r) ? SDL_GetWindowSurface(w) : nullptr;
+}
+
+bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area) {
+  SDL_Surface* target = viewSurface_ ? TargetSurface(r) : nullptr;
+  if (!target || !veil.entry || !veil.entry->solid || part.h < 64) return false;
+  SDL_Rect out = Offset(part, area.x, area.y);
+  if (!Contains({0, 0, target->w, target->h}, out)) return false;
+  // Memory-bound work: a few threads share it out.
+  if (!bands_) bands_ = std::make_unique<Bands>(5);
+  // What the renderer has queued lands first.
+  SDL_RenderFlush(r);
+  Uint32 colour = veil.entry->colour;
+  Uint32 fill = SDL_MapRGB(target->format, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
+  Uint8 alpha = static_cast<Uint8>(255 - veil.alpha);
+  if (CanFadeRows(viewSurface_->format, target->format)) {
+    bands_->Run(part.h, [&](int, int y0, int y1) { FadeRows(viewSurface_, part, target, out, fill, alpha, y0, y1); });
+    return true;
   }
-  baseValid_ = false;
-  if (!base_ || SDL_SetRenderTarget(r, base_) != 0) return;
+  bool ok = true;
+  std::mutex failed;
+  bands_->Run(part.h, [&](int, int y0, int y1) {
+    // Surfaces of their own over the band's rows: a blit keeps state in them.
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(out.y + y0) * target->pitch, target->w,
+        y1 - y0, 32, target->pitch, target->format->format);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(viewSurface_->pixels) + static_cast<std::ptrdiff_t>(part.y + y0) * viewSurface_->pitch,
+        viewSurface_->w, y1 - y0, 32, viewSurface_->pitch, viewSurface_->format->format);
+    bool done = dst && src;
+    if (done) {
+      SDL_Rect to{out.x, 0, out.w, y1 - y0}, from{part.x, 0, part.w, y1 - y0};
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceAlphaMod(src, alpha);
+      done = SDL_FillRect(dst, &to, fill) == 0 && SDL_BlitSurface(src, &from, dst, &to) == 0;
+    }
+    if (dst) SDL_FreeSurface(dst);
+    if (src) SDL_FreeSurface(src);
+    if (!done) {
+      std::lock_guard lock(failed);
+      ok = false;
+    }
+  });
+  return ok;
+}
+
+void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
+                    const GameArea& area, const DesktopAds* ads) {
+  // `dirty` is in game-area pixels; the renderer's are the window's.
+  SDL_Rect out = Offset(dirty, area.x, area.y);
+  SDL_RenderSetClipRect(r, &out);
+  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out};
+  std::size_t from = 0;
+  if (veil < items_.size()) {
+    const Placed& v = items_[veil];
+    SDL_Rect under = Intersection(v.drawn, dirty);
+    auto copyView = [&](const SDL_Rect& part, Uint8 alpha) {
+      SDL_Rect dst = Offset(part, area.x, area.y);
+      SDL_BlendMode blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (viewSurface_ && c.surface) {
+        c.Direct();
+        SDL_SetSurfaceBlendMode(viewSurface_, blend);
+        SDL_SetSurfaceAlphaMod(viewSurface_, alpha);
+        SDL_Rect from = part;
+        SDL_BlitSurface(viewSurface_, &from, c.surface, &dst);
+        return;
+      }
+      SDL_SetTextureBlendMode(view_, blend);
+      SDL_SetTextureAlphaMod(view_, alpha);
+      SDL_RenderCopy(r, view_, &part, &dst);
+    };
+    // The veil paints every pixel of its rectangle when it is one colour or an
+    // opaque picture at its own size; otherwise the view lies under it first.
+    bool paintsAll = v.entry && v.entry->Drawable() && (v.entry->solid || (v.entry->opaque && !Empty(v.cover)));
+    bool fused = software && !Empty(under);
+    if (!Contains(under, dirty) || !fused || !paintsAll) copyView(dirty, 255);
+    if (fused && FadeInBands(r, v, under, area)) {
+      // Done on the window's pixels, as the renderer would have.
+    } else if (fused) {
+      // What the renderer's blend of the veil would show, the fast way round:
+      // the veil at full strength, then the view over it at the opposite alpha.
+      Placed whole = v;
+      if (v.entry->solid) whole.alpha = 255;
+      DrawPlaced(c, whole, area.x, area.y, 255);
+      copyView(under, static_cast<Uint8>(255 - v.alpha));
+    } else {
+      DrawPlaced(c, v, area.x, area.y, v.alpha);
+    }
+    from = veil + 1;
+  } else {
+    // Drawn from the topmost opaque picture covering the rectangle.
+    bool covered = false;
+    for (std::size_t i = items_.size(); i-- > 0;)
+      if (Contains(items_[i].cover, dirty)) {
+        from = i;
+        covered = true;
+        break;
+      }
+    if (!covered) {
+      if (c.surface) {
+        c.Direct();
+        SDL_FillRect(c.surface, &out, SDL_MapRGB(c.surface->format, 0, 0, 0));
+      } else {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderFillRect(r, &out);
+      }
+    }
+  }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  DrawLooks(r, pictures, look.base, GameArea{0, 0, look.w, look.h});
-  SDL_SetRenderTarget(r, nullptr);
-  baseValid_ = true;
-  ++baseBuilds_;
+  for (std::size_t i = from; i < items_.size(); ++i)
+    if (!Empty(Intersection(items_[i].drawn, dirty))) DrawPlaced(c, items_[i], area.x, area.y, items_[i].alpha);
+  if (ads) DrawAds(r, *ads, area);
+  SDL_RenderSetClipRect(r, nullptr);
+  if (c.surface) SDL_SetClipRect(c.surface, nullptr);
 }
 
 bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
                    const DesktopAds* ads, double now) {
   StageLook look = LookOf(stage, area, ads);
-  bool shown = drawn_ && baseOwner_ == r;
+  bool shown = drawn_ && owner_ == r;
   if (shown && look == last_) {
     waitingSince_ = -1;
     return false;
   }
-  bool rebuild = !baseValid_ || baseOwner_ != r || look.base != last_.base || look.w != last_.w || look.h != last_.h;
-  BeginPictures(pictures, area);
+  pictures.SetScale(static_cast<float>(area.w) / 720.0f);
+  pictures.BeginFrame();
   bool ready = true;
-  auto check = [&](const std::vector<PictureLook>& looks) {
-    for (const PictureLook& l : looks) ready = pictures.Ready(l.picture) && ready;
-  };
-  if (rebuild) check(look.base);
-  check(look.over);
+  for (const auto* looks : {&look.base, &look.over})
+    for (const PictureLook& l : *looks) ready = pictures.Ready(l.picture) && ready;
   if (!ready && shown) {
     if (waitingSince_ < 0) waitingSince_ = now;
     if (now - waitingSince_ < kMaxDecodeWait) return false;
   }
   waitingSince_ = -1;
-  if (rebuild) BuildBase(r, pictures, look);
-  // The composed view covers every pixel unless the window letterboxes it.
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(r, &outW, &outH);
-  SDL_Texture* view = baseValid_ && !look.over.empty() ? Veiled(r, pictures, look.over.front(), area) : nullptr;
-  std::size_t veiled = view ? 1 : 0;  // the looks over the view already drawn into it
-  if (view) ++veiledFrames_;
-  else view = base_;
-  if (!baseValid_ || area.x != 0 || area.y != 0 || area.w != outW || area.h != outH) Clear(r);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  if (baseValid_) {
-    SDL_SetTextureBlendMode(view, SDL_BLENDMODE_NONE);
-    SDL_Rect dst{area.x, area.y, area.w, area.h};
-    SDL_RenderCopy(r, view, nullptr, &dst);
-  } else {
-    DrawLooks(r, pictures, look.base, area);
+
+  items_.clear();
+  for (const auto* looks : {&look.base, &look.over})
+    for (const PictureLook& l : *looks) {
+      Placed p = Place(pictures, l, area);
+      if (p.alpha > 0) items_.push_back(std::move(p));
+    }
+
+  // The first translucent picture is drawn over the composed view of what
+  // lies under it.
+  std::size_t veil = items_.size();
+  for (std::size_t i = 0; i < items_.size() && veil == items_.size(); ++i)
+    if (items_[i].alpha < 255 && !items_[i].look.inset) veil = i;
+  if (veil < items_.size()) {
+    bool same = viewValid_ && owner_ == r && viewW_ == area.w && viewH_ == area.h && viewItems_.size() == veil &&
+                std::equal(viewItems_.begin(), viewItems_.end(), items_.begin());
+    if (!same) BuildView(r, pictures, veil, area);
+    if (!viewValid_) veil = items_.size();  // no target textures: drawn in full
+    else ++veiledFrames_;
   }
-  DrawLooks(r, pictures, std::span<const PictureLook>(look.over).subspan(veiled), area);
-  if (ads) DrawAds(r, *ads, area);
+
+  // What to draw again: everything, unless the renderer keeps the last frame's
+  // pixels; then the places of pictures that changed, came or went.
+  bool software = IsSoftware(r);
+  SDL_Rect whole{0, 0, area.w, area.h};
+  std::vector<SDL_Rect> dirty;
+  bool full = !software || !shown || look.x != last_.x || look.y != last_.y || look.w != last_.w || look.h != last_.h;
+  if (full) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r, &outW, &outH);
+    if (area.x != 0 || area.y != 0 || area.w != outW || area.h != outH) {
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+    }
+    dirty.push_back(whole);
+  } else {
+    for (const Placed& p : items_) {
+      auto old = std::find_if(lastItems_.begin(), lastItems_.end(), [&](const Placed& o) { return o.look.id == p.look.id; });
+      if (old != lastItems_.end() && *old == p) continue;
+      dirty.push_back(p.drawn);
+      if (old != lastItems_.end()) dirty.push_back(old->drawn);
+    }
+    for (const Placed& o : lastItems_)
+      if (std::none_of(items_.begin(), items_.end(), [&](const Placed& p) { return p.look.id == o.look.id; }))
+        dirty.push_back(o.drawn);
+    bool coveredBefore = last_.adCard != 0, coveredNow = look.adCard != 0;
+    if (look.banner != last_.banner || coveredBefore || coveredNow) {
+      if (look.banner || last_.banner) dirty.push_back(AdsRect(area, false));
+      if (coveredNow || coveredBefore) dirty.push_back(whole);
+    }
+    for (SDL_Rect& d : dirty) d = Intersection(d, whole);
+    dirty = Merged(std::move(dirty));
+  }
+  dirtyPixels_ = 0;
+  for (const SDL_Rect& d : dirty) {
+    Paint(r, pictures, d, veil, software, area, ads);
+    dirtyPixels_ += d.w * d.h;
+  }
+  for (Placed& p : items_) p.entry = nullptr;  // not kept past this frame
+  lastItems_ = std::move(items_);
+  items_.clear();
   last_ = std::move(look);
+  owner_ = r;
   drawn_ = true;
   return true;
 }
 
 void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
-               const DesktopAds* ads) {
-  BeginPictures(pictures, area);
-  Clear(r);
-  StageLook look = LookOf(stage, area, ads);
-  DrawLooks(r, pictures, look.base, area);
-  DrawLooks(r, pictures, look.over, area);
-  if (ads) DrawAds(r, *ads, area);
+               const DesktopAds* ads, SDL_Surface* target) {
+  Painter painter;
+  painter.SetTargetSurface(target);
+  painter.Draw(r, pictures, stage, area, ads, 0);
 }
 
 }  // namespace dome::sdl

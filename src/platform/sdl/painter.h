@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/bands.h"
 #include "platform/sdl/desktop_ads.h"
 #include "platform/sdl/game_area.h"
 #include "platform/sdl/picture_cache.h"
@@ -21,13 +23,14 @@ struct PictureLook {
   Uint8 alpha = 255;
   Rect area;
   bool inset = false;  // an item box's small picture, inside its frame
+  int id = 0;          // which holder or button it comes from
   bool operator==(const PictureLook& o) const {
-    return picture == o.picture && alpha == o.alpha && inset == o.inset && area.x0 == o.area.x0 && area.y0 == o.area.y0 &&
-           area.x1 == o.area.x1 && area.y1 == o.area.y1;
+    return picture == o.picture && alpha == o.alpha && inset == o.inset && id == o.id && area.x0 == o.area.x0 &&
+           area.y0 == o.area.y0 && area.x1 == o.area.x1 && area.y1 == o.area.y1;
   }
 };
 struct StageLook {
-  std::vector<PictureLook> base;  // the view's layers, composed once per change
+  std::vector<PictureLook> base;  // the view's layers
   std::vector<PictureLook> over;  // the mask, the alert, buttons, item pictures
   int adCard = 0, adSeconds = 0;
   bool banner = false;
@@ -36,14 +39,19 @@ struct StageLook {
 };
 StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads);
 
-// The window's painter. The view's layers are composed into a texture that is
-// rebuilt only when one of them changes; a frame that looks like the last one
-// is not drawn again at all. A frame that needs a picture still being decoded
-// keeps the last frame on screen a little longer (up to kMaxDecodeWait) rather
-// than stall the game's loop; the first frame always waits.
-// On a software renderer a fade (a one-colour or opaque picture laid over the
-// view with an alpha) is blended from a copy of the composed view in memory by
-// a vectorised loop, then shown with one plain copy.
+// The window's painter. A frame that looks like the last one is not drawn
+// again at all. On a renderer that keeps its pixels between frames (the
+// software one) only the rectangles whose looks changed are drawn again.
+// The first translucent picture (a fade's grey, a title fading in) is drawn
+// over the composed view of everything under it, a texture rebuilt only when
+// one of those layers changes; the fade itself is the renderer's alpha: the
+// picture drawn whole, then the composed view blended over it with the
+// opposite alpha, which is the renderer's fastest blend. On the software
+// renderer a one-colour fade runs those same two blits of SDL's on bands of
+// the window's surface side by side.
+// A frame that needs a picture still being decoded keeps the last frame on
+// screen a little longer (up to kMaxDecodeWait) rather than stall the game's
+// loop; the first frame always waits.
 inline constexpr double kMaxDecodeWait = 0.1;  // seconds
 
 class Painter {
@@ -54,43 +62,63 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   // Draws the frame unless it would look like the last one drawn; true when it
-  // drew (the caller presents it).
-  // `now` is the wall clock in seconds.
+  // drew (the caller presents it). `now` is the wall clock in seconds.
   bool Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
             const DesktopAds* ads, double now);
   // The window (or the renderer's textures) lost its content: the next Draw
   // draws everything.
-  void Invalidate() { drawn_ = baseValid_ = false; }
+  void Invalidate() { drawn_ = viewValid_ = false; }
   // Something drawn over the frame (the overlay) changed: the next Draw
   // draws the frame again, from the composed view as it is.
   void Redraw() { drawn_ = false; }
-  int BaseBuilds() const { return baseBuilds_; }
-  int VeiledFrames() const { return veiledFrames_; }  // frames whose fade was blended in memory
+  // The surface a software renderer made without a window draws into; a
+  // window's is found from the renderer.
+  void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+  int BaseBuilds() const { return viewBuilds_; }      // composed views built
+  int VeiledFrames() const { return veiledFrames_; }  // frames drawn over a composed view
+  int DirtyPixels() const { return dirtyPixels_; }    // pixels drawn by the last Draw
+
+  // A picture as it is drawn this frame: where, and what it covers.
+  struct Placed {
+    PictureLook look;
+    SDL_FRect at{};       // the holder's rectangle, game-area pixels
+    SDL_Rect drawn{};     // every pixel it may touch
+    SDL_Rect cover{};     // the pixels it paints opaquely (may be empty)
+    Uint8 alpha = 255;    // with a one-colour picture's own alpha
+    const PictureCache::Entry* entry = nullptr;
+    bool operator==(const Placed& o) const {
+      return look == o.look && drawn.x == o.drawn.x && drawn.y == o.drawn.y && drawn.w == o.drawn.w &&
+             drawn.h == o.drawn.h;
+    }
+  };
 
  private:
-  void BuildBase(SDL_Renderer* r, PictureCache& pictures, const StageLook& look);
-  void DropBase();
-  // The composed view under the veil (the first look over it: a one-colour
-  // picture, or an opaque one at its own size), or null when the renderer
-  // must draw that look itself.
-  SDL_Texture* Veiled(SDL_Renderer* r, PictureCache& pictures, const PictureLook& veil, const GameArea& area);
-  SDL_Texture* base_ = nullptr;
-  SDL_Surface* viewCopy_ = nullptr;  // the composed view's pixels, read back once per build
-  SDL_Texture* veiled_ = nullptr;    // streaming: the view under the veil
-  SDL_Surface* overCopy_ = nullptr;  // the pixels of the last opaque veil picture
-  std::string overOf_;
-  std::vector<Uint32> colourRow_;
-  bool viewCopied_ = false;
-  SDL_Renderer* baseOwner_ = nullptr;
-  int baseW_ = 0, baseH_ = 0;
-  bool baseValid_ = false, drawn_ = false;
+  void BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area);
+  void Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
+             const GameArea& area, const DesktopAds* ads);
+  void DropView();
+  SDL_Surface* TargetSurface(SDL_Renderer* r) const;
+  bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
+  // The composed view: a target texture, or with surface pictures a surface
+  // (with a renderer of its own for what only a renderer draws). No alpha
+  // channel: blended by the renderer's fast path.
+  SDL_Texture* view_ = nullptr;
+  SDL_Surface* viewSurface_ = nullptr;
+  SDL_Renderer* viewRenderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;
+  std::unique_ptr<Bands> bands_;
+  SDL_Renderer* owner_ = nullptr;
+  int viewW_ = 0, viewH_ = 0;
+  bool viewValid_ = false, drawn_ = false;
+  std::vector<Placed> items_, viewItems_, lastItems_;
   StageLook last_;
-  int baseBuilds_ = 0, veiledFrames_ = 0;
+  int viewBuilds_ = 0, veiledFrames_ = 0, dirtyPixels_ = 0;
   double waitingSince_ = -1;  // a frame has waited for decodes since then
 };
 
-// One frame, drawn in full (for `shot`).
+// One frame, drawn in full as the window draws it (for `shot`); `target` is
+// the surface of a software renderer made for one.
 void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
-               const DesktopAds* ads);
+               const DesktopAds* ads, SDL_Surface* target = nullptr);
 
 }  // namespace dome::sdl

@@ -4,10 +4,17 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/png_crop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
 #include "platform/sdl/picture_file.h"
 
@@ -45,22 +52,101 @@ SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
 
 }  // namespace
 
+namespace {
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A pixel as ARGB: a surface without alpha channel is opaque.
+Uint32 Pixel(const SDL_Surface* s, int x, int y) {
+  Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+  return s->format->Amask ? p : p | 0xff000000u;
+}
+
+bool Opaque(const SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if (Pixel(s, x, y) >> 24 != 0xff) return false;
+  return true;
+}
+
+bool Solid(const SDL_Surface* s) {
+  Uint32 first = Pixel(s, 0, 0);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if (Pixel(s, x, y) != first) return false;
+  return true;
+}
+
+int Scaled(int v, float scale) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); }
+
+}  // namespace
+
 Decoded DecodePicture(const std::string& file, float scale) {
   Decoded d;
   if (file.empty()) return d;
   d.problem = CheckPictureFile(file);
   if (!d.problem.empty()) return d;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+  std::string bytes = ReadFile(file);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) return d;
+  // A picture stored cropped: the part's place and the whole size at this scale.
+  std::optional<PngCrop> crop = ReadPngCrop(bytes);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  // The chunk is outside input too: the part must lie inside a whole picture
+  // of a size the game can draw.
+  if (crop && (crop->fullW > kMaxPictureSide || crop->fullH > kMaxPictureSide ||
+               static_cast<long>(crop->fullW) * crop->fullH > kMaxPicturePixels ||
+               crop->x > crop->fullW - loaded->w || crop->y > crop->fullH - loaded->h)) {
+    SDL_FreeSurface(loaded);
+    d.problem = "has a place (dome-crop) outside its whole picture";
+    return d;
+  }
   // One pixel format for every texture: the renderer copies rows without converting.
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return d;
-  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->w) * scale)));
-  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->h) * scale)));
+  if (crop && scale != 1 && (crop->x != 0 || crop->y != 0 || argb->w != crop->fullW || argb->h != crop->fullH)) {
+    // Scaled, the part's edge pixels blend with the margin around it, and its
+    // pixels fall on the whole picture's grid: it is scaled in its whole
+    // picture, so that it draws exactly as the whole picture does (the margin
+    // is still never decoded from the file).
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, crop->fullW, crop->fullH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect at{crop->x, crop->y, argb->w, argb->h};
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    bool placed = whole && SDL_BlitSurface(argb, nullptr, whole, &at) == 0;
+    SDL_FreeSurface(argb);
+    if (!placed) {
+      if (whole) SDL_FreeSurface(whole);
+      return d;
+    }
+    argb = whole;
+    crop.reset();
+  }
+  // An opaque picture of more than one colour has no alpha channel from here
+  // on: drawn, it is a plain copy, and faded the renderer's fast blend. (Its
+  // scaled pixels are the same either way: the channels scale apart.)
+  if (Opaque(argb) && !Solid(argb)) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(argb);
+    if (!rgb) return d;
+    argb = rgb;
+  }
+  int w = std::max(1, Scaled(argb->w, scale)), h = std::max(1, Scaled(argb->h, scale));
+  if (crop) {
+    d.x = Scaled(crop->x, scale);
+    d.y = Scaled(crop->y, scale);
+    w = std::max(1, Scaled(crop->x + argb->w, scale) - d.x);
+    h = std::max(1, Scaled(crop->y + argb->h, scale) - d.y);
+  }
   if (w != argb->w || h != argb->h) {
     // Scaled once here, so that drawing is a plain copy each frame.
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, argb->format->format);
     if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
       SDL_FreeSurface(argb);
       argb = scaled;
@@ -68,18 +154,25 @@ Decoded DecodePicture(const std::string& file, float scale) {
       SDL_FreeSurface(scaled);
     }
   }
-  d.opaque = d.solid = true;
-  d.colour = *static_cast<const Uint32*>(argb->pixels);
-  for (int y = 0; y < argb->h && (d.opaque || d.solid); ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      d.opaque = d.opaque && (row[x] >> 24) == 0xff;
-      d.solid = d.solid && row[x] == d.colour;
-    }
+  d.opaque = Opaque(argb);
+  d.solid = Solid(argb);
+  d.colour = Pixel(argb, 0, 0);
+  d.fullW = crop ? Scaled(crop->fullW, scale) : argb->w;
+  d.fullH = crop ? Scaled(crop->fullH, scale) : argb->h;
+  // A part that is itself a whole picture's worth of colour needs no more.
+  if (crop && (d.solid || d.opaque)) {
+    d.surface = argb;
+    // One colour over only part of the picture is not the whole picture's colour.
+    if (d.solid && (argb->w != d.fullW || argb->h != d.fullH)) d.solid = false;
+    return d;
   }
-  d.fullW = argb->w;
-  d.fullH = argb->h;
+  // A whole picture given with --assets: its transparent margins go now.
+  int x = d.x, y = d.y;
   d.surface = d.opaque || d.solid ? argb : CropTransparentMargins(argb, d);
+  if (d.surface != argb) {
+    d.x += x;
+    d.y += y;
+  }
   return d;
 }
 
@@ -97,11 +190,24 @@ Decoder::~Decoder() {
   DropJobs();
 }
 
+void Decoder::Release(SDL_Surface* surface) {
+  if (!surface) return;
+  {
+    std::lock_guard lock(mutex_);
+    releasing_.push_back(surface);
+  }
+  wake_.notify_one();
+}
+
 void Decoder::DropJobs() {
+  for (SDL_Surface* s : releasing_) SDL_FreeSurface(s);
+  releasing_.clear();
   for (auto& [path, job] : jobs_)
     if (job.result.surface) SDL_FreeSurface(job.result.surface);
   jobs_.clear();
   queue_.clear();
+  done_.clear();
+  urgent_ = 0;
 }
 
 void Decoder::SetScale(float scale) {
@@ -112,13 +218,23 @@ void Decoder::SetScale(float scale) {
   DropJobs();
 }
 
-void Decoder::Request(const std::string& path) {
+void Decoder::Request(const std::string& path, bool now) {
   {
     std::lock_guard lock(mutex_);
-    if (!jobs_.emplace(path, Job{}).second) return;
-    queue_.push_back(path);
+    if (!jobs_.emplace(path, Job{}).second) {
+      // Asked for ahead and needed now: to the front.
+      auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
+      if (!now || it == queue_.end()) return;
+      queue_.erase(it);
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+    } else if (now) {
+      // Needed now, in the order asked, before everything asked for ahead.
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+    } else {
+      queue_.push_back(path);
+    }
   }
-  wake_.notify_one();
+  wake_.notify_all();
 }
 
 void Decoder::Work() {
@@ -126,9 +242,23 @@ void Decoder::Work() {
     std::string path;
     float scale = 1;
     std::uint64_t generation = 0;
+    bool ahead = false;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      // Pictures ahead wait while a few decoded ones are still not taken: the
+      // loop makes one texture a frame, and each waiting picture is memory.
+      // One decoder at a time works ahead: each decode holds megabytes.
+      wake_.wait(lock, [this] {
+        return stopping_ || !releasing_.empty() ||
+               (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0)));
+      });
+      if (!releasing_.empty() && !stopping_) {
+        std::vector<SDL_Surface*> freed = std::move(releasing_);
+        releasing_.clear();
+        lock.unlock();
+        for (SDL_Surface* s : freed) SDL_FreeSurface(s);
+        continue;
+      }
       if (stopping_) {
         // Not a thread SDL started: what SDL keeps for it (the text of a
         // failed decode's error) is freed here or never.
@@ -137,6 +267,9 @@ void Decoder::Work() {
       }
       path = std::move(queue_.front());
       queue_.pop_front();
+      ahead = urgent_ == 0;
+      if (urgent_ > 0) --urgent_;
+      if (ahead) ++aheadBusy_;
       scale = scale_;
       generation = generation_;
     }
@@ -144,17 +277,21 @@ void Decoder::Work() {
     Decoded d = DecodeFirstReadable(roots_, path + ".png", scale, problems);
     {
       std::lock_guard lock(mutex_);
+      if (ahead) --aheadBusy_;
       if (onDamaged)
         for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
       auto it = jobs_.find(path);
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {
         if (d.surface) SDL_FreeSurface(d.surface);
+        if (ahead) wake_.notify_all();
         continue;
       }
       it->second.result = d;
       it->second.done = true;
+      done_.push_back(path);
     }
+    if (ahead) wake_.notify_all();
     finished_.notify_all();
   }
 }
@@ -165,34 +302,97 @@ Decoded Decoder::Take(const std::string& path) {
   finished_.wait(lock, [&] { return jobs_[path].done; });
   Decoded d = jobs_[path].result;
   jobs_.erase(path);
+  std::erase(done_, path);
+  lock.unlock();
+  wake_.notify_all();
   return d;
+}
+
+std::optional<Decoded> Decoder::TakeIfDone(const std::string& path) {
+  Decoded d;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = jobs_.find(path);
+    if (it == jobs_.end() || !it->second.done) return std::nullopt;
+    d = it->second.result;
+    jobs_.erase(it);
+    std::erase(done_, path);
+  }
+  wake_.notify_all();
+  return d;
+}
+
+std::vector<std::string> Decoder::Finished() {
+  std::lock_guard lock(mutex_);
+  return done_;
 }
 
 std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
   std::vector<std::pair<std::string, Decoded>> out;
   std::lock_guard lock(mutex_);
-  for (auto it = jobs_.begin(); it != jobs_.end();) {
-    if (it->second.done) {
-      out.emplace_back(it->first, it->second.result);
-      it = jobs_.erase(it);
-    } else {
-      ++it;
-    }
+  for (const std::string& path : done_) {
+    auto it = jobs_.find(path);
+    out.emplace_back(path, it->second.result);
+    jobs_.erase(it);
   }
+  done_.clear();
+  wake_.notify_all();
   return out;
 }
 
+std::size_t WholePictureBytes(int areaWidth) {
+  auto w = static_cast<std::size_t>(std::max(areaWidth, 1));
+  return w * (w * 880 / 720) * 4;
+}
+
+std::size_t PictureBudget(int areaWidth) {
+  // A view is one whole picture plus small cropped overlays; the views a tap
+  // can lead to are a handful more.
+  constexpr std::size_t kWholePictures = 4;
+  return kWholePictures * WholePictureBytes(areaWidth);
+}
+
 PictureCache::PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
-                           std::function<void(const std::string&)> onMissing)
-    : renderer_(renderer), decoder_(decoder), budget_(budgetBytes), onMissing_(std::move(onMissing)) {}
+                           std::function<void(const std::string&)> onMissing, bool textures)
+    : renderer_(renderer), decoder_(decoder), budget_(budgetBytes), onMissing_(std::move(onMissing)) {
+  SDL_RendererInfo info;
+  surfaces_ = !textures && renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 PictureCache::~PictureCache() { Drop(); }
 
+void PictureCache::Free(Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.surface) {
+    // SDL links a surface's blit map into the list of the surface it was
+    // last blitted onto (the window's, the view's); freeing it unlinks it.
+    // That list is the frame path's: the link goes here, by a change of the
+    // surface's blit flags, before another thread frees the pixels.
+    SDL_SetSurfaceColorMod(e.surface, 0, 0, 0);
+    decoder_.Release(e.surface);
+  }
+  e.texture = nullptr;
+  e.surface = nullptr;
+}
+
 void PictureCache::Drop() {
-  for (auto& [path, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [path, e] : entries_) Free(e);
   entries_.clear();
   bytes_ = 0;
+}
+
+SDL_Texture* PictureCache::TextureOf(const Entry& e) {
+  if (e.texture || !e.surface) return e.texture;
+  // Entries live in the map: this one is ours to change.
+  Entry& mine = const_cast<Entry&>(e);
+  mine.texture = MakeTexture(e.surface, e.opaque && !e.solid);
+  if (mine.texture) {
+    bytes_ += e.bytes;
+    mine.bytes *= 2;
+    peak_ = std::max(peak_, bytes_);
+  }
+  return mine.texture;
 }
 
 void PictureCache::SetScale(float scale) {
@@ -200,16 +400,83 @@ void PictureCache::SetScale(float scale) {
   scale_ = scale;
   Drop();
   decoder_.SetScale(scale);
+  // What was ahead is asked for again at the new size.
+  std::vector<std::string> ahead = std::move(ahead_);
+  Ahead(ahead);
+}
+
+void PictureCache::SetBudget(std::size_t bytes) {
+  budget_ = bytes;
+  Evict();
 }
 
 void PictureCache::Prefetch(const std::string& path) {
   if (!entries_.count(path)) decoder_.Request(path);
 }
 
+void PictureCache::Ahead(const std::vector<std::string>& paths) {
+  for (const std::string& p : ahead_)
+    if (auto it = entries_.find(p); it != entries_.end()) it->second.ahead = false;
+  ahead_.clear();
+  // Only as many as the budget holds, likeliest first; a picture not seen yet
+  // counts as a third of a whole one (most are cropped overlays), and the
+  // count is corrected as they arrive (Evict).
+  std::size_t planned = 0;
+  std::size_t whole = static_cast<std::size_t>(720 * scale_) * static_cast<std::size_t>(880 * scale_) * 4 / 3;
+  for (const std::string& p : paths) {
+    auto it = entries_.find(p);
+    std::size_t bytes = it != entries_.end() ? it->second.bytes : whole;
+    if (planned + bytes > budget_) break;
+    planned += bytes;
+    ahead_.push_back(p);
+    if (it != entries_.end()) {
+      it->second.ahead = true;
+      it->second.lastUse = frame_;
+    } else {
+      decoder_.Request(p, false);
+    }
+  }
+}
+
+SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
+  SDL_Texture* t = nullptr;
+  // Over budget, the least recently used picture of the same size and format
+  // gives up its texture: the upload is then a plain copy, no allocation.
+  std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  if (bytes_ + bytes > budget_) {
+    auto victim = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      const Entry& e = it->second;
+      if (!e.texture || e.surface || e.lastUse == frame_ || e.ahead || e.w != surface->w || e.h != surface->h ||
+          (e.opaque && !e.solid) != opaque || it->first.find('@') != std::string::npos)
+        continue;
+      if (victim == entries_.end() || e.lastUse < victim->second.lastUse) victim = it;
+    }
+    if (victim != entries_.end()) {
+      t = victim->second.texture;
+      bytes_ -= victim->second.bytes;
+      entries_.erase(victim);
+    }
+  }
+  // Opaque pictures have no alpha channel: the renderer copies them and
+  // blends them with a whole-picture alpha on its fast paths.
+  if (!t)
+    t = SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  return t;
+}
+
 PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decoded) {
   Entry e;
   if (SDL_Surface* surface = decoded.surface) {
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (surfaces_)
+      e.surface = surface;
+    else
+      e.texture = MakeTexture(surface, decoded.opaque && !decoded.solid);
     e.w = surface->w;
     e.h = surface->h;
     e.opaque = decoded.opaque;
@@ -219,14 +486,15 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
     e.y = decoded.y;
     e.fullW = decoded.fullW;
     e.fullH = decoded.fullH;
-    SDL_FreeSurface(surface);
-    if (e.texture) {
+    if (!e.surface) SDL_FreeSurface(surface);
+    if (e.Drawable()) {
       e.bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
       ++decodes_;
     }
   }
-  if (!e.texture && onMissing_) onMissing_(path);
+  if (!e.Drawable() && onMissing_) onMissing_(path);
   e.lastUse = frame_;
+  e.ahead = std::find(ahead_.begin(), ahead_.end(), path) != ahead_.end();
   bytes_ += e.bytes;
   peak_ = std::max(peak_, bytes_);
   return entries_.insert_or_assign(path, e).first->second;
@@ -235,8 +503,9 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
 const PictureCache::Entry& PictureCache::Get(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    AdoptFinished();
-    if (!entries_.count(path)) Adopt(path, decoder_.Take(path));
+    std::optional<Decoded> done = decoder_.TakeIfDone(path);
+    if (!done) ++waits_;
+    Adopt(path, done ? *done : decoder_.Take(path));
     Evict();
     it = entries_.find(path);
   }
@@ -244,15 +513,17 @@ const PictureCache::Entry& PictureCache::Get(const std::string& path) {
   return it->second;
 }
 
-void PictureCache::AdoptFinished() {
-  // Whatever finished is adopted, so it does not sit decoded.
-  for (auto& [p, d] : decoder_.TakeFinished()) {
+void PictureCache::Upload(std::size_t maxBytes) {
+  std::size_t made = 0;
+  for (const std::string& p : decoder_.Finished()) {
+    if (made >= maxBytes) break;
+    std::optional<Decoded> d = decoder_.TakeIfDone(p);
+    if (!d) continue;
     if (entries_.count(p)) {
-      if (d.surface) SDL_FreeSurface(d.surface);
+      if (d->surface) SDL_FreeSurface(d->surface);
       continue;
     }
-    // Asked for a moment ago, so about to be drawn: kept through this frame.
-    Adopt(p, d);
+    made += Adopt(p, *d).bytes;
   }
   Evict();
 }
@@ -260,8 +531,10 @@ void PictureCache::AdoptFinished() {
 bool PictureCache::Ready(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    AdoptFinished();
-    it = entries_.find(path);
+    if (std::optional<Decoded> d = decoder_.TakeIfDone(path)) {
+      Adopt(path, *d);
+      it = entries_.find(path);
+    }
   }
   if (it == entries_.end()) {
     decoder_.Request(path);
@@ -272,37 +545,70 @@ bool PictureCache::Ready(const std::string& path) {
   return true;
 }
 
+namespace {
+
+// The picture `e` (drawn from `texture`) resized into w x h on the renderer's
+// current target: transparent around it, its alpha copied as it is.
+void DrawResized(SDL_Renderer* r, SDL_Texture* texture, const PictureCache::Entry& e, int w, int h) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(texture, 255);
+  float kx = static_cast<float>(w) / static_cast<float>(e.fullW), ky = static_cast<float>(h) / static_cast<float>(e.fullH);
+  SDL_FRect at{static_cast<float>(e.x) * kx, static_cast<float>(e.y) * ky, static_cast<float>(e.w) * kx,
+               static_cast<float>(e.h) * ky};
+  SDL_RenderCopyF(r, texture, nullptr, &at);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
 const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w, int h) {
   constexpr long kMaxResized = 512L * 512L;  // pixels: buttons, boxes, small pictures
   const Entry& e = Get(path);
-  if (!e.texture || e.solid || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxResized) return e;
+  if (!e.Drawable() || e.solid || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxResized) return e;
   if (std::abs(e.fullW - w) <= 1 && std::abs(e.fullH - h) <= 1) return e;
   std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUse = frame_;
     return it->second;
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return e;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, t) != 0) {
-    SDL_DestroyTexture(t);
-    return e;
-  }
-  // Transparent where the picture is, alpha copied as it is.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(e.texture, 255);
-  float kx = static_cast<float>(w) / static_cast<float>(e.fullW), ky = static_cast<float>(h) / static_cast<float>(e.fullH);
-  SDL_FRect at{static_cast<float>(e.x) * kx, static_cast<float>(e.y) * ky, static_cast<float>(e.w) * kx,
-               static_cast<float>(e.h) * ky};
-  SDL_RenderCopyF(renderer_, e.texture, nullptr, &at);
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Entry sized = e;
-  sized.texture = t;
+  sized.texture = nullptr;
+  sized.surface = nullptr;
+  if (surfaces_) {
+    // The renderer's own resize, on a renderer of the new surface: the same
+    // pixels a texture would hold.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+    SDL_Texture* t = nullptr;
+    if (r) {
+      t = SDL_CreateTexture(r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h);
+      if (t && SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch) == 0) {
+        DrawResized(r, t, e, w, h);
+        SDL_RenderFlush(r);
+        sized.surface = out;
+      }
+      if (t) SDL_DestroyTexture(t);
+      SDL_DestroyRenderer(r);
+    }
+    if (!sized.surface) {
+      if (out) SDL_FreeSurface(out);
+      return e;
+    }
+  } else {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return e;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+      SDL_DestroyTexture(t);
+      return e;
+    }
+    DrawResized(renderer_, e.texture, e, w, h);
+    SDL_SetRenderTarget(renderer_, previous);
+    sized.texture = t;
+  }
   sized.w = sized.fullW = w;
   sized.h = sized.fullH = h;
   sized.x = sized.y = 0;
@@ -317,17 +623,29 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
 
 void PictureCache::BeginFrame() { ++frame_; }
 
+void PictureCache::Keep(const std::string& path) {
+  if (auto it = entries_.find(path); it != entries_.end()) it->second.lastUse = frame_;
+}
+
 void PictureCache::Evict() {
+  // The pictures ahead are kept only as far as the budget holds them.
+  std::size_t ahead = 0;
+  for (const std::string& p : ahead_) {
+    auto it = entries_.find(p);
+    if (it == entries_.end()) continue;
+    ahead += it->second.bytes;
+    if (ahead > budget_) it->second.ahead = false;
+  }
   while (bytes_ > budget_) {
     auto victim = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (!it->second.texture || it->second.lastUse == frame_) continue;
+      if (!it->second.Drawable() || it->second.lastUse == frame_ || it->second.ahead) continue;
       if (victim == entries_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
     }
-    // Everything left is on screen now: over budget for this frame only.
+    // Everything left is needed now: over budget for this frame only.
     if (victim == entries_.end()) return;
     bytes_ -= victim->second.bytes;
-    SDL_DestroyTexture(victim->second.texture);
+    Free(victim->second);
     entries_.erase(victim);
   }
 }

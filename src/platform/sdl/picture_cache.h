@@ -1,7 +1,7 @@
 // Pictures by resource path: PNG files under the asset roots, decoded on
-// worker threads as soon as the logic puts them on the stage, scaled there to
-// the size they are drawn at, and kept as textures in a bounded cache so that
-// a recomposition never decodes a picture it showed a moment ago.
+// worker threads as soon as the logic puts them on the stage or the view
+// could lead to them, scaled there to the size they are drawn at, and kept as
+// textures in a cache whose budget follows the window's size.
 #pragma once
 
 #include <SDL.h>
@@ -41,6 +41,7 @@ Decoded DecodePicture(const std::string& file, float scale);
 // Decodes PNG files into surfaces off the calling thread.
 class Decoder {
  public:
+  static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
   Decoder(AssetRoots roots, int threads);
   ~Decoder();
   Decoder(const Decoder&) = delete;
@@ -49,12 +50,20 @@ class Decoder {
   // The scale of decodes from now on; pending and unclaimed decodes at
   // another scale are dropped.
   void SetScale(float scale);
-  // Starts decoding a path unless it is already queued or done.
-  void Request(const std::string& path);
+  // Starts decoding a path unless it is already queued or done. A picture
+  // needed now goes before those asked for ahead.
+  void Request(const std::string& path, bool now = true);
   // The decoded picture (the caller owns it), waiting for it if needed.
   Decoded Take(const std::string& path);
+  // The decoded picture if it is done (the caller owns it); never waits.
+  std::optional<Decoded> TakeIfDone(const std::string& path);
+  // Paths decoded and not yet taken, oldest request first.
+  std::vector<std::string> Finished();
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
+  // Frees a picture's surface on a decoder thread: giving megabytes back to
+  // the system takes the frame path a millisecond or more.
+  void Release(SDL_Surface* surface);
 
   // Told (on a decoder thread, one call at a time) about each picture file
   // that exists but cannot be decoded: the file and why, and whether another
@@ -72,29 +81,47 @@ class Decoder {
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::deque<std::string> queue_;
+  std::size_t urgent_ = 0;  // the front of the queue: pictures needed now
+  int aheadBusy_ = 0;       // decoders at work on a picture ahead
   std::map<std::string, Job> jobs_;
+  std::vector<std::string> done_;  // finished jobs in the order they finished
+  std::vector<SDL_Surface*> releasing_;
   std::vector<std::thread> workers_;
   float scale_ = 1;
   std::uint64_t generation_ = 0;  // bumped by a scale change
   bool stopping_ = false;
 };
 
+// The bytes of one whole view picture (720 x 880 at the reference size) drawn
+// in a game area this wide, and the cache's budget: room for a few of them,
+// so that memory follows the window.
+std::size_t WholePictureBytes(int areaWidth);
+std::size_t PictureBudget(int areaWidth);
+
 class PictureCache {
  public:
   struct Entry {
-    SDL_Texture* texture = nullptr;  // null: no such picture
-    int w = 0, h = 0;                // the texture's size (already scaled)
+    // On a software renderer a picture is the decoded surface itself, drawn
+    // by blits onto the window's surface: nothing is copied on the frame
+    // path. Otherwise it is a texture. Both null: no such picture. Either has
+    // no alpha channel when the picture is opaque.
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    bool Drawable() const { return texture || surface; }
+    int w = 0, h = 0;                // the picture's size (already scaled)
     bool opaque = false;
     bool solid = false;  // one colour: drawn as a filled rectangle
     Uint32 colour = 0;   // ARGB
     int x = 0, y = 0, fullW = 0, fullH = 0;  // the texture's place in the whole picture
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    bool ahead = false;  // among the pictures ahead: kept
   };
 
-  // onMissing is told about each missing picture once.
+  // onMissing is told about each missing picture once. `textures`: keep
+  // textures even on a software renderer (to compare both ways of drawing).
   PictureCache(SDL_Renderer* renderer, Decoder& decoder, std::size_t budgetBytes,
-               std::function<void(const std::string&)> onMissing);
+               std::function<void(const std::string&)> onMissing, bool textures = false);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -102,20 +129,37 @@ class PictureCache {
   // The drawing scale (game area width / 720). A change drops every picture:
   // they are decoded again at the new size.
   void SetScale(float scale);
+  // Bytes of textures kept beyond what the current frame and the pictures
+  // ahead need.
+  void SetBudget(std::size_t bytes);
   // Asks for a picture ahead of drawing (decoded off the frame path).
   void Prefetch(const std::string& path);
+  // The pictures the current view can lead to next, likeliest first: decoded
+  // ahead and kept (within the budget) until the next call.
+  void Ahead(const std::vector<std::string>& paths);
+  // Makes textures of finished decodes, up to about this many bytes: the
+  // loop's work after a frame is drawn, so that a tap finds them ready.
+  void Upload(std::size_t maxBytes);
   // The picture resized once to w x h pixels (kept like any picture), for
   // pictures drawn at a size other than their decoded one: drawing is then a
   // plain copy. Large or one-colour pictures are returned as they are.
   const Entry& GetSized(const std::string& path, int w, int h);
+  // Whether pictures are surfaces (see Entry).
+  bool Surfaces() const { return surfaces_; }
+  // A texture of a surface picture, made once, for the rare draw at another
+  // size than its own (the renderer scales it).
+  SDL_Texture* TextureOf(const Entry& e);
   // Whether Get would return at once; if not, the decode is started.
   bool Ready(const std::string& path);
   // The picture for drawing in this frame (waiting for its decode if needed).
   const Entry& Get(const std::string& path);
   // A new frame: pictures used from here on are kept until it ends.
   void BeginFrame();
+  // Keeps a picture through this frame (it is on screen) if it is cached.
+  void Keep(const std::string& path);
 
   std::size_t Bytes() const { return bytes_; }
+  int Waits() const { return waits_; }  // pictures a frame had to wait for
   std::size_t PeakBytes() const { return peak_; }
   std::size_t Budget() const { return budget_; }
   int Decodes() const { return decodes_; }
@@ -123,18 +167,21 @@ class PictureCache {
 
  private:
   Entry& Adopt(const std::string& path, Decoded decoded);
+  SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
+  void Free(Entry& e);
   void Drop();
-  void AdoptFinished();
   void Evict();
   SDL_Renderer* renderer_;
   Decoder& decoder_;
   std::size_t budget_;
   std::function<void(const std::string&)> onMissing_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::string> ahead_;
   std::size_t bytes_ = 0, peak_ = 0;
   std::uint64_t frame_ = 1;
-  int decodes_ = 0;
+  int decodes_ = 0, waits_ = 0;
   float scale_ = 1;
+  bool surfaces_ = false;
 };
 
 }  // namespace dome::sdl

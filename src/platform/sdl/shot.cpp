@@ -68,7 +68,7 @@ bool RenderStageToPng(const Stage& stage, int width, int height, const AssetRoot
     ReportOnce missing("picture");
     PictureCache cache(r, decoder, std::size_t{256} << 20, std::ref(missing));
     GameArea area = FitGameArea(width, height);
-    DrawFrame(r, cache, stage, area, ads);
+    DrawFrame(r, cache, stage, area, ads, surface);
     if (overlay) DrawOverlay(r, cache, *overlay, area, true);
     SDL_RenderPresent(r);
     SDL_RWops* out = StringStream(png);

@@ -1,0 +1,37 @@
+// Runs one piece of pixel work over horizontal bands of a rectangle on a few
+// threads at once. The software renderer has no threads of its own; its
+// blits on bands that do not overlap are independent.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace dome::sdl {
+
+class Bands {
+ public:
+  explicit Bands(int helpers);
+  ~Bands();
+  Bands(const Bands&) = delete;
+  Bands& operator=(const Bands&) = delete;
+
+  // Calls work(band, y0, y1) for rows [0, rows) cut into one band per thread
+  // (the caller's included) and returns when every band is done.
+  void Run(int rows, const std::function<void(int band, int y0, int y1)>& work);
+  int Count() const { return static_cast<int>(helpers_.size()) + 1; }
+
+ private:
+  void Help(int index);
+  std::mutex mutex_;
+  std::condition_variable start_, done_;
+  const std::function<void(int, int, int)>* work_ = nullptr;
+  int rows_ = 0, pending_ = 0;
+  unsigned long round_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> helpers_;
+};
+
+}  // namespace dome::sdl

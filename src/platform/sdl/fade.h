@@ -1,0 +1,23 @@
+// A one-colour fade over the composed view, in one pass over the pixels.
+// The renderer's way (the colour filled, the view blended over it at the
+// opposite alpha) writes the window's pixels, then reads and writes them
+// again; here each pixel is read from the view once and written once, by
+// SDL's own blend formula for a surface alpha over one colour (the same
+// pixels: the tests compare it with SDL's blit at every alpha).
+#pragma once
+
+#include <SDL.h>
+
+namespace dome::sdl {
+
+// Whether FadeRows can fade from `view` pixels to `target` ones: 32-bit
+// formats with 8-bit channels, the view without alpha channel.
+bool CanFadeRows(const SDL_PixelFormat* view, const SDL_PixelFormat* target);
+
+// Rows [y0, y1) of `from` in `view`, over `fill` (a pixel of the target's
+// format) at `alpha` 1 .. 254 (the view's), into `to` (the same size) of
+// `target`.
+void FadeRows(const SDL_Surface* view, const SDL_Rect& from, SDL_Surface* target, const SDL_Rect& to, Uint32 fill,
+              Uint8 alpha, int y0, int y1);
+
+}  // namespace dome::sdl
