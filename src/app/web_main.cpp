@@ -55,6 +55,11 @@ EMSCRIPTEN_KEEPALIVE void dome_release(float nx, float ny) {
   if (auto& g = ThePage().game) g->Release(nx, ny);
 }
 
+// 1 while the player holds two fingers down or the H key, 0 once let go.
+EMSCRIPTEN_KEEPALIVE void dome_hotspots(int held) {
+  if (auto& g = ThePage().game) g->HoldHotspots(held != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void dome_frame(double seconds) {
   if (auto& g = ThePage().game) g->Frame(seconds);
 }

@@ -31,17 +31,23 @@ export async function stepPoint(page, step) {
 }
 
 export async function touch(page, at, { secondFinger } = {}) {
+  // A second finger lands and lifts while the first is down: the hotspot gesture.
+  const lift = await holdFingers(page, secondFinger ? [at, secondFinger] : [at]);
+  await lift();
+}
+
+// Fingers land one after another at `points` (CSS pixels) and stay; the
+// function returned lifts them, the last one first.
+export async function holdFingers(page, points) {
   const cdp = await page.createCDPSession();
-  const a = { x: at.x, y: at.y, id: 1 };
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a] });
-  if (secondFinger) {
-    // A second finger lands and lifts while the first is down: no tap of its own.
-    const b = { x: secondFinger.x, y: secondFinger.y, id: 2 };
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a, b] });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [a] });
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
+  const down = points.map((p, i) => ({ x: p.x, y: p.y, id: i + 1 }));
+  for (let n = 1; n <= down.length; n++)
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: down.slice(0, n) });
+  return async () => {
+    for (let n = down.length - 1; n >= 0; n--)
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: down.slice(0, n) });
+    await cdp.detach();
+  };
 }
 
 export const dump = (page) => page.evaluate(() => window.domeDump());
@@ -63,6 +69,15 @@ export async function waitForDump(page, expected, what, timeout = 15000) {
   throw new Error(`${what}: the game did not reach the native state.\n--- expected\n${expected}--- got\n${got}`);
 }
 
+// A step as a runner line: ['tap', X, Y], ['click', NAME], or any other
+// command by its words (['hotspots', 'on']).
+export const stepLine = (s) =>
+  (s[0] === 'tap' ? `tap ${s[1]} ${s[2]}` : s[0] === 'click' ? `click ${s[1]}` : s.join(' '));
+
+// The steps as a script, each followed by its `settle` seconds.
+export const scriptOf = (steps, settle = 2) =>
+  steps.map((s) => `${stepLine(s)}\nwait ${s.settle ?? settle}\n`).join('');
+
 // The native runner's dumps after each step (each followed by `settle`
 // seconds), and its shots, at the phone's 1080 x 1920.
 export function nativeRun(steps, { settle = 2, shots = {}, settings = 'ads = false\n', store } = {}) {
@@ -72,7 +87,7 @@ export function nativeRun(steps, { settle = 2, shots = {}, settings = 'ads = fal
   const lines = ['size 1080 1920', 'wait 0.5', 'dump'];
   if (shots[0]) lines.push(`shot ${path.join(dir, 'shot0.png')}`);
   steps.forEach((s, i) => {
-    lines.push(s[0] === 'tap' ? `tap ${s[1]} ${s[2]}` : `click ${s[1]}`, `wait ${s.settle || settle}`, 'dump');
+    lines.push(stepLine(s), `wait ${s.settle ?? settle}`, 'dump');
     if (shots[i + 1]) lines.push(`shot ${path.join(dir, `shot${i + 1}.png`)}`);
   });
   const args = ['--headless', '-', '--settings', conf, ...(store ? ['--store', store] : [])];

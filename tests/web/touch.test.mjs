@@ -1,12 +1,14 @@
 // Real touch events on a phone viewport play from the language panel through
 // the tutorial into room 1 as the native runner plays the same steps, and
 // the page looks like the native frame at three moments. A mouse click plays
-// as a tap; a second finger does nothing.
+// as a tap; two fingers tap nothing.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { launch, openGame, phonePage, serve } from './browser.mjs';
-import { TUTORIAL, difference, dump, nativeRun, screenshot, stepPoint, touch, waitForDump } from './phone.mjs';
+import { launch, openGame, phonePage, serve, sleep } from './browser.mjs';
+import {
+  TUTORIAL, difference, dump, nativeRun, screenshot, settled, stepPoint, touch, waitForDump,
+} from './phone.mjs';
 
 let browser, served;
 before(async () => {
@@ -46,8 +48,12 @@ test('touch play through the tutorial matches the native runner, frames included
     const step = TUTORIAL[i];
     const at = await stepPoint(page, step);
     if (i === 4) {
-      // Taking the red key with a second finger down on the go-back button.
+      // A second finger down on the go-back button while the first is on the
+      // red key: the hotspot gesture, which taps neither; then the key by itself.
       await touch(page, at, { secondFinger: await stepPoint(page, ['click', 'goBackButton']) });
+      await sleep(300);
+      assert.equal(settled(await dump(page)), settled(expected.dumps[i]), 'two fingers tapped something');
+      await touch(page, at);
     } else if (i === TUTORIAL.length - 1) {
       await page.mouse.click(at.x, at.y);  // the last one by mouse
     } else {

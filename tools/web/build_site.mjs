@@ -106,9 +106,15 @@ function chapterOrder(native, pictures) {
   const out = execFileSync(native, ['--headless', '-'], { input: ['dump', ...script].join('\n'), maxBuffer: 1 << 28 })
     .toString();
   const seen = new Set();
+  // The cue icons come as one family, from the first cue of the chapter on:
+  // any of them may show at the next tap.
+  const cues = [...pictures].filter((p) => p.startsWith('Cue/')).sort();
   for (const line of out.split('\n')) {
     const m = /^picture \S+ (\S+)/.exec(line);
     if (m && pictures.has(m[1])) seen.add(m[1]);
+    const c = /^cue (\S+)/.exec(line);
+    const icon = c ? `Cue/${c[1].toUpperCase()}` : null;
+    if (icon && pictures.has(icon)) for (const p of [icon, ...cues]) seen.add(p);
   }
   // What the chapter never showed between two commands (frames of an
   // animation, the other language) follows its family's first member.

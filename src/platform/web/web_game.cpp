@@ -72,9 +72,12 @@ int WebGame::Open(const WebStart& start) {
     }
   }
   log_.enabled = start.trace;
+  cues_.enabled = settings_.soundCues;
+  // A new screen takes the cues of the one before with it.
+  manager_->onLoad = [this](const std::string&) { cues_.Clear(); };
   ads_ = std::make_unique<WebAds>(settings_.ads);
   services_ = std::make_unique<Services>(
-      Services{stage_, sounds_, input_, *store_, log_, browser_, *ads_, *manager_, settings_});
+      Services{stage_, cueSounds_, input_, *store_, log_, browser_, *ads_, *manager_, settings_});
   RegisterGameScreens(*manager_);
   manager_->Attach(*services_);
   if (!manager_->Begin(start.firstScreen)) {
@@ -119,6 +122,7 @@ void WebGame::Step(float delta) {
     ads_->scripted = true;
     if (step.adReady) ads_->scriptedReady = *step.adReady;
     if (step.adReward) ads_->scriptedReward = *step.adReward;
+    if (step.hotspots) replayHotspots_ = *step.hotspots;
     in = step.input;
     if (!in.clicked.empty()) {
       Button* b = stage_.FindButton(in.clicked);
@@ -134,6 +138,9 @@ void WebGame::Step(float delta) {
   } else if (auto p = releases_.Pop()) {
     in = host::ReleaseAt(stage_, *p);
   }
+  // Every release, whether it does anything or not, is where the cues of the
+  // sounds it starts show.
+  if (in.released) cues_.Released(in.x, in.y);
   host::StepFrame(*manager_, input_, in, delta);
   if (!manager_->MissingScreen().empty()) {
     Warn("dome-escape: the screen \"" + manager_->MissingScreen() + "\" has no controller in this build");
@@ -141,8 +148,15 @@ void WebGame::Step(float delta) {
   }
 }
 
+host::Overlay WebGame::OverlayNow() const {
+  bool held = (hotspotsHeld_ || replayHotspots_) && settings_.hotspots && !ads_->Covering();
+  return host::OverlayNow(cues_, manager_->Current(), held);
+}
+
 void WebGame::Draw() {
-  DrawList list = ListOf(stage_, [this](const std::string& path) { return pictures_.Index(path); });
+  auto index = [this](const std::string& path) { return pictures_.Index(path); };
+  DrawList list = ListOf(stage_, index);
+  list.overlay = OverlayItems(OverlayNow(), index);
   int adCard = static_cast<int>(ads_->card());
   int adSeconds = ads_->card() == WebAds::Card::Rewarded ? ads_->SecondsLeft() : 0;
   bool banner = ads_->BannerShown();
@@ -153,8 +167,10 @@ void WebGame::Draw() {
   flat_.clear();
   Flatten(list.base, flat_);
   Flatten(list.over, flat_);
-  int count = static_cast<int>(list.base.size() + list.over.size());
-  complete_ = dome_js_draw(flat_.data(), count, static_cast<int>(list.base.size()), baseVersion_, adCard, adSeconds,
+  Flatten(list.overlay, flat_);
+  int count = static_cast<int>(list.base.size() + list.over.size() + list.overlay.size());
+  complete_ = dome_js_draw(flat_.data(), count, static_cast<int>(list.base.size()),
+                           static_cast<int>(list.overlay.size()), baseVersion_, adCard, adSeconds,
                            banner ? 1 : 0) == 1;
   last_ = std::move(list);
   lastAdCard_ = adCard;
@@ -205,6 +221,7 @@ std::string WebGame::Dump() {
     if (b.ItemName() == "BLANK") continue;
     out << "itembox " << k << ' ' << b.ItemName() << (b.Selected() ? " selected" : "") << '\n';
   }
+  host::DumpOverlay(out, OverlayNow());
   for (const StoreEntry& e : store_->Entries()) {
     out << "store " << e.key << (e.isInt ? " int " : " text ");
     if (e.isInt) out << e.intValue;

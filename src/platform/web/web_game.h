@@ -10,7 +10,9 @@
 #include "common/screen_manager.h"
 #include "common/services.h"
 #include "common/settings.h"
+#include "host/cue_board.h"
 #include "host/frame_step.h"
+#include "host/overlay.h"
 #include "host/pointer_queue.h"
 #include "host/record_replay.h"
 #include "platform/web/draw_list.h"
@@ -44,6 +46,9 @@ class WebGame {
   void Resize(int width, int height);
   // A pointer release at (nx, ny) of the game area, 0 .. 1 from its top left.
   void Release(float nx, float ny);
+  // The player holds two fingers down or the H key, or has let go: the
+  // hotspot outlines show while held.
+  void HoldHotspots(bool held) { hotspotsHeld_ = held; }
   // One animation frame, `seconds` of wall time after the last one (the page
   // gives 0 after a pause: time stands still while it is hidden).
   void Frame(double seconds);
@@ -64,12 +69,16 @@ class WebGame {
  private:
   void Draw();
   void Step(float delta);
+  // What is drawn over the game now: the cues, and the hotspots while held.
+  host::Overlay OverlayNow() const;
   WebPictures pictures_;
   std::unique_ptr<WebStore> store_;
   Settings settings_;
   std::unique_ptr<ScreenManager> manager_ = std::make_unique<ScreenManager>();
   Stage stage_{pictures_};
   WebSounds sounds_;
+  host::CueBoard cues_{[this] { return manager_->Now(); }};
+  host::CueSounds cueSounds_{sounds_, cues_};  // what the screens play through
   host::PointerInput input_;
   ConsoleLog log_;
   WebBrowser browser_;
@@ -84,6 +93,8 @@ class WebGame {
   int lastAdCard_ = -1, lastAdSeconds_ = -1;
   bool lastBanner_ = false, complete_ = false;
   bool running_ = false;
+  bool hotspotsHeld_ = false;   // by the player
+  bool replayHotspots_ = false;  // by a replayed script's `hotspots on`
 };
 
 }  // namespace dome::web

@@ -79,8 +79,8 @@ async function play() {
   const painter = new Painter($('game'), assets);
   let game = null;  // the module, once running
   const page = {
-    draw: (items, count, baseCount, version, card, seconds, banner) => {
-      const whole = painter.draw(items, count, baseCount, version, card, seconds, banner);
+    draw: (items, count, baseCount, overlayCount, version, card, seconds, banner) => {
+      const whole = painter.draw(items, count, baseCount, overlayCount, version, card, seconds, banner);
       window.domeDrawnWhole = whole === 1;  // the canvas shows the game's state, every picture in place
       return whole;
     },
@@ -133,7 +133,8 @@ async function play() {
   };
   resize();
   addEventListener('resize', resize);
-  new Taps($('game'), (nx, ny) => game._dome_release(nx, ny), () => audio.unlock());
+  new Taps($('game'), (nx, ny) => game._dome_release(nx, ny), () => audio.unlock(),
+    (held) => game._dome_hotspots(held ? 1 : 0));
 
   // Frames: wall time between them, none while hidden.
   let last = -1, hidden = document.visibilityState === 'hidden';

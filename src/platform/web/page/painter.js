@@ -5,7 +5,7 @@
 // over it. Pictures are scaled to their drawing size once, off the page's
 // thread, so that a frame only copies them.
 const REF_W = 720, REF_H = 1280;
-const DRAW_FLOATS = 8;
+const DRAW_FLOATS = 9;
 const MAX_DECODE_WAIT = 100;  // ms a frame may wait for its pictures
 
 class Painter {
@@ -113,16 +113,23 @@ class Painter {
     const [x, y, w, h] = this.rect(items, o);
     const rgb = items[o + 7];
     const colour = `rgb(${(rgb >> 16) & 255},${(rgb >> 8) & 255},${rgb & 255})`;
-    // Shapes for overlays above the game: a filled or outlined rectangle, a ring.
+    // The overlay's shapes (draw_list.h): a filled rectangle, a band inside
+    // a rectangle's edge, a ring across its circle; lines of a device pixel
+    // at least, as on the desktop.
+    const line = Math.max(1, (items[o + 8] * this.width) / REF_W);
     if (kind === 2) {
       ctx.fillStyle = colour;
       ctx.fillRect(x, y, w, h);
+    } else if (kind === 3) {
+      const band = Math.min(line, w / 2, h / 2);
+      ctx.strokeStyle = colour;
+      ctx.lineWidth = band;
+      ctx.strokeRect(x + band / 2, y + band / 2, w - band, h - band);
     } else {
       ctx.strokeStyle = colour;
-      ctx.lineWidth = Math.max(1, (4 * this.width) / REF_W);
+      ctx.lineWidth = line;
       ctx.beginPath();
-      if (kind === 3) ctx.rect(x, y, w, h);
-      else ctx.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, 2 * Math.PI);
+      ctx.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, 2 * Math.PI);
       ctx.stroke();
     }
   }
@@ -174,7 +181,7 @@ class Painter {
   }
 
   // One frame (js_bridge.h dome_js_draw). 1 when drawn with every picture.
-  draw(items, count, baseCount, baseVersion, adCard, adSeconds, banner) {
+  draw(items, count, baseCount, overlayCount, baseVersion, adCard, adSeconds, banner) {
     this.assets.frame++;
     this.drawn.length = 0;
     const ready = this.allReady(items, count);
@@ -212,9 +219,14 @@ class Painter {
     }
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'high';
-    for (let k = baseCount; k < count; k++) this.drawItem(ctx, items, k * DRAW_FLOATS, Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255);
+    const over = (k) =>
+      this.drawItem(ctx, items, k * DRAW_FLOATS, Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255);
+    for (let k = baseCount; k < count - overlayCount; k++) over(k);
     ctx.globalAlpha = 1;
     this.drawAds(ctx, adCard, adSeconds, banner);
+    // The cues and hotspot outlines lie over everything, the stand-in too.
+    for (let k = count - overlayCount; k < count; k++) over(k);
+    ctx.globalAlpha = 1;
     this.drawn.push(ctx);
     this.drawnOnce = true;
     // A picture scaled here for want of its copy: drawn again once it has one.
