@@ -1,5 +1,7 @@
 // Reads and writes the PNG files of the generated art: 8-bit, not interlaced
-// (what Cairo writes), as straight RGBA.
+// (what Cairo writes), as straight RGBA. A picture the generator stored cropped
+// to its visible part (a "dome-crop" text chunk: "X Y FULL_W FULL_H") is read
+// back as the whole picture, with transparent margins.
 import zlib from 'node:zlib';
 
 const CRC_TABLE = (() => {
@@ -22,7 +24,7 @@ const CHANNELS = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 };
 
 export function decodePng(buf) {
   if (buf.readUInt32BE(0) !== 0x89504e47) throw new Error('not a PNG file');
-  let pos = 8, width = 0, height = 0, depth = 0, type = 0, palette = null, trns = null;
+  let pos = 8, width = 0, height = 0, depth = 0, type = 0, palette = null, trns = null, crop = null;
   const idat = [];
   while (pos < buf.length) {
     const len = buf.readUInt32BE(pos), kind = buf.toString('latin1', pos + 4, pos + 8);
@@ -33,6 +35,13 @@ export function decodePng(buf) {
     } else if (kind === 'PLTE') palette = data;
     else if (kind === 'tRNS') trns = data;
     else if (kind === 'IDAT') idat.push(data);
+    else if (kind === 'tEXt') {
+      const nul = data.indexOf(0);
+      if (nul > 0 && data.toString('latin1', 0, nul) === 'dome-crop') {
+        const v = data.toString('latin1', nul + 1).trim().split(/\s+/).map(Number);
+        if (v.length === 4 && v.every((n) => Number.isInteger(n) && n >= 0)) crop = { x: v[0], y: v[1], w: v[2], h: v[3] };
+      }
+    }
     else if (kind === 'IEND') break;
     pos += 12 + len;
   }
@@ -69,7 +78,12 @@ export function decodePng(buf) {
     }
     rgba.set([r, g, b, a], i * 4);
   }
-  return { width, height, data: rgba };
+  if (!crop) return { width, height, data: rgba };
+  if (crop.x + width > crop.w || crop.y + height > crop.h) throw new Error('its dome-crop place lies outside its picture');
+  const whole = new Uint8Array(crop.w * crop.h * 4);
+  for (let y = 0; y < height; y++)
+    whole.set(rgba.subarray(y * width * 4, (y + 1) * width * 4), ((crop.y + y) * crop.w + crop.x) * 4);
+  return { width: crop.w, height: crop.h, data: whole };
 }
 
 function chunk(kind, data) {
