@@ -22,9 +22,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <ctime>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +39,8 @@
 
 #include "platform/headless/runner.h"
 #include "platform/sdl/desktop_game.h"
+#include "platform/sdl/frame_costs.h"
+#include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/pictures_ahead.h"
 #include "platform/store/memory_store.h"
@@ -44,46 +48,80 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using dome::sdl::FrameCosts;
+
+// One frame over 2 ms: what it spent its time on.
+struct Slow {
+  double ms = 0;
+  FrameCosts costs;
+  long preempted = 0;  // involuntary switches of the frame's thread
+  double offCpu = 0;   // ms the frame's thread did not run
+  std::string over;    // what lay over the composed view
+};
 
 struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
-  int drawn = 0, baseBuilds = 0, decodes = 0, waits = 0;
+  int drawn = 0, baseBuilds = 0, decodes = 0, waits = 0, held = 0;
   double first = -1;  // the first frame's time
-  // Frames over 2 ms, and among them those that rebuilt the composed view,
-  // took over newly decoded pictures or blended a fade in memory.
-  int slow = 0, slowBuilds = 0, slowAdopts = 0, slowVeiled = 0;
+  std::vector<Slow> slow;
 };
 
-// Runs the script, timing each frame's logic (composition included) and drawing.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+long InvoluntarySwitches() {
+  rusage ru{};
+  getrusage(RUSAGE_THREAD, &ru);
+  return ru.ru_nivcsw;
+}
+
+// Runs the script, timing each frame's logic (composition included) and
+// drawing, and what each frame over 2 ms spent its time on.
 Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::NextPictures& next, SDL_Surface* target,
-         SDL_Renderer* r, dome::sdl::PictureCache& cache,
-         const dome::sdl::GameArea& area, bool paced, bool listSlow) {
+         SDL_Renderer* r, dome::sdl::PictureCache& cache, const dome::sdl::GameArea& area, bool paced, bool listSlow) {
   using K = dome::host::Command::Kind;
+  using dome::sdl::Cost;
   dome::MemoryStore store;
   std::ostringstream sink;
   dome::headless::Runner runner(store, {}, sink, sink);
   dome::sdl::Painter painter;
   painter.SetTargetSurface(target);
   dome::sdl::PicturesAhead ahead(next);
+  FrameCosts costs;
+  cache.SetCosts(&costs);
   Pass pass;
   int decodesBefore = cache.Decodes(), waitsBefore = cache.Waits();
   if (!runner.Begin()) return pass;
   // `step` runs one game frame.
   auto frame = [&](auto&& step) {
     auto t0 = Clock::now();
-    int builds = painter.BaseBuilds(), decodes = cache.Decodes(), veiled = painter.VeiledFrames();
-    step();
-    // Unpaced, a frame never waits for a decode: each counts as a second later.
-    double now = paced ? std::chrono::duration<double>(t0.time_since_epoch()).count()
-                       : static_cast<double>(pass.ms.size());
-    bool drew = painter.Draw(r, cache, runner.stage(), area, nullptr, now);
+    double cpu0 = ThreadCpuMs();
+    long switches0 = InvoluntarySwitches();
+    int builds = painter.BaseBuilds();
+    costs.Start();
+    {
+      dome::sdl::CostScope logic(&costs, Cost::Logic);
+      step();
+    }
+    // As the window draws, the cues over the frame.
+    dome::sdl::Overlying over = dome::sdl::OverlyingOf(cache, runner.Overlay(), area);
+    bool drew = painter.Draw(r, cache, runner.stage(), area, nullptr, &over);
     if (drew) {
+      dome::sdl::CostScope c(&costs, Cost::Present);
       SDL_RenderPresent(r);
       ++pass.drawn;
     }
-    ahead.AfterFrame(runner.stage(), cache, area, drew);  // as the window's loop does
+    {
+      dome::sdl::CostScope c(&costs, Cost::Ahead);
+      ahead.AfterFrame(runner.stage(), cache, area, drew);  // as the window's loop does
+    }
+    costs.Stop();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    pass.held += costs.held;
     // The first frame waits for the title's pictures: that is start-up, timed
     // from outside with --exit-after-frames 1.
     if (pass.first < 0) {
@@ -91,19 +129,23 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
       return;
     }
     pass.ms.push_back(ms);
-    if (pass.ms.back() > 2.0) {
-      ++pass.slow;
-      pass.slowBuilds += painter.BaseBuilds() != builds;
-      pass.slowAdopts += cache.Decodes() != decodes;
-      pass.slowVeiled += painter.VeiledFrames() != veiled;
-      if (listSlow) {
-        std::printf("  slow frame %zu: %.3fms%s%s%s over:", pass.ms.size() - 1, pass.ms.back(),
-                    painter.BaseBuilds() != builds ? " built" : "", cache.Decodes() != decodes ? " adopted" : "",
-                    painter.VeiledFrames() != veiled ? " veiled" : "");
+    if (ms > 2.0) {
+      Slow s;
+      s.ms = ms;
+      s.costs = costs;
+      s.preempted = InvoluntarySwitches() - switches0;
+      s.offCpu = std::max(0.0, ms - (ThreadCpuMs() - cpu0));
+      if (painter.BaseBuilds() != builds || listSlow)
         for (const auto& l : dome::sdl::LookOf(runner.stage(), area, nullptr).over)
-          std::printf(" %s@%d", l.picture.c_str(), l.alpha);
-        std::printf("\n");
+          s.over += " " + l.picture + "@" + std::to_string(l.alpha);
+      if (listSlow) {
+        std::printf("  slow frame %zu: %.3fms off-cpu %.2fms preempted %ld:", pass.ms.size() - 1, ms, s.offCpu,
+                    s.preempted);
+        for (std::size_t k = 0; k < s.costs.ms.size(); ++k)
+          if (s.costs.ms[k] >= 0.05) std::printf(" %s=%.2f", dome::sdl::kCostNames[k], s.costs.ms[k]);
+        std::printf(" over:%s\n", s.over.c_str());
       }
+      pass.slow.push_back(std::move(s));
     }
     // Paced like the window, one frame per 1/60 s: decodes run on the workers
     // meanwhile, as they do behind a real display.
@@ -127,6 +169,7 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
     }
     if (!runner.manager().MissingScreen().empty()) break;
   }
+  cache.SetCosts(nullptr);
   pass.endScreen = runner.manager().CurrentName();
   pass.baseBuilds = painter.BaseBuilds();
   pass.decodes = cache.Decodes() - decodesBefore;
@@ -141,14 +184,44 @@ double Percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
+// The work that took most of a slow frame's time; "preempted" when the
+// frame's thread was switched out for longer than any work took.
+std::string CauseOf(const Slow& s) {
+  std::size_t top = 0;
+  for (std::size_t k = 1; k < s.costs.ms.size(); ++k)
+    if (s.costs.ms[k] > s.costs.ms[top]) top = k;
+  if (s.preempted > 0 && s.offCpu > s.costs.ms[top]) return "preempted";
+  return dome::sdl::kCostNames[top];
+}
+
 void Report(const char* name, const Pass& p) {
   std::printf(
       "%-5s frames=%zu p50=%.3fms p90=%.3fms p99=%.3fms max=%.3fms first=%.1fms drawn=%d view-builds=%d decodes=%d "
-      "waits=%d end=%s\n",
+      "waits=%d held=%d end=%s\n",
       name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99), Percentile(p.ms, 1.0),
-      p.first, p.drawn, p.baseBuilds, p.decodes, p.waits, p.endScreen.c_str());
-  std::printf("      over 2ms: %d frames (%d rebuilt the view, %d took over decoded pictures, %d blended a fade)\n",
-              p.slow, p.slowBuilds, p.slowAdopts, p.slowVeiled);
+      p.first, p.drawn, p.baseBuilds, p.decodes, p.waits, p.held, p.endScreen.c_str());
+  // Slow frames by what took most of their time: how many, their median and
+  // longest, and the mean of each kind of work in them.
+  std::map<std::string, std::vector<const Slow*>> by;
+  for (const Slow& s : p.slow) by[CauseOf(s)].push_back(&s);
+  long preempted = std::count_if(p.slow.begin(), p.slow.end(), [](const Slow& s) { return s.preempted > 0; });
+  std::printf("      over 2ms: %zu frames (%ld switched out by the system meanwhile); by cause:\n", p.slow.size(),
+              preempted);
+  for (const auto& [cause, list] : by) {
+    std::vector<double> ms;
+    std::array<double, static_cast<std::size_t>(dome::sdl::Cost::kCount)> mean{};
+    double off = 0;
+    for (const Slow* s : list) {
+      ms.push_back(s->ms);
+      off += s->offCpu / static_cast<double>(list.size());
+      for (std::size_t k = 0; k < mean.size(); ++k) mean[k] += s->costs.ms[k] / static_cast<double>(list.size());
+    }
+    std::printf("        %-10s %4zu  median %.2fms max %.2fms  mean:", cause.c_str(), list.size(), Percentile(ms, 0.5),
+                Percentile(ms, 1.0));
+    for (std::size_t k = 0; k < mean.size(); ++k)
+      if (mean[k] >= 0.05) std::printf(" %s=%.2f", dome::sdl::kCostNames[k], mean[k]);
+    std::printf(" off-cpu=%.2f\n", off);
+  }
 }
 
 // One size, in this process: its passes, then a "row" line for the table.

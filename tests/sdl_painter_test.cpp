@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "platform/png_crop.h"
+#include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/pictures_ahead.h"
@@ -192,15 +195,19 @@ class PainterTest : public ::testing::Test {
       SDL_FreeSurface(v->surface);
     }
   }
-  // Paints at wall-clock time `now`; true when the painter drew.
-  bool Paint(double now = 0) {
-    bool drew = painter.Draw(painted.renderer, *painted.cache, stage, area, nullptr, now);
+  // Paints, with this overlay over the frame; true when the painter drew.
+  bool Paint(const host::Overlay* overlay = nullptr) {
+    Overlying over;
+    if (overlay) over = OverlyingOf(*painted.cache, *overlay, area);
+    bool drew = painter.Draw(painted.renderer, *painted.cache, stage, area, nullptr, &over);
     SDL_RenderPresent(painted.renderer);
     return drew;
   }
-  // Whether the painted surface shows what a full redraw of the stage shows.
-  ::testing::AssertionResult SameAsFullRedraw() {
+  // Whether the painted surface shows what a full redraw of the stage (and
+  // this overlay over it) shows.
+  ::testing::AssertionResult SameAsFullRedraw(const host::Overlay* overlay = nullptr) {
     DrawFrame(full.renderer, *full.cache, stage, area, nullptr);
+    if (overlay) DrawOverlay(full.renderer, *full.cache, *overlay, area, true);
     SDL_RenderPresent(full.renderer);
     for (int y = 0; y < kH; ++y) {
       const Uint32* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(painted.surface->pixels) + y * painted.surface->pitch);
@@ -265,15 +272,15 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
   for (const Step& s : steps) {
     int builds = painter.BaseBuilds();
     s.change(*this);
-    EXPECT_TRUE(Paint(1)) << s.what;
+    EXPECT_TRUE(Paint()) << s.what;
     EXPECT_TRUE(SameAsFullRedraw()) << s.what;
     EXPECT_EQ(painter.BaseBuilds() - builds, s.buildsView ? 1 : 0) << s.what;
     EXPECT_LE(painter.DirtyPixels(), s.maxPixels) << s.what;
-    EXPECT_FALSE(Paint(1)) << s.what << ", again";
+    EXPECT_FALSE(Paint()) << s.what << ", again";
   }
 
   painter.Invalidate();  // an exposed window draws again
-  EXPECT_TRUE(Paint(1));
+  EXPECT_TRUE(Paint());
   EXPECT_EQ(painter.DirtyPixels(), kW * kH);
   EXPECT_TRUE(SameAsFullRedraw());
 }
@@ -318,7 +325,7 @@ TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
     for (float alpha : alphas) {
       int veiled = painter.VeiledFrames();
       veil.SetTint(alpha);  // after the mask: over the view
-      Paint(1);
+      Paint();
       EXPECT_TRUE(SameAsFullRedraw()) << v.what << " at " << alpha;
       bool translucent = alpha > 0 && (alpha < 1 || v.ownAlpha);
       EXPECT_EQ(painter.VeiledFrames() - veiled, translucent ? 1 : 0) << v.what << " at " << alpha;
@@ -330,19 +337,122 @@ TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
   layer0->Put("Room/RED");  // a new view: composed again
   mask->Put("ETC/GRAY20");
   mask->SetTint(0.5f);
-  EXPECT_TRUE(Paint(1));
+  EXPECT_TRUE(Paint());
   EXPECT_TRUE(SameAsFullRedraw());
   EXPECT_EQ(painter.BaseBuilds(), 2);
 }
 
-TEST_F(PainterTest, APictureStillDecodingKeepsTheLastFrameForAWhileOnly) {
+TEST_F(PainterTest, APictureStillDecodingKeepsTheLastFrameUntilItIsThere) {
   layer0->Put("Room/RED");
-  ASSERT_TRUE(Paint(10.0)) << "the first frame always waits for its pictures";
+  ASSERT_TRUE(Paint()) << "the first frame always waits for its pictures";
+  int waits = painted.cache->Waits();
   layer0->Put("Room/BLUE");
-  EXPECT_FALSE(Paint(10.0)) << "not decoded yet: the red view stays up";
-  // Past the longest wait the frame is drawn anyway, waiting for the decode.
-  EXPECT_TRUE(Paint(10.0 + kMaxDecodeWait + 0.01));
+  EXPECT_FALSE(Paint()) << "not decoded yet: the red view stays up";
+  // The loop goes on; the frame is drawn once the decode is done.
+  bool drew = false;
+  for (int i = 0; i < 2000 && !drew; ++i) {
+    SDL_Delay(1);
+    drew = Paint();
+  }
+  EXPECT_TRUE(drew);
   EXPECT_TRUE(SameAsFullRedraw());
+  EXPECT_EQ(painted.cache->Waits(), waits) << "no frame waited for a decode";
+  // A window that lost its content has nothing to keep: it waits.
+  layer0->Put("Room/STRIPE");
+  painter.Invalidate();
+  EXPECT_TRUE(Paint());
+  EXPECT_TRUE(SameAsFullRedraw());
+}
+
+const host::CueKind& Kind(std::string_view name) {
+  for (const host::CueKind& k : host::CueKinds())
+    if (k.name == name) return k;
+  throw std::runtime_error(std::string(name));
+}
+
+// The overlay's rectangles hold everything it draws, and while it changes
+// the painter draws those rectangles again, not the frame: the window shows
+// what a full redraw with the overlay over it shows, and once it is gone,
+// what one without it shows.
+TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
+  painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  full.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  for (const char* cue : {"locked", "water"}) folder.Write(std::string(Kind(cue).picture), 120, 120, 0xc0ff00ff);
+  for (const char* p : {"Room/STRIPE", "Room/SPOT", "ETC/GRAY20", "UI/HOME"}) painted.cache->Get(p);
+  for (const char* cue : {"locked", "water"}) painted.cache->Get(std::string(Kind(cue).picture));
+  layer0->Put("Room/STRIPE");
+  layer1->Put("Room/SPOT");
+  button->SetImage("UI/HOME");
+  button->SetShown(true);
+  ASSERT_TRUE(Paint());
+  struct Step {
+    const char* what;
+    host::Overlay overlay;
+    bool fade = false;  // the mask half over the view meanwhile
+  };
+  auto tap = [](float x, float y, float progress) {
+    host::Overlay o;
+    o.cues.push_back({&Kind("locked"), x, y, progress});
+    return o;
+  };
+  auto frame = [](float progress) {
+    host::Overlay o;
+    o.cues.push_back({&Kind("water"), 360, 1190, progress});
+    return o;
+  };
+  host::Overlay both = tap(500, 900, 0.2f);
+  both.cues.push_back(frame(0.2f).cues.front());
+  both.hotspots.push_back({"door", 100, 500, 300, 700});
+  const Step steps[] = {
+      {"a tap cue begins", tap(500, 900, 0)},
+      {"its ring grows", tap(500, 900, 0.5f)},
+      {"near the screen's edge", tap(700, 20, 0.9f)},
+      {"a frame cue", frame(0)},
+      {"the frame flashes", frame(0.5f)},
+      {"cues and a hotspot", both},
+      {"over a fade", both, true},
+      {"the fade goes on", tap(300, 700, 0.4f), true},
+      {"gone", {}},
+  };
+  const long wholePixels = static_cast<long>(area.w) * area.h;
+  bool fading = false;
+  for (const Step& s : steps) {
+    if (s.fade) {
+      mask->Put("ETC/GRAY20");
+      mask->SetTint(mask->Alpha() == 0.5f ? 0.6f : 0.5f);
+    } else {
+      mask->Remove();
+    }
+    const host::Overlay* overlay = s.overlay.Empty() ? nullptr : &s.overlay;
+    EXPECT_TRUE(Paint(overlay)) << s.what;
+    EXPECT_TRUE(SameAsFullRedraw(overlay)) << s.what;
+    // (The mask's own changes draw the view again.)
+    if (!s.fade && !fading) {
+      EXPECT_LT(painter.DirtyPixels(), wholePixels / 2) << s.what;
+    }
+    fading = s.fade;
+    // Every pixel the overlay changes lies in its rectangles.
+    if (overlay) {
+      std::vector<SDL_Rect> rects = OverlayRects(*overlay, area);
+      SDL_Surface* with = SDL_DuplicateSurface(full.surface);
+      DrawFrame(full.renderer, *full.cache, stage, area, nullptr);
+      SDL_RenderPresent(full.renderer);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          Uint32 a = static_cast<Uint32*>(with->pixels)[y * with->pitch / 4 + x];
+          Uint32 b = static_cast<Uint32*>(full.surface->pixels)[y * full.surface->pitch / 4 + x];
+          SDL_Point p{x, y};
+          bool inside = std::any_of(rects.begin(), rects.end(), [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+          if (a != b && !inside) {
+            ADD_FAILURE() << s.what << ": pixel " << x << "," << y << " changed outside the overlay's rectangles";
+            y = kH;
+            break;
+          }
+        }
+      SDL_FreeSurface(with);
+    }
+  }
+  EXPECT_FALSE(Paint()) << "nothing over the frame any more: the last frame stays";
 }
 
 TEST(PictureCacheCrop, AnOverlayKeepsItsPlaceOnScreen) {

@@ -18,6 +18,7 @@
 #include "host/save_report.h"
 #include "platform/sdl/overlay_painter.h"
 #include "platform/sdl/shot.h"
+#include "platform/sdl/volume_indicator.h"
 #include "platform/sdl/whole_file.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/save_file.h"
@@ -319,18 +320,18 @@ void DesktopGame::Draw() {
   // A frame that looks like the last one is not drawn: the window keeps it.
   double wall = Seconds(SDL_GetPerformanceCounter(), freq_);
   // The cues and the volume panel lie over the game: while either shows (and
-  // once after, to draw it away), every frame is drawn whole.
+  // once after, to draw it away), their places are drawn again each frame.
   host::Overlay overlay = OverlayNow();
-  bool volume = OverlayShown(wall);
-  bool shown = volume || !overlay.Empty();
-  if (shown || overlayWasShown_) painter_.Redraw();
-  overlayWasShown_ = shown;
-  bool drew = painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), wall);
-  if (drew) {
-    DrawOverlay(sdl_.renderer, *cache_, overlay, area_, false);
-    if (volume) DrawOverlays(wall);
-    SDL_RenderPresent(sdl_.renderer);
+  Overlying over = OverlyingOf(*cache_, overlay, area_);
+  if (OverlayShown(wall)) {
+    over.rects.push_back(VolumeIndicatorRect(area_));
+    over.draw = [this, wall, cues = std::move(over.draw)](SDL_Renderer* r) {
+      if (cues) cues(r);
+      DrawOverlays(wall);
+    };
   }
+  bool drew = painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), &over);
+  if (drew) SDL_RenderPresent(sdl_.renderer);
   ++drawn_;
   ahead_->AfterFrame(stage_, *cache_, area_, drew);
   if (shotPath_) {

@@ -175,7 +175,6 @@ class DesktopGame {
   bool focused_ = true, pausedNow_ = false;
   WindowState windowState_;
   double volumeChangedAt_ = -1e9;  // wall seconds
-  bool overlayWasShown_ = false;
   std::optional<host::RefPoint> pointerAt_;  // the mouse over the game area
   bool handShown_ = false;
   std::optional<std::string> shotPath_;

@@ -111,4 +111,59 @@ void DrawOverlay(SDL_Renderer* r, PictureCache& pictures, const host::Overlay& o
   }
 }
 
+namespace {
+
+// Whole pixels around a rectangle of window pixels, one more on each side for
+// the renderer's rounding, in game-area pixels.
+SDL_Rect Around(const GameArea& area, float x0, float y0, float x1, float y1) {
+  int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+  int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  return {ix0 - area.x, iy0 - area.y, ix1 - ix0, iy1 - iy0};
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> OverlayRects(const host::Overlay& overlay, const GameArea& area) {
+  std::vector<SDL_Rect> out;
+  const float k = static_cast<float>(area.w) / 720.0f;
+  for (const host::Hotspot& h : overlay.hotspots) {
+    SDL_FRect at = Pixels(area, h.x0, h.y0, h.x1, h.y1);
+    out.push_back(Around(area, at.x, at.y, at.x + at.w, at.y + at.h));
+  }
+  for (const host::ShownCue& c : overlay.cues) {
+    PixelRect centre = ToPixels(area, c.x, c.y, c.x, c.y);
+    if (c.kind->place == host::CuePlace::Frame) {
+      // The two bands just inside the frame's edge, as four strips that only
+      // touch: the picture inside them is left alone.
+      const Rect& f = host::kCueFrame;
+      SDL_FRect at = Pixels(area, f.x0, f.y0, f.x1, f.y1);
+      float band = std::max(2.0f, host::kCueFrameWidth * k) + std::max(1.0f, 2 * k);
+      SDL_Rect top = Around(area, at.x, at.y, at.x + at.w, at.y + band);
+      SDL_Rect bottom = Around(area, at.x, at.y + at.h - band, at.x + at.w, at.y + at.h);
+      SDL_Rect left = Around(area, at.x, at.y, at.x + band, at.y + at.h);
+      SDL_Rect right = Around(area, at.x + at.w - band, at.y, at.x + at.w, at.y + at.h);
+      left.y = right.y = top.y + top.h;
+      left.h = right.h = std::max(0, bottom.y - left.y);
+      out.insert(out.end(), {top, bottom, left, right});
+    } else {
+      float radius = host::CueRingRadius(c.progress) * k;
+      float reach = radius + (host::kCueRingWidth * k + 4 * k) / 2;
+      out.push_back(Around(area, centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach));
+    }
+    float half = host::CueBoard::kIconSize * k / 2;
+    out.push_back(Around(area, centre.x - half, centre.y - half, centre.x + half, centre.y + half));
+  }
+  return out;
+}
+
+Overlying OverlyingOf(PictureCache& pictures, host::Overlay overlay, const GameArea& area) {
+  Overlying o;
+  o.rects = OverlayRects(overlay, area);
+  if (!o.rects.empty())
+    o.draw = [&pictures, overlay = std::move(overlay), area](SDL_Renderer* r) {
+      DrawOverlay(r, pictures, overlay, area, false);
+    };
+  return o;
+}
+
 }  // namespace dome::sdl

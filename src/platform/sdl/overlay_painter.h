@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include "host/overlay.h"
+#include <vector>
+
 #include "platform/sdl/game_area.h"
+#include "platform/sdl/painter.h"
 #include "platform/sdl/picture_cache.h"
 
 namespace dome::sdl {
@@ -14,5 +17,14 @@ namespace dome::sdl {
 // window instead starts the decode and draws the icon once it is there.
 void DrawOverlay(SDL_Renderer* r, PictureCache& pictures, const host::Overlay& overlay, const GameArea& area,
                  bool waitForIcons);
+
+// The rectangles DrawOverlay may touch, in game-area pixels: a ring's square,
+// a frame cue's four edges, each icon, each hotspot. They never overlap more
+// than the drawing does, so that the window draws only those parts again.
+std::vector<SDL_Rect> OverlayRects(const host::Overlay& overlay, const GameArea& area);
+
+// The overlay as the window's painter draws it over a frame (the cue icons
+// drawn once they are decoded).
+Overlying OverlyingOf(PictureCache& pictures, host::Overlay overlay, const GameArea& area);
 
 }  // namespace dome::sdl

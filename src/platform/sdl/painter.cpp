@@ -141,6 +141,8 @@ struct Canvas {
 void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8 alpha) {
   SDL_Renderer* r = c.r;
   const PictureCache::Entry* e = p.entry;
+  CostScope cost(c.pictures->Costs(), e && !e->drawn ? Cost::FirstBlit : Cost::Blit);
+  if (e) e->drawn = true;
   SDL_FRect at{p.at.x + static_cast<float>(dx), p.at.y + static_cast<float>(dy), p.at.w, p.at.h};
   if (!e || !e->Drawable()) {
     DrawPlaceholder(r, p.look.picture, at, alpha);
@@ -273,20 +275,27 @@ bool IsSoftware(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// Rectangles, merged where they overlap; many become their union.
+long Area(const SDL_Rect& a) { return Empty(a) ? 0 : static_cast<long>(a.w) * a.h; }
+
+// Rectangles, merged where they overlap and their union is no larger than
+// both together (a frame's edges and a ring on it stay apart); many become
+// their union. Drawing a rectangle is drawing it whole again, so rectangles
+// left overlapping only draw some pixels twice.
 std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> rects) {
   std::erase_if(rects, Empty);
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j)
-        if (!Empty(Intersection(rects[i], rects[j]))) {
-          rects[i] = Union(rects[i], rects[j]);
+      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        SDL_Rect u = Union(rects[i], rects[j]);
+        if (!Empty(Intersection(rects[i], rects[j])) && Area(u) <= Area(rects[i]) + Area(rects[j])) {
+          rects[i] = u;
           rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
           merged = true;
         }
+      }
   }
-  constexpr std::size_t kMaxRects = 6;
+  constexpr std::size_t kMaxRects = 12;
   if (rects.size() > kMaxRects) {
     SDL_Rect all{};
     for (const SDL_Rect& a : rects) all = Union(all, a);
@@ -344,6 +353,7 @@ void Painter::DropView() {
 }
 
 void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area) {
+  CostScope cost(pictures.Costs(), Cost::Build);
   // Surface pictures are composed on a surface: the fade blits it on bands.
   bool surfaces = pictures.Surfaces() && TargetSurface(r);
   if ((view_ || viewSurface_) &&
@@ -442,7 +452,7 @@ bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& p
 }
 
 void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
-                    const GameArea& area, const DesktopAds* ads) {
+                    const GameArea& area, const DesktopAds* ads, const Overlying* over) {
   // `dirty` is in game-area pixels; the renderer's are the window's.
   SDL_Rect out = Offset(dirty, area.x, area.y);
   SDL_RenderSetClipRect(r, &out);
@@ -470,7 +480,11 @@ void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dir
     // opaque picture at its own size; otherwise the view lies under it first.
     bool paintsAll = v.entry && v.entry->Drawable() && (v.entry->solid || (v.entry->opaque && !Empty(v.cover)));
     bool fused = software && !Empty(under);
-    if (!Contains(under, dirty) || !fused || !paintsAll) copyView(dirty, 255);
+    if (!Contains(under, dirty) || !fused || !paintsAll) {
+      CostScope cost(pictures.Costs(), Cost::Blit);
+      copyView(dirty, 255);
+    }
+    CostScope cost(pictures.Costs(), Cost::Fade);
     if (fused && FadeInBands(r, v, under, area)) {
       // Done on the window's pixels, as the renderer would have.
     } else if (fused) {
@@ -508,28 +522,31 @@ void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dir
   for (std::size_t i = from; i < items_.size(); ++i)
     if (!Empty(Intersection(items_[i].drawn, dirty))) DrawPlaced(c, items_[i], area.x, area.y, items_[i].alpha);
   if (ads) DrawAds(r, *ads, area);
+  if (over && !over->Empty() && over->draw) {
+    // Queued with this rectangle's clip: drawn over it alone.
+    CostScope cost(pictures.Costs(), Cost::Overlay);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    over->draw(r);
+  }
   SDL_RenderSetClipRect(r, nullptr);
   if (c.surface) SDL_SetClipRect(c.surface, nullptr);
 }
 
 bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
-                   const DesktopAds* ads, double now) {
+                   const DesktopAds* ads, const Overlying* over) {
   StageLook look = LookOf(stage, area, ads);
   bool shown = drawn_ && owner_ == r;
-  if (shown && look == last_) {
-    waitingSince_ = -1;
-    return false;
-  }
+  bool overlay = over && !over->Empty();
+  if (shown && look == last_ && !overlay && lastOver_.empty()) return false;
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);
   pictures.BeginFrame();
   bool ready = true;
   for (const auto* looks : {&look.base, &look.over})
     for (const PictureLook& l : *looks) ready = pictures.Ready(l.picture) && ready;
   if (!ready && shown) {
-    if (waitingSince_ < 0) waitingSince_ = now;
-    if (now - waitingSince_ < kMaxDecodeWait) return false;
+    if (FrameCosts* costs = pictures.Costs()) ++costs->held;
+    return false;
   }
-  waitingSince_ = -1;
 
   items_.clear();
   for (const auto* looks : {&look.base, &look.over})
@@ -581,14 +598,19 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
       if (look.banner || last_.banner) dirty.push_back(AdsRect(area, false));
       if (coveredNow || coveredBefore) dirty.push_back(whole);
     }
+    // The overlay where it was and where it is now.
+    dirty.insert(dirty.end(), lastOver_.begin(), lastOver_.end());
+    if (overlay) dirty.insert(dirty.end(), over->rects.begin(), over->rects.end());
     for (SDL_Rect& d : dirty) d = Intersection(d, whole);
     dirty = Merged(std::move(dirty));
   }
   dirtyPixels_ = 0;
   for (const SDL_Rect& d : dirty) {
-    Paint(r, pictures, d, veil, software, area, ads);
+    Paint(r, pictures, d, veil, software, area, ads, overlay ? over : nullptr);
     dirtyPixels_ += d.w * d.h;
   }
+  lastOver_.clear();
+  if (overlay) lastOver_ = over->rects;
   for (Placed& p : items_) p.entry = nullptr;  // not kept past this frame
   lastItems_ = std::move(items_);
   items_.clear();
@@ -602,7 +624,7 @@ void DrawFrame(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, cons
                const DesktopAds* ads, SDL_Surface* target) {
   Painter painter;
   painter.SetTargetSurface(target);
-  painter.Draw(r, pictures, stage, area, ads, 0);
+  painter.Draw(r, pictures, stage, area, ads);
 }
 
 }  // namespace dome::sdl

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,10 +50,20 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
 // opposite alpha, which is the renderer's fastest blend. On the software
 // renderer a one-colour fade runs those same two blits of SDL's on bands of
 // the window's surface side by side.
-// A frame that needs a picture still being decoded keeps the last frame on
-// screen a little longer (up to kMaxDecodeWait) rather than stall the game's
-// loop; the first frame always waits.
-inline constexpr double kMaxDecodeWait = 0.1;  // seconds
+// A frame that needs a picture still being decoded is not drawn: the last
+// frame stays on screen until the picture is there, and the game's loop never
+// waits for a decode. Only a window with nothing on it yet (the first frame,
+// a window that lost its content) waits.
+
+// What the window draws over the frame, above everything: the cues, the
+// hotspot outlines, the volume panel. It changes from frame to frame while it
+// shows, so only its rectangles (and what lies under them) are drawn again.
+struct Overlying {
+  std::vector<SDL_Rect> rects;  // game-area pixels it may touch
+  // Draws all of it through the renderer, in window pixels; the painter clips.
+  std::function<void(SDL_Renderer*)> draw;
+  bool Empty() const { return rects.empty(); }
+};
 
 class Painter {
  public:
@@ -61,16 +72,14 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // Draws the frame unless it would look like the last one drawn; true when it
-  // drew (the caller presents it). `now` is the wall clock in seconds.
+  // Draws the frame, with `over` over it, unless it would look like the last
+  // one drawn or a picture of it is still being decoded; true when it drew
+  // (the caller presents it).
   bool Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, const GameArea& area,
-            const DesktopAds* ads, double now);
+            const DesktopAds* ads, const Overlying* over = nullptr);
   // The window (or the renderer's textures) lost its content: the next Draw
   // draws everything.
   void Invalidate() { drawn_ = viewValid_ = false; }
-  // Something drawn over the frame (the overlay) changed: the next Draw
-  // draws the frame again, from the composed view as it is.
-  void Redraw() { drawn_ = false; }
   // The surface a software renderer made without a window draws into; a
   // window's is found from the renderer.
   void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
@@ -95,7 +104,7 @@ class Painter {
  private:
   void BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area);
   void Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
-             const GameArea& area, const DesktopAds* ads);
+             const GameArea& area, const DesktopAds* ads, const Overlying* over);
   void DropView();
   SDL_Surface* TargetSurface(SDL_Renderer* r) const;
   bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
@@ -112,8 +121,8 @@ class Painter {
   bool viewValid_ = false, drawn_ = false;
   std::vector<Placed> items_, viewItems_, lastItems_;
   StageLook last_;
+  std::vector<SDL_Rect> lastOver_;  // the overlay's rectangles in the last frame
   int viewBuilds_ = 0, veiledFrames_ = 0, dirtyPixels_ = 0;
-  double waitingSince_ = -1;  // a frame has waited for decodes since then
 };
 
 // One frame, drawn in full as the window draws it (for `shot`); `target` is

@@ -415,6 +415,7 @@ void PictureCache::Prefetch(const std::string& path) {
 }
 
 void PictureCache::Ahead(const std::vector<std::string>& paths) {
+  CostScope cost(costs_, Cost::Ahead);
   for (const std::string& p : ahead_)
     if (auto it = entries_.find(p); it != entries_.end()) it->second.ahead = false;
   ahead_.clear();
@@ -471,6 +472,7 @@ SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
 }
 
 PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decoded) {
+  CostScope cost(costs_, Cost::Adopt);
   Entry e;
   if (SDL_Surface* surface = decoded.surface) {
     if (surfaces_)
@@ -504,8 +506,12 @@ const PictureCache::Entry& PictureCache::Get(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
     std::optional<Decoded> done = decoder_.TakeIfDone(path);
-    if (!done) ++waits_;
-    Adopt(path, done ? *done : decoder_.Take(path));
+    if (!done) {
+      ++waits_;
+      CostScope cost(costs_, Cost::Wait);
+      done = decoder_.Take(path);
+    }
+    Adopt(path, *done);
     Evict();
     it = entries_.find(path);
   }
@@ -574,6 +580,7 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
     it->second.lastUse = frame_;
     return it->second;
   }
+  CostScope cost(costs_, Cost::Resize);
   Entry sized = e;
   sized.texture = nullptr;
   sized.surface = nullptr;
@@ -644,6 +651,7 @@ void PictureCache::Evict() {
     }
     // Everything left is needed now: over budget for this frame only.
     if (victim == entries_.end()) return;
+    CostScope cost(costs_, Cost::Evict);
     bytes_ -= victim->second.bytes;
     Free(victim->second);
     entries_.erase(victim);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_roots.h"
+#include "platform/sdl/frame_costs.h"
 
 namespace dome::sdl {
 
@@ -116,6 +117,7 @@ class PictureCache {
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
     bool ahead = false;  // among the pictures ahead: kept
+    mutable bool drawn = false;  // blitted at least once (for the frame costs)
   };
 
   // onMissing is told about each missing picture once. `textures`: keep
@@ -164,6 +166,10 @@ class PictureCache {
   std::size_t Budget() const { return budget_; }
   int Decodes() const { return decodes_; }
   bool Cached(const std::string& path) const { return entries_.count(path) != 0; }
+  // Where the frame's time goes (the benchmark's; null: not timed). The
+  // painter charges its drawing to the same.
+  void SetCosts(FrameCosts* costs) { costs_ = costs; }
+  FrameCosts* Costs() const { return costs_; }
 
  private:
   Entry& Adopt(const std::string& path, Decoded decoded);
@@ -182,6 +188,7 @@ class PictureCache {
   int decodes_ = 0, waits_ = 0;
   float scale_ = 1;
   bool surfaces_ = false;
+  FrameCosts* costs_ = nullptr;
 };
 
 }  // namespace dome::sdl
