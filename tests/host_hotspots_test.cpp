@@ -96,6 +96,20 @@ TEST(HotspotDumps, TheRegionsOfTheViewShown) {
        {"southButton1Pos", "southButton2Pos", "southButton3Pos", "southButton4Pos", "southButton5Pos",
         "southButton6Pos", "southButton7Pos", "southBtnLeverPos", "southButtonBottomPos"},
        true},
+      {"the dome with the egg in the boxes", "2N", "BLANK", [](G& c) { c.SetItemStatus("EGG", G::OWNED, false); },
+       {"domePos", "consolePos"}, true},
+      {"the dome closed on the egg: a tap on it does nothing", "2N", "BLANK",
+       [](G& c) {
+         c.SetItemStatus("EGG", G::DISPOSED, false);
+         c.dome.domeStat = G::DOME_CLOSE;
+       },
+       {"consolePos"}, true},
+      {"the dome drained: it opens", "2N", "BLANK",
+       [](G& c) {
+         c.SetItemStatus("EGG", G::DISPOSED, false);
+         c.dome.domeStat = G::LIQUID_OFF;
+       },
+       {"domePos", "consolePos"}, true},
       {"a close-up only tapped anywhere", "1N", "PLANTER", [](G&) {}, {}},
       {"input blocked", "1N", "BLANK", [](G& c) { c.disabledUI = true; }, {}},
   };

@@ -23,6 +23,8 @@ View Of(const std::string& name, std::vector<std::string> layers, const std::str
 std::vector<View> Build() {
   const std::string R = "Room/", C = "CloseUp/";
   const dome::RegionProgress doorWideOpen{true, false}, cabinetMoved{true, true};
+  dome::RegionProgress eggInBoxes;
+  eggInBoxes.domeActs = true;
   std::vector<View> v = {
       Of("1N", {R + "1N"}, "1N"),
       Of("1N_FULLOPEN", {R + "1N_FULLOPEN"}, "1N", doorWideOpen),
@@ -30,7 +32,7 @@ std::vector<View> Build() {
       Of("1W", {R + "1W"}, "1W"),
       Of("1S", {R + "1S"}, "1S"),
       Of("1S_HOLE", {R + "1S_MOVE20"}, "1S", cabinetMoved),
-      Of("2N", {R + "2N"}, "2N"),
+      Of("2N", {R + "2N"}, "2N", eggInBoxes),
       Of("2E", {R + "2E", R + "2E_PRE"}, "2E"),
       Of("2S", {R + "2S"}, "2S"),
       Of("2W", {R + "2W"}, "2W"),

@@ -25,6 +25,7 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   progress.triangleTaken = GetItemStatus("TRI") != ORIGIN;
   progress.circleHeld = !cirGimmick;
   progress.triangleHeld = !triGimmick;
+  progress.domeActs = GetItemStatus("EGG") == OWNED || dome.domeStat == LIQUID_OFF || dome.domeStat == DOME_OPEN;
   for (const RegionEntry* r : RegionsOfView(ViewName(), progress))
     out.push_back({r->name, TouchPoint(r->startX, r->startY, r->endX, r->endY)});
   return out;

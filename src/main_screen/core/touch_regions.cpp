@@ -62,7 +62,7 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {"holePos", 280, 730, 440, 940, "1S", RegionGate::CabinetMoved},
     {"symbolDoorPos", 180, 500, 540, 1120, "2E 2W 2S"},
     {"signStonePos", 0, 470, 180, 710, "2E"},
-    {"domePos", 170, 460, 550, 1200, "2N"},
+    {"domePos", 170, 460, 550, 1200, "2N", RegionGate::DomeActs},
     {"consolePos", 0, 460, 170, 650, "2N"},
     {"lever1Pos", 90, 660, 270, 1010, "CONSOLE"},
     {"lever2Pos", 270, 660, 450, 1010, "CONSOLE"},
@@ -149,6 +149,7 @@ bool GateOpen(RegionGate gate, const RegionProgress& p) {
     case RegionGate::BladeThere: return !p.bladeTaken;
     case RegionGate::CircleFree: return !p.circleHeld && !p.circleTaken;
     case RegionGate::TriangleFree: return !p.triangleHeld && !p.triangleTaken;
+    case RegionGate::DomeActs: return p.domeActs;
   }
   return true;
 }

@@ -31,6 +31,8 @@ enum class RegionGate {
   BladeThere,
   CircleFree,
   TriangleFree,
+  // The dome answers a tap only while the egg can go in, or once drained.
+  DomeActs,
 };
 
 // The progress the gates read. The defaults are a game where nothing has been
@@ -41,6 +43,7 @@ struct RegionProgress {
   bool redKeyTaken = false, keyHalfTaken = false, glassTaken = false, bladeTaken = false;
   bool circleTaken = false, triangleTaken = false;
   bool circleHeld = false, triangleHeld = false;  // their machine is not solved yet
+  bool domeActs = false;  // the egg is in the boxes, or the dome is drained or open
 };
 
 struct RegionEntry {
