@@ -85,36 +85,26 @@ void CabinetFace(Canvas& c, int open) {
   c.Fill({under.r() - 44, under.y, 24, under.h * 0.5}, pal::kWoodDark);
 }
 
-// The drawer pulled out where it sits, its own width, its plate in its place:
-// the front a little bigger and lower, as it comes towards the eye, and the
-// inside of the tray seen above it.
+// The open drawer comes towards the eye over the dimmed cabinet, its front on
+// the band a tap closes it by; its plate on the side of its column, and the
+// small cabinet in the corner says which drawer it is.
 void OpenDrawer(Canvas& c, int index, bool keyHalf) {
   CabinetFace(c, index);
-  Box d = Region("cabinet" + std::to_string(index + 1) + "Pos").Inset(10, 8);
-  double pull = d.h * 0.75;
-  Box front{d.x - 8, d.y + pull, d.w + 16, d.h + 8};
-  c.Shadow(front, 5, 12);
-  cairo_t* cr = c.cr();
-  auto tray = [&](double in) {  // the tray in perspective: its back edge at the slot, its front wider
-    cairo_new_path(cr);
-    cairo_move_to(cr, d.x + 6 + in, d.y + 4 + in * 0.5);
-    cairo_line_to(cr, d.r() - 6 - in, d.y + 4 + in * 0.5);
-    cairo_line_to(cr, front.r() - 6 - in, front.y + 4);
-    cairo_line_to(cr, front.x + 6 + in, front.y + 4);
-    cairo_close_path(cr);
-  };
-  tray(0);
-  cairo_set_source_rgb(cr, 0.35, 0.23, 0.13);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0.16, 0.13, 0.11);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  tray(16);
-  cairo_set_source_rgb(cr, 0.23, 0.14, 0.08);
-  cairo_fill(cr);
+  c.Fill(c.All(), {0, 0, 0, 0.35});
+  c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
+  bool upper = kDrawers[index][2] == '1';
+  bool right = kDrawers[index][1] == 'R';
+  Box front = Region(upper ? "upperClosePos" : "lowerClosePos");
+  Box inside{front.x + 30, front.y - 240, front.w - 60, 240};
+  c.Rounded(inside, 6, Hex(0x5a3a22), pal::kInk, 3);
+  c.Fill(inside.Inset(16, 14), Hex(0x3a2414));
   c.Drawer(front, kFurnitureWood.Light(0.15));
-  DrawerPlate(c, front.x + 52, front.cy(), 64, index);
-  if (keyHalf) KeyHalf(c, d.cx(), d.y + pull * 0.55, pull * 1.05, true);
+  DrawerPlate(c, right ? front.r() - 60 : front.x + 60, front.cy(), 76, index);
+  MiniCabinet(c, {600, 20, 90, 130}, index);
+  if (keyHalf) {
+    Box k = Region("key1GetPos");
+    KeyHalf(c, k.cx(), k.cy() - 10, 200, true);
+  }
 }
 
 void ChestFront(Canvas& c) {
