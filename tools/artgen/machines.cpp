@@ -38,6 +38,15 @@ void CardPeek(Canvas& c, const Box& b, double angle, char mark) {
   cairo_restore(cr);
 }
 
+// The east machine's lever as a pictogram: its slot, the red knob, and an
+// arrow for the pull.
+void LeverPictogram(Canvas& c, double cx, double cy, double h, const Color& arrow) {
+  c.Rounded({cx - h * 0.13, cy - h * 0.5, h * 0.26, h}, h * 0.12, Hex(0x12161a), pal::kInk, std::max(1.5, h * 0.03));
+  c.Line(cx, cy + h * 0.2, cx, cy - h * 0.28, pal::kMetal.Light(0.3), h * 0.09);
+  c.Circle(cx, cy - h * 0.3, h * 0.17, pal::kRed, pal::kInk, std::max(1.5, h * 0.03));
+  c.Arrow(cx + h * 0.4, cy + h * 0.05, h * 0.42, Dir::Down, arrow);
+}
+
 // ---- dome base, lamps, console ------------------------------------------
 
 void DomeBase(Canvas& c, bool egg) {
@@ -105,6 +114,22 @@ void Console(Canvas& c) {
   c.Rounded(Ref(60, 620, 660, 1160), 16, kPanel, pal::kInk, 4);
   ConsoleLamps(c, 0, true);
   for (int k = 1; k <= 3; ++k) Lever(c, k, false);
+  // Where the order comes from: the triangle machine's lever plays it on
+  // buttons whose symbols are these levers' symbols.
+  Box plate = Ref(110, 430, 610, 590);
+  c.Rounded(plate, 16, Hex(0xd8d2c4), pal::kInk, 3);
+  double y = plate.cy();
+  c.Circle(plate.x + 62, y, 46, Hex(0x6b5a48), pal::kInk, 3);
+  c.Symbol(Shape::Triangle, plate.x + 62, y, 58, DoorColor('E'), pal::kInk, 3);
+  LeverPictogram(c, plate.x + 140, y, 110, pal::kInk);
+  c.Arrow(plate.x + 245, y, 44, Dir::Right, pal::kInk);
+  for (int k = 1; k <= 3; ++k) {
+    double x = plate.x + 240 + k * 60;
+    Color col = EastColor(LeverButton(k));
+    c.Circle(x, y, 25, col, pal::kInk, 3);
+    c.Symbol(EastShape(LeverButton(k)), x, y, 28, pal::kWhite, pal::kInk, 1.5);
+  }
+  c.Arrow(plate.r() - 28, y, 44, Dir::Up, pal::kInk);
 }
 
 // ---- south machine ------------------------------------------------------
@@ -337,6 +362,14 @@ void EastPanel(Canvas& c, bool leverDown) {
   c.MarkBackdrop();
   for (int n = 1; n <= 6; ++n) EastButtonShape(c, n, false);
   EastCentre(c, leverDown);
+  // In the free corner: the lever plays five rounds, each longer than the
+  // last, so one answered round is not the end.
+  Box plate{540, 3, 176, 62};
+  c.Rounded(plate, 8, Hex(0x14181c), Hex(0xd8d2c4), 2.5);
+  LeverPictogram(c, plate.x + 24, plate.cy(), 50, pal::kWhite);
+  for (int row = 0; row < 5; ++row)
+    for (int k = 0; k <= row; ++k)
+      c.Circle(plate.x + 66 + k * 14, plate.y + 9 + row * 11, 4.6, EastColor(1 + (row + k) % 6).Light(0.25));
 }
 
 void EastMachine(Canvas& c, bool triangle, bool light) {

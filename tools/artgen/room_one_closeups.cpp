@@ -85,17 +85,21 @@ void CabinetFace(Canvas& c, int open) {
   c.Fill({under.r() - 44, under.y, 24, under.h * 0.5}, pal::kWoodDark);
 }
 
+// The open drawer comes towards the eye over the dimmed cabinet, its front on
+// the band a tap closes it by; its plate on the side of its column, and the
+// small cabinet in the corner says which drawer it is.
 void OpenDrawer(Canvas& c, int index, bool keyHalf) {
   CabinetFace(c, index);
   c.Fill(c.All(), {0, 0, 0, 0.35});
   c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
   bool upper = kDrawers[index][2] == '1';
+  bool right = kDrawers[index][1] == 'R';
   Box front = Region(upper ? "upperClosePos" : "lowerClosePos");
   Box inside{front.x + 30, front.y - 240, front.w - 60, 240};
   c.Rounded(inside, 6, Hex(0x5a3a22), pal::kInk, 3);
   c.Fill(inside.Inset(16, 14), Hex(0x3a2414));
   c.Drawer(front, kFurnitureWood.Light(0.15));
-  DrawerPlate(c, front.x + 60, front.cy(), 76, index);
+  DrawerPlate(c, right ? front.r() - 60 : front.x + 60, front.cy(), 76, index);
   MiniCabinet(c, {600, 20, 90, 130}, index);
   if (keyHalf) {
     Box k = Region("key1GetPos");
@@ -144,14 +148,18 @@ void PhotoFrame(Canvas& c, bool magnified) {
   c.Rounded(frame, 8, Hex(0xc9b48a), pal::kInk, 5);
   Box photo = frame.Inset(40);
   c.VGradient(photo, Hex(0x9ec3d6), Hex(0xe8d39a));
+  cairo_t* cr = c.cr();
+  cairo_save(cr);  // the scene is printed on the photo: nothing of it on the frame
+  cairo_rectangle(cr, photo.x, photo.y, photo.w, photo.h);
+  cairo_clip(cr);
   c.Ellipse(photo.x + 180, photo.b() - 20, 260, 90, Hex(0xc9a877));  // dunes
   c.Ellipse(photo.r() - 120, photo.b() - 10, 240, 70, Hex(0xb89262));
   c.Ellipse(photo.cx() - 60, photo.b() - 120, 110, 80, pal::kGlass.Alpha(0.7), Hex(0x5f8fa0), 4);  // a dome
+  cairo_restore(cr);
   Box spot = Region("photoUpPos");
   bool lit[6] = {false, true, false, true, false, true};
   // Bare-eyed the pattern is a small blurred disc under the glare of the glass:
   // clearly something, but not which buttons are lit.
-  cairo_t* cr = c.cr();
   cairo_push_group(cr);
   c.Circle(spot.cx(), spot.cy(), 34, Hex(0xc8a850), pal::kInk, 3);
   KeyButtonRing(c, spot.cx(), spot.cy(), 19, lit, 10);

@@ -75,7 +75,7 @@ constexpr Words kWords[] = {
      "In the item boxes below,\ntap the red key to select it."},
     {"tutorial.BOXOPEN", "赤い鍵を|選んだら、\n箱を|タップして|開けましょう。", "With the red key selected,\ntap the box."},
     {"tutorial.GETEGG", "箱が|開きました。\n卵を|タップして|手に|入れましょう。", "The box is open.\nTap the egg to take it."},
-    {"tutorial.ENLARGE", "アイテム欄の|卵を|2回|タップしましょう。|1回目で|選び、|2回目で|大きく|見られます。",
+    {"tutorial.ENLARGE", "下の|卵を|2回タップしましょう。|1回目で選び、|2回目で|大きく見られます。",
      "Tap the egg below twice: once to select it, and again to take a closer look."},
     {"tutorial.ITEMMODE", "ここでは|アイテムを|調べたり、|組み合わせたり|できます。\n「↓」ボタンで|戻りましょう。",
      "Here you can examine items and combine them.\nTap the ↓ button to go back."},
@@ -204,11 +204,11 @@ constexpr Words kWords[] = {
 
     {"hint.9.title", "{S}の|機械", "{S} machine"},
     {"hint.9",
-     "{S}の|パネルの|奥の|機械は、|7つの|ボタンで|水の|量を|決めます。|上の|矢印の|先の|レバーを|引くと、|"
-     "その量が|表示窓に|出ます。|目標は、|その横の|カードの|45です。\n"
-     "計算の|決まりは、|下の|矢印の|先の|真ん中と|左の|カードに|あります。|黄色く|光る|ボタンが|オン、|"
-     "灰色が|オフです。\n"
-     "水の量は、|{wheel}と|{tank}の|合計です。|くわしくは|次の|ページへ。",
+     "{S}の|機械は、|7つのボタンで|水の量を|決めます。|上の矢印を|タップすると、|レバーと|量の表示が|"
+     "ある面に|移ります（目標は|45）。\n"
+     "下の矢印を|タップすると、|計算の|決まりが|書かれた|カードが|見えます（真ん中と左）。|黄色い|"
+     "ボタンが|オン、|灰色が|オフです。\n"
+     "水の量は、|{wheel}と|{tank}の|合計です（次の|ページ）。",
      "The machine behind the {S} panel sets an amount of water with its seven buttons. The up arrow above them "
      "leads to the lever and a display that shows the amount when you pull the lever. The target, 45, is on the "
      "card beside it.\n"
@@ -217,17 +217,15 @@ constexpr Words kWords[] = {
      "The water is the {wheel} plus the {tank}: see the next page."},
     {"hint.9_2",
      "{wheel}：|ボタン4が|オフなら|0です。\n"
-     "オンなら、|オンの|ボタンの|数を|足します。\n"
-     "1は12、|2は16、|3は26、|6は12、|7は10\n"
+     "オンなら、|オンに|なっている|ボタンの|量を|足します（1は12、|2は16、|3は26、|6は12、|7は10）。\n"
      "ボタン5も|オンなら、|その|半分です。\n"
-     "{tank}：|ボタン6が|オンなら|12、|オフなら|24。|これに、|ボタン7が|オンなら|10、|オフなら|20を|"
-     "足します。\n"
+     "{tank}：|ボタン6が|オンなら|12、|オフなら|24。|ボタン7は|オンで|+10、|オフで|+20。\n"
      "ボタン1・4・5・7だけを|オンにします。\n"
      "{wheel} = (12 + 10) ÷ 2 = 11\n"
      "{tank} = 24 + 10 = 34\n"
      "レバーを|引くと|45に|なり、|ボタン盤の|真ん中に|赤い玉が|落ちてきます。",
-     "The {wheel} is 0 while button 4 is off. Otherwise, add up the buttons that are on: 1 = 12, 2 = 16, "
-     "3 = 26, 6 = 12, 7 = 10. If button 5 is on, halve the total.\n"
+     "The {wheel} is 0 while button 4 is off. Otherwise, add the amount of each button that is on "
+     "(1 = 12, 2 = 16, 3 = 26, 6 = 12, 7 = 10). If button 5 is on, halve the total.\n"
      "The {tank} is 12 if button 6 is on, else 24; add 10 if button 7 is on, else 20.\n"
      "Turn on only buttons 1, 4, 5 and 7 (the others off), then pull the lever.\n"
      "{wheel} = (12 + 10) ÷ 2 = 11\n"
@@ -287,7 +285,7 @@ constexpr Words kWords[] = {
 
     {"hint.14.title", "ドーム", "Dome"},
     {"hint.14",
-     "機械を|解いて|部屋の|画面に|戻るたびに、|ドームの|台座の|ランプが|1つずつ|灯ります。|3つ目が|"
+     "仕掛けを|解いて|部屋の|画面に|戻るたびに、|ドームの|台座の|ランプが|1つずつ|灯ります。|3つ目が|"
      "灯ると、|ドームが|液体で|満たされます。\n"
      "ドームの|左下の|制御盤で、|次の順に|レバーを|引きます（1は緑の十字、|2は青い月、|3は紫のひし形）。|"
      "いま|{E}の|機械の|レバーを|引くと、|ボタンが|この順に|光ります。\n"

@@ -83,7 +83,7 @@ void BandButton(Canvas& c, double x, const char* button, const Color& arrow) {
 const std::map<std::string, double>& HintDrawings() {
   static const std::map<std::string, double> heights = {
       {"1", 160},   {"2", 200},  {"15", 200}, {"4", 170},  {"6_2", 230}, {"8", 150}, {"9", 80},
-      {"9_2", 150}, {"10", 150}, {"11", 250}, {"12", 150}, {"13", 170},  {"14", 130},
+      {"9_2", 110}, {"10", 150}, {"11", 250}, {"12", 150}, {"13", 170},  {"14", 130},
   };
   return heights;
 }
