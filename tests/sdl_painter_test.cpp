@@ -498,6 +498,16 @@ TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
     EXPECT_EQ(a.h, 75);
     EXPECT_EQ(&cache.GetSized("UI/HOME", 75, 75), &a) << "kept, not made again";
     EXPECT_EQ(cache.GetSized("UI/HOME", 240, 240).w, 240) << "its own size: the picture itself";
+    {
+      // On screen over the budget, the picture keeps its resized copy: made
+      // again each frame, it would cost every frame milliseconds.
+      std::size_t bytes = cache.Bytes();
+      cache.BeginFrame();
+      cache.Keep("UI/HOME");
+      cache.SetBudget(0);
+      EXPECT_EQ(cache.Bytes(), bytes);
+      cache.SetBudget(std::size_t{64} << 20);
+    }
     // The copy keeps the picture's colour and its transparency.
     Uint32 px = 0;
     if (textures) {
