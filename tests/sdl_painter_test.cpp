@@ -293,7 +293,9 @@ TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
   folder.Write("Room/HALVES", 720, 880, 0xff00ff00, -1, 0, 0xffff00ff);
   folder.Write("UI/BACK", 120, 120, 0x80ffff00, -1, 0, 0xc000ffff);
   folder.Write("Room/DOT", 720, 880, 0x00000000, 720 * 300 + 200, 0xffffffff);
-  for (const char* p : {"Room/RED", "Room/HALVES", "Room/SPOT", "Room/DOT", "ETC/GRAY20", "UI/BACK"}) painted.cache->Get(p);
+  folder.Write("Room/OTHER", 720, 880, 0xff2040e0, -1, 0, 0xffe0c010);  // not the view's colours
+  for (const char* p : {"Room/RED", "Room/HALVES", "Room/OTHER", "Room/SPOT", "Room/DOT", "ETC/GRAY20", "UI/BACK"})
+    painted.cache->Get(p);
   layer0->Put("Room/HALVES");
   layer1->Put("Room/DOT");  // a view of more than one colour
   button->SetImage("UI/BACK");  // drawn over the fade
@@ -314,6 +316,8 @@ TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
       {"a strip in the middle", "ETC/GRAY20", {301, 613, 305, 1001}},
       {"past the view", "ETC/GRAY20", {-10, 400, 730, 1300}},
       {"an opaque picture", "Room/HALVES", {0, 400, 720, 1280}},
+      {"another opaque picture", "Room/OTHER", {0, 400, 720, 1280}},
+      {"one over part of the view", "Room/OTHER", {0, 600, 720, 1480}},
       {"an opaque picture drawn scaled", "Room/HALVES", {3, 401, 717, 1277}},
       {"a translucent one-colour picture", "Room/GLASS", {0, 400, 720, 1280}, true},
       {"a picture with transparency", "UI/BACK", {0, 400, 720, 1280}},

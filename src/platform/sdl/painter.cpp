@@ -97,6 +97,21 @@ SDL_Rect FillRect(const SDL_FRect& f) {
           std::max(static_cast<int>(f.h), 1)};
 }
 
+// The parts of `outer` outside `inner` (which lies inside it): up to four
+// bands that do not overlap.
+std::vector<SDL_Rect> Outside(const SDL_Rect& outer, const SDL_Rect& inner) {
+  std::vector<SDL_Rect> out;
+  int ox1 = outer.x + outer.w, oy1 = outer.y + outer.h, ix1 = inner.x + inner.w, iy1 = inner.y + inner.h;
+  auto add = [&](int x0, int y0, int x1, int y1) {
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+  };
+  add(outer.x, outer.y, ox1, inner.y);
+  add(outer.x, iy1, ox1, oy1);
+  add(outer.x, inner.y, inner.x, iy1);
+  add(ix1, inner.y, ox1, iy1);
+  return out;
+}
+
 SDL_Rect Offset(SDL_Rect a, int dx, int dy) { return {a.x + dx, a.y + dy, a.w, a.h}; }
 
 // Where a picture's texture goes for a holder's rectangle `at`: copied at its
@@ -451,6 +466,27 @@ bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& p
   return ok;
 }
 
+bool Painter::BlendInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area) {
+  SDL_Surface* target = viewSurface_ ? TargetSurface(r) : nullptr;
+  const PictureCache::Entry* e = veil.entry;
+  if (!target || !e || !e->surface || e->solid || !e->opaque || veil.alpha == 0 || veil.alpha == 255 || part.h < 64)
+    return false;
+  Target t = TargetOf(*e, veil.at);
+  SDL_Rect out = Offset(part, area.x, area.y);
+  if (!t.own || !Contains(t.copy, part) || !Contains({0, 0, target->w, target->h}, out) ||
+      !CanBlendRows(viewSurface_->format, e->surface->format, target->format))
+    return false;
+  if (!bands_) bands_ = std::make_unique<Bands>(5);
+  SDL_RenderFlush(r);
+  // The picture at full strength, the view over it at the opposite alpha.
+  SDL_Rect at{part.x - t.copy.x, part.y - t.copy.y, part.w, part.h};
+  Uint8 alpha = static_cast<Uint8>(255 - veil.alpha);
+  bands_->Run(part.h, [&](int, int y0, int y1) {
+    BlendRows(viewSurface_, part, e->surface, at, target, out, alpha, y0, y1);
+  });
+  return true;
+}
+
 void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
                     const GameArea& area, const DesktopAds* ads, const Overlying* over) {
   // `dirty` is in game-area pixels; the renderer's are the window's.
@@ -480,13 +516,22 @@ void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dir
     // opaque picture at its own size; otherwise the view lies under it first.
     bool paintsAll = v.entry && v.entry->Drawable() && (v.entry->solid || (v.entry->opaque && !Empty(v.cover)));
     bool fused = software && !Empty(under);
-    if (!Contains(under, dirty) || !fused || !paintsAll) {
+    bool banded = false;
+    {
+      // Done on the window's pixels in one pass, as the renderer would have:
+      // the view is then copied only around the veil.
+      CostScope cost(pictures.Costs(), Cost::Fade);
+      banded = fused && c.surface && (FadeInBands(r, v, under, area) || BlendInBands(r, v, under, area));
+    }
+    if (banded || !Contains(under, dirty) || !fused || !paintsAll) {
       CostScope cost(pictures.Costs(), Cost::Blit);
-      copyView(dirty, 255);
+      if (banded)
+        for (const SDL_Rect& part : Outside(dirty, under)) copyView(part, 255);
+      else
+        copyView(dirty, 255);
     }
     CostScope cost(pictures.Costs(), Cost::Fade);
-    if (fused && FadeInBands(r, v, under, area)) {
-      // Done on the window's pixels, as the renderer would have.
+    if (banded) {
     } else if (fused) {
       // What the renderer's blend of the veil would show, the fast way round:
       // the veil at full strength, then the view over it at the opposite alpha.

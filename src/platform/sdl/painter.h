@@ -108,6 +108,7 @@ class Painter {
   void DropView();
   SDL_Surface* TargetSurface(SDL_Renderer* r) const;
   bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
+  bool BlendInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
   // The composed view: a target texture, or with surface pictures a surface
   // (with a renderer of its own for what only a renderer draws). No alpha
   // channel: blended by the renderer's fast path.
