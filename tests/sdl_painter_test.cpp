@@ -603,6 +603,12 @@ TEST(PicturesAhead, TheNextViewsPicturesAreReadyBeforeTheTap) {
     cache.Get("Room/NEXT1");  // the tap
     cache.Get("Room/NEXT2");
     EXPECT_EQ(cache.Waits(), waits) << "nothing ahead was waited for";
+    // A cue's icon over the frame stays while it shows, even when the budget
+    // (here a tiny window's) holds nothing else.
+    cache.Get("Room/OTHER0");
+    ahead.AfterFrame(stage, cache, GameArea{0, 0, 4, 7}, true, {"Room/OTHER0"});
+    EXPECT_FALSE(cache.Cached("Room/OTHER5"));
+    EXPECT_TRUE(cache.Cached("Room/OTHER0"));
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

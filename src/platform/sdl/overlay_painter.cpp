@@ -171,6 +171,7 @@ std::vector<SDL_Rect> OverlayRects(const host::Overlay& overlay, const GameArea&
 Overlying OverlyingOf(PictureCache& pictures, host::Overlay overlay, const GameArea& area) {
   Overlying o;
   o.rects = OverlayRects(overlay, area);
+  for (const host::ShownCue& c : overlay.cues) o.pictures.emplace_back(c.kind->picture);
   if (!o.rects.empty())
     o.draw = [&pictures, overlay = std::move(overlay), area](SDL_Renderer* r) {
       DrawOverlay(r, pictures, overlay, area, false);

@@ -62,6 +62,7 @@ struct Overlying {
   std::vector<SDL_Rect> rects;  // game-area pixels it may touch
   // Draws all of it through the renderer, in window pixels; the painter clips.
   std::function<void(SDL_Renderer*)> draw;
+  std::vector<std::string> pictures;  // the cue icons it shows: kept while it does
   bool Empty() const { return rects.empty(); }
 };
 
