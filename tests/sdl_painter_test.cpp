@@ -459,6 +459,60 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
   EXPECT_FALSE(Paint()) << "nothing over the frame any more: the last frame stays";
 }
 
+// At a phone's size a view picture is copied on the painter's threads: the
+// same pixels as the renderer's copy, whole and where part of it is drawn
+// again.
+TEST(PainterLarge, AViewPictureCopiedOnBandsShowsWhatTheRendererDraws) {
+  Folder folder;
+  folder.Write("Room/HALVES", 720, 880, 0xff00ff00, 720 * 300 + 200, 0xffffffff, 0xffff00ff);
+  folder.Write("Room/LID", 720, 500, 0xff2040e0, 7, 0xff000000);
+  folder.Write("UI/HOME", 120, 120, 0x80ffff00);
+  AllPictures pictures;
+  Stage stage{pictures};
+  stage.AddHolder("layer0", {0, 400, 720, 1280}).Put("Room/HALVES");
+  Holder& lid = stage.AddHolder("layer1", {0, 400, 720, 900});
+  Button& button = stage.AddButton("homeButton", {20, 420, 140, 540});
+  button.SetImage("UI/HOME");
+  button.SetShown(true);
+  const GameArea area = FitGameArea(720, 1280);
+  struct View {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Decoder> decoder;
+    std::unique_ptr<PictureCache> cache;
+  } painted, full;
+  for (View* v : {&painted, &full}) {
+    // The window's format: pictures are copied as they are.
+    v->surface = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+    v->renderer = SDL_CreateSoftwareRenderer(v->surface);
+    v->decoder = std::make_unique<Decoder>(folder.Roots(), 2);
+    v->cache = std::make_unique<PictureCache>(v->renderer, *v->decoder, std::size_t{64} << 20, nullptr, v == &full);
+  }
+  {
+    Painter painter;
+    painter.SetTargetSurface(painted.surface);
+    for (const char* step : {"the view", "a lid over part of it", "the lid gone"}) {
+      if (std::string(step) == "a lid over part of it") lid.Put("Room/LID");
+      if (std::string(step) == "the lid gone") lid.Remove();
+      painted.cache->Get("Room/LID");
+      ASSERT_TRUE(painter.Draw(painted.renderer, *painted.cache, stage, area, nullptr)) << step;
+      DrawFrame(full.renderer, *full.cache, stage, area, nullptr);
+      SDL_RenderPresent(painted.renderer);
+      SDL_RenderPresent(full.renderer);
+      EXPECT_EQ(std::memcmp(painted.surface->pixels, full.surface->pixels,
+                            static_cast<std::size_t>(area.h) * static_cast<std::size_t>(painted.surface->pitch)),
+                0)
+          << step;
+    }
+  }
+  for (View* v : {&painted, &full}) {
+    v->cache.reset();
+    v->decoder.reset();
+    SDL_DestroyRenderer(v->renderer);
+    SDL_FreeSurface(v->surface);
+  }
+}
+
 TEST(PictureCacheCrop, AnOverlayKeepsItsPlaceOnScreen) {
   Folder folder;
   folder.Write("Room/SPOT", 720, 880, 0x00000000, 720 * 500 + 300, 0xffffffff);

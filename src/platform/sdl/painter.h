@@ -108,6 +108,7 @@ class Painter {
              const GameArea& area, const DesktopAds* ads, const Overlying* over);
   void DropView();
   SDL_Surface* TargetSurface(SDL_Renderer* r) const;
+  Bands& BandsOf();
   bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
   bool BlendInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
   // The composed view: a target texture, or with surface pictures a surface
