@@ -117,7 +117,7 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
     }
     {
       dome::sdl::CostScope c(&costs, Cost::Ahead);
-      ahead.AfterFrame(runner.stage(), cache, area, drew);  // as the window's loop does
+      ahead.AfterFrame(runner.stage(), cache, area, drew, over.pictures);  // as the window's loop does
     }
     costs.Stop();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();

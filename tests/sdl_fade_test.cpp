@@ -48,5 +48,55 @@ TEST(FadeRows, MakesTheSamePixelsAsSdlsBlend) {
   SDL_FreeSurface(view);
 }
 
+// A picture fading in: the painter copies it onto the window, then blits the
+// view over it at the opposite alpha.
+TEST(BlendRows, MakesTheSamePixelsAsSdlsCopyThenBlend) {
+  constexpr int kW = 333, kH = 9;
+  auto noise = [](int w, int h, unsigned seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = random();
+    return s;
+  };
+  SDL_Surface* view = noise(kW + 2, kH + 3, 7);
+  SDL_Surface* picture = noise(kW + 4, kH + 1, 8);
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    SDL_Surface* sdl = noise(kW + 5, kH + 2, 9);
+    SDL_Surface* ours = noise(kW + 5, kH + 2, 9);
+    if (format != SDL_PIXELFORMAT_RGB888) {
+      for (SDL_Surface** s : {&sdl, &ours}) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(*s, format, 0);
+        SDL_FreeSurface(*s);
+        *s = converted;
+      }
+    }
+    ASSERT_TRUE(CanBlendRows(view->format, picture->format, ours->format));
+    SDL_Rect from{2, 3, kW, kH}, at{4, 1, kW, kH}, to{3, 1, kW, kH};
+    for (int alpha = 1; alpha < 255; ++alpha) {
+      SCOPED_TRACE(::testing::Message() << SDL_GetPixelFormatName(format) << " alpha " << alpha);
+      SDL_Rect viewFrom = from, viewTo = to, pictureFrom = at, pictureTo = to;
+      SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(picture, &pictureFrom, sdl, &pictureTo);
+      SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceAlphaMod(view, Uint8(alpha));
+      SDL_BlitSurface(view, &viewFrom, sdl, &viewTo);
+      BlendRows(view, from, picture, at, ours, to, Uint8(alpha), 0, kH);
+      for (int y = 0; y < sdl->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch);
+        for (int x = 0; x < sdl->w; ++x) ASSERT_EQ(a[x], b[x]) << "pixel " << x << "," << y;
+      }
+    }
+    SDL_FreeSurface(sdl);
+    SDL_FreeSurface(ours);
+  }
+  // A picture with an alpha channel goes SDL's way.
+  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  EXPECT_FALSE(CanBlendRows(view->format, argb->format, view->format));
+  for (SDL_Surface* s : {argb, picture, view}) SDL_FreeSurface(s);
+}
+
 }  // namespace
 }  // namespace dome::sdl

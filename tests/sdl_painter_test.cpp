@@ -293,7 +293,9 @@ TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
   folder.Write("Room/HALVES", 720, 880, 0xff00ff00, -1, 0, 0xffff00ff);
   folder.Write("UI/BACK", 120, 120, 0x80ffff00, -1, 0, 0xc000ffff);
   folder.Write("Room/DOT", 720, 880, 0x00000000, 720 * 300 + 200, 0xffffffff);
-  for (const char* p : {"Room/RED", "Room/HALVES", "Room/SPOT", "Room/DOT", "ETC/GRAY20", "UI/BACK"}) painted.cache->Get(p);
+  folder.Write("Room/OTHER", 720, 880, 0xff2040e0, -1, 0, 0xffe0c010);  // not the view's colours
+  for (const char* p : {"Room/RED", "Room/HALVES", "Room/OTHER", "Room/SPOT", "Room/DOT", "ETC/GRAY20", "UI/BACK"})
+    painted.cache->Get(p);
   layer0->Put("Room/HALVES");
   layer1->Put("Room/DOT");  // a view of more than one colour
   button->SetImage("UI/BACK");  // drawn over the fade
@@ -314,6 +316,8 @@ TEST_F(PainterTest, AFadeOverTheComposedViewShowsWhatAFullRedrawShows) {
       {"a strip in the middle", "ETC/GRAY20", {301, 613, 305, 1001}},
       {"past the view", "ETC/GRAY20", {-10, 400, 730, 1300}},
       {"an opaque picture", "Room/HALVES", {0, 400, 720, 1280}},
+      {"another opaque picture", "Room/OTHER", {0, 400, 720, 1280}},
+      {"one over part of the view", "Room/OTHER", {0, 600, 720, 1480}},
       {"an opaque picture drawn scaled", "Room/HALVES", {3, 401, 717, 1277}},
       {"a translucent one-colour picture", "Room/GLASS", {0, 400, 720, 1280}, true},
       {"a picture with transparency", "UI/BACK", {0, 400, 720, 1280}},
@@ -455,6 +459,60 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
   EXPECT_FALSE(Paint()) << "nothing over the frame any more: the last frame stays";
 }
 
+// At a phone's size a view picture is copied on the painter's threads: the
+// same pixels as the renderer's copy, whole and where part of it is drawn
+// again.
+TEST(PainterLarge, AViewPictureCopiedOnBandsShowsWhatTheRendererDraws) {
+  Folder folder;
+  folder.Write("Room/HALVES", 720, 880, 0xff00ff00, 720 * 300 + 200, 0xffffffff, 0xffff00ff);
+  folder.Write("Room/LID", 720, 500, 0xff2040e0, 7, 0xff000000);
+  folder.Write("UI/HOME", 120, 120, 0x80ffff00);
+  AllPictures pictures;
+  Stage stage{pictures};
+  stage.AddHolder("layer0", {0, 400, 720, 1280}).Put("Room/HALVES");
+  Holder& lid = stage.AddHolder("layer1", {0, 400, 720, 900});
+  Button& button = stage.AddButton("homeButton", {20, 420, 140, 540});
+  button.SetImage("UI/HOME");
+  button.SetShown(true);
+  const GameArea area = FitGameArea(720, 1280);
+  struct View {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Decoder> decoder;
+    std::unique_ptr<PictureCache> cache;
+  } painted, full;
+  for (View* v : {&painted, &full}) {
+    // The window's format: pictures are copied as they are.
+    v->surface = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+    v->renderer = SDL_CreateSoftwareRenderer(v->surface);
+    v->decoder = std::make_unique<Decoder>(folder.Roots(), 2);
+    v->cache = std::make_unique<PictureCache>(v->renderer, *v->decoder, std::size_t{64} << 20, nullptr, v == &full);
+  }
+  {
+    Painter painter;
+    painter.SetTargetSurface(painted.surface);
+    for (const char* step : {"the view", "a lid over part of it", "the lid gone"}) {
+      if (std::string(step) == "a lid over part of it") lid.Put("Room/LID");
+      if (std::string(step) == "the lid gone") lid.Remove();
+      painted.cache->Get("Room/LID");
+      ASSERT_TRUE(painter.Draw(painted.renderer, *painted.cache, stage, area, nullptr)) << step;
+      DrawFrame(full.renderer, *full.cache, stage, area, nullptr);
+      SDL_RenderPresent(painted.renderer);
+      SDL_RenderPresent(full.renderer);
+      EXPECT_EQ(std::memcmp(painted.surface->pixels, full.surface->pixels,
+                            static_cast<std::size_t>(area.h) * static_cast<std::size_t>(painted.surface->pitch)),
+                0)
+          << step;
+    }
+  }
+  for (View* v : {&painted, &full}) {
+    v->cache.reset();
+    v->decoder.reset();
+    SDL_DestroyRenderer(v->renderer);
+    SDL_FreeSurface(v->surface);
+  }
+}
+
 TEST(PictureCacheCrop, AnOverlayKeepsItsPlaceOnScreen) {
   Folder folder;
   folder.Write("Room/SPOT", 720, 880, 0x00000000, 720 * 500 + 300, 0xffffffff);
@@ -498,6 +556,16 @@ TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
     EXPECT_EQ(a.h, 75);
     EXPECT_EQ(&cache.GetSized("UI/HOME", 75, 75), &a) << "kept, not made again";
     EXPECT_EQ(cache.GetSized("UI/HOME", 240, 240).w, 240) << "its own size: the picture itself";
+    {
+      // On screen over the budget, the picture keeps its resized copy: made
+      // again each frame, it would cost every frame milliseconds.
+      std::size_t bytes = cache.Bytes();
+      cache.BeginFrame();
+      cache.Keep("UI/HOME");
+      cache.SetBudget(0);
+      EXPECT_EQ(cache.Bytes(), bytes);
+      cache.SetBudget(std::size_t{64} << 20);
+    }
     // The copy keeps the picture's colour and its transparency.
     Uint32 px = 0;
     if (textures) {
@@ -589,6 +657,12 @@ TEST(PicturesAhead, TheNextViewsPicturesAreReadyBeforeTheTap) {
     cache.Get("Room/NEXT1");  // the tap
     cache.Get("Room/NEXT2");
     EXPECT_EQ(cache.Waits(), waits) << "nothing ahead was waited for";
+    // A cue's icon over the frame stays while it shows, even when the budget
+    // (here a tiny window's) holds nothing else.
+    cache.Get("Room/OTHER0");
+    ahead.AfterFrame(stage, cache, GameArea{0, 0, 4, 7}, true, {"Room/OTHER0"});
+    EXPECT_FALSE(cache.Cached("Room/OTHER5"));
+    EXPECT_TRUE(cache.Cached("Room/OTHER0"));
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -1,5 +1,7 @@
 #include "platform/sdl/bands.h"
 
+#include <algorithm>
+
 namespace dome::sdl {
 
 Bands::Bands(int helpers) {
@@ -16,41 +18,50 @@ Bands::~Bands() {
 }
 
 void Bands::Run(int rows, const std::function<void(int, int, int)>& work) {
-  int n = Count();
+  if (rows <= 0) return;
   {
     std::lock_guard lock(mutex_);
     work_ = &work;
     rows_ = rows;
-    pending_ = n - 1;
+    // A few bands a thread, taken by whoever is free: a helper the system is
+    // slow to wake leaves its share to the others instead of keeping the
+    // caller waiting.
+    step_ = std::max(8, rows / (4 * Count()));
+    next_ = 0;
+    bands_ = (rows + step_ - 1) / step_;
+    finished_ = 0;
     ++round_;
   }
   start_.notify_all();
-  work(0, 0, rows / n);
+  Work(0);
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return pending_ == 0; });
+  done_.wait(lock, [this] { return finished_ == bands_; });
   work_ = nullptr;
+}
+
+void Bands::Work(int index) {
+  std::unique_lock lock(mutex_);
+  while (work_ && next_ < bands_) {
+    int band = next_++;
+    const std::function<void(int, int, int)>* work = work_;
+    int y0 = band * step_, y1 = std::min(rows_, y0 + step_);
+    lock.unlock();
+    (*work)(index, y0, y1);
+    lock.lock();
+    if (++finished_ == bands_) done_.notify_one();
+  }
 }
 
 void Bands::Help(int index) {
   unsigned long seen = 0;
   for (;;) {
-    const std::function<void(int, int, int)>* work;
-    int rows;
     {
       std::unique_lock lock(mutex_);
       start_.wait(lock, [&] { return stopping_ || round_ != seen; });
       if (stopping_) return;
       seen = round_;
-      work = work_;
-      rows = rows_;
     }
-    int n = Count();
-    (*work)(index, rows * index / n, rows * (index + 1) / n);
-    {
-      std::lock_guard lock(mutex_);
-      --pending_;
-    }
-    done_.notify_one();
+    Work(index);
   }
 }
 

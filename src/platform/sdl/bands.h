@@ -18,17 +18,19 @@ class Bands {
   Bands(const Bands&) = delete;
   Bands& operator=(const Bands&) = delete;
 
-  // Calls work(band, y0, y1) for rows [0, rows) cut into one band per thread
-  // (the caller's included) and returns when every band is done.
-  void Run(int rows, const std::function<void(int band, int y0, int y1)>& work);
+  // Calls work(thread, y0, y1) for rows [0, rows) cut into bands, a few per
+  // thread (the caller's included, thread 0), and returns when every band is
+  // done.
+  void Run(int rows, const std::function<void(int thread, int y0, int y1)>& work);
   int Count() const { return static_cast<int>(helpers_.size()) + 1; }
 
  private:
   void Help(int index);
+  void Work(int index);  // takes bands of this round until none is left
   std::mutex mutex_;
   std::condition_variable start_, done_;
   const std::function<void(int, int, int)>* work_ = nullptr;
-  int rows_ = 0, pending_ = 0;
+  int rows_ = 0, step_ = 1, next_ = 0, bands_ = 0, finished_ = 0;
   unsigned long round_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> helpers_;

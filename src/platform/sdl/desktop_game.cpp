@@ -333,7 +333,7 @@ void DesktopGame::Draw() {
   bool drew = painter_.Draw(sdl_.renderer, *cache_, stage_, area_, ads_.get(), &over);
   if (drew) SDL_RenderPresent(sdl_.renderer);
   ++drawn_;
-  ahead_->AfterFrame(stage_, *cache_, area_, drew);
+  ahead_->AfterFrame(stage_, *cache_, area_, drew, over.pictures);
   if (shotPath_) {
     std::string error;
     if (!RenderStageToPng(stage_, area_.w, area_.h, roots_, ads_.get(), *shotPath_, error, &shotDamaged_, &overlay))

@@ -85,4 +85,74 @@ void FadeRows(const SDL_Surface* view, const SDL_Rect& from, SDL_Surface* target
   }
 }
 
+bool CanBlendRows(const SDL_PixelFormat* source, const SDL_PixelFormat* under, const SDL_PixelFormat* target) {
+  return source->format == under->format && CanFadeRows(under, target);
+}
+
+void BlendRows(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surface* under, const SDL_Rect& at,
+               SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, int y0, int y1) {
+  const SDL_PixelFormat* tf = target->format;
+  const Uint32 colour = tf->Rmask | tf->Gmask | tf->Bmask;
+  // As FadeRows, with the pixel under it (copied onto the window first: byte
+  // for byte, or given the window's alpha) in place of the fill.
+  const Uint32 amask = tf->Amask;
+  const bool half = alpha == 128 && colour == 0x00ffffffu;
+  const Uint32 a = alpha;
+  const Uint32 mult = ((a | a << 8 | a << 16 | a << 24) & colour);
+  auto one = [&](Uint32 s, Uint32 d) -> Uint32 {
+    d |= amask;
+    if (half) return (((s & 0x00fefefeu) >> 1) + ((d & 0x00fefefeu) >> 1) + (s & d & 0x00010101u)) | amask;
+    Uint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      Uint32 m = (mult >> shift) & 0xff;
+      if (!m) continue;
+      Uint32 sc = (s >> shift) & 0xff, dc = (d >> shift) & 0xff;
+      Uint32 diff = ((sc - dc) * m) & 0xffff;
+      out |= ((dc + (diff >> 8)) & 0xff) << shift;
+    }
+    return (out & colour) | (d & ~colour);
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i a16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mult)), zero);
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(colour));
+  const __m128i halfMask = _mm_set1_epi32(0x00fefefe), lowBits = _mm_set1_epi32(0x00010101);
+  const __m128i byte = _mm_set1_epi16(0xff);
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(amask));
+#endif
+  for (int y = y0; y < y1; ++y) {
+    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                    static_cast<std::ptrdiff_t>(from.y + y) * source->pitch) +
+                    from.x;
+    const auto* v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(under->pixels) +
+                                                    static_cast<std::ptrdiff_t>(at.y + y) * under->pitch) +
+                    at.x;
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                        static_cast<std::ptrdiff_t>(to.y + y) * target->pitch) +
+              to.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= to.w; x += 4) {
+      __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+      __m128i dv = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x)), alphaMask);
+      __m128i out;
+      if (half) {
+        out = _mm_add_epi32(_mm_srli_epi32(_mm_and_si128(sv, halfMask), 1),
+                            _mm_srli_epi32(_mm_and_si128(dv, halfMask), 1));
+        out = _mm_or_si128(_mm_add_epi32(out, _mm_and_si128(_mm_and_si128(sv, dv), lowBits)), alphaMask);
+      } else {
+        __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+        __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_unpacklo_epi8(sv, zero), dlo), a16), 8);
+        __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_unpackhi_epi8(sv, zero), dhi), a16), 8);
+        lo = _mm_and_si128(_mm_add_epi16(lo, dlo), byte);
+        hi = _mm_and_si128(_mm_add_epi16(hi, dhi), byte);
+        out = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(lo, hi), keep), _mm_andnot_si128(keep, dv));
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), out);
+    }
+#endif
+    for (; x < to.w; ++x) d[x] = one(s[x], v[x]);
+  }
+}
+
 }  // namespace dome::sdl

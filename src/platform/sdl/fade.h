@@ -20,4 +20,17 @@ bool CanFadeRows(const SDL_PixelFormat* view, const SDL_PixelFormat* target);
 void FadeRows(const SDL_Surface* view, const SDL_Rect& from, SDL_Surface* target, const SDL_Rect& to, Uint32 fill,
               Uint8 alpha, int y0, int y1);
 
+// A picture fading in over the view, in one pass too. The painter's way (the
+// picture copied onto the window, the view blended over it at the opposite
+// alpha) writes the window's pixels twice; here each pixel of both is read
+// once and the window's written once, by the same formula. The picture and
+// the view of one format, as FadeRows can fade from it into the window's.
+bool CanBlendRows(const SDL_PixelFormat* source, const SDL_PixelFormat* under, const SDL_PixelFormat* target);
+
+// Rows [y0, y1) of `from` in `source` blended at `alpha` 1 .. 254 over `at`
+// in `under` (as if copied there first), into `to` (all the same size) of
+// `target`.
+void BlendRows(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surface* under, const SDL_Rect& at,
+               SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, int y0, int y1);
+
 }  // namespace dome::sdl

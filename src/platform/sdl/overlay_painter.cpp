@@ -35,22 +35,34 @@ void Outline(SDL_Renderer* r, const SDL_FRect& at, float width, Rgba c) {
   Fill(r, {at.x + at.w - width, at.y + width, width, at.h - 2 * width}, c);
 }
 
+// The pixels whose centres lie between the two circles, as a row's one or two
+// spans: filled rectangles are the renderer's plain blend, where a polygon
+// would go through a surface of its own for each of its triangles.
 void Ring(SDL_Renderer* r, float cx, float cy, float radius, float width, Rgba c) {
   if (c.a == 0) return;
-  constexpr int kSegments = 64;
-  std::vector<SDL_Vertex> v;
-  std::vector<int> index;
-  v.reserve(2 * kSegments);
-  SDL_Color colour{c.r, c.g, c.b, c.a};
-  for (int i = 0; i < kSegments; ++i) {
-    float t = static_cast<float>(i) * 2 * 3.14159265f / kSegments;
-    float dx = std::cos(t), dy = std::sin(t);
-    v.push_back({{cx + dx * (radius - width / 2), cy + dy * (radius - width / 2)}, colour, {0, 0}});
-    v.push_back({{cx + dx * (radius + width / 2), cy + dy * (radius + width / 2)}, colour, {0, 0}});
-    int a = 2 * i, b = 2 * ((i + 1) % kSegments);
-    index.insert(index.end(), {a, a + 1, b, b, a + 1, b + 1});
+  const float outer = radius + width / 2, inner = std::max(0.0f, radius - width / 2);
+  const int y0 = static_cast<int>(std::floor(cy - outer)), y1 = static_cast<int>(std::ceil(cy + outer));
+  std::vector<SDL_Rect> spans;
+  spans.reserve(2 * static_cast<std::size_t>(y1 - y0 + 1));
+  auto span = [&](int y, float from, float to) {
+    int x0 = static_cast<int>(std::ceil(from - 0.5f)), x1 = static_cast<int>(std::floor(to - 0.5f));
+    if (x1 >= x0) spans.push_back({x0, y, x1 - x0 + 1, 1});
+  };
+  for (int y = y0; y <= y1; ++y) {
+    float dy = static_cast<float>(y) + 0.5f - cy;
+    float oo = outer * outer - dy * dy;
+    if (oo < 0) continue;
+    float ox = std::sqrt(oo), ii = inner * inner - dy * dy;
+    if (ii <= 0) {
+      span(y, cx - ox, cx + ox);
+      continue;
+    }
+    float ix = std::sqrt(ii);
+    span(y, cx - ox, cx - ix);
+    span(y, cx + ix, cx + ox);
   }
-  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), index.data(), static_cast<int>(index.size()));
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
 }
 
 void Icon(SDL_Renderer* r, PictureCache& pictures, const std::string& path, float cx, float cy, float side,
@@ -159,6 +171,7 @@ std::vector<SDL_Rect> OverlayRects(const host::Overlay& overlay, const GameArea&
 Overlying OverlyingOf(PictureCache& pictures, host::Overlay overlay, const GameArea& area) {
   Overlying o;
   o.rects = OverlayRects(overlay, area);
+  for (const host::ShownCue& c : overlay.cues) o.pictures.emplace_back(c.kind->picture);
   if (!o.rects.empty())
     o.draw = [&pictures, overlay = std::move(overlay), area](SDL_Renderer* r) {
       DrawOverlay(r, pictures, overlay, area, false);

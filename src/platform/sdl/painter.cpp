@@ -16,6 +16,9 @@ namespace {
 
 SDL_FRect ToFRect(const PixelRect& p) { return {p.x, p.y, p.w, p.h}; }
 
+// Fades and large copies are memory-bound work: a few threads share it out.
+constexpr int kHelpers = 5;
+
 Uint8 AlphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f)); }
 
 // A picture that is not there: a labelled, clearly artificial panel.
@@ -97,6 +100,21 @@ SDL_Rect FillRect(const SDL_FRect& f) {
           std::max(static_cast<int>(f.h), 1)};
 }
 
+// The parts of `outer` outside `inner` (which lies inside it): up to four
+// bands that do not overlap.
+std::vector<SDL_Rect> Outside(const SDL_Rect& outer, const SDL_Rect& inner) {
+  std::vector<SDL_Rect> out;
+  int ox1 = outer.x + outer.w, oy1 = outer.y + outer.h, ix1 = inner.x + inner.w, iy1 = inner.y + inner.h;
+  auto add = [&](int x0, int y0, int x1, int y1) {
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+  };
+  add(outer.x, outer.y, ox1, inner.y);
+  add(outer.x, iy1, ox1, oy1);
+  add(outer.x, inner.y, inner.x, iy1);
+  add(ix1, inner.y, ox1, iy1);
+  return out;
+}
+
 SDL_Rect Offset(SDL_Rect a, int dx, int dy) { return {a.x + dx, a.y + dy, a.w, a.h}; }
 
 // Where a picture's texture goes for a holder's rectangle `at`: copied at its
@@ -129,12 +147,42 @@ struct Canvas {
   PictureCache* pictures = nullptr;
   SDL_Surface* surface = nullptr;  // null: everything through the renderer
   const SDL_Rect* clip = nullptr;  // surface pixels; null: the whole surface
+  std::unique_ptr<Bands>* bands = nullptr;  // for copies of large pictures; made when first needed
   // Before touching the surface's pixels.
   void Direct() const {
     SDL_RenderFlush(r);
     SDL_SetClipRect(surface, clip);
   }
 };
+
+// An opaque picture of the window's own format copied row by row on a few
+// threads: what SDL's blit does (a plain copy of each row), with the memory
+// bandwidth of more than one core. A whole view picture is megabytes.
+bool CopyInBands(const Canvas& c, SDL_Surface& picture, const SDL_Rect& to) {
+  constexpr long kLarge = 256L * 1024;  // pixels: smaller copies are not worth waking threads
+  SDL_Surface* target = c.surface;
+  if (!c.bands || picture.format->format != target->format->format ||
+      picture.format->BytesPerPixel != 4 || (picture.flags & SDL_RLEACCEL) || SDL_MUSTLOCK(target))
+    return false;
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetSurfaceColorMod(&picture, &r, &g, &b);
+  if ((r & g & b) != 255) return false;
+  SDL_Rect bounds{0, 0, target->w, target->h}, clip = c.clip ? Intersection(*c.clip, bounds) : bounds;
+  SDL_Rect dst = Intersection(to, clip);
+  if (static_cast<long>(dst.w) * dst.h < kLarge) return false;
+  const int sx = dst.x - to.x, sy = dst.y - to.y;
+  const auto bytes = static_cast<std::size_t>(dst.w) * 4;
+  if (!*c.bands) *c.bands = std::make_unique<Bands>(kHelpers);
+  (*c.bands)->Run(dst.h, [&](int, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+      std::memcpy(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(dst.y + y) * target->pitch +
+                      static_cast<std::ptrdiff_t>(dst.x) * 4,
+                  static_cast<const Uint8*>(picture.pixels) + static_cast<std::ptrdiff_t>(sy + y) * picture.pitch +
+                      static_cast<std::ptrdiff_t>(sx) * 4,
+                  bytes);
+  });
+  return true;
+}
 
 // Draws one placed picture, moved by (dx, dy), with this alpha: what the
 // renderer would draw, the same pixels either way.
@@ -167,6 +215,7 @@ void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8
   Target t = TargetOf(*e, at);
   if (c.surface && e->surface && t.own) {
     c.Direct();
+    if (blend == SDL_BLENDMODE_NONE && CopyInBands(c, *e->surface, t.copy)) return;
     SDL_SetSurfaceAlphaMod(e->surface, alpha);
     SDL_SetSurfaceBlendMode(e->surface, blend);
     SDL_Rect dst = t.copy;
@@ -370,7 +419,7 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
     viewH_ = area.h;
   }
   viewValid_ = false;
-  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr};
+  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr, &bands_};
   if (surfaces) {
     if (!viewRenderer_) return;
   } else {
@@ -402,6 +451,11 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
   ++viewBuilds_;
 }
 
+Bands& Painter::BandsOf() {
+  if (!bands_) bands_ = std::make_unique<Bands>(kHelpers);
+  return *bands_;
+}
+
 SDL_Surface* Painter::TargetSurface(SDL_Renderer* r) const {
   if (target_) return target_;
   SDL_Window* w = SDL_RenderGetWindow(r);
@@ -413,20 +467,18 @@ bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& p
   if (!target || !veil.entry || !veil.entry->solid || part.h < 64) return false;
   SDL_Rect out = Offset(part, area.x, area.y);
   if (!Contains({0, 0, target->w, target->h}, out)) return false;
-  // Memory-bound work: a few threads share it out.
-  if (!bands_) bands_ = std::make_unique<Bands>(5);
   // What the renderer has queued lands first.
   SDL_RenderFlush(r);
   Uint32 colour = veil.entry->colour;
   Uint32 fill = SDL_MapRGB(target->format, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour));
   Uint8 alpha = static_cast<Uint8>(255 - veil.alpha);
   if (CanFadeRows(viewSurface_->format, target->format)) {
-    bands_->Run(part.h, [&](int, int y0, int y1) { FadeRows(viewSurface_, part, target, out, fill, alpha, y0, y1); });
+    BandsOf().Run(part.h, [&](int, int y0, int y1) { FadeRows(viewSurface_, part, target, out, fill, alpha, y0, y1); });
     return true;
   }
   bool ok = true;
   std::mutex failed;
-  bands_->Run(part.h, [&](int, int y0, int y1) {
+  BandsOf().Run(part.h, [&](int, int y0, int y1) {
     // Surfaces of their own over the band's rows: a blit keeps state in them.
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(
         static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(out.y + y0) * target->pitch, target->w,
@@ -451,12 +503,32 @@ bool Painter::FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& p
   return ok;
 }
 
+bool Painter::BlendInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area) {
+  SDL_Surface* target = viewSurface_ ? TargetSurface(r) : nullptr;
+  const PictureCache::Entry* e = veil.entry;
+  if (!target || !e || !e->surface || e->solid || !e->opaque || veil.alpha == 0 || veil.alpha == 255 || part.h < 64)
+    return false;
+  Target t = TargetOf(*e, veil.at);
+  SDL_Rect out = Offset(part, area.x, area.y);
+  if (!t.own || !Contains(t.copy, part) || !Contains({0, 0, target->w, target->h}, out) ||
+      !CanBlendRows(viewSurface_->format, e->surface->format, target->format))
+    return false;
+  SDL_RenderFlush(r);
+  // The picture at full strength, the view over it at the opposite alpha.
+  SDL_Rect at{part.x - t.copy.x, part.y - t.copy.y, part.w, part.h};
+  Uint8 alpha = static_cast<Uint8>(255 - veil.alpha);
+  BandsOf().Run(part.h, [&](int, int y0, int y1) {
+    BlendRows(viewSurface_, part, e->surface, at, target, out, alpha, y0, y1);
+  });
+  return true;
+}
+
 void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
                     const GameArea& area, const DesktopAds* ads, const Overlying* over) {
   // `dirty` is in game-area pixels; the renderer's are the window's.
   SDL_Rect out = Offset(dirty, area.x, area.y);
   SDL_RenderSetClipRect(r, &out);
-  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out};
+  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out, &bands_};
   std::size_t from = 0;
   if (veil < items_.size()) {
     const Placed& v = items_[veil];
@@ -480,13 +552,22 @@ void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dir
     // opaque picture at its own size; otherwise the view lies under it first.
     bool paintsAll = v.entry && v.entry->Drawable() && (v.entry->solid || (v.entry->opaque && !Empty(v.cover)));
     bool fused = software && !Empty(under);
-    if (!Contains(under, dirty) || !fused || !paintsAll) {
+    bool banded = false;
+    {
+      // Done on the window's pixels in one pass, as the renderer would have:
+      // the view is then copied only around the veil.
+      CostScope cost(pictures.Costs(), Cost::Fade);
+      banded = fused && c.surface && (FadeInBands(r, v, under, area) || BlendInBands(r, v, under, area));
+    }
+    if (banded || !Contains(under, dirty) || !fused || !paintsAll) {
       CostScope cost(pictures.Costs(), Cost::Blit);
-      copyView(dirty, 255);
+      if (banded)
+        for (const SDL_Rect& part : Outside(dirty, under)) copyView(part, 255);
+      else
+        copyView(dirty, 255);
     }
     CostScope cost(pictures.Costs(), Cost::Fade);
-    if (fused && FadeInBands(r, v, under, area)) {
-      // Done on the window's pixels, as the renderer would have.
+    if (banded) {
     } else if (fused) {
       // What the renderer's blend of the veil would show, the fast way round:
       // the veil at full strength, then the view over it at the opposite alpha.

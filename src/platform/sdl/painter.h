@@ -62,6 +62,7 @@ struct Overlying {
   std::vector<SDL_Rect> rects;  // game-area pixels it may touch
   // Draws all of it through the renderer, in window pixels; the painter clips.
   std::function<void(SDL_Renderer*)> draw;
+  std::vector<std::string> pictures;  // the cue icons it shows: kept while it does
   bool Empty() const { return rects.empty(); }
 };
 
@@ -107,7 +108,9 @@ class Painter {
              const GameArea& area, const DesktopAds* ads, const Overlying* over);
   void DropView();
   SDL_Surface* TargetSurface(SDL_Renderer* r) const;
+  Bands& BandsOf();
   bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
+  bool BlendInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
   // The composed view: a target texture, or with surface pictures a surface
   // (with a renderer of its own for what only a renderer draws). No alpha
   // channel: blended by the renderer's fast path.

@@ -632,6 +632,12 @@ void PictureCache::BeginFrame() { ++frame_; }
 
 void PictureCache::Keep(const std::string& path) {
   if (auto it = entries_.find(path); it != entries_.end()) it->second.lastUse = frame_;
+  // Its resized copies too ("path@WxH", next to each other in the map): they
+  // are what a button or an item box shows, and making one again costs a
+  // frame milliseconds.
+  std::string sized = path + '@';
+  for (auto it = entries_.lower_bound(sized); it != entries_.end() && it->first.starts_with(sized); ++it)
+    it->second.lastUse = frame_;
 }
 
 void PictureCache::Evict() {

@@ -157,7 +157,8 @@ class PictureCache {
   const Entry& Get(const std::string& path);
   // A new frame: pictures used from here on are kept until it ends.
   void BeginFrame();
-  // Keeps a picture through this frame (it is on screen) if it is cached.
+  // Keeps a picture and its resized copies through this frame (it is on
+  // screen) if it is cached.
   void Keep(const std::string& path);
 
   std::size_t Bytes() const { return bytes_; }

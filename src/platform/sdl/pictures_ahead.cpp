@@ -26,7 +26,8 @@ std::string ViewKey(const Stage& stage) {
   return {};
 }
 
-void PicturesAhead::AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area, bool drew) {
+void PicturesAhead::AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area, bool drew,
+                               const std::vector<std::string>& shown) {
   // What the frame drew may go from here on, unless it is ahead.
   cache.BeginFrame();
   for (const Holder& h : stage.Holders())
@@ -36,6 +37,8 @@ void PicturesAhead::AfterFrame(const Stage& stage, PictureCache& cache, const Ga
       cache.Keep(b.Image());
       cache.Keep(b.ItemPicture());
     }
+  // Dropped, a cue's icon would be decoded again and missing for frames.
+  for (const std::string& p : shown) cache.Keep(p);
   cache.SetBudget(PictureBudget(area.w));
   std::string key = ViewKey(stage);
   if (key != key_) {

@@ -25,8 +25,10 @@ class PicturesAhead {
   explicit PicturesAhead(NextPictures next) : next_(std::move(next)) {}
   // The loop's work after a frame: on a new view, what it can lead to is
   // asked for ahead; then, unless the frame drew, a texture is made for a
-  // finished decode, within a budget that follows the game area.
-  void AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area, bool drew);
+  // finished decode, within a budget that follows the game area. `shown`:
+  // pictures on screen besides the stage's (the overlay's icons).
+  void AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area, bool drew,
+                  const std::vector<std::string>& shown = {});
 
   // The likeliest pictures of a view only: the rest rarely follow.
   static constexpr std::size_t kMostAhead = 10;
