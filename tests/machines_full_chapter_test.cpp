@@ -71,5 +71,36 @@ TEST(FullChapter, RoomTwoMachinesToTheEnding) {
   EXPECT_TRUE(Has(d[8], "store CHAPTERNUM int 2"));
 }
 
+// A game closed while the grid's success plays (the flag is set at its end)
+// loads with the machine solved: the next return to a room lights the third
+// lamp and fills the dome, with no piece to lift and place again.
+TEST(FullChapter, AGameClosedDuringTheGridsSuccessLoadsSolved) {
+  std::ifstream file(DOME_SOURCE_DIR "/tests/scripts/full_chapter.txt");
+  ASSERT_TRUE(file);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string script = text.str();
+  const std::string marker = "# Boxes: SQU. The square on (5, 4): solved.";
+  auto split = script.find(marker);
+  ASSERT_NE(split, std::string::npos);
+
+  for (double quitAfter : {0.1, 2.0, 5.0}) {
+    MemoryStore store;
+    {
+      Game g("Title", &store);
+      ASSERT_TRUE(g.Do(script.substr(0, split))) << g.Errors();
+      g.Do("click itemBox1\ntap 590 670\nwait " + std::to_string(quitAfter) + "\nquit");
+    }
+    ASSERT_EQ(store.GetText("FLAG10"), "False") << "the quit came after the sequence's end";
+    Game again("Main", &store);
+    auto* c = again.Screen<GameController>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->squGimmick) << quitAfter;
+    again.Do("wait 2\nclick goBackButton\nclick goBackButton\nwait 6");
+    EXPECT_EQ(store.GetInt("INT7"), 3) << quitAfter;
+    EXPECT_EQ(store.GetInt("INT6"), GameController::LIQUID_ON) << quitAfter;
+  }
+}
+
 }  // namespace
 }  // namespace dome::test

@@ -81,6 +81,12 @@ void MakeFinishable(G& g) {
   // the dome not started would leave the first door shut for good; a door
   // open before the one ahead of it breaks that door's sequence.)
   int reached = 0;
+  // The grid's success sequence marks the machine solved at its end: a game
+  // closed while it played left the three pieces on their cells and the
+  // machine unsolved, and nothing short of lifting a piece and placing it
+  // again would solve it. The player saw it solved: it is.
+  g.grid.SetTargets();
+  if (!g.squGimmick && g.DistanceCheck()) g.squGimmick = true;
   auto sign = [&reached](bool shown, int step) {
     if (shown && step > reached) reached = step;
   };
