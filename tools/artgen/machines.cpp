@@ -369,7 +369,7 @@ void EastPanel(Canvas& c, bool leverDown) {
   LeverPictogram(c, plate.x + 24, plate.cy(), 50, pal::kWhite);
   for (int row = 0; row < 5; ++row)
     for (int k = 0; k <= row; ++k)
-      c.Circle(plate.x + 66 + k * 14, plate.y + 9 + row * 11, 4.6, EastColor(1 + (row + k) % 6).Light(0.25));
+      c.Circle(plate.x + 66 + k * 14, plate.y + 9 + row * 11, 4.6, Hex(0xd8d2c4));  // one colour: a count, not a sequence to copy
 }
 
 void EastMachine(Canvas& c, bool triangle, bool light) {
