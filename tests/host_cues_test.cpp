@@ -87,6 +87,18 @@ TEST(CueBoard, ShowsAtTheLastReleaseForASecondTheLatestPerPlace) {
   now = 1.5;
   EXPECT_TRUE(board.Shown().empty());
 
+  // The next tap ends the last tap's cue even when it plays nothing that has
+  // one (a close-up opening); a frame cue stays for its second.
+  board.Released(300, 800);
+  board.Played("unlockSound");
+  board.Played("motorSound");
+  now = 1.7;
+  board.Released(360, 640);
+  shown = board.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind->name, "machine");
+
+  now = 3;
   board.enabled = false;
   board.Played("lockedSound");
   EXPECT_TRUE(board.Shown().empty());

@@ -148,12 +148,12 @@ TEST_F(SettingsFiles, CommandOpensTheConfiguredPrivacySiteAndGoesOnPastBadLines)
 }
 
 // Each switch turns off its own feature only: the red key taken in the
-// tutorial gives a cue, holding for hotspots outlines the box (and no longer
-// the place of the key that was taken).
+// tutorial gives a cue, and back at the box holding for hotspots outlines
+// the box (and no longer the place of the key that was taken).
 TEST_F(SettingsFiles, CommandShowsCuesAndHotspotsUnlessSwitchedOff) {
   fs::path script = Write(dir / "script.txt",
                           "tap 360 510\nwait 4.5\ntap 360 640\nwait 4\nclick turnRightButton\ntap 360 820\n"
-                          "tap 545 775\nclick goBackButton\nhotspots on\ndump\n");
+                          "tap 545 775\ndump\nclick goBackButton\nhotspots on\ndump\n");
   struct Case {
     const char* settings;
     bool cue, hotspots;

@@ -72,6 +72,10 @@ void CueBoard::Released(float x, float y) {
   const float half = kIconSize / 2 + 10;
   lastX_ = std::clamp(x, half, 720 - half);
   lastY_ = std::clamp(y, half, 1280 - half);
+  // A tap's cue answers that tap: the next tap ends it, so that it is never
+  // read as the answer to a tap that did something else (a close-up opening
+  // under the icon of the door that was just unlocked).
+  std::erase_if(cues_, [](const Cue& c) { return c.kind->place == CuePlace::Tap; });
 }
 
 void CueBoard::Played(std::string_view field) {

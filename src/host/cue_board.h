@@ -58,7 +58,7 @@ class CueBoard {
 
   bool enabled = true;  // the sound_cues setting
   // A release at reference coordinates, whether or not it did anything: the
-  // place of the tap cues that follow it.
+  // place of the tap cues that follow it; the last tap's cue ends.
   void Released(float x, float y);
   // A sound source started. Its cue, if any, replaces the cue showing at the
   // same place: the latest sound speaks.
