@@ -98,5 +98,55 @@ TEST(BlendRows, MakesTheSamePixelsAsSdlsCopyThenBlend) {
   for (SDL_Surface* s : {argb, picture, view}) SDL_FreeSurface(s);
 }
 
+// The cue overlay's translucent bands: the pixels of the software renderer's
+// blended fill, with the window's alpha byte whatever it was, clipped or not.
+TEST(BlendFill, MakesTheSamePixelsAsTheRenderersBlendedFill) {
+  constexpr int kW = 37, kH = 7;
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+    ASSERT_TRUE(renderer);
+    ASSERT_TRUE(CanBlendFill(ours->format));
+    std::mt19937 random(11);
+    struct Case {
+      SDL_Rect rect;
+      SDL_Rect clip;  // w 0: none
+    };
+    const Case cases[] = {{{3, 1, 29, 5}, {}}, {{-2, -1, 50, 20}, {}}, {{0, 0, 37, 7}, {5, 2, 13, 3}}};
+    for (const Case& c : cases)
+      for (Uint32 rgb : {0x141414u, 0xffe14du, 0xffffffu, 0x000000u, 0x8040c1u})
+        for (int alpha = 1; alpha < 256; ++alpha) {
+          SCOPED_TRACE(::testing::Message() << SDL_GetPixelFormatName(format) << " colour " << std::hex << rgb
+                                            << std::dec << " alpha " << alpha << " at " << c.rect.x);
+          for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+              Uint32 v = random();
+              reinterpret_cast<Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch)[x] = v;
+              reinterpret_cast<Uint32*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch)[x] = v;
+            }
+          SDL_RenderSetClipRect(renderer, c.clip.w ? &c.clip : nullptr);
+          SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(renderer, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(alpha));
+          SDL_RenderFillRect(renderer, &c.rect);
+          SDL_RenderFlush(renderer);
+          SDL_SetClipRect(ours, c.clip.w ? &c.clip : nullptr);
+          BlendFill(ours, c.rect, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(alpha));
+          for (int y = 0; y < kH; ++y) {
+            const auto* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch);
+            for (int x = 0; x < kW; ++x) ASSERT_EQ(a[x], b[x]) << "pixel " << x << "," << y;
+          }
+        }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(sdl);
+    SDL_FreeSurface(ours);
+  }
+  // Other formats are left to SDL.
+  SDL_Surface* abgr = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+  EXPECT_FALSE(CanBlendFill(abgr->format));
+  SDL_FreeSurface(abgr);
+}
+
 }  // namespace
 }  // namespace dome::sdl

@@ -33,4 +33,14 @@ bool CanBlendRows(const SDL_PixelFormat* source, const SDL_PixelFormat* under, c
 void BlendRows(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surface* under, const SDL_Rect& at,
                SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, int y0, int y1);
 
+// A translucent one-colour rectangle, as SDL's blended fill draws it (the
+// software renderer's SDL_RenderFillRect with SDL_BLENDMODE_BLEND), straight
+// onto the pixels: SDL's own works pixel by pixel with two divisions each.
+// Only for the two formats SDL's fill has a way of its own for (RGB888 and
+// ARGB8888), the formats a window's surface has.
+bool CanBlendFill(const SDL_PixelFormat* target);
+
+// (r, g, b) at `a` over `rect` of `target`, within the target's clip rect.
+void BlendFill(SDL_Surface* target, const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+
 }  // namespace dome::sdl
