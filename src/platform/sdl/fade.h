@@ -43,4 +43,13 @@ bool CanBlendFill(const SDL_PixelFormat* target);
 // (r, g, b) at `a` over `rect` of `target`, within the target's clip rect.
 void BlendFill(SDL_Surface* target, const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 
+// A picture with an alpha channel blitted at a surface alpha, as SDL's blit
+// does it (a cue icon fading): SDL's is a pixel at a time with seven
+// divisions. An ARGB8888 picture onto RGB888 or ARGB8888.
+bool CanFadedBlit(const SDL_PixelFormat* picture, const SDL_PixelFormat* target);
+
+// All of `picture` at `alpha` 0 .. 254 with its top left corner at (x, y)
+// of `target`, within the target's clip rect. (At 255 SDL blends another way.)
+void FadedBlit(const SDL_Surface* picture, Uint8 alpha, SDL_Surface* target, int x, int y);
+
 }  // namespace dome::sdl

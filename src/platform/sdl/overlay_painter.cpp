@@ -108,10 +108,16 @@ void Icon(const Canvas& c, PictureCache& pictures, const std::string& path, floa
   SDL_FRect dst{cx - side / 2 + static_cast<float>(e.x) * k, cy - side / 2 + static_cast<float>(e.y) * k,
                 static_cast<float>(e.w) * k, static_cast<float>(e.h) * k};
   // The software renderer's copy at the same size is this blit of the
-  // texture's surface; a surface picture is blitted as it is.
+  // texture's surface; a surface picture is blitted as it is (faded, in SDL's
+  // formula four pixels at a time).
   SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   if (e.surface && c.surface && to.w == e.surface->w && to.h == e.surface->h) {
     SDL_Surface* s = c.Direct();
+    Uint8 a = Byte(alpha);
+    if (a < 255 && CanFadedBlit(e.surface->format, s->format)) {
+      FadedBlit(e.surface, a, s, to.x, to.y);
+      return;
+    }
     SDL_SetSurfaceBlendMode(e.surface, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(e.surface, Byte(alpha));
     SDL_BlitSurface(e.surface, nullptr, s, &to);
