@@ -325,8 +325,8 @@ void DesktopGame::Draw() {
   Overlying over = OverlyingOf(*cache_, overlay, area_);
   if (OverlayShown(wall)) {
     over.rects.push_back(VolumeIndicatorRect(area_));
-    over.draw = [this, wall, cues = std::move(over.draw)](SDL_Renderer* r) {
-      if (cues) cues(r);
+    over.draw = [this, wall, cues = std::move(over.draw)](SDL_Renderer* r, SDL_Surface* surface) {
+      if (cues) cues(r, surface);
       DrawOverlays(wall);
     };
   }

@@ -155,4 +155,113 @@ void BlendRows(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surfac
   }
 }
 
+bool CanBlendFill(const SDL_PixelFormat* target) {
+  return target->BytesPerPixel == 4 && target->Rmask == 0x00ff0000u && target->Gmask == 0x0000ff00u &&
+         target->Bmask == 0x000000ffu && (target->Amask == 0 || target->Amask == 0xff000000u);
+}
+
+void BlendFill(SDL_Surface* target, const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  SDL_Rect at;
+  if (!SDL_IntersectRect(&rect, &target->clip_rect, &at)) return;
+  // SDL's: the colour premultiplied, c / 255 truncated; then per channel
+  // d * (255 - a) / 255 + c, the alpha channel likewise with `a`; without an
+  // alpha channel the top byte is written as zero.
+  const Uint32 inva = 255u - a;
+  const Uint32 add[4] = {b * Uint32(a) / 255, g * Uint32(a) / 255, r * Uint32(a) / 255, a};
+  const Uint32 keep = target->format->Amask ? 0xffffffffu : 0x00ffffffu;
+  auto one = [&](Uint32 d) {
+    Uint32 out = 0;
+    for (int i = 0; i < 4; ++i) out |= ((((d >> (8 * i)) & 0xff) * inva / 255 + add[i]) & 0xff) << (8 * i);
+    return out & keep;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i invaV = _mm_set1_epi16(static_cast<short>(inva));
+  // x / 255 for x < 65536 is (x * 0x8081) >> 23.
+  const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+  const __m128i addV = _mm_setr_epi16(short(add[0]), short(add[1]), short(add[2]), short(add[3]), short(add[0]),
+                                      short(add[1]), short(add[2]), short(add[3]));
+  const __m128i keepV = _mm_set1_epi32(static_cast<int>(keep));
+  auto four = [&](__m128i v) {
+    __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    lo = _mm_add_epi16(_mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(lo, invaV), by255), 7), addV);
+    hi = _mm_add_epi16(_mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(hi, invaV), by255), 7), addV);
+    return _mm_and_si128(_mm_packus_epi16(lo, hi), keepV);
+  };
+#endif
+  for (int y = at.y; y < at.y + at.h; ++y) {
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * target->pitch) +
+              at.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= at.w; x += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                       four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x))));
+#endif
+    for (; x < at.w; ++x) d[x] = one(d[x]);
+  }
+}
+
+bool CanFadedBlit(const SDL_PixelFormat* picture, const SDL_PixelFormat* target) {
+  return picture->format == SDL_PIXELFORMAT_ARGB8888 && CanBlendFill(target);
+}
+
+void FadedBlit(const SDL_Surface* picture, Uint8 alpha, SDL_Surface* target, int x, int y) {
+  SDL_Rect whole{x, y, picture->w, picture->h}, at;
+  if (!SDL_IntersectRect(&whole, &target->clip_rect, &at)) return;
+  // SDL's, divisions truncated: the source alpha sa * alpha / 255, the
+  // colour premultiplied by it, then each channel s + (255 - sa) * d / 255;
+  // the alpha channel likewise from sa, or zero without one.
+  const Uint32 m = alpha;
+  const Uint32 keep = target->format->Amask ? 0xffffffffu : 0x00ffffffu;
+  auto one = [&](Uint32 s, Uint32 d) {
+    Uint32 sa = (s >> 24) * m / 255, out = sa << 24;
+    for (int i = 0; i < 3; ++i) {
+      Uint32 sc = ((s >> (8 * i)) & 0xff) * sa / 255, dc = (d >> (8 * i)) & 0xff;
+      out |= (sc + (255 - sa) * dc / 255) << (8 * i);
+    }
+    out = (out & 0x00ffffffu) | ((sa + (255 - sa) * (d >> 24) / 255) << 24);
+    return out & keep;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));  // x / 255 is (x * 0x8081) >> 23
+  const __m128i mV = _mm_set1_epi16(static_cast<short>(m));
+  const __m128i all = _mm_set1_epi16(255);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m128i keepV = _mm_set1_epi32(static_cast<int>(keep));
+  auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_mulhi_epu16(v, by255), 7); };
+  // Two pixels in 16-bit lanes.
+  auto two = [&](__m128i s, __m128i d) {
+    __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    sa = div255(_mm_mullo_epi16(sa, mV));
+    __m128i sc = div255(_mm_mullo_epi16(s, sa));
+    sc = _mm_or_si128(_mm_andnot_si128(alphaLanes, sc), _mm_and_si128(alphaLanes, sa));
+    return _mm_add_epi16(sc, div255(_mm_mullo_epi16(_mm_sub_epi16(all, sa), d)));
+  };
+#endif
+  const int sx = at.x - x, sy = at.y - y;
+  for (int row = 0; row < at.h; ++row) {
+    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                    static_cast<std::ptrdiff_t>(sy + row) * picture->pitch) +
+                    sx;
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                        static_cast<std::ptrdiff_t>(at.y + row) * target->pitch) +
+              at.x;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= at.w; i += 4) {
+      __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      __m128i lo = two(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+      __m128i hi = two(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(_mm_packus_epi16(lo, hi), keepV));
+    }
+#endif
+    for (; i < at.w; ++i) d[i] = one(s[i], d[i]);
+  }
+}
+
 }  // namespace dome::sdl
+

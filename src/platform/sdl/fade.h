@@ -33,4 +33,23 @@ bool CanBlendRows(const SDL_PixelFormat* source, const SDL_PixelFormat* under, c
 void BlendRows(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surface* under, const SDL_Rect& at,
                SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, int y0, int y1);
 
+// A translucent one-colour rectangle, as SDL's blended fill draws it (the
+// software renderer's SDL_RenderFillRect with SDL_BLENDMODE_BLEND), straight
+// onto the pixels: SDL's own works pixel by pixel with two divisions each.
+// Only for the two formats SDL's fill has a way of its own for (RGB888 and
+// ARGB8888), the formats a window's surface has.
+bool CanBlendFill(const SDL_PixelFormat* target);
+
+// (r, g, b) at `a` over `rect` of `target`, within the target's clip rect.
+void BlendFill(SDL_Surface* target, const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+
+// A picture with an alpha channel blitted at a surface alpha, as SDL's blit
+// does it (a cue icon fading): SDL's is a pixel at a time with seven
+// divisions. An ARGB8888 picture onto RGB888 or ARGB8888.
+bool CanFadedBlit(const SDL_PixelFormat* picture, const SDL_PixelFormat* target);
+
+// All of `picture` at `alpha` 0 .. 254 with its top left corner at (x, y)
+// of `target`, within the target's clip rect. (At 255 SDL blends another way.)
+void FadedBlit(const SDL_Surface* picture, Uint8 alpha, SDL_Surface* target, int x, int y);
+
 }  // namespace dome::sdl

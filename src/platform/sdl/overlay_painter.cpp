@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/fade.h"
+
 namespace dome::sdl {
 namespace {
 
@@ -20,14 +22,41 @@ Rgba Colour(unsigned rgb, float alpha) {
 
 constexpr unsigned kDark = 0x141414, kBright = 0xffe14d;
 
-void Fill(SDL_Renderer* r, const SDL_FRect& at, Rgba c) {
-  if (c.a == 0 || at.w <= 0 || at.h <= 0) return;
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(r, &at);
+// Where the overlay goes: through the renderer, or with `surface` (the
+// software renderer's own target, clipped) its blended fills and icons
+// straight onto the pixels, as the renderer would draw them.
+struct Canvas {
+  SDL_Renderer* r = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Rect clip{};
+  // Before touching the surface: what the renderer has queued lands first
+  // (and running its queue sets the surface's clip rect of its own).
+  SDL_Surface* Direct() const {
+    if (!surface) return nullptr;
+    SDL_RenderFlush(r);
+    SDL_SetClipRect(surface, &clip);
+    return surface;
+  }
+};
+
+// As the software renderer rounds a fill's rectangle: truncated, at least 1.
+SDL_Rect Truncated(const SDL_FRect& f) {
+  return {static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
+          std::max(static_cast<int>(f.h), 1)};
+}
+
+void Fill(const Canvas& c, const SDL_FRect& at, Rgba colour) {
+  if (colour.a == 0 || at.w <= 0 || at.h <= 0) return;
+  if (SDL_Surface* s = c.Direct()) {
+    BlendFill(s, Truncated(at), colour.r, colour.g, colour.b, colour.a);
+    return;
+  }
+  SDL_SetRenderDrawColor(c.r, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRectF(c.r, &at);
 }
 
 // A band `width` wide just inside the rectangle's edge.
-void Outline(SDL_Renderer* r, const SDL_FRect& at, float width, Rgba c) {
+void Outline(const Canvas& r, const SDL_FRect& at, float width, Rgba c) {
   width = std::min({width, at.w / 2, at.h / 2});
   Fill(r, {at.x, at.y, at.w, width}, c);
   Fill(r, {at.x, at.y + at.h - width, at.w, width}, c);
@@ -38,7 +67,7 @@ void Outline(SDL_Renderer* r, const SDL_FRect& at, float width, Rgba c) {
 // The pixels whose centres lie between the two circles, as a row's one or two
 // spans: filled rectangles are the renderer's plain blend, where a polygon
 // would go through a surface of its own for each of its triangles.
-void Ring(SDL_Renderer* r, float cx, float cy, float radius, float width, Rgba c) {
+void Ring(const Canvas& r, float cx, float cy, float radius, float width, Rgba c) {
   if (c.a == 0) return;
   const float outer = radius + width / 2, inner = std::max(0.0f, radius - width / 2);
   const int y0 = static_cast<int>(std::floor(cy - outer)), y1 = static_cast<int>(std::ceil(cy + outer));
@@ -61,24 +90,46 @@ void Ring(SDL_Renderer* r, float cx, float cy, float radius, float width, Rgba c
     span(y, cx - ox, cx - ix);
     span(y, cx + ix, cx + ox);
   }
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
+  if (SDL_Surface* s = r.Direct()) {
+    for (const SDL_Rect& span : spans) BlendFill(s, span, c.r, c.g, c.b, c.a);
+    return;
+  }
+  SDL_SetRenderDrawColor(r.r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(r.r, spans.data(), static_cast<int>(spans.size()));
 }
 
-void Icon(SDL_Renderer* r, PictureCache& pictures, const std::string& path, float cx, float cy, float side,
+void Icon(const Canvas& c, PictureCache& pictures, const std::string& path, float cx, float cy, float side,
           float alpha, bool wait) {
   if (!wait && !pictures.Ready(path)) return;
   int px = static_cast<int>(std::lround(side));
   const PictureCache::Entry& e = pictures.GetSized(path, px, px);
-  // Drawn by the renderer, between its rings: a surface picture lends it a texture.
-  SDL_Texture* texture = e.texture ? e.texture : pictures.TextureOf(e);
-  if (!texture || e.fullW <= 0 || e.fullH <= 0) return;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(texture, Byte(alpha));
+  if (!e.Drawable() || e.fullW <= 0 || e.fullH <= 0) return;
   float k = side / static_cast<float>(e.fullW);
   SDL_FRect dst{cx - side / 2 + static_cast<float>(e.x) * k, cy - side / 2 + static_cast<float>(e.y) * k,
                 static_cast<float>(e.w) * k, static_cast<float>(e.h) * k};
-  SDL_RenderCopyF(r, texture, nullptr, &dst);
+  // The software renderer's copy at the same size is this blit of the
+  // texture's surface; a surface picture is blitted as it is (faded, in SDL's
+  // formula four pixels at a time).
+  SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (e.surface && c.surface && to.w == e.surface->w && to.h == e.surface->h) {
+    SDL_Surface* s = c.Direct();
+    Uint8 a = Byte(alpha);
+    if (a < 255 && CanFadedBlit(e.surface->format, s->format)) {
+      FadedBlit(e.surface, a, s, to.x, to.y);
+      return;
+    }
+    SDL_SetSurfaceBlendMode(e.surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(e.surface, Byte(alpha));
+    SDL_BlitSurface(e.surface, nullptr, s, &to);
+    SDL_SetSurfaceAlphaMod(e.surface, 255);
+    return;
+  }
+  // Drawn by the renderer, between its rings: a surface picture lends it a texture.
+  SDL_Texture* texture = e.texture ? e.texture : pictures.TextureOf(e);
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, Byte(alpha));
+  SDL_RenderCopyF(c.r, texture, nullptr, &dst);
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
@@ -89,11 +140,13 @@ SDL_FRect Pixels(const GameArea& area, float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void DrawOverlay(SDL_Renderer* r, PictureCache& pictures, const host::Overlay& overlay, const GameArea& area,
-                 bool waitForIcons) {
+void DrawOverlay(SDL_Renderer* renderer, PictureCache& pictures, const host::Overlay& overlay, const GameArea& area,
+                 bool waitForIcons, SDL_Surface* surface) {
   if (overlay.Empty()) return;
   const float k = static_cast<float>(area.w) / 720.0f;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Canvas r{renderer};
+  if (surface && CanBlendFill(surface->format)) r = {renderer, surface, surface->clip_rect};
 
   const float line = std::max(1.0f, host::kHotspotLine * k);
   for (const host::Hotspot& h : overlay.hotspots) {
@@ -173,8 +226,8 @@ Overlying OverlyingOf(PictureCache& pictures, host::Overlay overlay, const GameA
   o.rects = OverlayRects(overlay, area);
   for (const host::ShownCue& c : overlay.cues) o.pictures.emplace_back(c.kind->picture);
   if (!o.rects.empty())
-    o.draw = [&pictures, overlay = std::move(overlay), area](SDL_Renderer* r) {
-      DrawOverlay(r, pictures, overlay, area, false);
+    o.draw = [&pictures, overlay = std::move(overlay), area](SDL_Renderer* r, SDL_Surface* surface) {
+      DrawOverlay(r, pictures, overlay, area, false, surface);
     };
   return o;
 }

@@ -15,8 +15,10 @@ namespace dome::sdl {
 
 // `waitForIcons`: decode a cue icon that is not ready yet (a shot); the
 // window instead starts the decode and draws the icon once it is there.
+// `surface`: the software renderer's target, its clip rect set, drawn on
+// directly where that makes the renderer's pixels (null: all through `r`).
 void DrawOverlay(SDL_Renderer* r, PictureCache& pictures, const host::Overlay& overlay, const GameArea& area,
-                 bool waitForIcons);
+                 bool waitForIcons, SDL_Surface* surface = nullptr);
 
 // The rectangles DrawOverlay may touch, in game-area pixels: a ring's square,
 // a frame cue's four edges, each icon, each hotspot. They never overlap more

@@ -524,7 +524,7 @@ bool Painter::BlendInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& 
 }
 
 void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
-                    const GameArea& area, const DesktopAds* ads, const Overlying* over) {
+                    const GameArea& area, const DesktopAds* ads) {
   // `dirty` is in game-area pixels; the renderer's are the window's.
   SDL_Rect out = Offset(dirty, area.x, area.y);
   SDL_RenderSetClipRect(r, &out);
@@ -603,12 +603,6 @@ void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dir
   for (std::size_t i = from; i < items_.size(); ++i)
     if (!Empty(Intersection(items_[i].drawn, dirty))) DrawPlaced(c, items_[i], area.x, area.y, items_[i].alpha);
   if (ads) DrawAds(r, *ads, area);
-  if (over && !over->Empty() && over->draw) {
-    // Queued with this rectangle's clip: drawn over it alone.
-    CostScope cost(pictures.Costs(), Cost::Overlay);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    over->draw(r);
-  }
   SDL_RenderSetClipRect(r, nullptr);
   if (c.surface) SDL_SetClipRect(c.surface, nullptr);
 }
@@ -687,8 +681,29 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   }
   dirtyPixels_ = 0;
   for (const SDL_Rect& d : dirty) {
-    Paint(r, pictures, d, veil, software, area, ads, overlay ? over : nullptr);
+    Paint(r, pictures, d, veil, software, area, ads);
     dirtyPixels_ += d.w * d.h;
+  }
+  if (overlay && over->draw) {
+    // Once over all the rectangles drawn again, which hold all of it.
+    CostScope cost(pictures.Costs(), Cost::Overlay);
+    SDL_Rect out{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(r, &out);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_Surface* surface = software ? TargetSurface(r) : nullptr;
+    SDL_Rect viewport{};
+    float sx = 0, sy = 0;
+    SDL_RenderGetViewport(r, &viewport);
+    SDL_RenderGetScale(r, &sx, &sy);
+    // Window pixels are the surface's only without a viewport's offset or a scale.
+    if (surface && (viewport.x != 0 || viewport.y != 0 || sx != 1 || sy != 1)) surface = nullptr;
+    if (surface) {
+      SDL_RenderFlush(r);
+      SDL_SetClipRect(surface, &out);
+    }
+    over->draw(r, surface);
+    SDL_RenderSetClipRect(r, nullptr);
+    if (surface) SDL_SetClipRect(surface, nullptr);
   }
   lastOver_.clear();
   if (overlay) lastOver_ = over->rects;

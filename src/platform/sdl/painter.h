@@ -60,8 +60,10 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
 // shows, so only its rectangles (and what lies under them) are drawn again.
 struct Overlying {
   std::vector<SDL_Rect> rects;  // game-area pixels it may touch
-  // Draws all of it through the renderer, in window pixels; the painter clips.
-  std::function<void(SDL_Renderer*)> draw;
+  // Draws all of it, in window pixels, once over the finished frame; the
+  // painter clips to the game area. With a surface (the software renderer's
+  // target, its clip rect set) it may draw on the pixels directly.
+  std::function<void(SDL_Renderer*, SDL_Surface*)> draw;
   std::vector<std::string> pictures;  // the cue icons it shows: kept while it does
   bool Empty() const { return rects.empty(); }
 };
@@ -105,7 +107,7 @@ class Painter {
  private:
   void BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area);
   void Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
-             const GameArea& area, const DesktopAds* ads, const Overlying* over);
+             const GameArea& area, const DesktopAds* ads);
   void DropView();
   SDL_Surface* TargetSurface(SDL_Renderer* r) const;
   Bands& BandsOf();
