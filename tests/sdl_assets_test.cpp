@@ -27,11 +27,11 @@ struct Shot {
 Shot ShootTitle(const fs::path& dir, const std::string& tag, const std::vector<std::string>& extra) {
   fs::path script = dir / (tag + ".txt"), png = dir / (tag + ".png");
   std::ofstream(script) << "size 360 640\nwait 0.5\nshot " << png.string() << "\n";
-  test::ChildSpec spec;
-  spec.args = {DOME_BINARY, "--headless", script.string()};
-  spec.args.insert(spec.args.end(), extra.begin(), extra.end());
+  test::ChildLaunch launch;
+  launch.args = {DOME_BINARY, "--headless", script.string()};
+  launch.args.insert(launch.args.end(), extra.begin(), extra.end());
   Shot s;
-  s.run = test::RunChild(spec, dir, tag);
+  s.run = test::RunChild(launch, dir, tag);
   s.png = test::Slurp(png);
   return s;
 }
@@ -129,10 +129,10 @@ TEST(AssetsFolder, AWholePictureDrawsAsTheStoredCroppedOne) {
     auto shoot = [&](const std::string& tag, const std::vector<std::string>& extra) {
       fs::path script = dir.path / (tag + ".txt"), png = dir.path / (tag + ".png");
       std::ofstream(script) << "size " << size << "\nwait 0.5\nshot " << png.string() << "\n";
-      test::ChildSpec spec;
-      spec.args = {DOME_BINARY, "--headless", script.string()};
-      spec.args.insert(spec.args.end(), extra.begin(), extra.end());
-      test::ChildResult r = test::RunChild(spec, dir.path, tag);
+      test::ChildLaunch launch;
+      launch.args = {DOME_BINARY, "--headless", script.string()};
+      launch.args.insert(launch.args.end(), extra.begin(), extra.end());
+      test::ChildResult r = test::RunChild(launch, dir.path, tag);
       EXPECT_EQ(r.code, 0) << r.err;
       EXPECT_EQ(r.err, "");
       return test::Slurp(png);

@@ -34,7 +34,7 @@ TEST(WindowClose, SavesEverythingAndEndsWithZero) {
   test::TempDir dir("dome-close");
   fs::path save = dir.path / "save.db", record = dir.path / "session.txt";
   fs::path conf = dir.path / "config" / "dome-escape" / "window.conf";
-  test::ChildSpec s;
+  test::ChildLaunch s;
   s.args = {DOME_BINARY, "--store", save.string(), "--record", record.string(), "--trace"};
   s.env = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
            {"XDG_CONFIG_HOME", (dir.path / "config").string()}};

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(InstalledTree, StartsAndDrawsTheTitleWithItsPictures) {
   test::TempDir dir("dome-install");
   fs::path prefix = dir.path / "prefix";
-  test::ChildSpec install;
+  test::ChildLaunch install;
   install.args = {DOME_CMAKE, "--install", DOME_BUILD_DIR, "--prefix", prefix.string()};
   test::ChildResult installed = test::RunChild(install, dir.path, "install");
   ASSERT_EQ(installed.code, 0) << installed.err;
@@ -38,7 +38,7 @@ TEST(InstalledTree, StartsAndDrawsTheTitleWithItsPictures) {
   auto shoot = [&](const fs::path& binary, const std::string& tag) {
     fs::path script = dir.path / (tag + ".txt"), png = dir.path / (tag + ".png");
     std::ofstream(script) << "size 360 640\ntap 360 510\nwait 4.5\nshot " << png.string() << "\n";
-    test::ChildSpec s;
+    test::ChildLaunch s;
     s.args = {binary.string(), "--headless", script.string()};
     test::ChildResult r = test::RunChild(s, dir.path, tag);
     EXPECT_EQ(r.code, 0) << r.err;
@@ -57,7 +57,7 @@ TEST(InstalledTree, StartsAndDrawsTheTitleWithItsPictures) {
   EXPECT_NE(missingRun.err.find("picture \"ETC/TITLE\" not found"), std::string::npos) << missingRun.err;
 
   // The window build starts from the installed tree too.
-  test::ChildSpec window;
+  test::ChildLaunch window;
   window.args = {bin.string(), "--store", (dir.path / "save.db").string(), "--exit-after-frames", "5"};
   window.env = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
                 {"XDG_CONFIG_HOME", (dir.path / "config").string()}};

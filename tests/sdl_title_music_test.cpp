@@ -59,24 +59,24 @@ TEST(TitleMusic, PlaysInEveryStart) {
   std::string firstFailure;
   for (int batch = 0; batch < kStarts; batch += kAtOnce) {
     std::vector<pid_t> pids;
-    std::vector<test::ChildSpec> specs;
+    std::vector<test::ChildLaunch> launches;
     for (int i = batch; i < batch + kAtOnce && i < kStarts; ++i) {
       std::string tag = "start" + std::to_string(i);
       fs::path copy = dir.path / (tag + ".db");
       fs::copy_file(save, copy);
-      test::ChildSpec s;
+      test::ChildLaunch s;
       s.args = {DOME_BINARY, "--store", copy.string(), "--exit-after-frames", "45"};
       s.env = env;
       s.env.emplace_back("SDL_DISKAUDIOFILE", (dir.path / (tag + ".pcm")).string());
       s.out = dir.path / (tag + ".out");
       s.err = dir.path / (tag + ".err");
       pids.push_back(test::StartChild(s));
-      specs.push_back(s);
+      launches.push_back(s);
     }
     for (std::size_t k = 0; k < pids.size(); ++k) {
       int code = test::WaitChild(pids[k]);
-      std::string err = test::Slurp(specs[k].err);
-      std::string pcm = test::Slurp(fs::path(specs[k].out).replace_extension(".pcm"));
+      std::string err = test::Slurp(launches[k].err);
+      std::string pcm = test::Slurp(fs::path(launches[k].out).replace_extension(".pcm"));
       bool ok = code == 0 && HasSound(pcm) && err.find("sound clip") == std::string::npos;
       if (!ok) {
         ++silent;

@@ -25,7 +25,7 @@ inline std::string Slurp(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-struct ChildSpec {
+struct ChildLaunch {
   std::vector<std::string> args;                            // args[0] is the program
   std::vector<std::pair<std::string, std::string>> env;     // set over the test's own
   std::vector<std::string> unset;                           // removed from it
@@ -33,13 +33,13 @@ struct ChildSpec {
 };
 
 // Starts the child; -1 when it could not be forked.
-inline pid_t StartChild(const ChildSpec& spec) {
+inline pid_t StartChild(const ChildLaunch& launch) {
   pid_t pid = ::fork();
   if (pid != 0) return pid;
-  for (const auto& name : spec.unset) ::unsetenv(name.c_str());
-  for (const auto& [name, value] : spec.env) ::setenv(name.c_str(), value.c_str(), 1);
-  if (!std::freopen(spec.out.c_str(), "w", stdout) || !std::freopen(spec.err.c_str(), "w", stderr)) _exit(126);
-  std::vector<std::string> args = spec.args;
+  for (const auto& name : launch.unset) ::unsetenv(name.c_str());
+  for (const auto& [name, value] : launch.env) ::setenv(name.c_str(), value.c_str(), 1);
+  if (!std::freopen(launch.out.c_str(), "w", stdout) || !std::freopen(launch.err.c_str(), "w", stderr)) _exit(126);
+  std::vector<std::string> args = launch.args;
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -72,15 +72,15 @@ struct ChildResult {
 };
 
 // Runs the child to its end in `dir` (which holds its output files).
-inline ChildResult RunChild(ChildSpec spec, const std::filesystem::path& dir, const std::string& tag = "child") {
-  spec.out = dir / (tag + ".out");
-  spec.err = dir / (tag + ".err");
+inline ChildResult RunChild(ChildLaunch launch, const std::filesystem::path& dir, const std::string& tag = "child") {
+  launch.out = dir / (tag + ".out");
+  launch.err = dir / (tag + ".err");
   ChildResult r;
-  pid_t pid = StartChild(spec);
+  pid_t pid = StartChild(launch);
   if (pid < 0) return r;
   r.code = WaitChild(pid);
-  r.out = Slurp(spec.out);
-  r.err = Slurp(spec.err);
+  r.out = Slurp(launch.out);
+  r.err = Slurp(launch.err);
   return r;
 }
 
