@@ -1,11 +1,13 @@
-#include "platform/sdl/desktop_ads.h"
+#include "host/ad_stand_in.h"
 
-namespace dome::sdl {
+#include <cmath>
+
+namespace dome::host {
 namespace {
 
 class Rewarded : public RewardedAd {
  public:
-  explicit Rewarded(DesktopAds& ads) : ads_(ads) {}
+  explicit Rewarded(AdStandIn& ads) : ads_(ads) {}
   ~Rewarded() override { ads_.Forget(this); }
   void Load() override { loaded_ = true; }
   bool IsLoaded() const override {
@@ -20,17 +22,17 @@ class Rewarded : public RewardedAd {
       if (reward && onEarnedReward) onEarnedReward();
       return;
     }
-    ads_.Open(DesktopAds::Card::Rewarded, {&onEarnedReward, nullptr, this});
+    ads_.Open(AdStandIn::Card::Rewarded, {&onEarnedReward, nullptr, this});
   }
 
  private:
-  DesktopAds& ads_;
+  AdStandIn& ads_;
   bool loaded_ = false;
 };
 
 class Interstitial : public InterstitialAd {
  public:
-  explicit Interstitial(DesktopAds& ads) : ads_(ads) {}
+  explicit Interstitial(AdStandIn& ads) : ads_(ads) {}
   ~Interstitial() override { ads_.Forget(this); }
   void Load() override { loaded_ = true; }
   bool IsLoaded() const override {
@@ -43,17 +45,17 @@ class Interstitial : public InterstitialAd {
       if (onClosed) onClosed();
       return;
     }
-    ads_.Open(DesktopAds::Card::Interstitial, {nullptr, &onClosed, this});
+    ads_.Open(AdStandIn::Card::Interstitial, {nullptr, &onClosed, this});
   }
 
  private:
-  DesktopAds& ads_;
+  AdStandIn& ads_;
   bool loaded_ = false;
 };
 
 class Banner : public BannerAd {
  public:
-  explicit Banner(DesktopAds& ads) : ads_(ads) {}
+  explicit Banner(AdStandIn& ads) : ads_(ads) {}
   ~Banner() override {
     if (up_) ads_.BannerUp(-1);
   }
@@ -64,47 +66,49 @@ class Banner : public BannerAd {
   }
 
  private:
-  DesktopAds& ads_;
+  AdStandIn& ads_;
   bool up_ = false;
 };
 
 }  // namespace
 
-DesktopAds::~DesktopAds() = default;
+AdStandIn::~AdStandIn() = default;
 
-void DesktopAds::Initialize(std::function<void()> onComplete) {
+void AdStandIn::Initialize(std::function<void()> onComplete) {
   if (onComplete) onComplete();
 }
 
-std::unique_ptr<RewardedAd> DesktopAds::CreateRewarded(std::string_view) { return std::make_unique<Rewarded>(*this); }
+std::unique_ptr<RewardedAd> AdStandIn::CreateRewarded(std::string_view) { return std::make_unique<Rewarded>(*this); }
 
-std::unique_ptr<InterstitialAd> DesktopAds::CreateInterstitial(std::string_view) {
+std::unique_ptr<InterstitialAd> AdStandIn::CreateInterstitial(std::string_view) {
   return std::make_unique<Interstitial>(*this);
 }
 
-std::unique_ptr<BannerAd> DesktopAds::CreateBottomBanner(std::string_view) { return std::make_unique<Banner>(*this); }
+std::unique_ptr<BannerAd> AdStandIn::CreateBottomBanner(std::string_view) { return std::make_unique<Banner>(*this); }
 
-void DesktopAds::Open(Card card, Shown shown) {
+int AdStandIn::SecondsLeft() const { return static_cast<int>(std::ceil(remaining_)); }
+
+void AdStandIn::Open(Card card, Shown shown) {
   if (card_ != Card::None) return;
   card_ = card;
   shown_ = shown;
   remaining_ = card == Card::Rewarded ? kRewardCountdown : 0;
 }
 
-void DesktopAds::Forget(const void* owner) {
+void AdStandIn::Forget(const void* owner) {
   // The screen that showed the card is gone: nobody is left to notify.
   if (card_ != Card::None && shown_.owner == owner) shown_ = {};
 }
 
-void DesktopAds::Tick(float seconds) {
+void AdStandIn::Tick(float seconds) {
   if (card_ == Card::Rewarded && remaining_ > 0) remaining_ = remaining_ > seconds ? remaining_ - seconds : 0;
 }
 
-void DesktopAds::Release(float x, float y) {
+void AdStandIn::Release(float x, float y) {
   if (card_ != Card::None && kAdClose.Contains(x, y)) Close();
 }
 
-void DesktopAds::Close() {
+void AdStandIn::Close() {
   Card card = card_;
   Shown shown = shown_;
   bool earned = card == Card::Rewarded && remaining_ <= 0;
@@ -120,4 +124,4 @@ void DesktopAds::Close() {
   }
 }
 
-}  // namespace dome::sdl
+}  // namespace dome::host
