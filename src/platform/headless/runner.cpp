@@ -1,5 +1,7 @@
 #include "platform/headless/runner.h"
 
+#include "host/dump.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -152,36 +154,7 @@ bool Runner::Execute(const host::Command& c) {
 }
 
 void Runner::Dump(std::ostream& out) {
-  out << "screen " << manager_.CurrentName() << '\n';
-  for (const Holder& h : stage_.Holders()) {
-    if (!h.Shown()) continue;
-    out << "picture " << h.Name() << ' ' << h.Picture();
-    if (h.Tinted()) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, " alpha=%.3f", static_cast<double>(h.Alpha()));
-      out << buf;
-    }
-    out << '\n';
-  }
-  for (const Button& b : stage_.Buttons())
-    if (b.Shown()) out << "button " << b.Name() << '\n';
-  int k = 0;
-  for (const Button& b : stage_.Buttons()) {
-    if (!b.IsItemBox()) continue;
-    ++k;
-    if (b.ItemName() == "BLANK") continue;
-    out << "itembox " << k << ' ' << b.ItemName() << (b.Selected() ? " selected" : "") << '\n';
-  }
-  host::DumpOverlay(out, Overlay());
-  for (const StoreEntry& e : store_.Entries()) {
-    out << "store " << e.key << (e.isInt ? " int " : " text ");
-    if (e.isInt)
-      out << e.intValue;
-    else
-      out << e.textValue;
-    out << '\n';
-  }
-  out << "end\n";
+  host::DumpGame(out, manager_.CurrentName(), stage_, Overlay(), store_);
   out.flush();
 }
 
