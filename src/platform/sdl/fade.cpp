@@ -9,6 +9,19 @@
 
 namespace dome::sdl {
 
+namespace {
+
+// The 32-bit pixel at (x, y) of a surface, the start of a run along its row.
+const Uint32* PixelAt(const SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) +
+         x;
+}
+Uint32* PixelAt(SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + x;
+}
+
+}  // namespace
+
 bool CanFadeRows(const SDL_PixelFormat* view, const SDL_PixelFormat* target) {
   auto eightBit = [](const SDL_PixelFormat* f) {
     return f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Rshift % 8 == 0 &&
@@ -56,12 +69,8 @@ void FadeRows(const SDL_Surface* view, const SDL_Rect& from, SDL_Surface* target
   const __m128i fillHalfV = _mm_set1_epi32(static_cast<int>(fillHalf));
 #endif
   for (int y = y0; y < y1; ++y) {
-    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(view->pixels) +
-                                                    static_cast<std::ptrdiff_t>(from.y + y) * view->pitch) +
-                    from.x;
-    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                        static_cast<std::ptrdiff_t>(to.y + y) * target->pitch) +
-              to.x;
+    const auto* s = PixelAt(view, from.x, from.y + y);
+    auto* d = PixelAt(target, to.x, to.y + y);
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= to.w; x += 4) {
@@ -121,15 +130,9 @@ void BlendRows(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surfac
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(amask));
 #endif
   for (int y = y0; y < y1; ++y) {
-    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
-                                                    static_cast<std::ptrdiff_t>(from.y + y) * source->pitch) +
-                    from.x;
-    const auto* v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(under->pixels) +
-                                                    static_cast<std::ptrdiff_t>(at.y + y) * under->pitch) +
-                    at.x;
-    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                        static_cast<std::ptrdiff_t>(to.y + y) * target->pitch) +
-              to.x;
+    const auto* s = PixelAt(source, from.x, from.y + y);
+    const auto* v = PixelAt(under, at.x, at.y + y);
+    auto* d = PixelAt(target, to.x, to.y + y);
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= to.w; x += 4) {
@@ -190,9 +193,7 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& rect, Uint8 r, Uint8 g, Uint
   };
 #endif
   for (int y = at.y; y < at.y + at.h; ++y) {
-    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                        static_cast<std::ptrdiff_t>(y) * target->pitch) +
-              at.x;
+    auto* d = PixelAt(target, at.x, y);
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= at.w; x += 4)
@@ -243,12 +244,8 @@ void FadedBlit(const SDL_Surface* picture, Uint8 alpha, SDL_Surface* target, int
 #endif
   const int sx = at.x - x, sy = at.y - y;
   for (int row = 0; row < at.h; ++row) {
-    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
-                                                    static_cast<std::ptrdiff_t>(sy + row) * picture->pitch) +
-                    sx;
-    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                        static_cast<std::ptrdiff_t>(at.y + row) * target->pitch) +
-              at.x;
+    const auto* s = PixelAt(picture, sx, sy + row);
+    auto* d = PixelAt(target, at.x, at.y + row);
     int i = 0;
 #if defined(__SSE2__)
     for (; i + 4 <= at.w; i += 4) {
