@@ -10,12 +10,16 @@
 namespace dome::test {
 namespace {
 
-TEST(FullChapter, RoomTwoMachinesToTheEnding) {
+std::string ChapterScript() {
   std::ifstream file(DOME_SOURCE_DIR "/tests/scripts/full_chapter.txt");
-  ASSERT_TRUE(file);
   std::stringstream text;
   text << file.rdbuf();
-  const std::string script = text.str();
+  return text.str();
+}
+
+TEST(FullChapter, RoomTwoMachinesToTheEnding) {
+  const std::string script = ChapterScript();
+  ASSERT_FALSE(script.empty());
   const std::string marker = "# --- room 2 machines ---";
   auto split = script.find(marker);
   ASSERT_NE(split, std::string::npos);
@@ -75,11 +79,8 @@ TEST(FullChapter, RoomTwoMachinesToTheEnding) {
 // loads with the machine solved: the next return to a room lights the third
 // lamp and fills the dome, with no piece to lift and place again.
 TEST(FullChapter, AGameClosedDuringTheGridsSuccessLoadsSolved) {
-  std::ifstream file(DOME_SOURCE_DIR "/tests/scripts/full_chapter.txt");
-  ASSERT_TRUE(file);
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string script = text.str();
+  const std::string script = ChapterScript();
+  ASSERT_FALSE(script.empty());
   const std::string marker = "# Boxes: SQU. The square on (5, 4): solved.";
   auto split = script.find(marker);
   ASSERT_NE(split, std::string::npos);
