@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -57,3 +58,18 @@ export async function openGame(page, url) {
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// One server and one browser for a test file: started before its tests,
+// closed after them; `ready(browser, served)` hands them over.
+export function withServedBrowser(ready) {
+  let browser, served;
+  before(async () => {
+    served = await serve();
+    browser = await launch();
+    ready(browser, served);
+  });
+  after(async () => {
+    await browser?.close();
+    served?.server.close();
+  });
+}

@@ -4,20 +4,16 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, phonePage, root, serve } from './browser.mjs';
+import { phonePage, root, withServedBrowser } from './browser.mjs';
 import { dump, stepPoint, touch, waitForDump } from './phone.mjs';
 
 const WHOLE = 5_000_000, TITLE = 1_000_000;
 let browser, served;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
+withServedBrowser((b, s) => {
+  browser = b;
+  served = s;
 });
 
 test('the whole chapter within 5 MB, the title interactive within 1 MB', async () => {

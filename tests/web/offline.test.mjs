@@ -3,19 +3,15 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, openGame, phonePage, serve, site } from './browser.mjs';
+import { phonePage, site, withServedBrowser } from './browser.mjs';
 import { TUTORIAL, dump, stepPoint, touch } from './phone.mjs';
 
 let browser, served;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
+withServedBrowser((b, s) => {
+  browser = b;
+  served = s;
 });
 
 // Every file of the build but the worker itself.

@@ -8,9 +8,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, openGame, phonePage, root, serve, sleep } from './browser.mjs';
+import { phonePage, root, sleep, withServedBrowser } from './browser.mjs';
 import { dump, native, refToCss, touch, waitForDump } from './phone.mjs';
 
 const chapter = fs.readFileSync(path.join(root, 'tests/scripts/full_chapter.txt'), 'utf8');
@@ -18,14 +18,10 @@ const chapter = fs.readFileSync(path.join(root, 'tests/scripts/full_chapter.txt'
 const upTo = (marker) => chapter.slice(0, chapter.indexOf(marker));
 
 let browser, served, url;
-before(async () => {
-  served = await serve();
-  browser = await launch();
+withServedBrowser((b, s) => {
+  browser = b;
+  served = s;
   url = `http://127.0.0.1:${served.port}/`;
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
 });
 
 // Plays a script in the live game, 20 frames of 1/60 s per animation frame.

@@ -4,19 +4,15 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, openGame, root, serve } from './browser.mjs';
+import { openGame, root, withServedBrowser } from './browser.mjs';
 
 const native = process.env.DOME_NATIVE || path.join(root, 'build/dome-escape');
 let browser, served;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
+withServedBrowser((b, s) => {
+  browser = b;
+  served = s;
 });
 
 test('the full chapter through domeRunner prints what the native runner prints', async () => {
