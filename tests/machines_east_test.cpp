@@ -268,6 +268,7 @@ TEST(EastButtons, ScriptSolvesTheMachineByTenWrongPresses) {
   EXPECT_TRUE(Has(dumps[1], "button goBackButton"));  // the buttons are back
   // The tenth: solved, the triangle in the socket.
   EXPECT_TRUE(Has(dumps[2], "picture layer0 CloseUp/EASTMACHINE_TRI"));
+  EXPECT_TRUE(Has(dumps[2], "picture layer2 CloseUp/EASTMACHINE_TRI_FREE"));
   EXPECT_TRUE(Has(dumps[2], "store FLAG9 text True"));
   EXPECT_TRUE(Has(dumps[2], "store INT9 int 10"));
   EXPECT_TRUE(Has(dumps[3], "picture layer1 Item/TRI"));

@@ -163,6 +163,13 @@ TEST(Composition, CloseUps) {
        {{0, "CloseUp/EASTBUTTON_LEVERON"}, {2, "CloseUp/EASTBUTTON_TRI"}}},
       {"east buttons, triangle placed", CloseUp("EASTBUTTON", [](G& c) { Status(c, "TRI", 2); }),
        {{0, "CloseUp/EASTBUTTON"}}},
+      // Solved, the triangle still there: drawn loose, as something to take.
+      {"east machine solved", CloseUp("EASTMACHINE", [](G& c) { c.triGimmick = true; }),
+       {{0, "CloseUp/EASTMACHINE_TRI"}, {2, "CloseUp/EASTMACHINE_TRI_FREE"}}},
+      {"east buttons solved", CloseUp("EASTBUTTON", [](G& c) { c.triGimmick = true; }),
+       {{0, "CloseUp/EASTBUTTON"}, {2, "CloseUp/EASTBUTTON_TRI"}, {3, "CloseUp/EASTBUTTON_TRI_FREE"}}},
+      {"east machine solved, triangle taken", CloseUp("EASTMACHINE", [](G& c) { c.triGimmick = true, Status(c, "TRI", 1); }),
+       {{0, "CloseUp/EASTMACHINE"}}},
       {"west machine", CloseUp("WESTMACHINE", pieces),
        {{0, "CloseUp/WESTMACHINE"},
         {2, "CloseUp/WESTMACHINE_SQU11"},

@@ -99,7 +99,8 @@ void RoomTwoCloseUps(Builder& b) {
 
   // East machine: six lamp buttons and a lever.
   b.Add("CloseUp", {"EASTMACHINE", "EASTMACHINE_TRI", "EASTMACHINE_LIGHT", "EASTBUTTON", "EASTBUTTON_LEVERON",
-                    "EASTBUTTON_TRI", "EASTBUTTON_SUCCESS", "EASTBUTTON_FAIL", "EASTSOCKET", "EASTSOCKET_UP"});
+                    "EASTBUTTON_TRI", "EASTBUTTON_SUCCESS", "EASTBUTTON_FAIL", "EASTSOCKET", "EASTSOCKET_UP",
+                    "EASTMACHINE_TRI_FREE", "EASTBUTTON_TRI_FREE"});
   b.Range("CloseUp", "EASTBUTTON_ON", 1, kEastButtons);
 
   // West machine: the grid with its pieces (row before column) and meters.

@@ -372,13 +372,21 @@ void EastPanel(Canvas& c, bool leverDown) {
       c.Circle(plate.x + 66 + k * 14, plate.y + 9 + row * 11, 4.6, Hex(0xd8d2c4));  // one colour: a count, not a sequence to copy
 }
 
+// The middle of the lamp ring, where the triangle's socket sits.
+void EastRingCentre(double& x, double& y) {
+  Box panel = Region("eastButtonPos");
+  x = panel.cx();
+  y = panel.cy() - 120;
+}
+
 void EastMachine(Canvas& c, bool triangle, bool light) {
   c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
   c.MarkBackdrop();
   Box panel = Region("eastButtonPos");
   c.Rounded(panel.Inset(-30), 30, kSteel, pal::kInk, 5);
   c.Rounded(panel, 20, Hex(0x2a3138), pal::kInk, 3);
-  double rx = panel.cx(), ry = panel.cy() - 120;
+  double rx, ry;
+  EastRingCentre(rx, ry);
   for (int n = 1; n <= 6; ++n) {
     double a = -M_PI / 2 + (n - 1) * M_PI / 3 + M_PI / 6;
     // Ring kept above the socket plate, whose clue must stay clear.
@@ -532,11 +540,19 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   else if (name == "EASTMACHINE") EastMachine(c, false, false);
   else if (name == "EASTMACHINE_TRI") EastMachine(c, true, false);
   else if (name == "EASTMACHINE_LIGHT") EastMachine(c, false, true);
+  else if (name == "EASTMACHINE_TRI_FREE") {
+    double x, y;
+    EastRingCentre(x, y);
+    PieceInSocket(c, Shape::Triangle, x, y, 64, true);
+  }
   else if (name == "EASTBUTTON") EastPanel(c, false);
   else if (name == "EASTBUTTON_LEVERON") EastPanel(c, true);
   else if (name == "EASTBUTTON_TRI") {
     Box s = Region("eastSocketPos");
     PieceInSocket(c, Shape::Triangle, s.cx(), s.cy(), 80, false);
+  } else if (name == "EASTBUTTON_TRI_FREE") {
+    Box s = Region("eastSocketPos");
+    PieceInSocket(c, Shape::Triangle, s.cx(), s.cy(), 80, true);
   } else if (NumberAfter(name, "EASTBUTTON_ON", n)) EastButtonShape(c, n, true);
   else if (name == "EASTBUTTON_SUCCESS" || name == "EASTBUTTON_FAIL") {
     bool ok = name == "EASTBUTTON_SUCCESS";

@@ -149,9 +149,12 @@ void GameController::ComposeCloseUp() {
       if (south.southButton[b]) layerStr[2 + b] = "SOUTHBUTTON_ON" + Num(b + 1);
   } else if (s == "EASTMACHINE") {
     if (GetItemStatus("TRI") == ORIGIN) base = "EASTMACHINE_TRI";
+    // Once the machine is solved its triangle is loose: shown as something to take.
+    if (triGimmick && GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTMACHINE_TRI_FREE";
   } else if (s == "EASTBUTTON") {
     if (east.nowQuestion || east.nowAnswer || east.nowResult) base = "EASTBUTTON_LEVERON";
     if (GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
+    if (triGimmick && GetItemStatus("TRI") == ORIGIN) layerStr[3] = "EASTBUTTON_TRI_FREE";
   } else if (s == "WESTMACHINE" || s == "MATRIX") {
     // A piece's name carries its row before its column.
     int squ = GetItemStatus("SQU");
