@@ -147,6 +147,39 @@ TEST(OpenSave, EachKindOfFileGetsItsOwnTreatment) {
   }
 }
 
+// A crash during the very first save, after its pages were written but before
+// its journal was gone: the journal rolls the file back to empty, which is a
+// new game, not a damaged save (the kill test met this).
+TEST(OpenSave, ACrashDuringTheFirstSaveIsANewGame) {
+  fs::path dir = TempDir("first-save");
+  fs::path scratch = dir / "scratch.db", file = dir / "save.db";
+  // A journal of a transaction on a new, empty database: a tiny cache makes
+  // SQLite write it out while the transaction is open.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(scratch.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA cache_size=2; BEGIN; CREATE TABLE t(v TEXT);"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400)"
+                         " INSERT INTO t SELECT printf('%0200d', i) FROM n;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_TRUE(fs::exists(dir / "scratch.db-journal"));
+  // The first save written in full, and that journal still beside it.
+  GameSave(file);
+  fs::copy_file(dir / "scratch.db-journal", dir / "save.db-journal");
+  sqlite3_close(db);
+
+  OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
+  ASSERT_TRUE(opened.store);
+  EXPECT_EQ(opened.message, "");
+  EXPECT_FALSE(opened.refused);
+  EXPECT_EQ(opened.keptAs, "");
+  EXPECT_TRUE(opened.store->Entries().empty());
+  opened.store->SetInt("CHAPTERNUM", 1);
+  opened.store.reset();
+  EXPECT_EQ(test::OnDisk(file, "CHAPTERNUM"), 1);
+}
+
 // A save that another run has open: a second run is refused, and the lock
 // goes with its process, however that ends.
 TEST(OpenSave, OneRunAtATimeAndTheLockDiesWithItsProcess) {

@@ -208,8 +208,10 @@ void SqliteStore::Open(const std::string& path, SaveLock& lock) {
   sqlite3_busy_timeout(db_, kOpenWaitMs);
 
   const bool hasOurTable = ReadSchema(db_, name);
-  // Measured after the schema read, which rolled back an interrupted save.
-  if (size > 0) CheckWhole(db_, name, lock.Size());
+  // Measured after the schema read, which rolled back an interrupted save. A
+  // first save cut off by a crash rolls back to an empty file: a new game.
+  const long long whole = size > 0 ? lock.Size() : 0;
+  if (whole > 0) CheckWhole(db_, name, whole);
   // Each save writes a journal beside the file.
   if (!FolderWritable(path))
     throw StoreError("the saved game " + name + " cannot be written: its folder is read-only", StoreProblem::ReadOnly);
