@@ -77,11 +77,14 @@ TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
   EXPECT_FALSE(c.east.nowAnswer || c.east.nowResult || c.east.nowQuestion);
   EXPECT_FALSE(c.disabledUI);
   EXPECT_TRUE(r.g().runner().stage().FindButton("itemBox1")->Shown());
-  EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON");
+  // One round answered: it shows, and the lever asks for the next.
+  EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_NEXT");
+  EXPECT_EQ(r.Layer(4), "CloseUp/EASTBUTTON_ROUND1");
   EXPECT_FALSE(c.triGimmick);
   EXPECT_EQ(c.east.eastCount, 0);
 
   TapAt(r.g(), at::kEastLever);
+  EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");  // the pulled lever replaces the asking one
   EXPECT_EQ(ToneDigits(r.Played(3.0)), "363625");
 }
 

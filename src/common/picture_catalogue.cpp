@@ -42,6 +42,7 @@ constexpr int kGrid = 5;         // matrix columns and rows
 constexpr int kMeterSteps = 7;   // meter readings for distances 0 .. 6
 constexpr int kSouthButtons = 7;
 constexpr int kEastButtons = 6;
+constexpr int kEastRounds = 5;
 constexpr int kKeyButtons = 6;
 constexpr int kConsoleLamps = 7;
 constexpr int kWindows = 4;
@@ -100,8 +101,9 @@ void RoomTwoCloseUps(Builder& b) {
   // East machine: six lamp buttons and a lever.
   b.Add("CloseUp", {"EASTMACHINE", "EASTMACHINE_TRI", "EASTMACHINE_LIGHT", "EASTBUTTON", "EASTBUTTON_LEVERON",
                     "EASTBUTTON_TRI", "EASTBUTTON_SUCCESS", "EASTBUTTON_FAIL", "EASTSOCKET", "EASTSOCKET_UP",
-                    "EASTMACHINE_TRI_FREE", "EASTBUTTON_TRI_FREE"});
+                    "EASTMACHINE_TRI_FREE", "EASTBUTTON_TRI_FREE", "EASTBUTTON_NEXT"});
   b.Range("CloseUp", "EASTBUTTON_ON", 1, kEastButtons);
+  b.Range("CloseUp", "EASTBUTTON_ROUND", 1, kEastRounds);
 
   // West machine: the grid with its pieces (row before column) and meters.
   b.Add("CloseUp", {"WESTMACHINE", "WESTMACHINE_SUCCESS", "MATRIX", "METER"});

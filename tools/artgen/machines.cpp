@@ -288,6 +288,7 @@ void SocketRise(Canvas& c, Shape shape, double rise) {
   c.Rounded({230, y, 260, 560 - y + 10}, 10, kSteel.Dark(0.8), pal::kInk, 3);
   if (rise > 0) c.Glow(360, y - 60, 220, {1, 0.95, 0.6, 0.6});
   Piece(c, shape, 360, y - 60, 180);
+  if (rise >= 1) TakeMark(c, 360 + 190, y + 20, 110);
 }
 
 // Small south machine: lever part, button face, underside, sides.
@@ -348,6 +349,17 @@ void EastButtonShape(Canvas& c, int n, bool lit) {
   c.Symbol(EastShape(n), a.cx(), a.cy(), 90, lit ? pal::kWhite : col.Light(0.2), pal::kInk, 3);
 }
 
+constexpr int kEastRounds = 5;
+
+Box RoundPlate() { return {540, 3, 176, 62}; }
+
+void RoundPip(Canvas& c, int round, bool answered) {
+  Box plate = RoundPlate();
+  double x = plate.x + 70 + (round - 1) * 22, y = plate.cy();
+  if (answered) c.Circle(x, y, 9.5, pal::kGreen.Light(0.2), pal::kWhite, 2.5);
+  else c.Circle(x, y, 9, kNone, Hex(0xd8d2c4), 2.5);
+}
+
 void EastCentre(Canvas& c, bool leverDown) {
   Box lever = Region("eastLeverPos"), socket = Region("eastSocketPos");
   c.Circle(360, socket.b(), 110, kPanel, pal::kInk, 4);
@@ -362,14 +374,27 @@ void EastPanel(Canvas& c, bool leverDown) {
   c.MarkBackdrop();
   for (int n = 1; n <= 6; ++n) EastButtonShape(c, n, false);
   EastCentre(c, leverDown);
-  // In the free corner: the lever plays five rounds, each longer than the
-  // last, so one answered round is not the end.
-  Box plate{540, 3, 176, 62};
-  c.Rounded(plate, 8, Hex(0x14181c), Hex(0xd8d2c4), 2.5);
-  LeverPictogram(c, plate.x + 24, plate.cy(), 50, pal::kWhite);
-  for (int row = 0; row < 5; ++row)
-    for (int k = 0; k <= row; ++k)
-      c.Circle(plate.x + 66 + k * 14, plate.y + 9 + row * 11, 4.6, Hex(0xd8d2c4));  // one colour: a count, not a sequence to copy
+  // In the free corner: the lever plays five rounds, one pip each, so one
+  // answered round is not the end. The pips fill as rounds are answered.
+  c.Rounded(RoundPlate(), 8, Hex(0x14181c), Hex(0xd8d2c4), 2.5);
+  LeverPictogram(c, RoundPlate().x + 24, RoundPlate().cy(), 50, pal::kWhite);
+  for (int round = 1; round <= kEastRounds; ++round) RoundPip(c, round, false);
+}
+
+// Rounds answered so far, as filled pips.
+void EastRounds(Canvas& c, int answered) {
+  for (int round = 1; round <= std::min(answered, kEastRounds); ++round) RoundPip(c, round, true);
+}
+
+// Between two rounds the lever glows with a pull arrow: its knob springs back
+// up after a round, which read as "reset".
+void EastPanelNextRound(Canvas& c) {
+  EastPanel(c, false);
+  Box lever = Region("eastLeverPos");
+  double knobY = lever.y + 20;
+  c.Glow(lever.cx(), knobY, 70, pal::kGreen.Alpha(0.55));
+  c.Circle(lever.cx(), knobY, 26, pal::kRed.Light(0.25), pal::kWhite, 4);
+  c.Arrow(lever.cx() + 62, knobY + 26, 44, Dir::Down, pal::kWhite);
 }
 
 // The middle of the lamp ring, where the triangle's socket sits.
@@ -547,13 +572,15 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   }
   else if (name == "EASTBUTTON") EastPanel(c, false);
   else if (name == "EASTBUTTON_LEVERON") EastPanel(c, true);
+  else if (name == "EASTBUTTON_NEXT") EastPanelNextRound(c);
   else if (name == "EASTBUTTON_TRI") {
     Box s = Region("eastSocketPos");
     PieceInSocket(c, Shape::Triangle, s.cx(), s.cy(), 80, false);
   } else if (name == "EASTBUTTON_TRI_FREE") {
     Box s = Region("eastSocketPos");
     PieceInSocket(c, Shape::Triangle, s.cx(), s.cy(), 80, true);
-  } else if (NumberAfter(name, "EASTBUTTON_ON", n)) EastButtonShape(c, n, true);
+  } else if (NumberAfter(name, "EASTBUTTON_ROUND", n)) EastRounds(c, n);
+  else if (NumberAfter(name, "EASTBUTTON_ON", n)) EastButtonShape(c, n, true);
   else if (name == "EASTBUTTON_SUCCESS" || name == "EASTBUTTON_FAIL") {
     bool ok = name == "EASTBUTTON_SUCCESS";
     Box s = Region("eastSocketPos");

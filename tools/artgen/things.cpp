@@ -113,6 +113,16 @@ void PieceInSocket(Canvas& c, Shape shape, double cx, double cy, double s, bool 
     double a = -2.2 + i * 1.1, r = s * 0.85;
     c.Symbol(Shape::Star, cx + r * std::cos(a), cy + r * std::sin(a), s * (i == 1 ? 0.3 : 0.2), {1, 1, 0.85, 0.95});
   }
+  // Sparkle alone read as "solved"; the mark says the piece goes into a box.
+  TakeMark(c, cx + s * 1.05, cy + s * 0.75, s * 0.55);
+}
+
+void TakeMark(Canvas& c, double cx, double cy, double s) {
+  c.Circle(cx, cy, s * 0.78, Hex(0x14181c, 0.85), {1, 0.95, 0.6, 0.95}, s * 0.07);
+  Box box{cx - s * 0.36, cy + s * 0.02, s * 0.72, s * 0.42};
+  c.Rounded(box, s * 0.08, Hex(0x2b2622), Hex(0xb89a74), s * 0.07);  // an item box, as in the row below
+  c.Line(cx, cy - s * 0.56, cx, cy - s * 0.06, pal::kWhite, s * 0.11);
+  c.Arrow(cx, cy + s * 0.02, s * 0.42, Dir::Down, pal::kWhite);
 }
 
 void PartToken(Canvas& c, char part, double cx, double cy, double s) {

@@ -19,6 +19,8 @@ void Piece(Canvas& c, Shape shape, double cx, double cy, double size);
 // go (free) it also glows and sparkles.
 void SocketHole(Canvas& c, double cx, double cy, double size);
 void PieceInSocket(Canvas& c, Shape shape, double cx, double cy, double size, bool free);
+// A round badge: an arrow down into an item box ("take this").
+void TakeMark(Canvas& c, double cx, double cy, double size);
 // The two parts of the south machine's water, as tokens on its rule cards:
 // 'A' a red round valve wheel, 'B' a blue square tank.
 void PartToken(Canvas& c, char part, double cx, double cy, double size);

@@ -153,8 +153,14 @@ void GameController::ComposeCloseUp() {
     if (triGimmick && GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTMACHINE_TRI_FREE";
   } else if (s == "EASTBUTTON") {
     if (east.nowQuestion || east.nowAnswer || east.nowResult) base = "EASTBUTTON_LEVERON";
+    else if (!triGimmick && east.nowPBMNum > 0 && east.nowPBMNum < EastQuestionState::kRounds) base = "EASTBUTTON_NEXT";
     if (GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
     if (triGimmick && GetItemStatus("TRI") == ORIGIN) layerStr[3] = "EASTBUTTON_TRI_FREE";
+    // The rounds answered, so that a finished round does not read as the end
+    // or as a reset.
+    constexpr int kRounds = EastQuestionState::kRounds;
+    if (triGimmick || east.nowPBMNum >= kRounds) layerStr[4] = "EASTBUTTON_ROUND" + Num(kRounds);
+    else if (east.nowPBMNum > 0) layerStr[4] = "EASTBUTTON_ROUND" + Num(east.nowPBMNum);
   } else if (s == "WESTMACHINE" || s == "MATRIX") {
     // A piece's name carries its row before its column.
     int squ = GetItemStatus("SQU");

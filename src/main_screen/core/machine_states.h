@@ -13,6 +13,7 @@ namespace dome {
 // (all three flags false), a question playing, the player answering, and the
 // result blinking (answering and result both set).
 struct EastQuestionState {
+  static constexpr int kRounds = 5;  // questions in a row that solve it
   bool nowQuestion = false;  // the lever's sequence is playing
   bool nowAnswer = false;    // it has been played; the presses are checked
   bool nowResult = false;    // a result blinks; the lever and buttons are inert

@@ -21,7 +21,7 @@ const char* QuestionSequence(int num) {
   }
 }
 
-bool IsQuestion(int num) { return num >= 0 && num <= 4; }
+bool IsQuestion(int num) { return num >= 0 && num < EastQuestionState::kRounds; }
 
 // The character at a position, the end mark past the end.
 char At(const std::string& sequence, int position) {
