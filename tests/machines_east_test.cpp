@@ -248,6 +248,29 @@ TEST(EastButtons, SolvedMachinePlaysCluesAndGivesTheTriangleOnce) {
   }
 }
 
+// The solve is saved when it is decided, not only when the triangle has
+// risen seconds later: a game closed or killed meanwhile keeps it.
+TEST(EastButtons, TheSolveIsSavedBeforeItsBlinksAndSocketEnd) {
+  MemoryStore store;
+  SeedRoom2(store, "2E", "BLANK");
+  store.SetText("FLAG8", "True");
+  store.SetInt("CIR", 1);
+  store.SetInt("INT2", 2);
+  store.SetInt("INT9", 9);  // nine wrong presses made before
+  std::ifstream file(DOME_SOURCE_DIR "/tests/scripts/east_wrong_presses.txt");
+  ASSERT_TRUE(file) << "east_wrong_presses.txt";
+  std::stringstream script;
+  script << file.rdbuf();
+  std::string upToTheDoor = script.str().substr(0, script.str().find("dump"));
+
+  Game g("Main", &store);
+  g.Wait(0.6);
+  ASSERT_TRUE(g.Do(upToTheDoor + "tap 360 735\nwait 4.5\ntap 630 850\nwait 1.5\n")) << g.Errors();
+  EXPECT_NE(g.Dump().find("picture layer0 CloseUp/EASTBUTTON"), std::string::npos);  // still blinking on the panel
+  EXPECT_EQ(store.GetText("FLAG9"), "True");
+  EXPECT_EQ(store.GetInt("TRI"), 0);  // still in the socket, to be taken
+}
+
 TEST(EastButtons, ScriptSolvesTheMachineByTenWrongPresses) {
   MemoryStore store;
   SeedRoom2(store, "2E", "BLANK");

@@ -57,7 +57,12 @@ bool PressButton(GameController& g) {
 Sequence ResultBlinks(GameController& g, bool success) {
   g.num0 = 2;
   co_await Wait{1};
-  if (success && g.east.nowPBMNum > 4) g.triGimmick = true;
+  if (success && g.east.nowPBMNum > 4) {
+    g.triGimmick = true;
+    // Saved at once: five rounds are too long to lose to a close during the
+    // seconds of blinks and the socket that follow.
+    g.SaveData();
+  }
   (success ? g.successSound : g.failSound)->Play();
   const char* picture = success ? "CloseUp/EASTBUTTON_SUCCESS" : "CloseUp/EASTBUTTON_FAIL";
   do {
