@@ -66,14 +66,14 @@ TEST(CueBoard, ShowsAtTheLastReleaseForASecondTheLatestPerPlace) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].kind->name, "locked");
   EXPECT_EQ(shown[0].x, 200);
-  EXPECT_EQ(shown[0].y, 900);
+  EXPECT_EQ(shown[0].y, 900 + host::CueBoard::kLift);  // above the finger
   EXPECT_FLOAT_EQ(shown[0].progress, 0.5f);
   EXPECT_EQ(shown[1].kind->name, "water");  // around the picture, wherever the tap was
   EXPECT_EQ(shown[1].x, 360);
   EXPECT_EQ(shown[1].y, 1190);
 
   // A new tap cue takes the place of the old one, from its own start.
-  board.Released(10, 1275);  // at the corner: the icon is kept on the screen
+  board.Released(10, 1275);  // at the corner: kept on the screen, below the finger
   board.Played("unlockSound");
   now = 0.99;
   shown = board.Shown();
@@ -81,7 +81,7 @@ TEST(CueBoard, ShowsAtTheLastReleaseForASecondTheLatestPerPlace) {
   EXPECT_EQ(shown[0].kind->name, "water");
   EXPECT_EQ(shown[1].kind->name, "unlock");
   EXPECT_EQ(shown[1].x, 70);
-  EXPECT_EQ(shown[1].y, 1210);
+  EXPECT_EQ(shown[1].y, 1275 - host::CueBoard::kLift);
   now = 1.0;
   ASSERT_EQ(board.Shown().size(), 1u);  // the water's second is over
   now = 1.5;
@@ -145,9 +145,9 @@ TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
     double wait;
     std::vector<std::string> cues;
   } cases[] = {
-      {"the locked north door", "1N", "BLANK", [](G&) {}, at::kDoor, 0, {"cue locked 360 890"}},
+      {"the locked north door", "1N", "BLANK", [](G&) {}, at::kDoor, 0, {"cue locked 360 1010"}},
       {"a tap on the wall", "1E", "BLANK", [](G&) {}, {650, 1200}, 0, {}},
-      {"the first key half taken", "1S", "CABINETOPEN_UR2", [](G&) {}, {360, 835}, 0, {"cue item 360 835"}},
+      {"the first key half taken", "1S", "CABINETOPEN_UR2", [](G&) {}, {360, 835}, 0, {"cue item 360 955"}},
       {"the door sign of the wide-open door", "1N", "BLANK", [](G& c) { c.doorOpen = G::DOOR_FULLOPEN; },
        at::kDoorSign, 0, {}},
       {"a right console lever lights a lamp", "2N", "CONSOLE",
@@ -162,7 +162,7 @@ TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
          c.squGimmick = true;
          c.gimmickTrigger = 1;
        },
-       {180, 835}, 0.6, {"cue wrong 180 835"}},
+       {180, 835}, 0.6, {"cue wrong 180 955"}},
       {"the drained dome opens", "2N", "BLANK",
        [](G& c) {
          c.SetItemStatus("EGG", G::DISPOSED, false);
@@ -185,7 +185,7 @@ TEST(CueDumps, ACueIsGoneASecondAfterItsSoundOrWithItsScreen) {
   p.View("1N");
   p.Tap(at::kDoor);
   p.g().Wait(0.9);
-  EXPECT_EQ(CueLines(p.g()), (std::vector<std::string>{"cue locked 360 890"}));
+  EXPECT_EQ(CueLines(p.g()), (std::vector<std::string>{"cue locked 360 1010"}));
   p.g().Wait(0.1);
   EXPECT_TRUE(CueLines(p.g()).empty());
 

@@ -162,14 +162,15 @@ TEST(OverlayDrawing, ShotShowsTheHotspotsHeldAndTheCuesPlaying) {
   EXPECT_TRUE(Near(b.At(50 + kBrightLine, 830), 0xffe14d)) << "the planter: " << Show(b.At(50 + kBrightLine, 830));
 
   p.Tap(test::at::kDoor);  // locked
+  const int iconY = 890 + static_cast<int>(host::CueBoard::kLift);  // drawn above the finger
   ASSERT_TRUE(p.g().Do("shot " + cue + "\nwait 1\nshot " + after));
   Frame c(cue), d(after);
   ASSERT_TRUE(c.ok() && d.ok());
   const unsigned orange = Kind("locked").rgb;
-  EXPECT_TRUE(Near(c.At(360 + 62, 890), orange, 20)) << "the ring: " << Show(c.At(360 + 62, 890));
-  EXPECT_TRUE(Dark(c.At(360 - 40, 890))) << "the icon's disc: " << Show(c.At(360 - 40, 890));
-  EXPECT_FALSE(Near(d.At(360 + 62, 890), orange, 20)) << "a second later: " << Show(d.At(360 + 62, 890));
-  EXPECT_FALSE(Dark(d.At(360 - 40, 890))) << "a second later: " << Show(d.At(360 - 40, 890));
+  EXPECT_TRUE(Near(c.At(360 + 62, iconY), orange, 20)) << "the ring: " << Show(c.At(360 + 62, iconY));
+  EXPECT_TRUE(Dark(c.At(360 - 40, iconY))) << "the icon's disc: " << Show(c.At(360 - 40, iconY));
+  EXPECT_FALSE(Near(d.At(360 + 62, iconY), orange, 20)) << "a second later: " << Show(d.At(360 + 62, iconY));
+  EXPECT_FALSE(Dark(d.At(360 - 40, iconY))) << "a second later: " << Show(d.At(360 - 40, iconY));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(SettingsFiles, CommandShowsCuesAndHotspotsUnlessSwitchedOff) {
     fs::path out = dir / "out.txt", errFile = dir / "err.txt";
     EXPECT_EQ(Command({"--headless", script.string(), "--settings", conf.string()}, out, errFile), 0) << Slurp(errFile);
     std::string dump = Slurp(out);
-    EXPECT_EQ(dump.find("\ncue item 545 775\n") != std::string::npos, c.cue) << c.settings << dump;
+    EXPECT_EQ(dump.find("\ncue item 545 895\n") != std::string::npos, c.cue) << c.settings << dump;
     EXPECT_EQ(dump.find("\nhotspot boxPos 240 690 480 1010\n") != std::string::npos, c.hotspots)
         << c.settings << dump;
     EXPECT_EQ(dump.find("hotspot redkeyPos"), std::string::npos) << c.settings << dump;

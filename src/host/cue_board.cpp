@@ -70,8 +70,11 @@ const CueKind* CueOfSound(std::string_view field) {
 void CueBoard::Released(float x, float y) {
   // The whole icon stays on the screen.
   const float half = kIconSize / 2 + 10;
+  // Above the finger that tapped, which would hide it, and off what the tap
+  // touched (a door's lit windows); below the finger at the top edge.
+  const float above = y + kLift, below = y - kLift;
   lastX_ = std::clamp(x, half, 720 - half);
-  lastY_ = std::clamp(y, half, 1280 - half);
+  lastY_ = std::clamp(above + half <= 1280 ? above : below, half, 1280 - half);
   // A tap's cue answers that tap: the next tap ends it, so that it is never
   // read as the answer to a tap that did something else (a close-up opening
   // under the icon of the door that was just unlocked).

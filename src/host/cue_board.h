@@ -52,6 +52,7 @@ class CueBoard {
  public:
   static constexpr double kSeconds = 1.0;  // how long a cue shows
   static constexpr float kIconSize = 120;  // the icon's side, reference units
+  static constexpr float kLift = 120;     // from the tap to the icon's centre
 
   // `now` gives the game time.
   explicit CueBoard(std::function<double()> now) : now_(std::move(now)) {}

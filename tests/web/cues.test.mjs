@@ -15,6 +15,7 @@ import {
 
 const NORTH = 16;  // the dump after the steps up to the north wall
 const DOOR = [360, 880];  // the locked door, reference coordinates
+const ICON = [DOOR[0], DOOR[1] + 120];  // its cue's icon: above the finger
 const STEPS = [
   ...TUTORIAL,
   ['click', 'turnLeftButton'],  // the clean north wall, its door locked
@@ -137,11 +138,11 @@ for (const c of CASES) {
       const nativeCue = /^cue .*$/m.exec(expected.dumps[TAPPED]);
       assert.equal(cue.line, nativeCue ? nativeCue[0] : null, 'the cue the tap showed');
       if (c.shown) {
-        assert.equal(cue.line, `cue locked ${DOOR.join(' ')}`);
+        assert.equal(cue.line, `cue locked ${ICON.join(' ')}`);
         // Still standing whole: the icon fades only after 0.6 s.
         assert.ok(cue.after < 500, `the cue was first drawn whole ${cue.after} ms after it began`);
         const got = { ...cue, data: Uint8ClampedArray.from(cue.data) };
-        const icon = difference(got, around(expected.pictures[TAPPED], ...DOOR, ICON_HALF));
+        const icon = difference(got, around(expected.pictures[TAPPED], ...ICON, ICON_HALF));
         if (process.env.DOME_VERBOSE) console.log(`the cue's icon: ${JSON.stringify(icon)}, after ${cue.after} ms`);
         assert.ok(icon.mean <= ICON_LIMITS.mean && icon.off <= ICON_LIMITS.off,
           `the cue's icon: ${JSON.stringify(icon)}`);
