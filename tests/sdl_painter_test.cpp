@@ -268,6 +268,9 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
       {"overlay with margins", [](PainterTest& t) { t.layer1->Put("Room/SPOT"); }, false, picture},
       {"layer hidden", [](PainterTest& t) { t.layer1->SetActive(false); }, false, picture},
       {"overlay shown", [](PainterTest& t) { t.layer1->SetActive(true); t.layer1->SetTint(1); }, false, 4},
+      // The last view's picture must not show through where nothing lies now.
+      {"a view of the overlay alone under a fade",
+       [](PainterTest& t) { t.layer0->Remove(); t.mask->Put("ETC/GRAY20"); t.mask->SetTint(0.5f); }, true, picture},
   };
   for (const Step& s : steps) {
     int builds = painter.BaseBuilds();
