@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <utility>
 #include <string>
 
 #include "platform/png_crop.h"
@@ -586,6 +589,45 @@ TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
+}
+
+// The loop never waits for a worker that holds the decoder's lock (here one
+// telling of a damaged file, held there): what it asks for meanwhile is
+// handed over later, none of it lost.
+TEST(Decoder, WhatIsAskedWhileAWorkerHoldsTheLockIsHandedOverLater) {
+  Folder folder;
+  folder.Write("Room/RED", 72, 88, 0xffff0000);
+  std::ofstream(folder.Roots().dirs[0] + "/Room/BAD.png") << "not a picture";
+  SDL_Surface* released = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ++released->refcount;  // ours too: freed by the decoder, it is still there to look at
+  std::promise<void> inside, go;
+  std::shared_future<void> going = go.get_future().share();
+  {
+    Decoder decoder(folder.Roots(), 2);
+    bool told = false;
+    decoder.onDamaged = [&](const std::string&, const std::string&, bool) {
+      if (std::exchange(told, true)) return;
+      inside.set_value();
+      going.wait();
+    };
+    decoder.Request("Room/BAD");
+    // As the loop's next frames do, until it is handed over.
+    for (std::future<void> in = inside.get_future(); in.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready;)
+      decoder.Finished();
+    decoder.Request("Room/RED");
+    decoder.Release(released);
+    EXPECT_FALSE(decoder.TakeIfDone("Room/RED", Decoder::Lock::Try)) << "the lock is taken: not waited for";
+    EXPECT_TRUE(decoder.Finished().empty());
+    go.set_value();
+    Decoded red = decoder.Take("Room/RED");
+    ASSERT_NE(red.surface, nullptr);
+    EXPECT_EQ(red.surface->w, 72);
+    SDL_FreeSurface(red.surface);
+    Decoded bad = decoder.Take("Room/BAD");
+    EXPECT_EQ(bad.surface, nullptr);
+  }
+  EXPECT_EQ(released->refcount, 1) << "the released surface was freed";
+  SDL_FreeSurface(released);
 }
 
 TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {

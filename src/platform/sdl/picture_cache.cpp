@@ -183,6 +183,7 @@ Decoder::Decoder(AssetRoots roots, int threads) : roots_(std::move(roots)) {
 Decoder::~Decoder() {
   {
     std::lock_guard lock(mutex_);
+    HandOver();
     stopping_ = true;
   }
   wake_.notify_all();
@@ -190,13 +191,53 @@ Decoder::~Decoder() {
   DropJobs();
 }
 
+int Decoder::HandOver() {
+  int work = toRelease_.empty() ? 0 : 1;
+  releasing_.insert(releasing_.end(), toRelease_.begin(), toRelease_.end());
+  toRelease_.clear();
+  bool ahead = false;
+  for (Asked& a : asked_) {
+    const std::string& path = a.path;
+    if (!jobs_.emplace(path, Job{}).second) {
+      // Asked for ahead and needed now: to the front.
+      auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
+      if (!a.now || it == queue_.end()) continue;
+      queue_.erase(it);
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+      ++work;
+    } else if (a.now) {
+      // Needed now, in the order asked, before everything asked for ahead.
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+      ++work;
+    } else {
+      queue_.push_back(path);
+      ahead = true;
+    }
+  }
+  asked_.clear();
+  // One decoder at a time works ahead.
+  return work + (ahead ? 1 : 0);
+}
+
+void Decoder::Wake(int work) {
+  if (work >= static_cast<int>(workers_.size())) {
+    wake_.notify_all();
+    return;
+  }
+  for (int i = 0; i < work; ++i) wake_.notify_one();
+}
+
+void Decoder::TryHandOver() {
+  if (!mutex_.try_lock()) return;
+  int work = HandOver();
+  mutex_.unlock();
+  Wake(work);
+}
+
 void Decoder::Release(SDL_Surface* surface) {
   if (!surface) return;
-  {
-    std::lock_guard lock(mutex_);
-    releasing_.push_back(surface);
-  }
-  wake_.notify_one();
+  toRelease_.push_back(surface);
+  TryHandOver();
 }
 
 void Decoder::DropJobs() {
@@ -211,30 +252,27 @@ void Decoder::DropJobs() {
 }
 
 void Decoder::SetScale(float scale) {
-  std::lock_guard lock(mutex_);
-  if (scale == scale_) return;
-  scale_ = scale;
-  ++generation_;
-  DropJobs();
+  int work = 0;
+  {
+    std::lock_guard lock(mutex_);
+    work = HandOver();
+    if (scale != scale_) {
+      scale_ = scale;
+      ++generation_;
+      DropJobs();
+    }
+  }
+  Wake(work);
 }
 
 void Decoder::Request(const std::string& path, bool now) {
-  {
-    std::lock_guard lock(mutex_);
-    if (!jobs_.emplace(path, Job{}).second) {
-      // Asked for ahead and needed now: to the front.
-      auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
-      if (!now || it == queue_.end()) return;
-      queue_.erase(it);
-      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-    } else if (now) {
-      // Needed now, in the order asked, before everything asked for ahead.
-      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-    } else {
-      queue_.push_back(path);
-    }
-  }
-  wake_.notify_all();
+  asked_.push_back({path, now});
+  TryHandOver();
+}
+
+void Decoder::Request(const std::vector<std::string>& paths, bool now) {
+  for (const std::string& p : paths) asked_.push_back({p, now});
+  TryHandOver();
 }
 
 void Decoder::Work() {
@@ -297,8 +335,14 @@ void Decoder::Work() {
 }
 
 Decoded Decoder::Take(const std::string& path) {
-  Request(path);
+  asked_.push_back({path, true});
   std::unique_lock lock(mutex_);
+  int work = HandOver();
+  if (work > 0) {
+    lock.unlock();
+    Wake(work);
+    lock.lock();
+  }
   finished_.wait(lock, [&] { return jobs_[path].done; });
   Decoded d = jobs_[path].result;
   jobs_.erase(path);
@@ -308,28 +352,48 @@ Decoded Decoder::Take(const std::string& path) {
   return d;
 }
 
-std::optional<Decoded> Decoder::TakeIfDone(const std::string& path) {
+std::optional<Decoded> Decoder::TakeIfDone(const std::string& path, Lock wait) {
   Decoded d;
+  int work = 0;
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (wait == Lock::Wait)
+      lock.lock();
+    else if (!lock.try_lock())
+      return std::nullopt;
+    work = HandOver();
     auto it = jobs_.find(path);
-    if (it == jobs_.end() || !it->second.done) return std::nullopt;
+    if (it == jobs_.end() || !it->second.done) {
+      lock.unlock();
+      Wake(work);
+      return std::nullopt;
+    }
     d = it->second.result;
     jobs_.erase(it);
     std::erase(done_, path);
   }
-  wake_.notify_all();
+  // A picture taken makes room for one more ahead.
+  Wake(work + 1);
   return d;
 }
 
 std::vector<std::string> Decoder::Finished() {
-  std::lock_guard lock(mutex_);
-  return done_;
+  std::vector<std::string> out;
+  int work = 0;
+  {
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) return out;
+    work = HandOver();
+    out = done_;
+  }
+  Wake(work);
+  return out;
 }
 
 std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
   std::vector<std::pair<std::string, Decoded>> out;
   std::lock_guard lock(mutex_);
+  HandOver();
   for (const std::string& path : done_) {
     auto it = jobs_.find(path);
     out.emplace_back(path, it->second.result);
@@ -424,6 +488,7 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
   // count is corrected as they arrive (Evict).
   std::size_t planned = 0;
   std::size_t whole = static_cast<std::size_t>(720 * scale_) * static_cast<std::size_t>(880 * scale_) * 4 / 3;
+  std::vector<std::string> asked;
   for (const std::string& p : paths) {
     auto it = entries_.find(p);
     std::size_t bytes = it != entries_.end() ? it->second.bytes : whole;
@@ -434,9 +499,10 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
       it->second.ahead = true;
       it->second.lastUse = frame_;
     } else {
-      decoder_.Request(p, false);
+      asked.push_back(p);
     }
   }
+  decoder_.Request(asked, false);
 }
 
 SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
@@ -537,7 +603,7 @@ void PictureCache::Upload(std::size_t maxBytes) {
 bool PictureCache::Ready(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    if (std::optional<Decoded> d = decoder_.TakeIfDone(path)) {
+    if (std::optional<Decoded> d = decoder_.TakeIfDone(path, Decoder::Lock::Try)) {
       Adopt(path, *d);
       it = entries_.find(path);
     }

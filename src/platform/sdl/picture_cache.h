@@ -39,7 +39,8 @@ struct Decoded {
 // are drawn at the reference size times the game area's scale).
 Decoded DecodePicture(const std::string& file, float scale);
 
-// Decodes PNG files into surfaces off the calling thread.
+// Decodes PNG files into surfaces off the calling thread. One thread (the
+// loop's) calls it.
 class Decoder {
  public:
   static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
@@ -52,13 +53,22 @@ class Decoder {
   // another scale are dropped.
   void SetScale(float scale);
   // Starts decoding a path unless it is already queued or done. A picture
-  // needed now goes before those asked for ahead.
+  // needed now goes before those asked for ahead. Requests and releases are
+  // handed to the workers when none of them holds the lock, else at the next
+  // call: a worker the system switched out while holding it would otherwise
+  // stall the frame.
   void Request(const std::string& path, bool now = true);
+  // Several paths at once, with one wake-up of the workers.
+  void Request(const std::vector<std::string>& paths, bool now);
   // The decoded picture (the caller owns it), waiting for it if needed.
   Decoded Take(const std::string& path);
-  // The decoded picture if it is done (the caller owns it); never waits.
-  std::optional<Decoded> TakeIfDone(const std::string& path);
-  // Paths decoded and not yet taken, oldest request first.
+  // The decoded picture if it is done (the caller owns it); never waits for
+  // a decode. `lock`: whether to wait for a worker holding the lock (else it
+  // counts as not done yet).
+  enum class Lock { Wait, Try };
+  std::optional<Decoded> TakeIfDone(const std::string& path, Lock lock = Lock::Wait);
+  // Paths decoded and not yet taken, oldest request first (none while a
+  // worker holds the lock).
   std::vector<std::string> Finished();
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
@@ -78,6 +88,17 @@ class Decoder {
   };
   void Work();
   void DropJobs();  // with the mutex held
+  // The caller's requests and releases not yet handed over: with the mutex
+  // held, into the queue; then `Wake` wakes as many workers as have work.
+  int HandOver();
+  void Wake(int work);
+  void TryHandOver();
+  struct Asked {
+    std::string path;
+    bool now = false;
+  };
+  std::vector<Asked> asked_;              // the caller's thread only
+  std::vector<SDL_Surface*> toRelease_;  // the caller's thread only
   AssetRoots roots_;
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
