@@ -707,6 +707,12 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   StageLook look = LookOf(stage, area, ads);
   bool shown = drawn_ && owner_ == r;
   bool overlay = over && !over->Empty();
+  if (shown && !viewSurface_ && !view_ && !comingView_.valid() && pictures.Surfaces() && TargetSurface(r)) {
+    // Not for a painter of one frame (`shot`): from the window's second frame.
+    const int w = area.w, h = area.h;
+    comingView_ = std::async(std::launch::async,
+                             [w, h] { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888); });
+  }
   if (shown && look == last_ && !overlay && lastOver_.empty()) return false;
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);
   pictures.BeginFrame();
@@ -736,13 +742,6 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
     if (!same) BuildView(r, pictures, veil, area);
     if (!viewValid_) veil = items_.size();  // no target textures: drawn in full
     else ++veiledFrames_;
-  }
-
-  if (shown && !viewSurface_ && !view_ && !comingView_.valid() && pictures.Surfaces() && TargetSurface(r)) {
-    // Not for a painter of one frame (`shot`): from the window's second frame.
-    const int w = area.w, h = area.h;
-    comingView_ = std::async(std::launch::async,
-                             [w, h] { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888); });
   }
 
   // What to draw again: everything, unless the renderer keeps the last frame's
