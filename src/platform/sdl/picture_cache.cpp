@@ -16,6 +16,11 @@
 #include <filesystem>
 #include <optional>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "platform/sdl/picture_file.h"
 
 namespace dome::sdl {
@@ -186,7 +191,7 @@ Decoder::~Decoder() {
     HandOver();
     stopping_ = true;
   }
-  wake_.notify_all();
+  Wake(static_cast<int>(workers_.size()));
   for (std::thread& t : workers_) t.join();
   DropJobs();
 }
@@ -220,11 +225,14 @@ int Decoder::HandOver() {
 }
 
 void Decoder::Wake(int work) {
-  if (work >= static_cast<int>(workers_.size())) {
-    wake_.notify_all();
-    return;
-  }
-  for (int i = 0; i < work; ++i) wake_.notify_one();
+  if (work <= 0) return;
+  // A futex of its own: a condition variable's inner lock, taken by a worker
+  // whose processor the system took, would hold the loop there.
+  wakes_.fetch_add(1, std::memory_order_release);
+  if (work >= static_cast<int>(workers_.size()))
+    wakes_.notify_all();
+  else
+    for (int i = 0; i < work; ++i) wakes_.notify_one();
 }
 
 void Decoder::TryHandOver() {
@@ -276,20 +284,31 @@ void Decoder::Request(const std::vector<std::string>& paths, bool now) {
 }
 
 void Decoder::Work() {
+#if defined(__linux__)
+  // Decoding is long work on the processor: as batch work, a decoder the loop
+  // wakes does not take the loop's processor from it for a decode's length
+  // (frames lost 2 to 5 ms in Request and Release).
+  sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
   for (;;) {
     std::string path;
     float scale = 1;
     std::uint64_t generation = 0;
     bool ahead = false;
+    // Read before looking for work: a wake-up after it is not missed.
+    const std::uint32_t seen = wakes_.load(std::memory_order_acquire);
     {
       std::unique_lock lock(mutex_);
       // Pictures ahead wait while a few decoded ones are still not taken: the
       // loop makes one texture a frame, and each waiting picture is memory.
       // One decoder at a time works ahead: each decode holds megabytes.
-      wake_.wait(lock, [this] {
-        return stopping_ || !releasing_.empty() ||
-               (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0)));
-      });
+      if (!(stopping_ || !releasing_.empty() ||
+            (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0))))) {
+        lock.unlock();
+        wakes_.wait(seen, std::memory_order_acquire);
+        continue;
+      }
       if (!releasing_.empty() && !stopping_) {
         std::vector<SDL_Surface*> freed = std::move(releasing_);
         releasing_.clear();
@@ -322,14 +341,14 @@ void Decoder::Work() {
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {
         if (d.surface) SDL_FreeSurface(d.surface);
-        if (ahead) wake_.notify_all();
+        if (ahead) Wake(1);
         continue;
       }
       it->second.result = d;
       it->second.done = true;
       done_.push_back(path);
     }
-    if (ahead) wake_.notify_all();
+    if (ahead) Wake(1);
     finished_.notify_all();
   }
 }
@@ -348,7 +367,7 @@ Decoded Decoder::Take(const std::string& path) {
   jobs_.erase(path);
   std::erase(done_, path);
   lock.unlock();
-  wake_.notify_all();
+  Wake(1);
   return d;
 }
 
@@ -392,15 +411,18 @@ std::vector<std::string> Decoder::Finished() {
 
 std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
   std::vector<std::pair<std::string, Decoded>> out;
-  std::lock_guard lock(mutex_);
-  HandOver();
-  for (const std::string& path : done_) {
-    auto it = jobs_.find(path);
-    out.emplace_back(path, it->second.result);
-    jobs_.erase(it);
+  int work = 0;
+  {
+    std::lock_guard lock(mutex_);
+    work = HandOver() + 1;
+    for (const std::string& path : done_) {
+      auto it = jobs_.find(path);
+      out.emplace_back(path, it->second.result);
+      jobs_.erase(it);
+    }
+    done_.clear();
   }
-  done_.clear();
-  wake_.notify_all();
+  Wake(work);
   return out;
 }
 
@@ -589,7 +611,7 @@ void PictureCache::Upload(std::size_t maxBytes) {
   std::size_t made = 0;
   for (const std::string& p : decoder_.Finished()) {
     if (made >= maxBytes) break;
-    std::optional<Decoded> d = decoder_.TakeIfDone(p);
+    std::optional<Decoded> d = decoder_.TakeIfDone(p, Decoder::Lock::Try);
     if (!d) continue;
     if (entries_.count(p)) {
       if (d->surface) SDL_FreeSurface(d->surface);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -101,7 +102,8 @@ class Decoder {
   std::vector<SDL_Surface*> toRelease_;  // the caller's thread only
   AssetRoots roots_;
   std::mutex mutex_;
-  std::condition_variable wake_, finished_;
+  std::condition_variable finished_;  // a decode done, for Take
+  std::atomic<std::uint32_t> wakes_{0};  // bumped when there may be work
   std::deque<std::string> queue_;
   std::size_t urgent_ = 0;  // the front of the queue: pictures needed now
   int aheadBusy_ = 0;       // decoders at work on a picture ahead
