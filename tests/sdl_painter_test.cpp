@@ -468,15 +468,17 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
 // At a phone's size a view picture is copied on the painter's threads: the
 // same pixels as the renderer's copy, whole and where part of it is drawn
 // again.
-TEST(PainterLarge, AViewPictureCopiedOnBandsShowsWhatTheRendererDraws) {
+TEST(PainterLarge, PicturesCopiedAndBlendedOnBandsShowWhatTheRendererDraws) {
   Folder folder;
   folder.Write("Room/HALVES", 720, 880, 0xff00ff00, 720 * 300 + 200, 0xffffffff, 0xffff00ff);
   folder.Write("Room/LID", 720, 500, 0xff2040e0, 7, 0xff000000);
   folder.Write("UI/HOME", 120, 120, 0x80ffff00);
+  folder.Write("Room/GLOW", 720, 880, 0x80ff8040, 720 * 600 + 10, 0xc0204080);  // translucent, blended on bands
   AllPictures pictures;
   Stage stage{pictures};
   stage.AddHolder("layer0", {0, 400, 720, 1280}).Put("Room/HALVES");
   Holder& lid = stage.AddHolder("layer1", {0, 400, 720, 900});
+  Holder& glow = stage.AddHolder("layer2", {0, 400, 720, 1280});
   Button& button = stage.AddButton("homeButton", {20, 420, 140, 540});
   button.SetImage("UI/HOME");
   button.SetShown(true);
@@ -497,10 +499,13 @@ TEST(PainterLarge, AViewPictureCopiedOnBandsShowsWhatTheRendererDraws) {
   {
     Painter painter;
     painter.SetTargetSurface(painted.surface);
-    for (const char* step : {"the view", "a lid over part of it", "the lid gone"}) {
+    for (const char* step : {"the view", "a lid over part of it", "the lid gone", "a glow over it", "the glow fading"}) {
       if (std::string(step) == "a lid over part of it") lid.Put("Room/LID");
       if (std::string(step) == "the lid gone") lid.Remove();
+      if (std::string(step) == "a glow over it") glow.Put("Room/GLOW");
+      if (std::string(step) == "the glow fading") glow.SetTint(0.6f);
       painted.cache->Get("Room/LID");
+      painted.cache->Get("Room/GLOW");
       ASSERT_TRUE(painter.Draw(painted.renderer, *painted.cache, stage, area, nullptr)) << step;
       DrawFrame(full.renderer, *full.cache, stage, area, nullptr);
       SDL_RenderPresent(painted.renderer);

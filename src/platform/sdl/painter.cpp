@@ -185,6 +185,71 @@ bool CopyInBands(const Canvas& c, SDL_Surface& picture, const SDL_Rect& to) {
   return true;
 }
 
+// A large picture with an alpha channel (or at an alpha) blended onto the
+// window on a few threads: SDL blends a pixel at a time, so the work divides
+// by the threads. Each blits through surfaces of its own over the same pixels
+// (SDL keeps a blit's state in both), clipped to its band of rows: row for
+// row the blit SDL would do.
+bool BlendPictureInBands(const Canvas& c, SDL_Surface& picture, Uint8 alpha, const SDL_Rect& to) {
+  // Pixels: below, one thread is quick enough, and a helper the system is
+  // slow to wake or switches out mid-band would cost the frame more.
+  constexpr long kLarge = 512L * 1024;
+  SDL_Surface* target = c.surface;
+  if (!c.bands || (picture.flags & SDL_RLEACCEL) || SDL_MUSTLOCK(target) || SDL_MUSTLOCK(&picture)) return false;
+  SDL_Rect bounds{0, 0, target->w, target->h}, clip = c.clip ? Intersection(*c.clip, bounds) : bounds;
+  SDL_Rect dst = Intersection(to, clip);
+  if (static_cast<long>(dst.w) * dst.h < kLarge) return false;
+  if (!*c.bands) *c.bands = std::make_unique<Bands>(kHelpers);
+  Bands& bands = **c.bands;
+  Uint8 r = 255, g = 255, b = 255;
+  SDL_GetSurfaceColorMod(&picture, &r, &g, &b);
+  struct Own {
+    SDL_Surface *from = nullptr, *onto = nullptr;
+  };
+  std::vector<Own> own(static_cast<std::size_t>(bands.Count()));
+  std::vector<SDL_Rect> missed;  // bands SDL could not make surfaces for
+  std::mutex missing;
+  bands.Run(dst.h, [&](int thread, int y0, int y1) {
+    Own& o = own[static_cast<std::size_t>(thread)];
+    if (!o.onto)
+      o.onto = SDL_CreateRGBSurfaceWithFormatFrom(target->pixels, target->w, target->h, 32, target->pitch,
+                                                  target->format->format);
+    if (!o.from && o.onto) {
+      o.from = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels, picture.w, picture.h, 32, picture.pitch,
+                                                  picture.format->format);
+      if (o.from) {
+        SDL_SetSurfaceColorMod(o.from, r, g, b);
+        SDL_SetSurfaceAlphaMod(o.from, alpha);
+        SDL_SetSurfaceBlendMode(o.from, SDL_BLENDMODE_BLEND);
+      }
+    }
+    SDL_Rect rows{dst.x, dst.y + y0, dst.w, y1 - y0};
+    if (!o.from || !o.onto) {
+      std::lock_guard lock(missing);
+      missed.push_back(rows);
+      return;
+    }
+    SDL_SetClipRect(o.onto, &rows);
+    SDL_Rect at = to;
+    SDL_BlitSurface(o.from, nullptr, o.onto, &at);
+  });
+  for (Own& o : own) {
+    if (o.from) SDL_FreeSurface(o.from);
+    if (o.onto) SDL_FreeSurface(o.onto);
+  }
+  if (!missed.empty()) {
+    SDL_SetSurfaceAlphaMod(&picture, alpha);
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& rows : missed) {
+      SDL_SetClipRect(target, &rows);
+      SDL_Rect at = to;
+      SDL_BlitSurface(&picture, nullptr, target, &at);
+    }
+    SDL_SetClipRect(target, c.clip);
+  }
+  return true;
+}
+
 // Draws one placed picture, moved by (dx, dy), with this alpha: what the
 // renderer would draw, the same pixels either way.
 void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8 alpha) {
@@ -217,6 +282,7 @@ void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8
   if (c.surface && e->surface && t.own) {
     c.Direct();
     if (blend == SDL_BLENDMODE_NONE && CopyInBands(c, *e->surface, t.copy)) return;
+    if (blend == SDL_BLENDMODE_BLEND && BlendPictureInBands(c, *e->surface, alpha, t.copy)) return;
     SDL_SetSurfaceAlphaMod(e->surface, alpha);
     SDL_SetSurfaceBlendMode(e->surface, blend);
     SDL_Rect dst = t.copy;
