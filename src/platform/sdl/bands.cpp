@@ -1,6 +1,11 @@
 #include "platform/sdl/bands.h"
 
 #include <algorithm>
+#include <chrono>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dome::sdl {
 
@@ -34,6 +39,15 @@ void Bands::Run(int rows, const std::function<void(int, int, int)>& work) {
   }
   start_.notify_all();
   Work(0);
+  // The bands still running on helpers end within microseconds; waiting for
+  // them asleep would cost the frame the system's wake-up, milliseconds on a
+  // busy machine. Only a helper switched out mid-band is waited for asleep.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+  while (finished_.load(std::memory_order_acquire) != bands_ && std::chrono::steady_clock::now() < until) {
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+  }
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return finished_ == bands_; });
   work_ = nullptr;

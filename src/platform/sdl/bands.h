@@ -3,6 +3,7 @@
 // blits on bands that do not overlap are independent.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -30,7 +31,8 @@ class Bands {
   std::mutex mutex_;
   std::condition_variable start_, done_;
   const std::function<void(int, int, int)>* work_ = nullptr;
-  int rows_ = 0, step_ = 1, next_ = 0, bands_ = 0, finished_ = 0;
+  int rows_ = 0, step_ = 1, next_ = 0, bands_ = 0;
+  std::atomic<int> finished_{0};  // bands done this round (changed with the mutex held)
   unsigned long round_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> helpers_;
