@@ -191,9 +191,7 @@ bool CopyInBands(const Canvas& c, SDL_Surface& picture, const SDL_Rect& to) {
 // (SDL keeps a blit's state in both), clipped to its band of rows: row for
 // row the blit SDL would do.
 bool BlendPictureInBands(const Canvas& c, SDL_Surface& picture, Uint8 alpha, const SDL_Rect& to) {
-  // Pixels: below, one thread is quick enough, and a helper the system is
-  // slow to wake or switches out mid-band would cost the frame more.
-  constexpr long kLarge = 512L * 1024;
+  constexpr long kLarge = 256L * 1024;  // pixels: a machine's lit buttons are about 400k at 1080x1920
   SDL_Surface* target = c.surface;
   if (!c.bands || (picture.flags & SDL_RLEACCEL) || SDL_MUSTLOCK(target) || SDL_MUSTLOCK(&picture)) return false;
   SDL_Rect bounds{0, 0, target->w, target->h}, clip = c.clip ? Intersection(*c.clip, bounds) : bounds;
