@@ -479,6 +479,11 @@ TEST(PainterLarge, PicturesCopiedAndBlendedOnBandsShowWhatTheRendererDraws) {
   stage.AddHolder("layer0", {0, 400, 720, 1280}).Put("Room/HALVES");
   Holder& lid = stage.AddHolder("layer1", {0, 400, 720, 900});
   Holder& glow = stage.AddHolder("layer2", {0, 400, 720, 1280});
+  folder.Write("UI/TIPS", 120, 120, 0xc000ffff, 7, 0xff000000);
+  // Two pictures at other sizes than their own, first shown in one frame:
+  // resized side by side.
+  Button& tips = stage.AddButton("tipsButton", {560, 420, 700, 560});
+  Button& small = stage.AddButton("infoButton", {300, 420, 400, 520});
   Button& button = stage.AddButton("homeButton", {20, 420, 140, 540});
   button.SetImage("UI/HOME");
   button.SetShown(true);
@@ -499,7 +504,15 @@ TEST(PainterLarge, PicturesCopiedAndBlendedOnBandsShowWhatTheRendererDraws) {
   {
     Painter painter;
     painter.SetTargetSurface(painted.surface);
-    for (const char* step : {"the view", "a lid over part of it", "the lid gone", "a glow over it", "the glow fading"}) {
+    for (const char* step :
+         {"the view", "a lid over part of it", "the lid gone", "a glow over it", "the glow fading", "two buttons resized"}) {
+      if (std::string(step) == "two buttons resized") {
+        tips.SetImage("UI/TIPS");
+        tips.SetShown(true);
+        small.SetImage("UI/TIPS");
+        small.SetShown(true);
+      }
+      painted.cache->Get("UI/TIPS");
       if (std::string(step) == "a lid over part of it") lid.Put("Room/LID");
       if (std::string(step) == "the lid gone") lid.Remove();
       if (std::string(step) == "a glow over it") glow.Put("Room/GLOW");

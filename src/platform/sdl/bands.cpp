@@ -22,7 +22,7 @@ Bands::~Bands() {
   for (std::thread& t : helpers_) t.join();
 }
 
-void Bands::Run(int rows, const std::function<void(int, int, int)>& work) {
+void Bands::Run(int rows, const std::function<void(int, int, int)>& work, int least) {
   if (rows <= 0) return;
   {
     std::lock_guard lock(mutex_);
@@ -31,7 +31,7 @@ void Bands::Run(int rows, const std::function<void(int, int, int)>& work) {
     // A few bands a thread, taken by whoever is free: a helper the system is
     // slow to wake leaves its share to the others instead of keeping the
     // caller waiting.
-    step_ = std::max(8, rows / (4 * Count()));
+    step_ = std::max(std::max(least, 1), rows / (4 * Count()));
     next_ = 0;
     bands_ = (rows + step_ - 1) / step_;
     finished_ = 0;

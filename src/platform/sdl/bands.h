@@ -20,9 +20,9 @@ class Bands {
   Bands& operator=(const Bands&) = delete;
 
   // Calls work(thread, y0, y1) for rows [0, rows) cut into bands, a few per
-  // thread (the caller's included, thread 0), and returns when every band is
-  // done.
-  void Run(int rows, const std::function<void(int thread, int y0, int y1)>& work);
+  // thread (the caller's included, thread 0) and at least `least` rows each,
+  // and returns when every band is done.
+  void Run(int rows, const std::function<void(int thread, int y0, int y1)>& work, int least = 8);
   int Count() const { return static_cast<int>(helpers_.size()) + 1; }
 
  private:

@@ -382,13 +382,18 @@ SDL_FRect ItemInset(const SDL_FRect& box) {
   return {box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
 }
 
-// A look placed in game-area pixels (origin at the area's top left).
+// Where a look is drawn, in game-area pixels (origin at the area's top left).
+SDL_FRect AtOf(const PictureLook& l, const GameArea& area) {
+  PixelRect px = ToPixels(GameArea{0, 0, area.w, area.h}, l.area.x0, l.area.y0, l.area.x1, l.area.y1);
+  SDL_FRect at{px.x, px.y, px.w, px.h};
+  return l.inset ? ItemInset(at) : at;
+}
+
+// A look placed in game-area pixels.
 Painter::Placed Place(PictureCache& pictures, const PictureLook& l, const GameArea& area) {
   Painter::Placed p;
   p.look = l;
-  PixelRect px = ToPixels(GameArea{0, 0, area.w, area.h}, l.area.x0, l.area.y0, l.area.x1, l.area.y1);
-  p.at = {px.x, px.y, px.w, px.h};
-  if (l.inset) p.at = ItemInset(p.at);
+  p.at = AtOf(l, area);
   p.alpha = l.alpha;
   const PictureCache::Entry& e =
       pictures.GetSized(l.picture, static_cast<int>(std::lround(p.at.w)), static_cast<int>(std::lround(p.at.h)));
@@ -786,6 +791,17 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   if (!ready && shown) {
     if (FrameCosts* costs = pictures.Costs()) ++costs->held;
     return false;
+  }
+
+  if (ready) {
+    // Pictures shown at another size than their own, resized side by side.
+    std::vector<PictureCache::SizedLook> sized;
+    for (const auto* looks : {&look.base, &look.over})
+      for (const PictureLook& l : *looks) {
+        SDL_FRect at = AtOf(l, area);
+        sized.push_back({l.picture, static_cast<int>(std::lround(at.w)), static_cast<int>(std::lround(at.h))});
+      }
+    pictures.MakeSized(sized, [this]() -> Bands& { return BandsOf(); });
   }
 
   items_.clear();

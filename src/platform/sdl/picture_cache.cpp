@@ -658,12 +658,50 @@ void DrawResized(SDL_Renderer* r, SDL_Texture* texture, const PictureCache::Entr
 
 }  // namespace
 
+namespace {
+
+constexpr long kMaxResized = 512L * 512L;  // pixels: buttons, boxes, small pictures
+
+// Whether GetSized draws `e` from a resized copy at w x h.
+bool WantsResized(const PictureCache::Entry& e, int w, int h) {
+  return e.Drawable() && !e.solid && w > 0 && h > 0 && static_cast<long>(w) * h <= kMaxResized &&
+         !(std::abs(e.fullW - w) <= 1 && std::abs(e.fullH - h) <= 1);
+}
+
+std::string SizedKey(const std::string& path, int w, int h) {
+  return path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+}
+
+// The renderer's own resize of a surface picture, on a renderer of the new
+// surface: the same pixels a texture would hold. Touches nothing shared but
+// the picture's pixels, which it only reads. Null if SDL could not.
+SDL_Surface* ResizedSurface(const PictureCache::Entry& e, int w, int h) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+  bool made = false;
+  if (r) {
+    SDL_Texture* t = SDL_CreateTexture(r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h);
+    if (t && SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch) == 0) {
+      DrawResized(r, t, e, w, h);
+      SDL_RenderFlush(r);
+      made = true;
+    }
+    if (t) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+  }
+  if (!made && out) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  return out;
+}
+
+}  // namespace
+
 const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w, int h) {
-  constexpr long kMaxResized = 512L * 512L;  // pixels: buttons, boxes, small pictures
   const Entry& e = Get(path);
-  if (!e.Drawable() || e.solid || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxResized) return e;
-  if (std::abs(e.fullW - w) <= 1 && std::abs(e.fullH - h) <= 1) return e;
-  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+  if (!WantsResized(e, w, h)) return e;
+  std::string key = SizedKey(path, w, h);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUse = frame_;
     return it->second;
@@ -673,25 +711,8 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
   sized.texture = nullptr;
   sized.surface = nullptr;
   if (surfaces_) {
-    // The renderer's own resize, on a renderer of the new surface: the same
-    // pixels a texture would hold.
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
-    SDL_Texture* t = nullptr;
-    if (r) {
-      t = SDL_CreateTexture(r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h);
-      if (t && SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch) == 0) {
-        DrawResized(r, t, e, w, h);
-        SDL_RenderFlush(r);
-        sized.surface = out;
-      }
-      if (t) SDL_DestroyTexture(t);
-      SDL_DestroyRenderer(r);
-    }
-    if (!sized.surface) {
-      if (out) SDL_FreeSurface(out);
-      return e;
-    }
+    sized.surface = ResizedSurface(e, w, h);
+    if (!sized.surface) return e;
   } else {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return e;
@@ -704,6 +725,10 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
     SDL_SetRenderTarget(renderer_, previous);
     sized.texture = t;
   }
+  return AddSized(key, sized, w, h);
+}
+
+PictureCache::Entry& PictureCache::AddSized(const std::string& key, Entry sized, int w, int h) {
   sized.w = sized.fullW = w;
   sized.h = sized.fullH = h;
   sized.x = sized.y = 0;
@@ -714,6 +739,44 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
   Entry& kept = entries_.insert_or_assign(key, sized).first->second;
   Evict();
   return kept;
+}
+
+void PictureCache::MakeSized(const std::vector<SizedLook>& wanted, const std::function<Bands&()>& bands) {
+  if (!surfaces_) return;
+  struct Job {
+    std::string key;
+    Entry from;
+    int w = 0, h = 0;
+    SDL_Surface* out = nullptr;
+  };
+  std::vector<Job> jobs;
+  for (const SizedLook& l : wanted) {
+    auto it = entries_.find(l.path);
+    if (it == entries_.end() || !WantsResized(it->second, l.w, l.h)) continue;
+    std::string key = SizedKey(l.path, l.w, l.h);
+    if (entries_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+      continue;
+    jobs.push_back({std::move(key), it->second, l.w, l.h});
+  }
+  if (jobs.size() < 2) return;  // one is made as it is drawn
+  CostScope cost(costs_, Cost::Resize);
+  bands().Run(
+      static_cast<int>(jobs.size()),
+      [&](int, int i0, int i1) {
+        for (int i = i0; i < i1; ++i) {
+          Job& j = jobs[static_cast<std::size_t>(i)];
+          j.out = ResizedSurface(j.from, j.w, j.h);
+        }
+      },
+      1);
+  // Every source is on this frame's stage: none is evicted meanwhile.
+  for (Job& j : jobs) {
+    if (!j.out) continue;
+    Entry sized = j.from;
+    sized.texture = nullptr;
+    sized.surface = j.out;
+    AddSized(j.key, sized, j.w, j.h);
+  }
 }
 
 void PictureCache::BeginFrame() { ++frame_; }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_roots.h"
+#include "platform/sdl/bands.h"
 #include "platform/sdl/frame_costs.h"
 
 namespace dome::sdl {
@@ -169,6 +170,16 @@ class PictureCache {
   // pictures drawn at a size other than their decoded one: drawing is then a
   // plain copy. Large or one-colour pictures are returned as they are.
   const Entry& GetSized(const std::string& path, int w, int h);
+  // A picture as the frame draws it, w x h pixels.
+  struct SizedLook {
+    std::string path;
+    int w = 0, h = 0;
+  };
+  // Makes the resized copies among `wanted` that GetSized would make, side by
+  // side on the threads of `bands` (asked for only if there are several): a
+  // frame that shows a room's buttons and item boxes for the first time needs
+  // half a dozen. Pictures not cached yet are left to GetSized.
+  void MakeSized(const std::vector<SizedLook>& wanted, const std::function<Bands&()>& bands);
   // Whether pictures are surfaces (see Entry).
   bool Surfaces() const { return surfaces_; }
   // A texture of a surface picture, made once, for the rare draw at another
@@ -197,6 +208,7 @@ class PictureCache {
 
  private:
   Entry& Adopt(const std::string& path, Decoded decoded);
+  Entry& AddSized(const std::string& key, Entry sized, int w, int h);
   SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
   void Free(Entry& e);
   void Drop();
