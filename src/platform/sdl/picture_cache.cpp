@@ -673,27 +673,44 @@ std::string SizedKey(const std::string& path, int w, int h) {
 }
 
 // The renderer's own resize of a surface picture, on a renderer of the new
-// surface: the same pixels a texture would hold. Touches nothing shared but
-// the picture's pixels, which it only reads. Null if SDL could not.
-SDL_Surface* ResizedSurface(const PictureCache::Entry& e, int w, int h) {
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
-  bool made = false;
-  if (r) {
-    SDL_Texture* t = SDL_CreateTexture(r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h);
-    if (t && SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch) == 0) {
-      DrawResized(r, t, e, w, h);
-      SDL_RenderFlush(r);
-      made = true;
-    }
-    if (t) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(r);
+// surface: the same pixels a texture would hold. Made in three steps: the
+// surfaces are allocated by the loop's thread (memory another thread takes
+// stays in that thread's heap), the drawing may run on any thread (it only
+// reads the picture's pixels), and the renderer goes on the loop's thread.
+struct Resizing {
+  SDL_Surface* out = nullptr;
+  SDL_Renderer* r = nullptr;
+  SDL_Texture* t = nullptr;
+};
+
+Resizing BeginResize(const PictureCache::Entry& e, int w, int h) {
+  Resizing z;
+  z.out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  z.r = z.out ? SDL_CreateSoftwareRenderer(z.out) : nullptr;
+  z.t = z.r ? SDL_CreateTexture(z.r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h) : nullptr;
+  if (z.t && SDL_UpdateTexture(z.t, nullptr, e.surface->pixels, e.surface->pitch) != 0) {
+    SDL_DestroyTexture(z.t);
+    z.t = nullptr;
   }
-  if (!made && out) {
-    SDL_FreeSurface(out);
-    out = nullptr;
+  return z;
+}
+
+void DrawResize(const Resizing& z, const PictureCache::Entry& e, int w, int h) {
+  if (!z.t) return;
+  DrawResized(z.r, z.t, e, w, h);
+  SDL_RenderFlush(z.r);
+}
+
+// The resized surface, or null if SDL could not make it.
+SDL_Surface* EndResize(Resizing& z) {
+  bool made = z.t != nullptr;
+  if (z.t) SDL_DestroyTexture(z.t);
+  if (z.r) SDL_DestroyRenderer(z.r);
+  if (!made && z.out) {
+    SDL_FreeSurface(z.out);
+    z.out = nullptr;
   }
-  return out;
+  return z.out;
 }
 
 }  // namespace
@@ -711,7 +728,9 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
   sized.texture = nullptr;
   sized.surface = nullptr;
   if (surfaces_) {
-    sized.surface = ResizedSurface(e, w, h);
+    Resizing z = BeginResize(e, w, h);
+    DrawResize(z, e, w, h);
+    sized.surface = EndResize(z);
     if (!sized.surface) return e;
   } else {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -747,7 +766,7 @@ void PictureCache::MakeSized(const std::vector<SizedLook>& wanted, const std::fu
     std::string key;
     Entry from;
     int w = 0, h = 0;
-    SDL_Surface* out = nullptr;
+    Resizing z;
   };
   std::vector<Job> jobs;
   for (const SizedLook& l : wanted) {
@@ -756,25 +775,27 @@ void PictureCache::MakeSized(const std::vector<SizedLook>& wanted, const std::fu
     std::string key = SizedKey(l.path, l.w, l.h);
     if (entries_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
       continue;
-    jobs.push_back({std::move(key), it->second, l.w, l.h});
+    jobs.push_back({std::move(key), it->second, l.w, l.h, {}});
   }
   if (jobs.size() < 2) return;  // one is made as it is drawn
   CostScope cost(costs_, Cost::Resize);
+  for (Job& j : jobs) j.z = BeginResize(j.from, j.w, j.h);
   bands().Run(
       static_cast<int>(jobs.size()),
       [&](int, int i0, int i1) {
         for (int i = i0; i < i1; ++i) {
-          Job& j = jobs[static_cast<std::size_t>(i)];
-          j.out = ResizedSurface(j.from, j.w, j.h);
+          const Job& j = jobs[static_cast<std::size_t>(i)];
+          DrawResize(j.z, j.from, j.w, j.h);
         }
       },
       1);
   // Every source is on this frame's stage: none is evicted meanwhile.
   for (Job& j : jobs) {
-    if (!j.out) continue;
+    SDL_Surface* out = EndResize(j.z);
+    if (!out) continue;
     Entry sized = j.from;
     sized.texture = nullptr;
-    sized.surface = j.out;
+    sized.surface = out;
     AddSized(j.key, sized, j.w, j.h);
   }
 }
