@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <utility>
 #include <string>
 
 #include "platform/png_crop.h"
@@ -268,6 +271,9 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
       {"overlay with margins", [](PainterTest& t) { t.layer1->Put("Room/SPOT"); }, false, picture},
       {"layer hidden", [](PainterTest& t) { t.layer1->SetActive(false); }, false, picture},
       {"overlay shown", [](PainterTest& t) { t.layer1->SetActive(true); t.layer1->SetTint(1); }, false, 4},
+      // The last view's picture must not show through where nothing lies now.
+      {"a view of the overlay alone under a fade",
+       [](PainterTest& t) { t.layer0->Remove(); t.mask->Put("ETC/GRAY20"); t.mask->SetTint(0.5f); }, true, picture},
   };
   for (const Step& s : steps) {
     int builds = painter.BaseBuilds();
@@ -462,15 +468,22 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
 // At a phone's size a view picture is copied on the painter's threads: the
 // same pixels as the renderer's copy, whole and where part of it is drawn
 // again.
-TEST(PainterLarge, AViewPictureCopiedOnBandsShowsWhatTheRendererDraws) {
+TEST(PainterLarge, PicturesCopiedAndBlendedOnBandsShowWhatTheRendererDraws) {
   Folder folder;
   folder.Write("Room/HALVES", 720, 880, 0xff00ff00, 720 * 300 + 200, 0xffffffff, 0xffff00ff);
   folder.Write("Room/LID", 720, 500, 0xff2040e0, 7, 0xff000000);
   folder.Write("UI/HOME", 120, 120, 0x80ffff00);
+  folder.Write("Room/GLOW", 720, 880, 0x80ff8040, 720 * 600 + 10, 0xc0204080);  // translucent, blended on bands
   AllPictures pictures;
   Stage stage{pictures};
   stage.AddHolder("layer0", {0, 400, 720, 1280}).Put("Room/HALVES");
   Holder& lid = stage.AddHolder("layer1", {0, 400, 720, 900});
+  Holder& glow = stage.AddHolder("layer2", {0, 400, 720, 1280});
+  folder.Write("UI/TIPS", 120, 120, 0xc000ffff, 7, 0xff000000);
+  // Two pictures at other sizes than their own, first shown in one frame:
+  // resized side by side.
+  Button& tips = stage.AddButton("tipsButton", {560, 420, 700, 560});
+  Button& small = stage.AddButton("infoButton", {300, 420, 400, 520});
   Button& button = stage.AddButton("homeButton", {20, 420, 140, 540});
   button.SetImage("UI/HOME");
   button.SetShown(true);
@@ -491,10 +504,21 @@ TEST(PainterLarge, AViewPictureCopiedOnBandsShowsWhatTheRendererDraws) {
   {
     Painter painter;
     painter.SetTargetSurface(painted.surface);
-    for (const char* step : {"the view", "a lid over part of it", "the lid gone"}) {
+    for (const char* step :
+         {"the view", "a lid over part of it", "the lid gone", "a glow over it", "the glow fading", "two buttons resized"}) {
+      if (std::string(step) == "two buttons resized") {
+        tips.SetImage("UI/TIPS");
+        tips.SetShown(true);
+        small.SetImage("UI/TIPS");
+        small.SetShown(true);
+      }
+      painted.cache->Get("UI/TIPS");
       if (std::string(step) == "a lid over part of it") lid.Put("Room/LID");
       if (std::string(step) == "the lid gone") lid.Remove();
+      if (std::string(step) == "a glow over it") glow.Put("Room/GLOW");
+      if (std::string(step) == "the glow fading") glow.SetTint(0.6f);
       painted.cache->Get("Room/LID");
+      painted.cache->Get("Room/GLOW");
       ASSERT_TRUE(painter.Draw(painted.renderer, *painted.cache, stage, area, nullptr)) << step;
       DrawFrame(full.renderer, *full.cache, stage, area, nullptr);
       SDL_RenderPresent(painted.renderer);
@@ -583,6 +607,45 @@ TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
+}
+
+// The loop never waits for a worker that holds the decoder's lock (here one
+// telling of a damaged file, held there): what it asks for meanwhile is
+// handed over later, none of it lost.
+TEST(Decoder, WhatIsAskedWhileAWorkerHoldsTheLockIsHandedOverLater) {
+  Folder folder;
+  folder.Write("Room/RED", 72, 88, 0xffff0000);
+  std::ofstream(folder.Roots().dirs[0] + "/Room/BAD.png") << "not a picture";
+  SDL_Surface* released = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ++released->refcount;  // ours too: freed by the decoder, it is still there to look at
+  std::promise<void> inside, go;
+  std::shared_future<void> going = go.get_future().share();
+  {
+    Decoder decoder(folder.Roots(), 2);
+    bool told = false;
+    decoder.onDamaged = [&](const std::string&, const std::string&, bool) {
+      if (std::exchange(told, true)) return;
+      inside.set_value();
+      going.wait();
+    };
+    decoder.Request("Room/BAD");
+    // As the loop's next frames do, until it is handed over.
+    for (std::future<void> in = inside.get_future(); in.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready;)
+      decoder.Finished();
+    decoder.Request("Room/RED");
+    decoder.Release(released);
+    EXPECT_FALSE(decoder.TakeIfDone("Room/RED", Decoder::Lock::Try)) << "the lock is taken: not waited for";
+    EXPECT_TRUE(decoder.Finished().empty());
+    go.set_value();
+    Decoded red = decoder.Take("Room/RED");
+    ASSERT_NE(red.surface, nullptr);
+    EXPECT_EQ(red.surface->w, 72);
+    SDL_FreeSurface(red.surface);
+    Decoded bad = decoder.Take("Room/BAD");
+    EXPECT_EQ(bad.surface, nullptr);
+  }
+  EXPECT_EQ(released->refcount, 1) << "the released surface was freed";
+  SDL_FreeSurface(released);
 }
 
 TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {

@@ -1,6 +1,11 @@
 #include "platform/sdl/bands.h"
 
 #include <algorithm>
+#include <chrono>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dome::sdl {
 
@@ -17,7 +22,7 @@ Bands::~Bands() {
   for (std::thread& t : helpers_) t.join();
 }
 
-void Bands::Run(int rows, const std::function<void(int, int, int)>& work) {
+void Bands::Run(int rows, const std::function<void(int, int, int)>& work, int least) {
   if (rows <= 0) return;
   {
     std::lock_guard lock(mutex_);
@@ -26,7 +31,7 @@ void Bands::Run(int rows, const std::function<void(int, int, int)>& work) {
     // A few bands a thread, taken by whoever is free: a helper the system is
     // slow to wake leaves its share to the others instead of keeping the
     // caller waiting.
-    step_ = std::max(8, rows / (4 * Count()));
+    step_ = std::max(std::max(least, 1), rows / (4 * Count()));
     next_ = 0;
     bands_ = (rows + step_ - 1) / step_;
     finished_ = 0;
@@ -34,6 +39,15 @@ void Bands::Run(int rows, const std::function<void(int, int, int)>& work) {
   }
   start_.notify_all();
   Work(0);
+  // The bands still running on helpers end within microseconds; waiting for
+  // them asleep would cost the frame the system's wake-up, milliseconds on a
+  // busy machine. Only a helper switched out mid-band is waited for asleep.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+  while (finished_.load(std::memory_order_acquire) != bands_ && std::chrono::steady_clock::now() < until) {
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+  }
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return finished_ == bands_; });
   work_ = nullptr;

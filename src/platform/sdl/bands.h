@@ -3,6 +3,7 @@
 // blits on bands that do not overlap are independent.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -19,9 +20,9 @@ class Bands {
   Bands& operator=(const Bands&) = delete;
 
   // Calls work(thread, y0, y1) for rows [0, rows) cut into bands, a few per
-  // thread (the caller's included, thread 0), and returns when every band is
-  // done.
-  void Run(int rows, const std::function<void(int thread, int y0, int y1)>& work);
+  // thread (the caller's included, thread 0) and at least `least` rows each,
+  // and returns when every band is done.
+  void Run(int rows, const std::function<void(int thread, int y0, int y1)>& work, int least = 8);
   int Count() const { return static_cast<int>(helpers_.size()) + 1; }
 
  private:
@@ -30,7 +31,8 @@ class Bands {
   std::mutex mutex_;
   std::condition_variable start_, done_;
   const std::function<void(int, int, int)>* work_ = nullptr;
-  int rows_ = 0, step_ = 1, next_ = 0, bands_ = 0, finished_ = 0;
+  int rows_ = 0, step_ = 1, next_ = 0, bands_ = 0;
+  std::atomic<int> finished_{0};  // bands done this round (changed with the mutex held)
   unsigned long round_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> helpers_;

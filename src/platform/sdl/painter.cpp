@@ -1,6 +1,7 @@
 #include "platform/sdl/painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -184,6 +185,69 @@ bool CopyInBands(const Canvas& c, SDL_Surface& picture, const SDL_Rect& to) {
   return true;
 }
 
+// A large picture with an alpha channel (or at an alpha) blended onto the
+// window on a few threads: SDL blends a pixel at a time, so the work divides
+// by the threads. Each blits through surfaces of its own over the same pixels
+// (SDL keeps a blit's state in both), clipped to its band of rows: row for
+// row the blit SDL would do.
+bool BlendPictureInBands(const Canvas& c, SDL_Surface& picture, Uint8 alpha, const SDL_Rect& to) {
+  constexpr long kLarge = 256L * 1024;  // pixels: a machine's lit buttons are about 400k at 1080x1920
+  SDL_Surface* target = c.surface;
+  if (!c.bands || (picture.flags & SDL_RLEACCEL) || SDL_MUSTLOCK(target) || SDL_MUSTLOCK(&picture)) return false;
+  SDL_Rect bounds{0, 0, target->w, target->h}, clip = c.clip ? Intersection(*c.clip, bounds) : bounds;
+  SDL_Rect dst = Intersection(to, clip);
+  if (static_cast<long>(dst.w) * dst.h < kLarge) return false;
+  if (!*c.bands) *c.bands = std::make_unique<Bands>(kHelpers);
+  Bands& bands = **c.bands;
+  Uint8 r = 255, g = 255, b = 255;
+  SDL_GetSurfaceColorMod(&picture, &r, &g, &b);
+  struct Own {
+    SDL_Surface *from = nullptr, *onto = nullptr;
+  };
+  std::vector<Own> own(static_cast<std::size_t>(bands.Count()));
+  std::vector<SDL_Rect> missed;  // bands SDL could not make surfaces for
+  std::mutex missing;
+  bands.Run(dst.h, [&](int thread, int y0, int y1) {
+    Own& o = own[static_cast<std::size_t>(thread)];
+    if (!o.onto)
+      o.onto = SDL_CreateRGBSurfaceWithFormatFrom(target->pixels, target->w, target->h, 32, target->pitch,
+                                                  target->format->format);
+    if (!o.from && o.onto) {
+      o.from = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels, picture.w, picture.h, 32, picture.pitch,
+                                                  picture.format->format);
+      if (o.from) {
+        SDL_SetSurfaceColorMod(o.from, r, g, b);
+        SDL_SetSurfaceAlphaMod(o.from, alpha);
+        SDL_SetSurfaceBlendMode(o.from, SDL_BLENDMODE_BLEND);
+      }
+    }
+    SDL_Rect rows{dst.x, dst.y + y0, dst.w, y1 - y0};
+    if (!o.from || !o.onto) {
+      std::lock_guard lock(missing);
+      missed.push_back(rows);
+      return;
+    }
+    SDL_SetClipRect(o.onto, &rows);
+    SDL_Rect at = to;
+    SDL_BlitSurface(o.from, nullptr, o.onto, &at);
+  });
+  for (Own& o : own) {
+    if (o.from) SDL_FreeSurface(o.from);
+    if (o.onto) SDL_FreeSurface(o.onto);
+  }
+  if (!missed.empty()) {
+    SDL_SetSurfaceAlphaMod(&picture, alpha);
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& rows : missed) {
+      SDL_SetClipRect(target, &rows);
+      SDL_Rect at = to;
+      SDL_BlitSurface(&picture, nullptr, target, &at);
+    }
+    SDL_SetClipRect(target, c.clip);
+  }
+  return true;
+}
+
 // Draws one placed picture, moved by (dx, dy), with this alpha: what the
 // renderer would draw, the same pixels either way.
 void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8 alpha) {
@@ -216,6 +280,7 @@ void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8
   if (c.surface && e->surface && t.own) {
     c.Direct();
     if (blend == SDL_BLENDMODE_NONE && CopyInBands(c, *e->surface, t.copy)) return;
+    if (blend == SDL_BLENDMODE_BLEND && BlendPictureInBands(c, *e->surface, alpha, t.copy)) return;
     SDL_SetSurfaceAlphaMod(e->surface, alpha);
     SDL_SetSurfaceBlendMode(e->surface, blend);
     SDL_Rect dst = t.copy;
@@ -236,19 +301,99 @@ void DrawPlaced(const Canvas& c, const Painter::Placed& p, int dx, int dy, Uint8
   }
 }
 
+// Whether DrawPlaced draws this onto a surface by itself, as a fill or a blit
+// of the picture's surface at its own size: then any band of rows of it can
+// be drawn apart from the others, the same pixels row for row.
+bool DrawsByRows(const Painter::Placed& p) {
+  const PictureCache::Entry* e = p.entry;
+  if (!e || !e->Drawable()) return false;
+  if (e->solid) return p.alpha == 255;
+  return e->surface && TargetOf(*e, p.at).own;
+}
+
+// The layers drawn onto `view` as DrawPlaced draws them, band by band on a
+// few threads: a view is megabytes of pixels, and composing it under a fade
+// falls in one frame. Each thread blits through surfaces of its own over the
+// same pixels (SDL keeps a blit's state in both surfaces), clipped to the
+// band. False if SDL could not make them (nothing usable was drawn).
+bool ComposeInBands(Bands& bands, SDL_Surface* view, std::span<const Painter::Placed> layers, bool clear) {
+  const std::size_t per = layers.size() + 1;  // the view, then each layer's picture
+  std::vector<SDL_Surface*> own(static_cast<std::size_t>(bands.Count()) * per, nullptr);
+  std::atomic<bool> failed{false};
+  const Uint32 black = SDL_MapRGB(view->format, 0, 0, 0);
+  bands.Run(view->h, [&](int thread, int y0, int y1) {
+    SDL_Surface** mine = &own[static_cast<std::size_t>(thread) * per];
+    if (!mine[0])
+      mine[0] = SDL_CreateRGBSurfaceWithFormatFrom(view->pixels, view->w, view->h, 32, view->pitch,
+                                                   view->format->format);
+    if (!mine[0]) {
+      failed = true;
+      return;
+    }
+    SDL_Rect rows{0, y0, view->w, y1 - y0};
+    SDL_SetClipRect(mine[0], &rows);
+    // From the topmost layer that paints every pixel of the band.
+    std::size_t from = 0;
+    for (std::size_t i = layers.size(); i-- > 0;)
+      if (Contains(layers[i].cover, rows)) {
+        from = i;
+        break;
+      }
+    if (clear && from == 0 && !Contains(layers.empty() ? SDL_Rect{} : layers[0].cover, rows))
+      SDL_FillRect(mine[0], &rows, black);
+    for (std::size_t i = from; i < layers.size(); ++i) {
+      const Painter::Placed& p = layers[i];
+      const PictureCache::Entry& e = *p.entry;
+      if (e.solid) {
+        SDL_Rect fill = FillRect(p.at);
+        SDL_FillRect(mine[0], &fill, SDL_MapRGB(view->format, Uint8(e.colour >> 16), Uint8(e.colour >> 8), Uint8(e.colour)));
+        continue;
+      }
+      SDL_Surface*& picture = mine[i + 1];
+      if (!picture) {
+        SDL_Surface* s = e.surface;
+        picture = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, s->format->format);
+        if (!picture) {
+          failed = true;
+          return;
+        }
+        Uint8 r = 255, g = 255, b = 255;
+        SDL_GetSurfaceColorMod(s, &r, &g, &b);
+        SDL_SetSurfaceColorMod(picture, r, g, b);
+        SDL_SetSurfaceAlphaMod(picture, p.alpha);
+        SDL_SetSurfaceBlendMode(picture, e.opaque && p.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      }
+      SDL_Rect dst = TargetOf(e, p.at).copy;
+      SDL_BlitSurface(picture, nullptr, mine[0], &dst);
+    }
+  });
+  // The pictures' surfaces first: each unlinks itself from its view's.
+  for (std::size_t t = 0; t < own.size(); t += per) {
+    for (std::size_t i = 1; i < per; ++i)
+      if (own[t + i]) SDL_FreeSurface(own[t + i]);
+    if (own[t]) SDL_FreeSurface(own[t]);
+  }
+  return !failed;
+}
+
 // The small item picture sits inside the box frame, keeping its proportions.
 SDL_FRect ItemInset(const SDL_FRect& box) {
   float side = std::min(box.w, box.h) * 0.72f;
   return {box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
 }
 
-// A look placed in game-area pixels (origin at the area's top left).
+// Where a look is drawn, in game-area pixels (origin at the area's top left).
+SDL_FRect AtOf(const PictureLook& l, const GameArea& area) {
+  PixelRect px = ToPixels(GameArea{0, 0, area.w, area.h}, l.area.x0, l.area.y0, l.area.x1, l.area.y1);
+  SDL_FRect at{px.x, px.y, px.w, px.h};
+  return l.inset ? ItemInset(at) : at;
+}
+
+// A look placed in game-area pixels.
 Painter::Placed Place(PictureCache& pictures, const PictureLook& l, const GameArea& area) {
   Painter::Placed p;
   p.look = l;
-  PixelRect px = ToPixels(GameArea{0, 0, area.w, area.h}, l.area.x0, l.area.y0, l.area.x1, l.area.y1);
-  p.at = {px.x, px.y, px.w, px.h};
-  if (l.inset) p.at = ItemInset(p.at);
+  p.at = AtOf(l, area);
   p.alpha = l.alpha;
   const PictureCache::Entry& e =
       pictures.GetSized(l.picture, static_cast<int>(std::lround(p.at.w)), static_cast<int>(std::lround(p.at.h)));
@@ -388,7 +533,20 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
   return look;
 }
 
-Painter::~Painter() { DropView(); }
+Painter::~Painter() {
+  DropView();
+  if (comingView_.valid())
+    if (SDL_Surface* s = comingView_.get()) SDL_FreeSurface(s);
+}
+
+SDL_Surface* Painter::NewViewSurface(const GameArea& area) {
+  SDL_Surface* s = comingView_.valid() ? comingView_.get() : nullptr;
+  if (s && (s->w != area.w || s->h != area.h)) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  return s ? s : SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+}
 
 void Painter::DropView() {
   if (view_) SDL_DestroyTexture(view_);
@@ -410,7 +568,7 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
     DropView();
   if (!view_ && !viewSurface_) {
     if (surfaces) {
-      viewSurface_ = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+      viewSurface_ = NewViewSurface(area);
       viewRenderer_ = viewSurface_ ? SDL_CreateSoftwareRenderer(viewSurface_) : nullptr;
     } else {
       view_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
@@ -430,7 +588,12 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
   SDL_Rect whole{0, 0, area.w, area.h};
   bool covered = false;
   for (std::size_t i = 0; i < count; ++i) covered = covered || Contains(items_[i].cover, whole);
-  if (!covered) {
+  std::span<const Placed> layers(items_.data(), count);
+  bool banded = surfaces && std::all_of(layers.begin(), layers.end(), DrawsByRows) &&
+                ComposeInBands(BandsOf(), viewSurface_, layers, !covered);
+  if (banded) {
+    for (const Placed& p : layers) p.entry->drawn = true;
+  } else if (!covered) {
     if (surfaces) {
       SDL_FillRect(viewSurface_, nullptr, SDL_MapRGB(viewSurface_->format, 0, 0, 0));
     } else {
@@ -440,7 +603,8 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
     }
   }
   SDL_SetRenderDrawBlendMode(c.r, SDL_BLENDMODE_BLEND);
-  for (std::size_t i = 0; i < count; ++i) DrawPlaced(c, items_[i], 0, 0, items_[i].alpha);
+  if (!banded)
+    for (std::size_t i = 0; i < count; ++i) DrawPlaced(c, items_[i], 0, 0, items_[i].alpha);
   if (surfaces)
     SDL_RenderFlush(viewRenderer_);
   else
@@ -612,6 +776,12 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   StageLook look = LookOf(stage, area, ads);
   bool shown = drawn_ && owner_ == r;
   bool overlay = over && !over->Empty();
+  if (shown && !viewSurface_ && !view_ && !comingView_.valid() && pictures.Surfaces() && TargetSurface(r)) {
+    // Not for a painter of one frame (`shot`): from the window's second frame.
+    const int w = area.w, h = area.h;
+    comingView_ = std::async(std::launch::async,
+                             [w, h] { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888); });
+  }
   if (shown && look == last_ && !overlay && lastOver_.empty()) return false;
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);
   pictures.BeginFrame();
@@ -621,6 +791,17 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   if (!ready && shown) {
     if (FrameCosts* costs = pictures.Costs()) ++costs->held;
     return false;
+  }
+
+  if (ready) {
+    // Pictures shown at another size than their own, resized side by side.
+    std::vector<PictureCache::SizedLook> sized;
+    for (const auto* looks : {&look.base, &look.over})
+      for (const PictureLook& l : *looks) {
+        SDL_FRect at = AtOf(l, area);
+        sized.push_back({l.picture, static_cast<int>(std::lround(at.w)), static_cast<int>(std::lround(at.h))});
+      }
+    pictures.MakeSized(sized, [this]() -> Bands& { return BandsOf(); });
   }
 
   items_.clear();

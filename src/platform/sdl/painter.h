@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,7 @@ class Painter {
   void Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dirty, std::size_t veil, bool software,
              const GameArea& area, const DesktopAds* ads);
   void DropView();
+  SDL_Surface* NewViewSurface(const GameArea& area);
   SDL_Surface* TargetSurface(SDL_Renderer* r) const;
   Bands& BandsOf();
   bool FadeInBands(SDL_Renderer* r, const Placed& veil, const SDL_Rect& part, const GameArea& area);
@@ -119,6 +121,9 @@ class Painter {
   SDL_Texture* view_ = nullptr;
   SDL_Surface* viewSurface_ = nullptr;
   SDL_Renderer* viewRenderer_ = nullptr;
+  // The view's surface, made on a thread of its own after the first frame:
+  // megabytes zeroed and faulted in would cost the first fade that much.
+  std::future<SDL_Surface*> comingView_;
   SDL_Surface* target_ = nullptr;
   std::unique_ptr<Bands> bands_;
   SDL_Renderer* owner_ = nullptr;

@@ -16,6 +16,11 @@
 #include <filesystem>
 #include <optional>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "platform/sdl/picture_file.h"
 
 namespace dome::sdl {
@@ -183,20 +188,64 @@ Decoder::Decoder(AssetRoots roots, int threads) : roots_(std::move(roots)) {
 Decoder::~Decoder() {
   {
     std::lock_guard lock(mutex_);
+    HandOver();
     stopping_ = true;
   }
-  wake_.notify_all();
+  Wake(static_cast<int>(workers_.size()));
   for (std::thread& t : workers_) t.join();
   DropJobs();
 }
 
+int Decoder::HandOver() {
+  int work = toRelease_.empty() ? 0 : 1;
+  releasing_.insert(releasing_.end(), toRelease_.begin(), toRelease_.end());
+  toRelease_.clear();
+  bool ahead = false;
+  for (Asked& a : asked_) {
+    const std::string& path = a.path;
+    if (!jobs_.emplace(path, Job{}).second) {
+      // Asked for ahead and needed now: to the front.
+      auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
+      if (!a.now || it == queue_.end()) continue;
+      queue_.erase(it);
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+      ++work;
+    } else if (a.now) {
+      // Needed now, in the order asked, before everything asked for ahead.
+      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
+      ++work;
+    } else {
+      queue_.push_back(path);
+      ahead = true;
+    }
+  }
+  asked_.clear();
+  // One decoder at a time works ahead.
+  return work + (ahead ? 1 : 0);
+}
+
+void Decoder::Wake(int work) {
+  if (work <= 0) return;
+  // A futex of its own: a condition variable's inner lock, taken by a worker
+  // whose processor the system took, would hold the loop there.
+  wakes_.fetch_add(1, std::memory_order_release);
+  if (work >= static_cast<int>(workers_.size()))
+    wakes_.notify_all();
+  else
+    for (int i = 0; i < work; ++i) wakes_.notify_one();
+}
+
+void Decoder::TryHandOver() {
+  if (!mutex_.try_lock()) return;
+  int work = HandOver();
+  mutex_.unlock();
+  Wake(work);
+}
+
 void Decoder::Release(SDL_Surface* surface) {
   if (!surface) return;
-  {
-    std::lock_guard lock(mutex_);
-    releasing_.push_back(surface);
-  }
-  wake_.notify_one();
+  toRelease_.push_back(surface);
+  TryHandOver();
 }
 
 void Decoder::DropJobs() {
@@ -211,47 +260,55 @@ void Decoder::DropJobs() {
 }
 
 void Decoder::SetScale(float scale) {
-  std::lock_guard lock(mutex_);
-  if (scale == scale_) return;
-  scale_ = scale;
-  ++generation_;
-  DropJobs();
+  int work = 0;
+  {
+    std::lock_guard lock(mutex_);
+    work = HandOver();
+    if (scale != scale_) {
+      scale_ = scale;
+      ++generation_;
+      DropJobs();
+    }
+  }
+  Wake(work);
 }
 
 void Decoder::Request(const std::string& path, bool now) {
-  {
-    std::lock_guard lock(mutex_);
-    if (!jobs_.emplace(path, Job{}).second) {
-      // Asked for ahead and needed now: to the front.
-      auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
-      if (!now || it == queue_.end()) return;
-      queue_.erase(it);
-      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-    } else if (now) {
-      // Needed now, in the order asked, before everything asked for ahead.
-      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-    } else {
-      queue_.push_back(path);
-    }
-  }
-  wake_.notify_all();
+  asked_.push_back({path, now});
+  TryHandOver();
+}
+
+void Decoder::Request(const std::vector<std::string>& paths, bool now) {
+  for (const std::string& p : paths) asked_.push_back({p, now});
+  TryHandOver();
 }
 
 void Decoder::Work() {
+#if defined(__linux__)
+  // Decoding is long work on the processor: as batch work, a decoder the loop
+  // wakes does not take the loop's processor from it for a decode's length
+  // (frames lost 2 to 5 ms in Request and Release).
+  sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
   for (;;) {
     std::string path;
     float scale = 1;
     std::uint64_t generation = 0;
     bool ahead = false;
+    // Read before looking for work: a wake-up after it is not missed.
+    const std::uint32_t seen = wakes_.load(std::memory_order_acquire);
     {
       std::unique_lock lock(mutex_);
       // Pictures ahead wait while a few decoded ones are still not taken: the
       // loop makes one texture a frame, and each waiting picture is memory.
       // One decoder at a time works ahead: each decode holds megabytes.
-      wake_.wait(lock, [this] {
-        return stopping_ || !releasing_.empty() ||
-               (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0)));
-      });
+      if (!(stopping_ || !releasing_.empty() ||
+            (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0))))) {
+        lock.unlock();
+        wakes_.wait(seen, std::memory_order_acquire);
+        continue;
+      }
       if (!releasing_.empty() && !stopping_) {
         std::vector<SDL_Surface*> freed = std::move(releasing_);
         releasing_.clear();
@@ -284,59 +341,88 @@ void Decoder::Work() {
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {
         if (d.surface) SDL_FreeSurface(d.surface);
-        if (ahead) wake_.notify_all();
+        if (ahead) Wake(1);
         continue;
       }
       it->second.result = d;
       it->second.done = true;
       done_.push_back(path);
     }
-    if (ahead) wake_.notify_all();
+    if (ahead) Wake(1);
     finished_.notify_all();
   }
 }
 
 Decoded Decoder::Take(const std::string& path) {
-  Request(path);
+  asked_.push_back({path, true});
   std::unique_lock lock(mutex_);
+  int work = HandOver();
+  if (work > 0) {
+    lock.unlock();
+    Wake(work);
+    lock.lock();
+  }
   finished_.wait(lock, [&] { return jobs_[path].done; });
   Decoded d = jobs_[path].result;
   jobs_.erase(path);
   std::erase(done_, path);
   lock.unlock();
-  wake_.notify_all();
+  Wake(1);
   return d;
 }
 
-std::optional<Decoded> Decoder::TakeIfDone(const std::string& path) {
+std::optional<Decoded> Decoder::TakeIfDone(const std::string& path, Lock wait) {
   Decoded d;
+  int work = 0;
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (wait == Lock::Wait)
+      lock.lock();
+    else if (!lock.try_lock())
+      return std::nullopt;
+    work = HandOver();
     auto it = jobs_.find(path);
-    if (it == jobs_.end() || !it->second.done) return std::nullopt;
+    if (it == jobs_.end() || !it->second.done) {
+      lock.unlock();
+      Wake(work);
+      return std::nullopt;
+    }
     d = it->second.result;
     jobs_.erase(it);
     std::erase(done_, path);
   }
-  wake_.notify_all();
+  // A picture taken makes room for one more ahead.
+  Wake(work + 1);
   return d;
 }
 
 std::vector<std::string> Decoder::Finished() {
-  std::lock_guard lock(mutex_);
-  return done_;
+  std::vector<std::string> out;
+  int work = 0;
+  {
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) return out;
+    work = HandOver();
+    out = done_;
+  }
+  Wake(work);
+  return out;
 }
 
 std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
   std::vector<std::pair<std::string, Decoded>> out;
-  std::lock_guard lock(mutex_);
-  for (const std::string& path : done_) {
-    auto it = jobs_.find(path);
-    out.emplace_back(path, it->second.result);
-    jobs_.erase(it);
+  int work = 0;
+  {
+    std::lock_guard lock(mutex_);
+    work = HandOver() + 1;
+    for (const std::string& path : done_) {
+      auto it = jobs_.find(path);
+      out.emplace_back(path, it->second.result);
+      jobs_.erase(it);
+    }
+    done_.clear();
   }
-  done_.clear();
-  wake_.notify_all();
+  Wake(work);
   return out;
 }
 
@@ -424,6 +510,7 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
   // count is corrected as they arrive (Evict).
   std::size_t planned = 0;
   std::size_t whole = static_cast<std::size_t>(720 * scale_) * static_cast<std::size_t>(880 * scale_) * 4 / 3;
+  std::vector<std::string> asked;
   for (const std::string& p : paths) {
     auto it = entries_.find(p);
     std::size_t bytes = it != entries_.end() ? it->second.bytes : whole;
@@ -434,9 +521,10 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
       it->second.ahead = true;
       it->second.lastUse = frame_;
     } else {
-      decoder_.Request(p, false);
+      asked.push_back(p);
     }
   }
+  decoder_.Request(asked, false);
 }
 
 SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
@@ -523,7 +611,7 @@ void PictureCache::Upload(std::size_t maxBytes) {
   std::size_t made = 0;
   for (const std::string& p : decoder_.Finished()) {
     if (made >= maxBytes) break;
-    std::optional<Decoded> d = decoder_.TakeIfDone(p);
+    std::optional<Decoded> d = decoder_.TakeIfDone(p, Decoder::Lock::Try);
     if (!d) continue;
     if (entries_.count(p)) {
       if (d->surface) SDL_FreeSurface(d->surface);
@@ -537,7 +625,7 @@ void PictureCache::Upload(std::size_t maxBytes) {
 bool PictureCache::Ready(const std::string& path) {
   auto it = entries_.find(path);
   if (it == entries_.end()) {
-    if (std::optional<Decoded> d = decoder_.TakeIfDone(path)) {
+    if (std::optional<Decoded> d = decoder_.TakeIfDone(path, Decoder::Lock::Try)) {
       Adopt(path, *d);
       it = entries_.find(path);
     }
@@ -570,12 +658,67 @@ void DrawResized(SDL_Renderer* r, SDL_Texture* texture, const PictureCache::Entr
 
 }  // namespace
 
+namespace {
+
+constexpr long kMaxResized = 512L * 512L;  // pixels: buttons, boxes, small pictures
+
+// Whether GetSized draws `e` from a resized copy at w x h.
+bool WantsResized(const PictureCache::Entry& e, int w, int h) {
+  return e.Drawable() && !e.solid && w > 0 && h > 0 && static_cast<long>(w) * h <= kMaxResized &&
+         !(std::abs(e.fullW - w) <= 1 && std::abs(e.fullH - h) <= 1);
+}
+
+std::string SizedKey(const std::string& path, int w, int h) {
+  return path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+}
+
+// The renderer's own resize of a surface picture, on a renderer of the new
+// surface: the same pixels a texture would hold. Made in three steps: the
+// surfaces are allocated by the loop's thread (memory another thread takes
+// stays in that thread's heap), the drawing may run on any thread (it only
+// reads the picture's pixels), and the renderer goes on the loop's thread.
+struct Resizing {
+  SDL_Surface* out = nullptr;
+  SDL_Renderer* r = nullptr;
+  SDL_Texture* t = nullptr;
+};
+
+Resizing BeginResize(const PictureCache::Entry& e, int w, int h) {
+  Resizing z;
+  z.out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  z.r = z.out ? SDL_CreateSoftwareRenderer(z.out) : nullptr;
+  z.t = z.r ? SDL_CreateTexture(z.r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h) : nullptr;
+  if (z.t && SDL_UpdateTexture(z.t, nullptr, e.surface->pixels, e.surface->pitch) != 0) {
+    SDL_DestroyTexture(z.t);
+    z.t = nullptr;
+  }
+  return z;
+}
+
+void DrawResize(const Resizing& z, const PictureCache::Entry& e, int w, int h) {
+  if (!z.t) return;
+  DrawResized(z.r, z.t, e, w, h);
+  SDL_RenderFlush(z.r);
+}
+
+// The resized surface, or null if SDL could not make it.
+SDL_Surface* EndResize(Resizing& z) {
+  bool made = z.t != nullptr;
+  if (z.t) SDL_DestroyTexture(z.t);
+  if (z.r) SDL_DestroyRenderer(z.r);
+  if (!made && z.out) {
+    SDL_FreeSurface(z.out);
+    z.out = nullptr;
+  }
+  return z.out;
+}
+
+}  // namespace
+
 const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w, int h) {
-  constexpr long kMaxResized = 512L * 512L;  // pixels: buttons, boxes, small pictures
   const Entry& e = Get(path);
-  if (!e.Drawable() || e.solid || w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxResized) return e;
-  if (std::abs(e.fullW - w) <= 1 && std::abs(e.fullH - h) <= 1) return e;
-  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+  if (!WantsResized(e, w, h)) return e;
+  std::string key = SizedKey(path, w, h);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUse = frame_;
     return it->second;
@@ -585,25 +728,10 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
   sized.texture = nullptr;
   sized.surface = nullptr;
   if (surfaces_) {
-    // The renderer's own resize, on a renderer of the new surface: the same
-    // pixels a texture would hold.
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
-    SDL_Texture* t = nullptr;
-    if (r) {
-      t = SDL_CreateTexture(r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h);
-      if (t && SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch) == 0) {
-        DrawResized(r, t, e, w, h);
-        SDL_RenderFlush(r);
-        sized.surface = out;
-      }
-      if (t) SDL_DestroyTexture(t);
-      SDL_DestroyRenderer(r);
-    }
-    if (!sized.surface) {
-      if (out) SDL_FreeSurface(out);
-      return e;
-    }
+    Resizing z = BeginResize(e, w, h);
+    DrawResize(z, e, w, h);
+    sized.surface = EndResize(z);
+    if (!sized.surface) return e;
   } else {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return e;
@@ -616,6 +744,10 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
     SDL_SetRenderTarget(renderer_, previous);
     sized.texture = t;
   }
+  return AddSized(key, sized, w, h);
+}
+
+PictureCache::Entry& PictureCache::AddSized(const std::string& key, Entry sized, int w, int h) {
   sized.w = sized.fullW = w;
   sized.h = sized.fullH = h;
   sized.x = sized.y = 0;
@@ -626,6 +758,46 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
   Entry& kept = entries_.insert_or_assign(key, sized).first->second;
   Evict();
   return kept;
+}
+
+void PictureCache::MakeSized(const std::vector<SizedLook>& wanted, const std::function<Bands&()>& bands) {
+  if (!surfaces_) return;
+  struct Job {
+    std::string key;
+    Entry from;
+    int w = 0, h = 0;
+    Resizing z;
+  };
+  std::vector<Job> jobs;
+  for (const SizedLook& l : wanted) {
+    auto it = entries_.find(l.path);
+    if (it == entries_.end() || !WantsResized(it->second, l.w, l.h)) continue;
+    std::string key = SizedKey(l.path, l.w, l.h);
+    if (entries_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+      continue;
+    jobs.push_back({std::move(key), it->second, l.w, l.h, {}});
+  }
+  if (jobs.size() < 2) return;  // one is made as it is drawn
+  CostScope cost(costs_, Cost::Resize);
+  for (Job& j : jobs) j.z = BeginResize(j.from, j.w, j.h);
+  bands().Run(
+      static_cast<int>(jobs.size()),
+      [&](int, int i0, int i1) {
+        for (int i = i0; i < i1; ++i) {
+          const Job& j = jobs[static_cast<std::size_t>(i)];
+          DrawResize(j.z, j.from, j.w, j.h);
+        }
+      },
+      1);
+  // Every source is on this frame's stage: none is evicted meanwhile.
+  for (Job& j : jobs) {
+    SDL_Surface* out = EndResize(j.z);
+    if (!out) continue;
+    Entry sized = j.from;
+    sized.texture = nullptr;
+    sized.surface = out;
+    AddSized(j.key, sized, j.w, j.h);
+  }
 }
 
 void PictureCache::BeginFrame() { ++frame_; }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_roots.h"
+#include "platform/sdl/bands.h"
 #include "platform/sdl/frame_costs.h"
 
 namespace dome::sdl {
@@ -39,7 +41,8 @@ struct Decoded {
 // are drawn at the reference size times the game area's scale).
 Decoded DecodePicture(const std::string& file, float scale);
 
-// Decodes PNG files into surfaces off the calling thread.
+// Decodes PNG files into surfaces off the calling thread. One thread (the
+// loop's) calls it.
 class Decoder {
  public:
   static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
@@ -52,13 +55,22 @@ class Decoder {
   // another scale are dropped.
   void SetScale(float scale);
   // Starts decoding a path unless it is already queued or done. A picture
-  // needed now goes before those asked for ahead.
+  // needed now goes before those asked for ahead. Requests and releases are
+  // handed to the workers when none of them holds the lock, else at the next
+  // call: a worker the system switched out while holding it would otherwise
+  // stall the frame.
   void Request(const std::string& path, bool now = true);
+  // Several paths at once, with one wake-up of the workers.
+  void Request(const std::vector<std::string>& paths, bool now);
   // The decoded picture (the caller owns it), waiting for it if needed.
   Decoded Take(const std::string& path);
-  // The decoded picture if it is done (the caller owns it); never waits.
-  std::optional<Decoded> TakeIfDone(const std::string& path);
-  // Paths decoded and not yet taken, oldest request first.
+  // The decoded picture if it is done (the caller owns it); never waits for
+  // a decode. `lock`: whether to wait for a worker holding the lock (else it
+  // counts as not done yet).
+  enum class Lock { Wait, Try };
+  std::optional<Decoded> TakeIfDone(const std::string& path, Lock lock = Lock::Wait);
+  // Paths decoded and not yet taken, oldest request first (none while a
+  // worker holds the lock).
   std::vector<std::string> Finished();
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
@@ -78,9 +90,21 @@ class Decoder {
   };
   void Work();
   void DropJobs();  // with the mutex held
+  // The caller's requests and releases not yet handed over: with the mutex
+  // held, into the queue; then `Wake` wakes as many workers as have work.
+  int HandOver();
+  void Wake(int work);
+  void TryHandOver();
+  struct Asked {
+    std::string path;
+    bool now = false;
+  };
+  std::vector<Asked> asked_;              // the caller's thread only
+  std::vector<SDL_Surface*> toRelease_;  // the caller's thread only
   AssetRoots roots_;
   std::mutex mutex_;
-  std::condition_variable wake_, finished_;
+  std::condition_variable finished_;  // a decode done, for Take
+  std::atomic<std::uint32_t> wakes_{0};  // bumped when there may be work
   std::deque<std::string> queue_;
   std::size_t urgent_ = 0;  // the front of the queue: pictures needed now
   int aheadBusy_ = 0;       // decoders at work on a picture ahead
@@ -146,6 +170,16 @@ class PictureCache {
   // pictures drawn at a size other than their decoded one: drawing is then a
   // plain copy. Large or one-colour pictures are returned as they are.
   const Entry& GetSized(const std::string& path, int w, int h);
+  // A picture as the frame draws it, w x h pixels.
+  struct SizedLook {
+    std::string path;
+    int w = 0, h = 0;
+  };
+  // Makes the resized copies among `wanted` that GetSized would make, side by
+  // side on the threads of `bands` (asked for only if there are several): a
+  // frame that shows a room's buttons and item boxes for the first time needs
+  // half a dozen. Pictures not cached yet are left to GetSized.
+  void MakeSized(const std::vector<SizedLook>& wanted, const std::function<Bands&()>& bands);
   // Whether pictures are surfaces (see Entry).
   bool Surfaces() const { return surfaces_; }
   // A texture of a surface picture, made once, for the rare draw at another
@@ -174,6 +208,7 @@ class PictureCache {
 
  private:
   Entry& Adopt(const std::string& path, Decoded decoded);
+  Entry& AddSized(const std::string& key, Entry sized, int w, int h);
   SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
   void Free(Entry& e);
   void Drop();
