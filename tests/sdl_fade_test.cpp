@@ -11,6 +11,19 @@
 namespace dome::sdl {
 namespace {
 
+// Every pixel of x0 .. x1 by y0 .. y1 (ends excluded) the same in both
+// surfaces; the first that differs named.
+::testing::AssertionResult SamePixels(const SDL_Surface* sdl, const SDL_Surface* ours, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y < y1; ++y) {
+    const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sdl->pixels) + y * sdl->pitch);
+    const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ours->pixels) + y * ours->pitch);
+    for (int x = x0; x < x1; ++x)
+      if (a[x] != b[x])
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << ": " << std::hex << a[x] << " against " << b[x];
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(FadeRows, MakesTheSamePixelsAsSdlsBlend) {
   constexpr int kW = 333, kH = 9;
   SDL_Surface* view = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
@@ -31,12 +44,7 @@ TEST(FadeRows, MakesTheSamePixelsAsSdlsBlend) {
         SDL_SetSurfaceAlphaMod(view, Uint8(alpha));
         SDL_BlitSurface(view, nullptr, sdl, &blitTo);
         FadeRows(view, from, ours, to, fill, Uint8(alpha), 0, kH);
-        for (int y = to.y; y < to.y + kH; ++y) {
-          const auto* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
-          const auto* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch);
-          for (int x = to.x; x < to.x + kW; ++x)
-            ASSERT_EQ(a[x], b[x]) << "pixel " << x << "," << y;
-        }
+        ASSERT_TRUE(SamePixels(sdl, ours, to.x, to.y, to.x + kW, to.y + kH));
       }
     SDL_FreeSurface(sdl);
     SDL_FreeSurface(ours);
@@ -83,11 +91,7 @@ TEST(BlendRows, MakesTheSamePixelsAsSdlsCopyThenBlend) {
       SDL_SetSurfaceAlphaMod(view, Uint8(alpha));
       SDL_BlitSurface(view, &viewFrom, sdl, &viewTo);
       BlendRows(view, from, picture, at, ours, to, Uint8(alpha), 0, kH);
-      for (int y = 0; y < sdl->h; ++y) {
-        const auto* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
-        const auto* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch);
-        for (int x = 0; x < sdl->w; ++x) ASSERT_EQ(a[x], b[x]) << "pixel " << x << "," << y;
-      }
+      ASSERT_TRUE(SamePixels(sdl, ours, 0, 0, sdl->w, sdl->h));
     }
     SDL_FreeSurface(sdl);
     SDL_FreeSurface(ours);
@@ -132,11 +136,7 @@ TEST(BlendFill, MakesTheSamePixelsAsTheRenderersBlendedFill) {
           SDL_RenderFlush(renderer);
           SDL_SetClipRect(ours, c.clip.w ? &c.clip : nullptr);
           BlendFill(ours, c.rect, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(alpha));
-          for (int y = 0; y < kH; ++y) {
-            const auto* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
-            const auto* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch);
-            for (int x = 0; x < kW; ++x) ASSERT_EQ(a[x], b[x]) << "pixel " << x << "," << y;
-          }
+          ASSERT_TRUE(SamePixels(sdl, ours, 0, 0, kW, kH));
         }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(sdl);
@@ -188,11 +188,7 @@ TEST(FadedBlit, MakesTheSamePixelsAsSdlsBlitAtASurfaceAlpha) {
         SDL_Rect to{c.x, c.y, icon->w, icon->h};
         SDL_BlitSurface(icon, nullptr, sdl, &to);
         FadedBlit(icon, Uint8(alpha), ours, c.x, c.y);
-        for (int y = 0; y < kH; ++y) {
-          const auto* a = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch);
-          const auto* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(ours->pixels) + y * ours->pitch);
-          for (int x = 0; x < kW; ++x) ASSERT_EQ(a[x], b[x]) << "pixel " << x << "," << y;
-        }
+        ASSERT_TRUE(SamePixels(sdl, ours, 0, 0, kW, kH));
       }
     SDL_FreeSurface(sdl);
     SDL_FreeSurface(ours);
