@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "machines_fixture.h"
@@ -17,17 +18,26 @@ std::string ChapterScript() {
   return text.str();
 }
 
-TEST(FullChapter, RoomTwoMachinesToTheEnding) {
+// The script up to a marker line and from it on; none when the script or the
+// marker is missing.
+struct ChapterHalves {
+  std::string before, after;
+};
+std::optional<ChapterHalves> ChapterSplitAt(const std::string& marker) {
   const std::string script = ChapterScript();
-  ASSERT_FALSE(script.empty());
-  const std::string marker = "# --- room 2 machines ---";
-  auto split = script.find(marker);
-  ASSERT_NE(split, std::string::npos);
+  const auto split = script.find(marker);
+  if (script.empty() || split == std::string::npos) return std::nullopt;
+  return ChapterHalves{script.substr(0, split), script.substr(split)};
+}
+
+TEST(FullChapter, RoomTwoMachinesToTheEnding) {
+  const auto halves = ChapterSplitAt("# --- room 2 machines ---");
+  ASSERT_TRUE(halves) << "the full-chapter script and its marker";
 
   Game g;
-  ASSERT_TRUE(g.Do(script.substr(0, split))) << g.Errors();
+  ASSERT_TRUE(g.Do(halves->before)) << g.Errors();
   const std::size_t before = g.Output().size();
-  ASSERT_TRUE(g.Do(script.substr(split))) << g.Errors();
+  ASSERT_TRUE(g.Do(halves->after)) << g.Errors();
   const std::string output = g.Output().substr(before);
   EXPECT_EQ(output.find("ignored click"), std::string::npos) << output;
 
@@ -79,17 +89,14 @@ TEST(FullChapter, RoomTwoMachinesToTheEnding) {
 // loads with the machine solved: the next return to a room lights the third
 // lamp and fills the dome, with no piece to lift and place again.
 TEST(FullChapter, AGameClosedDuringTheGridsSuccessLoadsSolved) {
-  const std::string script = ChapterScript();
-  ASSERT_FALSE(script.empty());
-  const std::string marker = "# Boxes: SQU. The square on (5, 4): solved.";
-  auto split = script.find(marker);
-  ASSERT_NE(split, std::string::npos);
+  const auto halves = ChapterSplitAt("# Boxes: SQU. The square on (5, 4): solved.");
+  ASSERT_TRUE(halves) << "the full-chapter script and its marker";
 
   for (double quitAfter : {0.1, 2.0, 5.0}) {
     MemoryStore store;
     {
       Game g("Title", &store);
-      ASSERT_TRUE(g.Do(script.substr(0, split))) << g.Errors();
+      ASSERT_TRUE(g.Do(halves->before)) << g.Errors();
       g.Do("click itemBox1\ntap 590 670\nwait " + std::to_string(quitAfter) + "\nquit");
     }
     ASSERT_EQ(store.GetText("FLAG10"), "False") << "the quit came after the sequence's end";
