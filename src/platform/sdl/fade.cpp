@@ -20,6 +20,20 @@ Uint32* PixelAt(SDL_Surface* s, int x, int y) {
   return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + x;
 }
 
+// SDL's blend of the source's channels over the destination's, one 8-bit
+// channel at a time at its multiplier in `mult` (0 leaves the channel out).
+Uint32 BlendChannels(Uint32 s, Uint32 d, Uint32 mult) {
+  Uint32 out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    Uint32 m = (mult >> shift) & 0xff;
+    if (!m) continue;
+    Uint32 sc = (s >> shift) & 0xff, dc = (d >> shift) & 0xff;
+    Uint32 diff = ((sc - dc) * m) & 0xffff;
+    out |= ((dc + (diff >> 8)) & 0xff) << shift;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool CanFadeRows(const SDL_PixelFormat* view, const SDL_PixelFormat* target) {
@@ -49,15 +63,7 @@ void FadeRows(const SDL_Surface* view, const SDL_Rect& from, SDL_Surface* target
   const Uint32 fillHalf = (fill & 0x00fefefeu) >> 1;
   auto one = [&](Uint32 s) -> Uint32 {
     if (half) return (((s & 0x00fefefeu) >> 1) + fillHalf + (s & fill & 0x00010101u)) | rest;
-    Uint32 out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      Uint32 m = (mult >> shift) & 0xff;
-      if (!m) continue;
-      Uint32 sc = (s >> shift) & 0xff, dc = (fill >> shift) & 0xff;
-      Uint32 diff = ((sc - dc) * m) & 0xffff;
-      out |= ((dc + (diff >> 8)) & 0xff) << shift;
-    }
-    return (out & colour) | rest;
+    return (BlendChannels(s, fill, mult) & colour) | rest;
   };
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -111,15 +117,7 @@ void BlendRows(const SDL_Surface* source, const SDL_Rect& from, const SDL_Surfac
   auto one = [&](Uint32 s, Uint32 d) -> Uint32 {
     d |= amask;
     if (half) return (((s & 0x00fefefeu) >> 1) + ((d & 0x00fefefeu) >> 1) + (s & d & 0x00010101u)) | amask;
-    Uint32 out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      Uint32 m = (mult >> shift) & 0xff;
-      if (!m) continue;
-      Uint32 sc = (s >> shift) & 0xff, dc = (d >> shift) & 0xff;
-      Uint32 diff = ((sc - dc) * m) & 0xffff;
-      out |= ((dc + (diff >> 8)) & 0xff) << shift;
-    }
-    return (out & colour) | (d & ~colour);
+    return (BlendChannels(s, d, mult) & colour) | (d & ~colour);
   };
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
