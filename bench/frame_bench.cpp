@@ -227,6 +227,7 @@ void Report(const char* name, const Pass& p) {
 // One size, in this process: its passes, then a "row" line for the table.
 int RunSize(const std::vector<dome::host::Command>& commands, const std::optional<std::string>& assets, int w, int h,
             int passes, bool paced, bool listSlow) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // the window's scaling
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   std::size_t peak = 0, budget = 0;

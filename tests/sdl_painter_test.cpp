@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "platform/png_crop.h"
 #include "platform/sdl/overlay_painter.h"
@@ -175,6 +176,7 @@ class PainterTest : public ::testing::Test {
     folder.Write("Room/SPOT", 720, 880, 0x00000000, 720 * 500 + 300, 0xc0ffffff);  // an overlay
     folder.Write("ETC/GRAY20", 8, 8, 0xff333333);
     folder.Write("UI/HOME", 120, 120, 0x80ffff00);  // half transparent
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the window asks: resized copies are linear
     for (View* v : {&painted, &full}) {
       v->surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
       v->renderer = SDL_CreateSoftwareRenderer(v->surface);
@@ -197,6 +199,7 @@ class PainterTest : public ::testing::Test {
       SDL_DestroyRenderer(v->renderer);
       SDL_FreeSurface(v->surface);
     }
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
   }
   // Paints, with this overlay over the frame; true when the painter drew.
   bool Paint(const host::Overlay* overlay = nullptr) {
@@ -488,6 +491,7 @@ TEST(PainterLarge, PicturesCopiedAndBlendedOnBandsShowWhatTheRendererDraws) {
   button.SetImage("UI/HOME");
   button.SetShown(true);
   const GameArea area = FitGameArea(720, 1280);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the window asks: resized copies are linear
   struct View {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -535,6 +539,7 @@ TEST(PainterLarge, PicturesCopiedAndBlendedOnBandsShowWhatTheRendererDraws) {
     SDL_DestroyRenderer(v->renderer);
     SDL_FreeSurface(v->surface);
   }
+  SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
 TEST(PictureCacheCrop, AnOverlayKeepsItsPlaceOnScreen) {
@@ -607,6 +612,67 @@ TEST(PictureCacheSized, APictureDrawnAtAnotherSizeIsResizedOnce) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
+}
+
+// A resized copy (a button, an item box) is made without a renderer: it must
+// hold the pixels the renderer's own resize makes, for translucent, opaque
+// and cropped pictures, made smaller and larger.
+TEST(PictureCacheSized, ResizedCopiesHoldTheRenderersPixels) {
+  Folder folder;
+  // A pattern no two neighbours share; `margin` transparent pixels around it.
+  auto write = [&](const std::string& path, int w, int h, int margin, bool opaque) {
+    std::string file = folder.Write(path, 8, 8, 0);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0);
+    for (int y = margin; y < h - margin; ++y)
+      for (int x = margin; x < w - margin; ++x) {
+        Uint32 v = static_cast<Uint32>(x * 7919 + y * 104729) * 2654435761u;
+        Uint32 a = opaque ? 0xffu : 0x40u + (v >> 26) * 3;
+        static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = (a << 24) | (v & 0xffffff);
+      }
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+  };
+  write("UI/GLASS", 240, 240, 0, false);
+  write("UI/PLATE", 200, 160, 0, true);
+  write("UI/BADGE", 240, 240, 37, false);  // kept without its margins
+  struct Size {
+    int w, h;
+  };
+  const Size sizes[] = {{75, 75}, {131, 97}, {300, 300}, {410, 388}};
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the window asks
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  Decoder decoder(folder.Roots(), 1);
+  PictureCache byRenderer(r, decoder, std::size_t{64} << 20, nullptr, true);
+  PictureCache bySurfaces(r, decoder, std::size_t{64} << 20, nullptr);
+  for (const char* path : {"UI/GLASS", "UI/PLATE", "UI/BADGE"})
+    for (Size z : sizes) {
+      SCOPED_TRACE(std::string(path) + " at " + std::to_string(z.w) + "x" + std::to_string(z.h));
+      const PictureCache::Entry& made = bySurfaces.GetSized(path, z.w, z.h);
+      const PictureCache::Entry& drawn = byRenderer.GetSized(path, z.w, z.h);
+      ASSERT_NE(made.surface, nullptr);
+      ASSERT_NE(drawn.texture, nullptr);
+      ASSERT_EQ(made.w, z.w);
+      ASSERT_EQ(made.h, z.h);
+      std::vector<Uint32> want(static_cast<std::size_t>(z.w * z.h));
+      SDL_SetRenderTarget(r, drawn.texture);
+      ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, want.data(), z.w * 4), 0) << SDL_GetError();
+      SDL_SetRenderTarget(r, nullptr);
+      int wrong = 0;
+      for (int y = 0; y < z.h; ++y)
+        for (int x = 0; x < z.w; ++x) {
+          Uint32 got = static_cast<const Uint32*>(made.surface->pixels)[y * made.surface->pitch / 4 + x];
+          Uint32 was = want[static_cast<std::size_t>(y * z.w + x)];
+          if (got != was && wrong++ == 0)
+            ADD_FAILURE() << "first difference at " << x << "," << y << ": " << std::hex << got << " against "
+                          << was;
+        }
+      EXPECT_EQ(wrong, 0) << "pixels that differ";
+    }
+  SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
 }
 
 // The loop never waits for a worker that holds the decoder's lock (here one

@@ -672,46 +672,54 @@ std::string SizedKey(const std::string& path, int w, int h) {
   return path + '@' + std::to_string(w) + 'x' + std::to_string(h);
 }
 
-// The renderer's own resize of a surface picture, on a renderer of the new
-// surface: the same pixels a texture would hold. Made in three steps: the
-// surfaces are allocated by the loop's thread (memory another thread takes
-// stays in that thread's heap), the drawing may run on any thread (it only
-// reads the picture's pixels), and the renderer goes on the loop's thread.
-struct Resizing {
-  SDL_Surface* out = nullptr;
-  SDL_Renderer* r = nullptr;
-  SDL_Texture* t = nullptr;
-};
+// The software renderer's own resize of a surface picture (as the window
+// asks, linear), made without a renderer: one renderer and texture a copy
+// cost a room's first frame milliseconds. The renderer truncates the
+// picture's place to whole pixels, copies into the cleared copy without
+// blending and stretches only if the size changes. Null if the place lies
+// outside the copy (a picture narrower than a pixel): drawn scaled instead.
+std::optional<SDL_Rect> ResizedPlace(const PictureCache::Entry& e, int w, int h) {
+  float kx = static_cast<float>(w) / static_cast<float>(e.fullW), ky = static_cast<float>(h) / static_cast<float>(e.fullH);
+  SDL_Rect at{static_cast<int>(static_cast<float>(e.x) * kx), static_cast<int>(static_cast<float>(e.y) * ky),
+              std::max(static_cast<int>(static_cast<float>(e.w) * kx), 1),
+              std::max(static_cast<int>(static_cast<float>(e.h) * ky), 1)};
+  if (at.x < 0 || at.y < 0 || at.x + at.w > w || at.y + at.h > h) return std::nullopt;
+  return at;
+}
 
-Resizing BeginResize(const PictureCache::Entry& e, int w, int h) {
-  Resizing z;
-  z.out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  z.r = z.out ? SDL_CreateSoftwareRenderer(z.out) : nullptr;
-  z.t = z.r ? SDL_CreateTexture(z.r, e.surface->format->format, SDL_TEXTUREACCESS_STREAMING, e.w, e.h) : nullptr;
-  if (z.t && SDL_UpdateTexture(z.t, nullptr, e.surface->pixels, e.surface->pitch) != 0) {
-    SDL_DestroyTexture(z.t);
-    z.t = nullptr;
+// Draws `e` into `out` (w x h ARGB, from ResizedPlace's place) on any thread:
+// it reads the picture's pixels only. The surfaces are the caller's to
+// allocate (memory another thread takes stays in that thread's heap).
+bool DrawResize(const PictureCache::Entry& e, const SDL_Rect& at, SDL_Surface* out) {
+  SDL_FillRect(out, nullptr, 0);
+  SDL_Surface* s = e.surface;
+  // An opaque picture has no alpha channel: read as ARGB (the channels
+  // scale apart) and made opaque after.
+  bool opaque = s->format->format != SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* from =
+      opaque ? SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888) : s;
+  if (!from) return false;
+  bool made = false;
+  if (at.w == from->w && at.h == from->h) {
+    for (int y = 0; y < at.h; ++y)
+      std::memcpy(static_cast<Uint8*>(out->pixels) + (at.y + y) * out->pitch + at.x * 4,
+                  static_cast<const Uint8*>(from->pixels) + y * from->pitch, static_cast<std::size_t>(at.w) * 4);
+    made = true;
+  } else {
+    SDL_Rect place = at;
+    made = SDL_SoftStretchLinear(from, nullptr, out, &place) == 0;
   }
-  return z;
-}
-
-void DrawResize(const Resizing& z, const PictureCache::Entry& e, int w, int h) {
-  if (!z.t) return;
-  DrawResized(z.r, z.t, e, w, h);
-  SDL_RenderFlush(z.r);
-}
-
-// The resized surface, or null if SDL could not make it.
-SDL_Surface* EndResize(Resizing& z) {
-  bool made = z.t != nullptr;
-  if (z.t) SDL_DestroyTexture(z.t);
-  if (z.r) SDL_DestroyRenderer(z.r);
-  if (!made && z.out) {
-    SDL_FreeSurface(z.out);
-    z.out = nullptr;
+  if (opaque) {
+    SDL_FreeSurface(from);
+    for (int y = at.y; made && y < at.y + at.h; ++y) {
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+      for (int x = at.x; x < at.x + at.w; ++x) row[x] |= 0xff000000u;
+    }
   }
-  return z.out;
+  return made;
 }
+
+SDL_Surface* NewResized(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
 }  // namespace
 
@@ -728,9 +736,12 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
   sized.texture = nullptr;
   sized.surface = nullptr;
   if (surfaces_) {
-    Resizing z = BeginResize(e, w, h);
-    DrawResize(z, e, w, h);
-    sized.surface = EndResize(z);
+    std::optional<SDL_Rect> at = ResizedPlace(e, w, h);
+    sized.surface = at ? NewResized(w, h) : nullptr;
+    if (sized.surface && !DrawResize(e, *at, sized.surface)) {
+      SDL_FreeSurface(sized.surface);
+      sized.surface = nullptr;
+    }
     if (!sized.surface) return e;
   } else {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -766,7 +777,9 @@ void PictureCache::MakeSized(const std::vector<SizedLook>& wanted, const std::fu
     std::string key;
     Entry from;
     int w = 0, h = 0;
-    Resizing z;
+    SDL_Rect at{};
+    SDL_Surface* out = nullptr;
+    bool made = false;
   };
   std::vector<Job> jobs;
   for (const SizedLook& l : wanted) {
@@ -775,27 +788,31 @@ void PictureCache::MakeSized(const std::vector<SizedLook>& wanted, const std::fu
     std::string key = SizedKey(l.path, l.w, l.h);
     if (entries_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
       continue;
-    jobs.push_back({std::move(key), it->second, l.w, l.h, {}});
+    std::optional<SDL_Rect> at = ResizedPlace(it->second, l.w, l.h);
+    if (!at) continue;  // left to GetSized
+    jobs.push_back({std::move(key), it->second, l.w, l.h, *at, nullptr, false});
   }
   if (jobs.size() < 2) return;  // one is made as it is drawn
   CostScope cost(costs_, Cost::Resize);
-  for (Job& j : jobs) j.z = BeginResize(j.from, j.w, j.h);
+  for (Job& j : jobs) j.out = NewResized(j.w, j.h);
   bands().Run(
       static_cast<int>(jobs.size()),
       [&](int, int i0, int i1) {
         for (int i = i0; i < i1; ++i) {
-          const Job& j = jobs[static_cast<std::size_t>(i)];
-          DrawResize(j.z, j.from, j.w, j.h);
+          Job& j = jobs[static_cast<std::size_t>(i)];
+          j.made = j.out && DrawResize(j.from, j.at, j.out);
         }
       },
       1);
   // Every source is on this frame's stage: none is evicted meanwhile.
   for (Job& j : jobs) {
-    SDL_Surface* out = EndResize(j.z);
-    if (!out) continue;
+    if (!j.made) {
+      if (j.out) SDL_FreeSurface(j.out);
+      continue;
+    }
     Entry sized = j.from;
     sized.texture = nullptr;
-    sized.surface = out;
+    sized.surface = j.out;
     AddSized(j.key, sized, j.w, j.h);
   }
 }
