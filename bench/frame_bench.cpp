@@ -231,6 +231,7 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   std::size_t peak = 0, budget = 0;
+  int atOnce = 0;
   std::vector<Pass> done;
   {
     dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
@@ -245,12 +246,13 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
     }
     peak = cache.PeakBytes();
     budget = cache.Budget();
+    atOnce = decoder.MostAtWork();
   }
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   double rss = static_cast<double>(ru.ru_maxrss) / 1024;
-  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB process peak RSS=%.1fMiB\n", w, h,
-              static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), rss);
+  std::printf("size=%dx%d picture-cache peak=%.1fMiB budget=%.0fMiB process peak RSS=%.1fMiB decodes at once=%d\n", w,
+              h, static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), rss, atOnce);
   const Pass& cold = done.front();
   const Pass& warm = done.back();
   std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d\n", w, h, Percentile(warm.ms, 0.9), Percentile(warm.ms, 0.99),

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <thread>
 #include <utility>
 #include <string>
 #include <vector>
@@ -673,6 +674,27 @@ TEST(PictureCacheSized, ResizedCopiesHoldTheRenderersPixels) {
   SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
+}
+
+// Each decode holds its picture twice (as read and as scaled): however many
+// are asked for at once, only two are at work together.
+TEST(Decoder, AtMostTwoDecodesAreAtWorkAtOnce) {
+  Folder folder;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 12; ++i) {
+    paths.push_back("Room/P" + std::to_string(i));
+    folder.Write(paths.back(), 720, 880, 0xff000000u + static_cast<Uint32>(i), 5, 0xffffffff);
+  }
+  Decoder decoder(folder.Roots(), 4);
+  decoder.SetScale(1.5f);
+  decoder.Request(paths, true);
+  for (const std::string& p : paths) {
+    Decoded d = decoder.Take(p);
+    EXPECT_NE(d.surface, nullptr) << p;
+    SDL_FreeSurface(d.surface);
+  }
+  EXPECT_GE(decoder.MostAtWork(), 1);
+  EXPECT_LE(decoder.MostAtWork(), Decoder::kMaxDecoding);
 }
 
 // The loop never waits for a worker that holds the decoder's lock (here one

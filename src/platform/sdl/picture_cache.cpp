@@ -242,6 +242,11 @@ void Decoder::TryHandOver() {
   Wake(work);
 }
 
+int Decoder::MostAtWork() {
+  std::lock_guard lock(mutex_);
+  return mostDecoding_;
+}
+
 void Decoder::Release(SDL_Surface* surface) {
   if (!surface) return;
   toRelease_.push_back(surface);
@@ -303,8 +308,12 @@ void Decoder::Work() {
       // Pictures ahead wait while a few decoded ones are still not taken: the
       // loop makes one texture a frame, and each waiting picture is memory.
       // One decoder at a time works ahead: each decode holds megabytes.
+      // And at most kMaxDecoding at work at all: each holds its picture
+      // twice (as read and as scaled), and on a loaded machine, where each
+      // takes longer, more of them overlapped and the peak memory followed.
       if (!(stopping_ || !releasing_.empty() ||
-            (!queue_.empty() && (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0))))) {
+            (!queue_.empty() && decoding_ < kMaxDecoding &&
+             (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0))))) {
         lock.unlock();
         wakes_.wait(seen, std::memory_order_acquire);
         continue;
@@ -327,28 +336,33 @@ void Decoder::Work() {
       ahead = urgent_ == 0;
       if (urgent_ > 0) --urgent_;
       if (ahead) ++aheadBusy_;
+      mostDecoding_ = std::max(mostDecoding_, ++decoding_);
       scale = scale_;
       generation = generation_;
     }
     std::vector<PictureProblem> problems;
+    bool more = false;
     Decoded d = DecodeFirstReadable(roots_, path + ".png", scale, problems);
     {
       std::lock_guard lock(mutex_);
       if (ahead) --aheadBusy_;
+      --decoding_;
+      more = !queue_.empty();
       if (onDamaged)
         for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
       auto it = jobs_.find(path);
       // Dropped meanwhile, or asked for again at another scale.
       if (it == jobs_.end() || generation != generation_) {
         if (d.surface) SDL_FreeSurface(d.surface);
-        if (ahead) Wake(1);
+        if (more) Wake(1);
         continue;
       }
       it->second.result = d;
       it->second.done = true;
       done_.push_back(path);
     }
-    if (ahead) Wake(1);
+    // A decoder free again: the next one waiting may start.
+    if (more) Wake(1);
     finished_.notify_all();
   }
 }

@@ -46,6 +46,7 @@ Decoded DecodePicture(const std::string& file, float scale);
 class Decoder {
  public:
   static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
+  static constexpr int kMaxDecoding = 2;         // decodes at work at once
   Decoder(AssetRoots roots, int threads);
   ~Decoder();
   Decoder(const Decoder&) = delete;
@@ -74,6 +75,8 @@ class Decoder {
   std::vector<std::string> Finished();
   // Every finished decode, handed over.
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
+  // The most decodes that were at work at once so far.
+  int MostAtWork();
   // Frees a picture's surface on a decoder thread: giving megabytes back to
   // the system takes the frame path a millisecond or more.
   void Release(SDL_Surface* surface);
@@ -108,6 +111,8 @@ class Decoder {
   std::deque<std::string> queue_;
   std::size_t urgent_ = 0;  // the front of the queue: pictures needed now
   int aheadBusy_ = 0;       // decoders at work on a picture ahead
+  int decoding_ = 0;        // decoders at work
+  int mostDecoding_ = 0;
   std::map<std::string, Job> jobs_;
   std::vector<std::string> done_;  // finished jobs in the order they finished
   std::vector<SDL_Surface*> releasing_;
