@@ -13,7 +13,6 @@
 #include <fstream>
 #include <future>
 #include <iterator>
-#include <thread>
 #include <utility>
 #include <string>
 #include <vector>
@@ -677,24 +676,30 @@ TEST(PictureCacheSized, ResizedCopiesHoldTheRenderersPixels) {
 }
 
 // Each decode holds its picture twice (as read and as scaled): however many
-// are asked for at once, only two are at work together.
-TEST(Decoder, AtMostTwoDecodesAreAtWorkAtOnce) {
+// are asked for at once, the decodes at work together stay within the
+// scale's bound, two at a 1080-wide area and one at the largest.
+TEST(Decoder, DecodesAtWorkStayWithinTheScalesBound) {
+  EXPECT_EQ(DecodesAtOnce(1.5f), 2);
+  EXPECT_EQ(DecodesAtOnce(3.0f), 1);
+  EXPECT_GT(DecodesAtOnce(0.625f), 2);  // the default window's start-up
   Folder folder;
   std::vector<std::string> paths;
   for (int i = 0; i < 12; ++i) {
     paths.push_back("Room/P" + std::to_string(i));
     folder.Write(paths.back(), 720, 880, 0xff000000u + static_cast<Uint32>(i), 5, 0xffffffff);
   }
-  Decoder decoder(folder.Roots(), 4);
-  decoder.SetScale(1.5f);
-  decoder.Request(paths, true);
-  for (const std::string& p : paths) {
-    Decoded d = decoder.Take(p);
-    EXPECT_NE(d.surface, nullptr) << p;
-    SDL_FreeSurface(d.surface);
+  for (float scale : {1.5f, 3.0f}) {
+    Decoder decoder(folder.Roots(), 4);
+    decoder.SetScale(scale);
+    decoder.Request(paths, true);
+    for (const std::string& p : paths) {
+      Decoded d = decoder.Take(p);
+      EXPECT_NE(d.surface, nullptr) << p;
+      SDL_FreeSurface(d.surface);
+    }
+    EXPECT_GE(decoder.MostAtWork(), 1) << scale;
+    EXPECT_LE(decoder.MostAtWork(), DecodesAtOnce(scale)) << scale;
   }
-  EXPECT_GE(decoder.MostAtWork(), 1);
-  EXPECT_LE(decoder.MostAtWork(), Decoder::kMaxDecoding);
 }
 
 // The loop never waits for a worker that holds the decoder's lock (here one

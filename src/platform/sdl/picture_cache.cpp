@@ -308,11 +308,9 @@ void Decoder::Work() {
       // Pictures ahead wait while a few decoded ones are still not taken: the
       // loop makes one texture a frame, and each waiting picture is memory.
       // One decoder at a time works ahead: each decode holds megabytes.
-      // And at most kMaxDecoding at work at all: each holds its picture
-      // twice (as read and as scaled), and on a loaded machine, where each
-      // takes longer, more of them overlapped and the peak memory followed.
+      // And no more at work at all than the scale's working memory allows.
       if (!(stopping_ || !releasing_.empty() ||
-            (!queue_.empty() && decoding_ < kMaxDecoding &&
+            (!queue_.empty() && decoding_ < DecodesAtOnce(scale_) &&
              (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0))))) {
         lock.unlock();
         wakes_.wait(seen, std::memory_order_acquire);
@@ -443,6 +441,14 @@ std::vector<std::pair<std::string, Decoded>> Decoder::TakeFinished() {
 std::size_t WholePictureBytes(int areaWidth) {
   auto w = static_cast<std::size_t>(std::max(areaWidth, 1));
   return w * (w * 880 / 720) * 4;
+}
+
+int DecodesAtOnce(float scale) {
+  constexpr int kRef = 720, kPhone = 1080, kMost = 4;
+  const std::size_t work = 2 * (WholePictureBytes(kRef) + WholePictureBytes(kPhone));
+  const float area = std::clamp(scale, 0.01f, 100.0f) * kRef;
+  const std::size_t one = WholePictureBytes(kRef) + WholePictureBytes(static_cast<int>(area));
+  return static_cast<int>(std::clamp<std::size_t>(work / one, 1, kMost));
 }
 
 std::size_t PictureBudget(int areaWidth) {

@@ -46,7 +46,6 @@ Decoded DecodePicture(const std::string& file, float scale);
 class Decoder {
  public:
   static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
-  static constexpr int kMaxDecoding = 2;         // decodes at work at once
   Decoder(AssetRoots roots, int threads);
   ~Decoder();
   Decoder(const Decoder&) = delete;
@@ -127,6 +126,12 @@ class Decoder {
 // so that memory follows the window.
 std::size_t WholePictureBytes(int areaWidth);
 std::size_t PictureBudget(int areaWidth);
+// How many decodes may be at work at once at this drawing scale. Each holds
+// its picture twice, as read and as scaled; together they hold at most what
+// two whole decodes for a 1080-wide area do (on a loaded machine, where each
+// takes longer, more of them overlapped and the window's peak followed the
+// load). Small scales keep more at once: the title's decodes are start-up.
+int DecodesAtOnce(float scale);
 
 class PictureCache {
  public:
