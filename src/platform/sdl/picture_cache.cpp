@@ -444,11 +444,12 @@ std::size_t WholePictureBytes(int areaWidth) {
 }
 
 int DecodesAtOnce(float scale) {
-  constexpr int kRef = 720, kPhone = 1080, kMost = 4;
+  // The decoder's threads bound it from above already.
+  constexpr int kRef = 720, kPhone = 1080;
   const std::size_t work = 2 * (WholePictureBytes(kRef) + WholePictureBytes(kPhone));
   const float area = std::clamp(scale, 0.01f, 100.0f) * kRef;
   const std::size_t one = WholePictureBytes(kRef) + WholePictureBytes(static_cast<int>(area));
-  return static_cast<int>(std::clamp<std::size_t>(work / one, 1, kMost));
+  return static_cast<int>(std::max<std::size_t>(work / one, 1));
 }
 
 std::size_t PictureBudget(int areaWidth) {
