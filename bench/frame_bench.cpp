@@ -37,13 +37,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless/runner.h"
-#include "platform/sdl/desktop_game.h"
-#include "platform/sdl/frame_costs.h"
-#include "platform/sdl/overlay_painter.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/pictures_ahead.h"
-#include "platform/store/memory_store.h"
+#include "backends/headless/runner.h"
+#include "backends/sdl/desktop_game.h"
+#include "backends/sdl/frame_costs.h"
+#include "backends/sdl/overlay_painter.h"
+#include "backends/sdl/painter.h"
+#include "backends/sdl/pictures_ahead.h"
+#include "store/memory_store.h"
 
 namespace {
 

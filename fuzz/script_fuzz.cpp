@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/runner.h"
+#include "backends/headless/runner.h"
 #include "host/script.h"
-#include "platform/store/memory_store.h"
+#include "store/memory_store.h"
 
 namespace {
 

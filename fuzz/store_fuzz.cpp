@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "playtest/monkey.h"
-#include "platform/headless/runner.h"
+#include "backends/headless/runner.h"
 #include "host/script.h"
-#include "platform/store/memory_store.h"
+#include "store/memory_store.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 ./scripts/install-deps.sh
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not find by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/store/sqlite_store.h"
+#include "store/sqlite_store.h"
 #include "support/files.h"
 #include "support/run_game.h"
 

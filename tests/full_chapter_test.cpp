@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/runner.h"
-#include "platform/store/memory_store.h"
+#include "backends/headless/runner.h"
+#include "store/memory_store.h"
 
 namespace dome::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "main_screen/core/game_controller.h"
-#include "platform/store/memory_store.h"
+#include "store/memory_store.h"
 #include "support/game_fixture.h"
 
 namespace dome::test {

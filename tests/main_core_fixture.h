@@ -9,8 +9,8 @@
 #include <string>
 
 #include "main_screen/core/game_controller.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/store/memory_store.h"
+#include "backends/headless/headless_platform.h"
+#include "store/memory_store.h"
 #include "support/game_fixture.h"
 
 namespace dome::test {

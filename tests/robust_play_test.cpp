@@ -7,7 +7,7 @@
 #include "common/picture_catalogue.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
-#include "platform/store/memory_store.h"
+#include "store/memory_store.h"
 
 namespace dome::playtest {
 namespace {

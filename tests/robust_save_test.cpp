@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "common/saved_state.h"
-#include "platform/store/memory_store.h"
-#include "platform/store/save_file.h"
-#include "platform/store/sqlite_store.h"
+#include "store/memory_store.h"
+#include "store/save_file.h"
+#include "store/sqlite_store.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
 

@@ -1,7 +1,7 @@
 // The advertisement stand-in of the window build: countdown, reward and close.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/desktop_ads.h"
+#include "backends/sdl/desktop_ads.h"
 #include "support/game_fixture.h"
 
 namespace dome::sdl {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/png_crop.h"
+#include "util/png_crop.h"
 #include "support/child_process.h"
 
 namespace dome {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/sdl/window_state.h"
-#include "platform/store/sqlite_store.h"
+#include "backends/sdl/window_state.h"
+#include "store/sqlite_store.h"
 #include "support/child_process.h"
 
 namespace dome {

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/desktop_game.h"
-#include "platform/store/sqlite_store.h"
+#include "backends/sdl/desktop_game.h"
+#include "store/sqlite_store.h"
 #include "support/child_process.h"
 
 namespace dome::sdl {

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/sdl/desktop_ads.h"
-#include "platform/sdl/game_area.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/shot.h"
+#include "backends/sdl/desktop_ads.h"
+#include "backends/sdl/game_area.h"
+#include "backends/sdl/painter.h"
+#include "backends/sdl/shot.h"
 
 namespace dome::sdl {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "platform/sdl/fade.h"
+#include "backends/sdl/fade.h"
 
 namespace dome::sdl {
 namespace {

@@ -3,8 +3,8 @@
 // that ask for the hotspot outlines.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/game_area.h"
-#include "platform/sdl/pointer.h"
+#include "backends/sdl/game_area.h"
+#include "backends/sdl/pointer.h"
 
 namespace dome::sdl {
 namespace {

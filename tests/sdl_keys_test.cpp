@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "main_core_fixture.h"
-#include "platform/sdl/desktop_game.h"
-#include "platform/store/memory_store.h"
-#include "platform/store/sqlite_store.h"
+#include "backends/sdl/desktop_game.h"
+#include "store/memory_store.h"
+#include "store/sqlite_store.h"
 #include "support/child_process.h"
 
 namespace dome::sdl {

@@ -12,8 +12,8 @@
 
 #include "host/overlay.h"
 #include "main_dispatch_fixture.h"
-#include "platform/sdl/game_area.h"
-#include "platform/sdl/shot.h"
+#include "backends/sdl/game_area.h"
+#include "backends/sdl/shot.h"
 
 namespace dome::sdl {
 namespace {

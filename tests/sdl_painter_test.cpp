@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_crop.h"
-#include "platform/sdl/overlay_painter.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/picture_cache.h"
-#include "platform/sdl/pictures_ahead.h"
+#include "util/png_crop.h"
+#include "backends/sdl/overlay_painter.h"
+#include "backends/sdl/painter.h"
+#include "backends/sdl/picture_cache.h"
+#include "backends/sdl/pictures_ahead.h"
 
 namespace dome::sdl {
 namespace {

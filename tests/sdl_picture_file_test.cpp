@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sdl/picture_cache.h"
-#include "platform/sdl/picture_file.h"
+#include "backends/sdl/picture_cache.h"
+#include "backends/sdl/picture_file.h"
 #include "support/files.h"
 
 namespace dome::sdl {

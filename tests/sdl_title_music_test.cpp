@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/store/sqlite_store.h"
+#include "store/sqlite_store.h"
 #include "support/child_process.h"
 #include "support/x_server.h"
 

@@ -6,8 +6,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/sdl/game_area.h"
-#include "platform/store/sqlite_store.h"
+#include "backends/sdl/game_area.h"
+#include "store/sqlite_store.h"
 #include "support/files.h"
 #include "support/run_game.h"
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/desktop_game.h"
-#include "platform/sdl/window_state.h"
+#include "backends/sdl/desktop_game.h"
+#include "backends/sdl/window_state.h"
 #include "support/child_process.h"
 
 namespace dome::sdl {

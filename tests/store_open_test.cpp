@@ -13,8 +13,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/store/save_file.h"
-#include "platform/store/sqlite_store.h"
+#include "store/save_file.h"
+#include "store/sqlite_store.h"
 #include "support/files.h"
 
 namespace dome {

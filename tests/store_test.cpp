@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "common/saved_state.h"
-#include "platform/store/memory_store.h"
-#include "platform/store/sqlite_store.h"
+#include "store/memory_store.h"
+#include "store/sqlite_store.h"
 
 namespace dome {
 namespace {

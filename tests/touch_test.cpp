@@ -7,7 +7,7 @@
 #include "common/touch.h"
 #include "host/frame_step.h"
 #include "host/trace.h"
-#include "platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 
 namespace dome {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/save_text.h"
-#include "platform/web/web_store.h"
+#include "backends/web/save_text.h"
+#include "backends/web/web_store.h"
 
 namespace dome::web {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/desktop_module.h"
-#include "platform/sdl/desktop_game.h"
-#include "platform/sdl/shot.h"
+#include "backends/sdl/desktop_game.h"
+#include "backends/sdl/shot.h"
 
 namespace dome::app {
 namespace {

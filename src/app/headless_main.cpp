@@ -10,11 +10,11 @@
 #include "common/picture_catalogue.h"
 #include "host/exit_codes.h"
 #include "host/save_report.h"
-#include "platform/headless/runner.h"
+#include "backends/headless/runner.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
-#include "platform/store/memory_store.h"
-#include "platform/store/sqlite_store.h"
+#include "store/memory_store.h"
+#include "store/sqlite_store.h"
 
 namespace dome::app {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/options.h"
-#include "platform/headless/runner.h"
+#include "backends/headless/runner.h"
 
 namespace dome::app {
 

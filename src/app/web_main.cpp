@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/picture_catalogue.h"
-#include "platform/headless/runner.h"
-#include "platform/store/memory_store.h"
-#include "platform/web/web_game.h"
+#include "backends/headless/runner.h"
+#include "store/memory_store.h"
+#include "backends/web/web_game.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/stage.h"
+#include "common/stage.h"
 
 namespace dome::layout {
 

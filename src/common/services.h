@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "platform/screens.h"
 #include "platform/sound.h"
-#include "platform/stage.h"
+#include "common/stage.h"
 #include "platform/store.h"
 
 namespace dome {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/ads.h"
-#include "platform/stage.h"
+#include "common/stage.h"
 
 namespace dome::host {
 

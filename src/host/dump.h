@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "host/overlay.h"
-#include "platform/stage.h"
+#include "common/stage.h"
 #include "platform/store.h"
 
 namespace dome::host {

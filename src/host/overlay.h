@@ -19,7 +19,7 @@
 
 #include "common/screen_controller.h"
 #include "host/cue_board.h"
-#include "platform/stage.h"
+#include "common/stage.h"
 
 namespace dome::host {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "host/frame_step.h"
-#include "platform/stage.h"
+#include "common/stage.h"
 
 namespace dome::host {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "platform/png_crop.h"
+#include "util/png_crop.h"
 
 namespace art {
 namespace {

@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-#include "platform/store/sqlite_store.h"
+#include "store/sqlite_store.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "main_screen/core/game_controller.h"
 #include "main_screen/core/region_fields.h"
-#include "platform/store/memory_store.h"
+#include "store/memory_store.h"
 #include "screens/title/title_controller.h"
 
 namespace dome::playtest {

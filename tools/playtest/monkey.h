@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/runner.h"
+#include "backends/headless/runner.h"
 #include "host/script.h"
 
 namespace dome::playtest {

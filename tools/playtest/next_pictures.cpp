@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/picture_catalogue.h"
-#include "platform/store/memory_store.h"
+#include "store/memory_store.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 

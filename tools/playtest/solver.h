@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/runner.h"
+#include "backends/headless/runner.h"
 #include "host/script.h"
 #include "playtest/monkey.h"
 

@@ -17,7 +17,7 @@ import { planPicture } from './pictures.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
-const pageDir = path.join(root, 'src/platform/web/page');
+const pageDir = path.join(root, 'src/backends/web/page');
 
 function parseArgs(argv) {
   const a = { quality: 80, cache: 'build-web/cache' };
@@ -163,7 +163,7 @@ async function main() {
   };
   // The whole plan is kept with the encoded pictures: a build whose pictures
   // and rules are unchanged neither decodes nor encodes anything.
-  const rules = ['pictures.mjs', 'png.mjs', 'build_site.mjs', '../../src/platform/web/page/noise.js'].map((f) => fs.readFileSync(path.join(here, f)));
+  const rules = ['pictures.mjs', 'png.mjs', 'build_site.mjs', '../../src/backends/web/page/noise.js'].map((f) => fs.readFileSync(path.join(here, f)));
   const planKey = sha(Buffer.concat([Buffer.from(`q${args.quality}\n`), ...rules,
     ...names.flatMap((p) => [Buffer.from(p), fs.readFileSync(path.join(args.assets, `${p}.png`))])]));
   const planFile = path.join(cacheDir, `plan-${planKey.slice(0, 32)}.json`);

@@ -7,7 +7,7 @@
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
-const { domeGrain } = require('../../src/platform/web/page/noise.js');
+const { domeGrain } = require('../../src/backends/web/page/noise.js');
 
 // The generator's grain: strength and seed from the picture's name.
 const GRAIN_STRENGTH = 0.9;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/stage.h"
+#include "common/stage.h"
 
 namespace dome {
 

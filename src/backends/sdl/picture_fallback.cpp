@@ -1,0 +1,23 @@
+#include "backends/sdl/picture_fallback.h"
+
+#include <SDL.h>
+
+namespace dome::sdl {
+
+Decoded DecodeFirstReadable(const AssetRoots& roots, const std::string& relative, float scale,
+                            std::vector<PictureProblem>& problems) {
+  std::size_t first = problems.size();
+  for (const std::string& file : roots.FindAll(relative)) {
+    Decoded d = DecodePicture(file, scale);
+    if (d.surface) {
+      for (std::size_t k = first; k < problems.size(); ++k) problems[k].replaced = true;
+      return d;
+    }
+    // The header check, or else IMG_Load and the conversion, say why.
+    std::string why = d.problem.empty() ? SDL_GetError() : d.problem;
+    problems.push_back({file, why.empty() ? "not a readable PNG picture" : why, false});
+  }
+  return {};
+}
+
+}  // namespace dome::sdl

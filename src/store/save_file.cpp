@@ -1,0 +1,132 @@
+#include "store/save_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "common/echo.h"
+#include "store/memory_store.h"
+#include "store/save_lock.h"
+#include "store/sqlite_store.h"
+
+namespace dome {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// SQLite keeps a save in progress in files beside the main one; they belong to
+// the damaged file and must not be replayed into the new one.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// A name is taken when the file or any of its side files is there.
+bool Taken(const std::string& name) {
+  if (Exists(name)) return true;
+  for (const char* side : kSideFiles)
+    if (Exists(name + side)) return true;
+  return false;
+}
+
+// "YYYYMMDD-HHMMSS" in UTC; the civil date from the day count (proleptic
+// Gregorian calendar).
+std::string Stamp(std::int64_t t) {
+  std::int64_t days = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+  std::int64_t secs = t - days * 86400;
+  std::int64_t z = days + 719468;
+  std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  std::int64_t doe = z - era * 146097;
+  std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  std::int64_t mp = (5 * doy + 2) / 153;
+  std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  std::int64_t y = yoe + era * 400 + (m <= 2);
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%04lld%02lld%02lld-%02lld%02lld%02lld", static_cast<long long>(y),
+                static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(secs / 3600),
+                static_cast<long long>(secs / 60 % 60), static_cast<long long>(secs % 60));
+  return buf;
+}
+
+}  // namespace
+
+std::string DamagedName(const std::string& path, std::int64_t unixSeconds) {
+  std::string base = path + ".damaged-" + Stamp(unixSeconds);
+  std::string name = base;
+  for (int n = 2; Taken(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+OpenedSave OpenSaveOrMoveAside(const std::string& path, std::int64_t unixSeconds) {
+  OpenedSave out;
+  // Nothing else may be played, so nothing is written: the game stops here.
+  auto refuse = [&](const StoreError& e) {
+    out.store = std::make_unique<MemoryStore>();
+    out.persistent = false;
+    out.refused = true;
+    out.problem = e.problem;
+    out.message = e.what();
+    return std::move(out);
+  };
+  // No file is there and none can be made: play on in memory, and say so.
+  auto inMemory = [&](const std::string& message) {
+    out.store = std::make_unique<MemoryStore>();
+    out.persistent = false;
+    out.message = message;
+    return std::move(out);
+  };
+
+  const bool existed = Exists(path);
+  SaveLock lock;
+  try {
+    lock = SaveLock(path);
+  } catch (const StoreError& e) {
+    if (e.problem == StoreProblem::CannotOpen && !existed)
+      return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
+    return refuse(e);
+  }
+  std::string damage;
+  try {
+    out.store = std::make_unique<SqliteStore>(path, std::move(lock));
+    return out;
+  } catch (const StoreError& e) {
+    if (e.problem != StoreProblem::Damaged) {
+      if (e.problem == StoreProblem::CannotOpen && !existed)
+        return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() +
+                        ")");
+      return refuse(e);
+    }
+    damage = e.what();
+  }
+
+  // Moved while still locked, so no other run can open it meanwhile.
+  std::string kept = DamagedName(path, unixSeconds);
+  std::error_code ec;
+  fs::rename(path, kept, ec);
+  if (ec) {
+    // Nothing was moved, so nothing may be written there either.
+    return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " + Echo(path) +
+                    ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
+  }
+  for (const char* side : kSideFiles)
+    if (Exists(path + side)) fs::rename(path + side, kept + side, ec);
+  out.keptAs = kept;
+  lock = SaveLock();
+
+  try {
+    out.store = std::make_unique<SqliteStore>(path);
+  } catch (const StoreError& e) {
+    return inMemory("Your saved game was damaged; it was kept as " + Echo(kept) + ". A new game could not be saved at " +
+                    Echo(path) + ", so this game will not be saved. (" + e.what() + ")");
+  }
+  out.message = "Your saved game was damaged, so a new game starts. The old file was kept as " + Echo(kept) +
+                ", as it was. (" + damage + ")";
+  return out;
+}
+
+}  // namespace dome
