@@ -1,6 +1,7 @@
 // The main screen's keys in the saved state: the one list LoadData reads and
 // SaveData writes once the tutorial is over, and the repair of stored values
 // that would otherwise leave a game that can no longer be finished.
+#include "common/saved_keys.h"
 #include "common/saved_state.h"
 
 #include <algorithm>
@@ -16,29 +17,28 @@ namespace {
 using G = GameController;
 
 // Every key of the main screen in the order SaveData writes them; LoadData
-// reads the same list. An item's key is its name; the flag keys skip 11.
+// reads the same list.
 std::vector<SavedKey> MainKeys(G& g) {
-  auto& sb = g.south.southButton;
-  auto& kb = g.keyBtn;
-  const SavedKey afterItems[] = {
-      {"SB0", &sb[0]}, {"SB1", &sb[1]}, {"SB2", &sb[2]}, {"SB3", &sb[3]}, {"SB4", &sb[4]}, {"SB5", &sb[5]},
-      {"SB6", &sb[6]},
-      {"FLAG0", &kb[0]}, {"FLAG1", &kb[1]}, {"FLAG2", &kb[2]}, {"FLAG3", &kb[3]}, {"FLAG4", &kb[4]},
-      {"FLAG5", &kb[5]},
-      {"FLAG6", &g.holeOpen}, {"FLAG7", &g.boxOpen}, {"FLAG8", &g.cirGimmick}, {"FLAG9", &g.triGimmick},
-      {"FLAG10", &g.squGimmick}, {"FLAG12", &g.watchPhoto}, {"FLAG13", &g.watchDoor},
-      {"INT0", &g.doorOpen}, {"INT1", &g.southDoorOpen}, {"INT2", &g.eastDoorOpen}, {"INT3", &g.westDoorOpen},
-      {"INT4", &g.upperKnob}, {"INT5", &g.lowerKnob}, {"INT6", &g.dome.domeStat}, {"INT7", &g.dome.lumpStat},
-      {"INT8", &g.tutorialLevel}, {"INT9", &g.east.eastCount},
-      {"POINT1", &g.grid.cirPointX}, {"POINT2", &g.grid.cirPointY}, {"POINT3", &g.grid.triPointX},
-      {"POINT4", &g.grid.triPointY}, {"POINT5", &g.grid.squPointX}, {"POINT6", &g.grid.squPointY},
-      {"SCENESTOCK1", &g.sceneStock1}, {"SCENESTOCK2", &g.sceneStock2}, {"SCENESTOCK3", &g.sceneStock3},
-      {"SCENESTOCK4", &g.sceneStock4}, {"DIRECTION", &g.directionName}, {"SCENE", &g.sceneName},
-      {"CHAPTERNUM", &g.chapterNum}, {"TIPSNUM", &g.tipsNum}, {"JAPANMODE", &g.japanMode},
-      {"BUTTONSTAT", &g.buttonStat}, {"ENTRYFLAG", &g.entryFlag}};
+  using namespace key;
   std::vector<SavedKey> keys;
   for (Item& it : g.item) keys.push_back({it.itemName, &it.itemStatus});
-  keys.insert(keys.end(), std::begin(afterItems), std::end(afterItems));
+  for (std::size_t i = 0; i < kSouthButtons.size(); ++i) keys.push_back({kSouthButtons[i], &g.south.southButton[i]});
+  for (std::size_t i = 0; i < kKeyButtons.size(); ++i) keys.push_back({kKeyButtons[i], &g.keyBtn[i]});
+  const SavedKey rest[] = {
+      {kHoleOpen, &g.holeOpen}, {kBoxOpen, &g.boxOpen}, {kCircleSolved, &g.cirGimmick},
+      {kTriangleSolved, &g.triGimmick}, {kSquareSolved, &g.squGimmick}, {kPhotoSeen, &g.watchPhoto},
+      {kDoorSignSeen, &g.watchDoor}, {kNorthDoor, &g.doorOpen}, {kSouthDoor, &g.southDoorOpen},
+      {kEastDoor, &g.eastDoorOpen}, {kWestDoor, &g.westDoorOpen}, {kUpperDial, &g.upperKnob},
+      {kLowerDial, &g.lowerKnob}, {kDome, &g.dome.domeStat}, {kDomeLamps, &g.dome.lumpStat},
+      {kTutorial, &g.tutorialLevel}, {kWrongPresses, &g.east.eastCount},
+      {kCircleCell[0], &g.grid.cirPointX}, {kCircleCell[1], &g.grid.cirPointY},
+      {kTriangleCell[0], &g.grid.triPointX}, {kTriangleCell[1], &g.grid.triPointY},
+      {kSquareCell[0], &g.grid.squPointX}, {kSquareCell[1], &g.grid.squPointY},
+      {kSceneStock[0], &g.sceneStock1}, {kSceneStock[1], &g.sceneStock2}, {kSceneStock[2], &g.sceneStock3},
+      {kSceneStock[3], &g.sceneStock4}, {kDirection, &g.directionName}, {kScene, &g.sceneName},
+      {kChapter, &g.chapterNum}, {kHint, &g.tipsNum}, {kJapanese, &g.japanMode},
+      {kButtonsShown, &g.buttonStat}, {kEntryFade, &g.entryFlag}};
+  keys.insert(keys.end(), std::begin(rest), std::end(rest));
   return keys;
 }
 
@@ -119,8 +119,8 @@ void MendLoadedState(G& g) {
 void GameController::LoadData() {
   Store& store = svc.store;
   // Two keys of the list decide first whether there is a game to read.
-  chapterNum = store.GetInt("CHAPTERNUM");
-  japanMode = LoadBool(store, "JAPANMODE");
+  chapterNum = store.GetInt(key::kChapter);
+  japanMode = LoadBool(store, key::kJapanese);
   if (chapterNum == 0) {
     // A new game: the set-up values are its starting state.
     disabledUI = false;

@@ -2,6 +2,7 @@
 
 #include "ads/banner_ad_manager.h"
 #include "common/layout.h"
+#include "common/saved_keys.h"
 #include "common/saved_state.h"
 
 namespace dome {
@@ -10,10 +11,10 @@ namespace {
 
 // The screen's saved keys, read by LoadData and written by SaveData.
 std::array<SavedKey, 4> TitleKeys(TitleController& c) {
-  return {{{"CHAPTERNUM", &c.chapterNum},
-           {"JAPANMODE", &c.japanMode},
-           {"FROMINFO", &c.fromInfo},
-           {"ENTRYFLAG", &c.entryFlag}}};
+  return {{{key::kChapter, &c.chapterNum},
+           {key::kJapanese, &c.japanMode},
+           {key::kFromInfo, &c.fromInfo},
+           {key::kEntryFade, &c.entryFlag}}};
 }
 
 }  // namespace
