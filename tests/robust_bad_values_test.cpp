@@ -233,7 +233,7 @@ TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
     o.guide = SolverGuide;
     std::vector<Entries> quits;
     MemoryStore store;
-    o.afterEvent = [&](Runner& r, long) {
+    o.afterEvent = [&](Runner& r, const MonkeyEvent&, long) {
       if (r.manager().Now() < 0.001 && store.GetInt("CHAPTERNUM") == 1) quits.push_back(store.Entries());
     };
     ASSERT_EQ(RunMonkey(o, store).failure, "") << "seed " << seed;

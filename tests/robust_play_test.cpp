@@ -91,7 +91,7 @@ TEST(NoDeadEnds, SolverFinishesFromSavedStatesOfRandomPlay) {
     MonkeyOptions o = Guided(seed, 4000);
     std::vector<std::vector<StoreEntry>> saved;
     MemoryStore store;
-    o.afterEvent = [&](Runner& r, long) {
+    o.afterEvent = [&](Runner& r, const MonkeyEvent&, long) {
       if (r.manager().Now() < 0.001) saved.push_back(store.Entries());  // just restarted
     };
     MonkeyResult r = RunMonkey(o, store);

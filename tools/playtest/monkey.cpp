@@ -276,7 +276,7 @@ std::pair<std::string, long> Play(const MonkeyOptions& options, Store& store, bo
     if (events && i < keepUpTo) events->push_back(e);
     std::string failure = s.Apply(e);
     if (!failure.empty()) return {failure, i + 1};
-    if (report && options.afterEvent) options.afterEvent(s.runner(), i + 1);
+    if (report && options.afterEvent) options.afterEvent(s.runner(), e, i + 1);
     if (events && i + 1 >= keepUpTo) return {std::string(), i + 1};
   }
   return {std::string(), options.events};

@@ -59,8 +59,9 @@ struct MonkeyOptions {
   // fresh guide is made for each play of the seed, as a guide has a state.
   double guidedShare = 0;
   std::function<Guide()> guide;
-  // Called after every event that passed the checks, with the event count.
-  std::function<void(Runner&, long)> afterEvent;
+  // Called after every event that passed the checks, with the event and the
+  // count of events so far.
+  std::function<void(Runner&, const MonkeyEvent&, long)> afterEvent;
 };
 
 struct MonkeyResult {
