@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "main_screen/core/game_controller.h"
-#include "main_screen/core/region_fields.h"
+#include "main_screen/core/touch_regions.h"
 #include "store/memory_store.h"
 #include "screens/title/title_controller.h"
 
@@ -49,8 +49,8 @@ std::vector<Rect> Regions(Runner& run) {
   std::vector<Rect> out;
   ScreenController* c = run.manager().Current();
   auto add = [&](const TouchPoint& t) { out.push_back({t.startPoint.x, t.startPoint.y, t.endPoint.x, t.endPoint.y}); };
-  if (auto* g = dynamic_cast<GameController*>(c)) {
-    for (const RegionField& r : MainRegionFields()) add(g->*r.field);
+  if (dynamic_cast<GameController*>(c)) {
+    for (const RegionEntry& r : MainRegions()) add(AreaOf(r.region));
   } else if (auto* t = dynamic_cast<TitleController*>(c)) {
     add(t->allPos);
     add(t->japanesePos);

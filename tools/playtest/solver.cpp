@@ -144,7 +144,7 @@ class Planner {
       return g_.upperKnob != upper ? Tap(kDialTap[0], kDialTap[1]) : Tap(kToLower[0], kToLower[1]);
     if (At("CHEST_LOWER")) {
       if (g_.lowerKnob != lower || g_.upperKnob == upper) return Tap(kDialTap[0], kDialTap[1]);
-      return Center(g_.toUpperPos);
+      return Center(AreaOf(Region::LowerToUpper));
     }
     if (At("CHESTOPEN_UPPER") && Status("GLASS") == G::ORIGIN) return Tap(360, 950);
     if (At("CHESTOPEN_LOWER") && Status("KEY2") == G::ORIGIN) return Tap(360, 785);
@@ -173,7 +173,7 @@ class Planner {
     for (std::size_t i = 0; i < 6; ++i) right = right && g_.keyBtn[i] == kKeyPattern[i];
     if (!right) {
       const auto& t = kKeyButtonTaps;
-      return StartMacro("key buttons", {Center(g_.keyBtn0Pos), Tap(t[0][0], t[0][1]), Tap(t[1][0], t[1][1]),
+      return StartMacro("key buttons", {Center(AreaOf(Region::KeyButton0)), Tap(t[0][0], t[0][1]), Tap(t[1][0], t[1][1]),
                                         Tap(t[2][0], t[2][1])});
     }
     return g_.hotItemName == "KEY2" ? Tap(360, 1000) : Select("KEY2");
@@ -225,17 +225,16 @@ class Planner {
   }
 
   Command SouthMachine() {
-    const TouchPoint* buttons[] = {&g_.southButton1Pos, &g_.southButton2Pos, &g_.southButton3Pos,
-                                   &g_.southButton4Pos, &g_.southButton5Pos, &g_.southButton6Pos,
-                                   &g_.southButton7Pos};
+    TouchPoint buttons[7];
+    for (int i = 0; i < 7; ++i) buttons[i] = AreaOf(Nth(Region::SouthButton1, i));
     std::optional<std::size_t> wrong;
     for (std::size_t i = 0; i < 7 && !wrong; ++i) {
       bool want = false;
-      for (const auto& t : kSouthButtonTaps) want = want || Inside(*buttons[i], t[0], t[1]);
+      for (const auto& t : kSouthButtonTaps) want = want || Inside(buttons[i], t[0], t[1]);
       if (g_.south.southButton[i] != want) wrong = i;
     }
     if (At("SOUTHMACHINE")) return Tap(360, 745);
-    if (At("SOUTHBUTTON")) return wrong ? Center(*buttons[*wrong]) : Tap(360, 1190);
+    if (At("SOUTHBUTTON")) return wrong ? Center(buttons[*wrong]) : Tap(360, 1190);
     if (At("SOUTHLEVER")) return wrong ? Back() : Tap(360, 730);
     return Face("2S", Door());
   }

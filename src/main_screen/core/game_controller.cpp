@@ -122,7 +122,6 @@ void GameController::Start() {
   }
   SetSound();
   touch.AdjustTouchPoint();
-  SetPos();
 
   chapterNum = 0;
   LoadData();

@@ -19,6 +19,7 @@
 #include "common/touch.h"
 #include "main_screen/core/item.h"
 #include "main_screen/core/machine_states.h"
+#include "main_screen/core/touch_regions.h"
 
 namespace dome {
 
@@ -81,15 +82,14 @@ class GameController : public ScreenController {
   // An opened door of room 2 swings shut (turning away, back in a room view, at start).
   void CloseOpenedDoors();
 
-  // ---- core/region_fields.cpp ----
-  void SetPos();
-
   // ---- core/tappable_regions.cpp ----
   // The view whose dispatch takes the next tap: the item shown in the item
   // view ("KEY1"), else the close-up ("CABINET"), else the wall ("1N"); the
   // names of the region table's view column.
   std::string_view ViewName() const;
   std::vector<TappableRegion> TappableRegions() const override;
+  // Whether the release being dispatched lies in the region.
+  bool Tapped(Region region);
 
   // ---- core/fades.cpp ----
   // intervalTime: how long the opaque mask holds; excecuteTime (sic): how long
@@ -325,28 +325,6 @@ class GameController : public ScreenController {
   SoundSource* reactionSound = nullptr;
   SoundSource* closeDoorSound = nullptr;
   SoundSource* lockedSound = nullptr;
-
-  // Touch regions (core/touch_regions.cpp holds their rectangles). Two names
-  // are odd: lumpPos is the floor lamp of "1W" (its close-up "LUMP"), and
-  // chestlowerGetPos keeps its small l.
-  TouchPoint allPos, doorPos, planterPos, bedPos, boxPos, redkeyPos, sofaPos, underSofaPos, lumpPos, chestPos;
-  TouchPoint underChestPos, fromUnderChestPos, cabinetPos, underCabinetPos, plantsPos, cabinet1Pos;
-  TouchPoint cabinet2Pos, cabinet3Pos, cabinet4Pos, cabinet5Pos, cabinet6Pos, cabinet7Pos, cabinet8Pos;
-  TouchPoint cabinetPlantsPos, cabinetUnderPos, upperClosePos, lowerClosePos, key1GetPos, keyBtn0Pos;
-  TouchPoint keyBtn1Pos, keyBtn2Pos, keyBtn3Pos, keyBtn4Pos, keyBtn5Pos, chestUpperPos, toChestUpperPos;
-  TouchPoint toLowerPos, toUpperPos, chestLowerPos, chestUnderPos, chestTopPos, chestKnobPos, photoPos;
-  TouchPoint photoUpPos, chestUpperGetPos, chestlowerGetPos, chestUpperClosePos, chestLowerClosePos;
-  TouchPoint pillowUpPos, doorSignPos, holePos, symbolDoorPos, signStonePos, domePos, consolePos, lever1Pos;
-  TouchPoint lever2Pos, lever3Pos, eggPointPos, southButtonPos, southLeverPos, southBottomPos;
-  TouchPoint southBottomRightPos, southBottomLeftPos, southButton1Pos, southButton2Pos, southButton3Pos;
-  TouchPoint southButton4Pos, southButton5Pos, southButton6Pos, southButton7Pos, southSocketPos;
-  TouchPoint southLeverOnPos, southBtnLeverPos, southLeverBtnPos, southButtonBottomPos, southBtmBtnPos;
-  TouchPoint southLeftPos, southRightPos, eastButtonPos, eastButton1Pos, eastButton2Pos, eastButton3Pos;
-  TouchPoint eastButton4Pos, eastButton5Pos, eastButton6Pos, eastButton1_2Pos, eastButton2_2Pos;
-  TouchPoint eastButton3_2Pos, eastButton4_2Pos, eastButton5_2Pos, eastButton6_2Pos, eastLeverPos;
-  TouchPoint eastSocketPos, matrixPos, matrixY1Pos, matrixY2Pos, matrixY3Pos, matrixY4Pos, matrixY5Pos;
-  TouchPoint matrixT1Pos, matrixT2Pos, matrixT3Pos, matrixT4Pos, matrixT5Pos, meter1Pos, meter2Pos, meter3Pos;
-  TouchPoint allMatrixPos;
 };
 
 // The screen's objects, as its set-up lays them out: layers 0 .. 11, the mask,

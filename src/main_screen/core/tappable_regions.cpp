@@ -11,6 +11,11 @@ std::string_view GameController::ViewName() const {
   return directionName;
 }
 
+bool GameController::Tapped(Region region) {
+  const TouchPoint area = AreaOf(region);
+  return touch.CheckTouchPos(area);
+}
+
 std::vector<TappableRegion> GameController::TappableRegions() const {
   std::vector<TappableRegion> out;
   if (disabledUI) return out;

@@ -14,7 +14,7 @@ namespace {
 
 using G = GameController;
 
-bool In(G& g, const TouchPoint& region) { return g.touch.CheckTouchPos(region); }
+bool In(G& g, Region region) { return g.Tapped(region); }
 
 // A deeper close-up: the current one becomes the way back.
 void Push(G& g, const char* scene) {
@@ -44,18 +44,18 @@ bool Flash(G& g, SoundSource* sound, const char* picture) {
 }
 
 bool Bed(G& g) {
-  if (In(g, g.pillowUpPos)) g.sceneLook = !g.sceneLook;
+  if (In(g, Region::Pillow)) g.sceneLook = !g.sceneLook;
   return false;
 }
 
 bool Box(G& g) {
-  if (In(g, g.allPos) && g.tutorialLevel == G::HINT_MODE && g.japanMode) {
+  if (In(g, Region::All) && g.tutorialLevel == G::HINT_MODE && g.japanMode) {
     g.tutorialLevel = G::GO_DIRECTION;
     g.searchSound->Play();
     g.SetScene();
     return true;
   }
-  if (In(g, g.boxPos)) {
+  if (In(g, Region::Box)) {
     if (!g.boxOpen) {
       if (g.hotItemName != "REDKEY") return Flash(g, g.lockedSound, "CloseUp/BOX_LOCKED");
       if (g.tutorialLevel == G::SELECT_REDKEY) g.tutorialLevel = G::BOX_OPEN;
@@ -65,7 +65,7 @@ bool Box(G& g) {
     if (g.GetItemStatus("EGG") == G::ORIGIN) return Take(g, "EGG");
     return false;
   }
-  if (In(g, g.redkeyPos) && g.GetItemStatus("REDKEY") == G::ORIGIN) {
+  if (In(g, Region::RedKey) && g.GetItemStatus("REDKEY") == G::ORIGIN) {
     if (g.tutorialLevel == G::TOWARD_BOX) g.tutorialLevel = G::GET_REDKEY;
     return Take(g, "REDKEY");
   }
@@ -75,21 +75,21 @@ bool Box(G& g) {
 // The cabinet's eight drawers. Opened in the order LL2, LR1, UR2, LL2, LR1,
 // UR2, LR1, UR2 they count up to 8; any other drawer starts again.
 struct Drawer {
-  TouchPoint G::*pos;
+  Region pos;
   const char* scene;
   std::array<std::pair<int, int>, 3> steps;  // count before -> after; {0, 0} unused
   int otherwise;
 };
 
 constexpr Drawer kDrawers[] = {
-    {&G::cabinet1Pos, "CABINETOPEN_UL1", {}, 0},
-    {&G::cabinet2Pos, "CABINETOPEN_UL2", {}, 0},
-    {&G::cabinet3Pos, "CABINETOPEN_LL1", {}, 0},
-    {&G::cabinet4Pos, "CABINETOPEN_LL2", {{{3, 4}}}, 1},
-    {&G::cabinet5Pos, "CABINETOPEN_UR1", {}, 0},
-    {&G::cabinet6Pos, "CABINETOPEN_UR2", {{{2, 3}, {5, 6}, {7, 8}}}, 0},
-    {&G::cabinet7Pos, "CABINETOPEN_LR1", {{{1, 2}, {4, 5}, {6, 7}}}, 0},
-    {&G::cabinet8Pos, "CABINETOPEN_LR2", {}, 0},
+    {Region::Drawer1, "CABINETOPEN_UL1", {}, 0},
+    {Region::Drawer2, "CABINETOPEN_UL2", {}, 0},
+    {Region::Drawer3, "CABINETOPEN_LL1", {}, 0},
+    {Region::Drawer4, "CABINETOPEN_LL2", {{{3, 4}}}, 1},
+    {Region::Drawer5, "CABINETOPEN_UR1", {}, 0},
+    {Region::Drawer6, "CABINETOPEN_UR2", {{{2, 3}, {5, 6}, {7, 8}}}, 0},
+    {Region::Drawer7, "CABINETOPEN_LR1", {{{1, 2}, {4, 5}, {6, 7}}}, 0},
+    {Region::Drawer8, "CABINETOPEN_LR2", {}, 0},
 };
 constexpr int kDrawersInOrder = 8;
 
@@ -101,7 +101,7 @@ int NextCount(const Drawer& d, int count) {
 
 bool Cabinet(G& g) {
   for (const Drawer& d : kDrawers) {
-    if (!In(g, g.*d.pos)) continue;
+    if (!In(g, d.pos)) continue;
     Push(g, d.scene);
     g.gimmickTrigger = NextCount(d, g.gimmickTrigger);
     g.drawerOpenSound->Play();
@@ -111,9 +111,9 @@ bool Cabinet(G& g) {
       g.Run(g.CabinetMoveAnime());
     return true;
   }
-  if (In(g, g.cabinetPlantsPos))
+  if (In(g, Region::CabinetPlants))
     Push(g, "PLANTS");
-  else if (In(g, g.cabinetUnderPos))
+  else if (In(g, Region::CabinetUnder))
     Push(g, "UNDERCABINET");
   return false;
 }
@@ -127,21 +127,21 @@ bool OneOf(const std::string& scene, std::initializer_list<std::string_view> nam
 // The open cabinet drawers other than UR2 close on their front.
 bool OpenCabinetDrawer(G& g) {
   const std::string& s = g.sceneName;
-  if (OneOf(s, {"CABINETOPEN_UL1", "CABINETOPEN_LL1", "CABINETOPEN_UR1", "CABINETOPEN_LR1"}) && In(g, g.upperClosePos))
+  if (OneOf(s, {"CABINETOPEN_UL1", "CABINETOPEN_LL1", "CABINETOPEN_UR1", "CABINETOPEN_LR1"}) && In(g, Region::CabinetUpperFront))
     return CloseTo(g, "CABINET");
-  if (OneOf(s, {"CABINETOPEN_UL2", "CABINETOPEN_LL2", "CABINETOPEN_LR2"}) && In(g, g.lowerClosePos))
+  if (OneOf(s, {"CABINETOPEN_UL2", "CABINETOPEN_LL2", "CABINETOPEN_LR2"}) && In(g, Region::CabinetLowerFront))
     return CloseTo(g, "CABINET");
   return false;
 }
 
 bool CabinetDrawerUR2(G& g) {
-  if (In(g, g.lowerClosePos)) return CloseTo(g, "CABINET");
-  if (In(g, g.key1GetPos) && g.GetItemStatus("KEY1") == G::ORIGIN) return Take(g, "KEY1");
+  if (In(g, Region::CabinetLowerFront)) return CloseTo(g, "CABINET");
+  if (In(g, Region::KeyHalfInDrawer) && g.GetItemStatus("KEY1") == G::ORIGIN) return Take(g, "KEY1");
   return false;
 }
 
 // An open chest drawer: the item in it, or its front to close it.
-bool ChestDrawer(G& g, const TouchPoint& get, const char* itemName, const TouchPoint& close) {
+bool ChestDrawer(G& g, Region get, const char* itemName, Region close) {
   if (In(g, get)) {
     if (g.GetItemStatus(itemName) == G::ORIGIN) return Take(g, itemName);
     return false;
@@ -166,30 +166,30 @@ bool TurnDial(G& g, int& dial) {
 }
 
 bool ChestUpper(G& g) {
-  if (In(g, g.chestKnobPos)) return TurnDial(g, g.upperKnob);
-  if (In(g, g.toLowerPos)) g.sceneName = "CHEST_LOWER";
+  if (In(g, Region::ChestDial)) return TurnDial(g, g.upperKnob);
+  if (In(g, Region::UpperToLower)) g.sceneName = "CHEST_LOWER";
   return false;
 }
 
 bool ChestLower(G& g) {
-  if (In(g, g.chestKnobPos)) return TurnDial(g, g.lowerKnob);
-  if (In(g, g.toUpperPos)) g.sceneName = "CHEST_UPPER";
+  if (In(g, Region::ChestDial)) return TurnDial(g, g.lowerKnob);
+  if (In(g, Region::LowerToUpper)) g.sceneName = "CHEST_UPPER";
   return false;
 }
 
 bool UnderChest(G& g) {
-  if (In(g, g.fromUnderChestPos)) g.sceneName = "CHEST_LOWER";
+  if (In(g, Region::FromUnderChest)) g.sceneName = "CHEST_LOWER";
   return false;
 }
 
 bool Chest(G& g) {
-  if (In(g, g.chestUpperPos))
+  if (In(g, Region::ChestUpper))
     Push(g, "CHEST_UPPER");
-  else if (In(g, g.chestLowerPos))
+  else if (In(g, Region::ChestLower))
     Push(g, "CHEST_LOWER");
-  else if (In(g, g.chestUnderPos))
+  else if (In(g, Region::ChestUnder))
     Push(g, "UNDERCHEST");
-  else if (In(g, g.chestTopPos))
+  else if (In(g, Region::ChestTop))
     Push(g, "CHEST_TOP");
   return false;
 }
@@ -197,7 +197,7 @@ bool Chest(G& g) {
 // Through the selected glass the photo shows its clue; the first look is
 // remembered, since the key needs it.
 bool PhotoFrame(G& g) {
-  if (In(g, g.photoUpPos) && g.hotItemName == "GLASS") {
+  if (In(g, Region::PhotoUp) && g.hotItemName == "GLASS") {
     if (g.sceneLook) {
       g.sceneLook = false;
     } else {
@@ -207,22 +207,22 @@ bool PhotoFrame(G& g) {
       }
       g.sceneLook = true;
     }
-  } else if (In(g, g.allPos) && g.sceneLook) {
+  } else if (In(g, Region::All) && g.sceneLook) {
     g.sceneLook = false;
   }
   return false;
 }
 
 bool ChestTop(G& g) {
-  if (In(g, g.photoPos))
+  if (In(g, Region::Photo))
     Push(g, "PHOTOFRAME");
-  else if (In(g, g.toChestUpperPos))
+  else if (In(g, Region::TopToUpper))
     g.sceneName = "CHEST_UPPER";
   return false;
 }
 
 bool DomeBase(G& g) {
-  if (!In(g, g.eggPointPos) || g.hotItemName != "EGG") return false;
+  if (!In(g, Region::EggPlace) || g.hotItemName != "EGG") return false;
   g.SetItemStatus("EGG", G::DISPOSED, true);
   g.dome.domeStat = G::PUT_EGG;
   g.dropSound->Play();
@@ -237,43 +237,43 @@ bool SouthMachine(G& g) {
   const std::string scene = g.sceneName;
   if (scene == "SOUTHMACHINE") {
     struct Face {
-      TouchPoint G::*pos;
+      Region pos;
       const char* scene;
     };
     constexpr Face kFaces[] = {
-        {&G::southButtonPos, "SOUTHBUTTON"},       {&G::southLeverPos, "SOUTHLEVER"},
-        {&G::southBottomPos, "SOUTHBOTTOM"},       {&G::southBottomRightPos, "SOUTHBOTTOM_R"},
-        {&G::southBottomLeftPos, "SOUTHBOTTOM_L"},
+        {Region::SouthButtonsFace, "SOUTHBUTTON"},       {Region::SouthLeverFace, "SOUTHLEVER"},
+        {Region::SouthBottomFace, "SOUTHBOTTOM"},       {Region::SouthBottomRightFace, "SOUTHBOTTOM_R"},
+        {Region::SouthBottomLeftFace, "SOUTHBOTTOM_L"},
     };
     for (const Face& f : kFaces) {
-      if (!In(g, g.*f.pos)) continue;
+      if (!In(g, f.pos)) continue;
       Push(g, f.scene);
       break;
     }
     return false;
   }
   if (scene == "SOUTHBUTTON") {
-    if (In(g, g.southBtnLeverPos))
+    if (In(g, Region::ButtonsToLever))
       g.sceneName = "SOUTHLEVER";
-    else if (In(g, g.southButtonBottomPos))
+    else if (In(g, Region::ButtonsToBottom))
       g.sceneName = "SOUTHBOTTOM";
     return g.SouthButtonRules();
   }
   if (scene == "SOUTHLEVER") {
-    if (In(g, g.southLeverBtnPos)) g.sceneName = "SOUTHBUTTON";
+    if (In(g, Region::LeverToButtons)) g.sceneName = "SOUTHBUTTON";
     return g.SouthLeverRules();
   }
   if (scene == "SOUTHBOTTOM") {
-    if (In(g, g.southBtmBtnPos))
+    if (In(g, Region::BottomToButtons))
       g.sceneName = "SOUTHBUTTON";
-    else if (In(g, g.southRightPos))
+    else if (In(g, Region::SouthRight))
       g.sceneName = "SOUTHBOTTOM_R";
-    else if (In(g, g.southLeftPos))
+    else if (In(g, Region::SouthLeft))
       g.sceneName = "SOUTHBOTTOM_L";
     return false;
   }
-  if (scene == "SOUTHBOTTOM_R" && In(g, g.southLeftPos)) g.sceneName = "SOUTHBOTTOM";
-  if (scene == "SOUTHBOTTOM_L" && In(g, g.southRightPos)) g.sceneName = "SOUTHBOTTOM";
+  if (scene == "SOUTHBOTTOM_R" && In(g, Region::SouthLeft)) g.sceneName = "SOUTHBOTTOM";
+  if (scene == "SOUTHBOTTOM_L" && In(g, Region::SouthRight)) g.sceneName = "SOUTHBOTTOM";
   return false;
 }
 
@@ -281,7 +281,7 @@ bool SouthMachine(G& g) {
 // release that opens them.
 bool EastMachine(G& g) {
   if (g.sceneName == "EASTMACHINE") {
-    if (In(g, g.eastButtonPos)) Push(g, "EASTBUTTON");
+    if (In(g, Region::EastPanel)) Push(g, "EASTBUTTON");
     return false;
   }
   return g.sceneName == "EASTBUTTON" && g.EastButtonRules();
@@ -289,7 +289,7 @@ bool EastMachine(G& g) {
 
 bool WestMachine(G& g) {
   if (g.sceneName == "WESTMACHINE") {
-    if (In(g, g.matrixPos)) Push(g, "MATRIX");
+    if (In(g, Region::Grid)) Push(g, "MATRIX");
     return false;
   }
   return g.sceneName == "MATRIX" && g.MatrixRules();
@@ -306,8 +306,8 @@ bool GameController::CloseUpChain() {
   if (at("CABINET") && Cabinet(g)) return true;
   if (OpenCabinetDrawer(g)) return true;
   if (at("CABINETOPEN_UR2") && CabinetDrawerUR2(g)) return true;
-  if (at("CHESTOPEN_UPPER") && ChestDrawer(g, chestUpperGetPos, "GLASS", chestUpperClosePos)) return true;
-  if (at("CHESTOPEN_LOWER") && ChestDrawer(g, chestlowerGetPos, "KEY2", chestLowerClosePos)) return true;
+  if (at("CHESTOPEN_UPPER") && ChestDrawer(g, Region::GlassInDrawer, "GLASS", Region::ChestUpperFront)) return true;
+  if (at("CHESTOPEN_LOWER") && ChestDrawer(g, Region::BladeInDrawer, "KEY2", Region::ChestLowerFront)) return true;
   if (at("CHEST_UPPER") && ChestUpper(g)) return true;
   if (at("CHEST_LOWER") && ChestLower(g)) return true;
   if (at("UNDERCHEST") && UnderChest(g)) return true;

@@ -14,17 +14,17 @@ constexpr int kPulls = static_cast<int>(kLeverOrder.size());
 
 bool GameController::ConsoleRules() {
   struct Lever {
-    const TouchPoint* pos;
+    Region pos;
     int num;
     const char* flash;
   };
   const Lever levers[] = {
-      {&lever1Pos, 1, "CloseUp/CONSOLE_LEVER1"},
-      {&lever2Pos, 2, "CloseUp/CONSOLE_LEVER2"},
-      {&lever3Pos, 3, "CloseUp/CONSOLE_LEVER3"},
+      {Region::Lever1, 1, "CloseUp/CONSOLE_LEVER1"},
+      {Region::Lever2, 2, "CloseUp/CONSOLE_LEVER2"},
+      {Region::Lever3, 3, "CloseUp/CONSOLE_LEVER3"},
   };
   for (const Lever& lever : levers) {
-    if (!touch.CheckTouchPos(lever.pos)) continue;
+    if (!Tapped(lever.pos)) continue;
     leverSound->Play();
     Run(MomentAnime(lever.flash, 0.3f));
     if (dome.domeStat == LIQUID_ON) {

@@ -37,14 +37,14 @@ SoundSource* Tone(GameController& g, int button) {
 // The button rows: buttons tried in this order, each owning two regions.
 bool PressButton(GameController& g) {
   constexpr int kOrder[] = {2, 5, 1, 3, 4, 6};
-  const std::array<const TouchPoint*, 2> regions[] = {
-      {&g.eastButton1Pos, &g.eastButton1_2Pos}, {&g.eastButton2Pos, &g.eastButton2_2Pos},
-      {&g.eastButton3Pos, &g.eastButton3_2Pos}, {&g.eastButton4Pos, &g.eastButton4_2Pos},
-      {&g.eastButton5Pos, &g.eastButton5_2Pos}, {&g.eastButton6Pos, &g.eastButton6_2Pos},
+  const std::array<Region, 2> regions[] = {
+      {Region::EastButton1, Region::EastButton1Second}, {Region::EastButton2, Region::EastButton2Second},
+      {Region::EastButton3, Region::EastButton3Second}, {Region::EastButton4, Region::EastButton4Second},
+      {Region::EastButton5, Region::EastButton5Second}, {Region::EastButton6, Region::EastButton6Second},
   };
   for (int n : kOrder) {
     const auto& shapes = regions[n - 1];
-    bool inside = g.touch.CheckTouchPos(shapes[0]) || g.touch.CheckTouchPos(shapes[1]);
+    bool inside = g.Tapped(shapes[0]) || g.Tapped(shapes[1]);
     if (!inside || g.east.nowResult) continue;
     g.Run(g.EastButtonPush(n));
     if (g.east.nowAnswer) g.CheckAnswer(std::to_string(n));
@@ -87,11 +87,11 @@ Sequence ResultBlinks(GameController& g, bool success) {
 
 bool GameController::EastButtonRules() {
   if (triGimmick) {
-    if (touch.CheckTouchPos(eastSocketPos)) {
+    if (Tapped(Region::EastSocket)) {
       if (GetItemStatus("TRI") == ORIGIN) GotItemProcedure("TRI", true);
       return true;
     }
-    if (touch.CheckTouchPos(eastLeverPos)) {
+    if (Tapped(Region::EastLever)) {
       east.nowPBMNum = squGimmick ? 6 : 5;
       Run(EastQuestion());
       return true;
@@ -101,7 +101,7 @@ bool GameController::EastButtonRules() {
   }
 
   if (east.nowQuestion) return false;
-  if (touch.CheckTouchPos(eastLeverPos) && !east.nowAnswer && !east.nowResult) {
+  if (Tapped(Region::EastLever) && !east.nowAnswer && !east.nowResult) {
     if (IsQuestion(east.nowPBMNum)) east.nowPBM = QuestionSequence(east.nowPBMNum);
     Run(EastQuestion());
     return true;

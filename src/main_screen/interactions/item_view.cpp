@@ -13,7 +13,7 @@ using G = GameController;
 // What each key button switches. Button 0 puts every button out; button 5
 // switches the same pair as button 2.
 struct KeyButton {
-  TouchPoint G::*pos;
+  Region pos;
   bool clearsAll;
   unsigned switched;  // bit i switches keyBtn i
 };
@@ -25,16 +25,16 @@ constexpr unsigned Bits(std::initializer_list<int> buttons) {
 }
 
 constexpr KeyButton kKeyButtons[] = {
-    {&G::keyBtn0Pos, true, 0},
-    {&G::keyBtn1Pos, false, Bits({1, 2})},
-    {&G::keyBtn2Pos, false, Bits({2, 4})},
-    {&G::keyBtn3Pos, false, Bits({2, 3, 4})},
-    {&G::keyBtn4Pos, false, Bits({4, 5})},
-    {&G::keyBtn5Pos, false, Bits({2, 4})},
+    {Region::KeyButton0, true, 0},
+    {Region::KeyButton1, false, Bits({1, 2})},
+    {Region::KeyButton2, false, Bits({2, 4})},
+    {Region::KeyButton3, false, Bits({2, 3, 4})},
+    {Region::KeyButton4, false, Bits({4, 5})},
+    {Region::KeyButton5, false, Bits({2, 4})},
 };
 
 bool CanCombine(G& g, const char* selected) {
-  return g.hotItemName == selected && g.CheckBtn() && g.watchPhoto && g.touch.CheckTouchPos(g.allPos);
+  return g.hotItemName == selected && g.CheckBtn() && g.watchPhoto && g.Tapped(Region::All);
 }
 
 void CombineKey(G& g) {
@@ -55,7 +55,7 @@ bool GameController::ItemViewRules() {
       return true;
     }
     for (const KeyButton& b : kKeyButtons) {
-      if (!touch.CheckTouchPos(this->*b.pos)) continue;
+      if (!Tapped(b.pos)) continue;
       clickSound->Play();
       if (b.clearsAll) keyBtn.fill(false);
       for (std::size_t i = 0; i < keyBtn.size(); ++i)

@@ -34,9 +34,9 @@ PieceCell* FindPiece(std::array<PieceCell, 3>& pieces, const std::string& name) 
 bool OnGrid(int x, int y) { return x >= 1 && x <= kGridSize && y >= 1 && y <= kGridSize; }
 
 // The number (1 .. 5) of the first region that holds the release, 0 for none.
-int FirstContaining(Touch& touch, const std::array<const TouchPoint*, kGridSize>& regions) {
+int FirstContaining(GameController& g, Region first) {
   for (int n = 0; n < kGridSize; ++n)
-    if (touch.CheckTouchPos(regions[n])) return n + 1;
+    if (g.Tapped(Nth(first, n))) return n + 1;
   return 0;
 }
 
@@ -51,22 +51,22 @@ int Distance(const GameController& g, const char* name, int px, int py, int tx, 
 
 bool GameController::MatrixRules() {
   struct Meter {
-    const TouchPoint* pos;
+    Region pos;
     const char* closeUp;
   };
-  const Meter meters[] = {{&meter1Pos, "METER1"}, {&meter2Pos, "METER2"}, {&meter3Pos, "METER3"}};
+  const Meter meters[] = {{Region::Meter1, "METER1"}, {Region::Meter2, "METER2"}, {Region::Meter3, "METER3"}};
   for (const Meter& m : meters) {
-    if (touch.CheckTouchPos(m.pos)) {
+    if (Tapped(m.pos)) {
       SceneStock();
       sceneName = m.closeUp;
       return false;
     }
   }
 
-  if (!touch.CheckTouchPos(allMatrixPos)) return false;
-  int column = FirstContaining(touch, {&matrixT1Pos, &matrixT2Pos, &matrixT3Pos, &matrixT4Pos, &matrixT5Pos});
+  if (!Tapped(Region::WholeGrid)) return false;
+  int column = FirstContaining(*this, Region::GridColumn1);
   // Rows count only once a column was found.
-  int row = column == 0 ? 0 : FirstContaining(touch, {&matrixY1Pos, &matrixY2Pos, &matrixY3Pos, &matrixY4Pos, &matrixY5Pos});
+  int row = column == 0 ? 0 : FirstContaining(*this, Region::GridRow1);
   if (column == 1 && row == 1 && GetItemStatus("SQU") == ORIGIN) {
     GotItemProcedure("SQU", true);
     return true;

@@ -24,14 +24,14 @@ bool TutorialHolds(G& g) {
 
 bool North1(G& g) {
   if (TutorialHolds(g)) return true;
-  if (g.doorOpen == G::DOOR_FULLOPEN && g.touch.CheckTouchPos(g.doorSignPos)) {
+  if (g.doorOpen == G::DOOR_FULLOPEN && g.Tapped(Region::DoorSign)) {
     if (!g.watchDoor) {
       g.watchDoor = true;
       g.SaveData();
     }
     return Open(g, "DOORSIGN");
   }
-  if (g.touch.CheckTouchPos(g.doorPos)) {
+  if (g.Tapped(Region::Door)) {
     switch (g.doorOpen) {
       case G::DOOR_OPEN:
         g.doorOpen = G::DOOR_FULLOPEN;
@@ -51,12 +51,12 @@ bool North1(G& g) {
         return false;
     }
   }
-  if (g.touch.CheckTouchPos(g.planterPos)) return Open(g, "PLANTER");
+  if (g.Tapped(Region::Planter)) return Open(g, "PLANTER");
   return false;
 }
 
 bool East1(G& g) {
-  if (!g.touch.CheckTouchPos(g.bedPos)) return false;
+  if (!g.Tapped(Region::Bed)) return false;
   // The box lies on the bed until the egg has been taken from it.
   if (g.GetItemStatus("EGG") == G::ORIGIN) {
     if (g.tutorialLevel == G::LEFT_RIGHT) g.tutorialLevel = G::TOWARD_BOX;
@@ -68,15 +68,15 @@ bool East1(G& g) {
 bool West1(G& g) {
   if (TutorialHolds(g)) return true;
   struct Spot {
-    TouchPoint G::*pos;
+    Region pos;
     const char* scene;
   };
   constexpr Spot kSpots[] = {
-      {&G::sofaPos, "SOFA"},   {&G::underSofaPos, "UNDERSOFA"},   {&G::lumpPos, "LUMP"},
-      {&G::chestPos, "CHEST"}, {&G::underChestPos, "UNDERCHEST"},
+      {Region::Sofa, "SOFA"},   {Region::UnderSofa, "UNDERSOFA"},   {Region::FloorLamp, "LUMP"},
+      {Region::Chest, "CHEST"}, {Region::UnderChest, "UNDERCHEST"},
   };
   for (const Spot& s : kSpots)
-    if (g.touch.CheckTouchPos(g.*s.pos)) return Open(g, s.scene);
+    if (g.Tapped(s.pos)) return Open(g, s.scene);
   return false;
 }
 
@@ -84,19 +84,19 @@ bool South1(G& g) {
   if (TutorialHolds(g)) return true;
   if (g.holeOpen) {
     // The cabinet has moved aside: only the hole is left to tap.
-    if (!g.touch.CheckTouchPos(g.holePos)) return false;
+    if (!g.Tapped(Region::Hole)) return false;
     g.searchSound->Play();
     g.Run(g.GoDesert());
     return true;
   }
-  if (g.touch.CheckTouchPos(g.cabinetPos)) return Open(g, "CABINET");
-  if (g.touch.CheckTouchPos(g.plantsPos)) return Open(g, "PLANTS");
-  if (g.touch.CheckTouchPos(g.underCabinetPos)) return Open(g, "UNDERCABINET");
+  if (g.Tapped(Region::Cabinet)) return Open(g, "CABINET");
+  if (g.Tapped(Region::Plants)) return Open(g, "PLANTS");
+  if (g.Tapped(Region::UnderCabinet)) return Open(g, "UNDERCABINET");
   return false;
 }
 
 bool North2(G& g) {
-  if (g.touch.CheckTouchPos(g.domePos)) {
+  if (g.Tapped(Region::Dome)) {
     if (g.GetItemStatus("EGG") == G::OWNED) return Open(g, "DOMEBASE");
     if (g.dome.domeStat == G::DOME_OPEN) {
       g.searchSound->Play();
@@ -109,17 +109,17 @@ bool North2(G& g) {
     }
     return false;
   }
-  if (g.touch.CheckTouchPos(g.consolePos)) return Open(g, "CONSOLE");
+  if (g.Tapped(Region::Console)) return Open(g, "CONSOLE");
   return false;
 }
 
 bool East2(G& g) {
-  if (g.touch.CheckTouchPos(g.symbolDoorPos)) return g.SymbolDoorTap('E');
-  if (g.touch.CheckTouchPos(g.signStonePos)) return Open(g, "SIGNSTONE");
+  if (g.Tapped(Region::SymbolDoor)) return g.SymbolDoorTap('E');
+  if (g.Tapped(Region::SignStone)) return Open(g, "SIGNSTONE");
   return false;
 }
 
-bool SymbolDoorWall(G& g, char wall) { return g.touch.CheckTouchPos(g.symbolDoorPos) && g.SymbolDoorTap(wall); }
+bool SymbolDoorWall(G& g, char wall) { return g.Tapped(Region::SymbolDoor) && g.SymbolDoorTap(wall); }
 
 }  // namespace
 

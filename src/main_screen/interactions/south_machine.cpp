@@ -15,11 +15,11 @@ constexpr int kValveOpen = 3, kValveHalf = 4;
 
 bool GameController::SouthButtonRules() {
   if (!cirGimmick) {
-    const std::array<const TouchPoint*, 7> buttons{&southButton1Pos, &southButton2Pos, &southButton3Pos,
-                                                   &southButton4Pos, &southButton5Pos, &southButton6Pos,
-                                                   &southButton7Pos};
+    const std::array<Region, 7> buttons{Region::SouthButton1, Region::SouthButton2, Region::SouthButton3,
+                                                   Region::SouthButton4, Region::SouthButton5, Region::SouthButton6,
+                                                   Region::SouthButton7};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-      if (!touch.CheckTouchPos(buttons[i])) continue;
+      if (!Tapped(buttons[i])) continue;
       south.southButton[i] = !south.southButton[i];
       clickSound->Play();
       SetScene();
@@ -28,7 +28,7 @@ bool GameController::SouthButtonRules() {
     return false;
   }
   // Solved: the buttons are frozen, the socket gives the circle once.
-  if (touch.CheckTouchPos(southSocketPos) && GetItemStatus("CIR") == ORIGIN) {
+  if (Tapped(Region::SouthSocket) && GetItemStatus("CIR") == ORIGIN) {
     GotItemProcedure("CIR", true);
     return true;
   }
@@ -36,7 +36,7 @@ bool GameController::SouthButtonRules() {
 }
 
 bool GameController::SouthLeverRules() {
-  if (!touch.CheckTouchPos(southLeverOnPos)) return false;
+  if (!Tapped(Region::SouthLever)) return false;
   if (cirGimmick) {
     leverSound->Play();
     Run(MomentAnime("CloseUp/SOUTHLEVER_ON", 0.3f));
