@@ -27,8 +27,8 @@ TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
 
   p.RunUntil([&] { return p.Now() - start >= 2.5; });
   EXPECT_NEAR(c.fadingSprite->Alpha(), 0.5, 0.01);
-  EXPECT_NEAR(c.whiteNoiseSound->Volume(), c.fadingSprite->Alpha(), 1e-6);
-  EXPECT_TRUE(c.whiteNoiseSound->IsPlaying());
+  EXPECT_NEAR(c.sounds[Sound::WhiteNoise].Volume(), c.fadingSprite->Alpha(), 1e-6);
+  EXPECT_TRUE(c.sounds[Sound::WhiteNoise].IsPlaying());
   EXPECT_EQ(c.directionName, "1S");
   EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
 
@@ -36,8 +36,8 @@ TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
   // Half a second after the grey passed full opacity, at about 5 s.
   EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
   EXPECT_FALSE(c.disabledUI);
-  EXPECT_FALSE(c.whiteNoiseSound->IsPlaying());
-  EXPECT_TRUE(c.themeSound->IsPlaying());
+  EXPECT_FALSE(c.sounds[Sound::WhiteNoise].IsPlaying());
+  EXPECT_TRUE(c.sounds[Sound::Theme].IsPlaying());
   EXPECT_EQ(p.Layer(0), "Room/2N");
   EXPECT_FALSE(c.fadingSprite->Shown());
   EXPECT_EQ(p.store.GetText("DIRECTION"), "2N");

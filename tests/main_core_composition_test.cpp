@@ -297,9 +297,9 @@ TEST(Composition, RoomTwoThemeVolume) {
     c.currentItemName = "EGG";
     c.SetScene();
     std::string what = std::string(k.direction) + " " + k.scene + (k.itemMode ? " item view" : "");
-    EXPECT_EQ(c.themeSound->IsPlaying(), k.playing) << what;
+    EXPECT_EQ(c.sounds[Sound::Theme].IsPlaying(), k.playing) << what;
     if (k.playing) {
-      EXPECT_FLOAT_EQ(c.themeSound->Volume(), k.volume) << what;
+      EXPECT_FLOAT_EQ(c.sounds[Sound::Theme].Volume(), k.volume) << what;
     }
   }
 }
@@ -316,7 +316,7 @@ TEST(Composition, RunningThemeIsNotRestartedAndRoomOneStopsIt) {
   EXPECT_EQ(s.Count("sound themeSound"), 1);
   c.directionName = "1N";
   c.SetScene();
-  EXPECT_FALSE(c.themeSound->IsPlaying());
+  EXPECT_FALSE(c.sounds[Sound::Theme].IsPlaying());
 }
 
 TEST(Composition, GotItemPlaysOnceAndFlagsAreConsumed) {

@@ -166,12 +166,12 @@ TEST(SavedState, NewGameReadsNothingAndWritesNothingUntilTheTutorialEnds) {
 TEST(SavedState, QuitSavesAndSilencesTheRoom) {
   SavedGame s([](MemoryStore& st) { st.SetText("DIRECTION", "2N"); });
   G& c = s.c();
-  ASSERT_TRUE(c.themeSound->IsPlaying());
-  c.whiteNoiseSound->Play();
+  ASSERT_TRUE(c.sounds[Sound::Theme].IsPlaying());
+  c.sounds[Sound::WhiteNoise].Play();
   c.upperKnob = 9;
   s.g().Do("quit");
-  EXPECT_FALSE(c.themeSound->IsPlaying());
-  EXPECT_FALSE(c.whiteNoiseSound->IsPlaying());
+  EXPECT_FALSE(c.sounds[Sound::Theme].IsPlaying());
+  EXPECT_FALSE(c.sounds[Sound::WhiteNoise].IsPlaying());
   EXPECT_EQ(s.store.GetInt("INT4"), 9);
 }
 

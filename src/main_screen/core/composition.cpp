@@ -46,17 +46,17 @@ void GameController::SetScene() {
     if (layerStr[i] != "BLANK") SetSceneImage(layerStr[i], i);
 
   if (directionName.starts_with('2')) {
-    whiteNoiseSound->Stop();
+    sounds[Sound::WhiteNoise].Stop();
     // The room's theme plays softly behind the close-ups, except the sign stone.
     bool full = sceneName == "BLANK" || sceneName == "SIGNSTONE";
-    themeSound->SetVolume(full ? 0.5f : 0.05f);
-    if (!themeSound->IsPlaying()) themeSound->Play();
+    sounds[Sound::Theme].SetVolume(full ? 0.5f : 0.05f);
+    if (!sounds[Sound::Theme].IsPlaying()) sounds.Play(Sound::Theme);
   } else {
-    themeSound->Stop();
+    sounds[Sound::Theme].Stop();
   }
 
   if (gotItem) {
-    getItemSound->Play();
+    sounds.Play(Sound::GetItem);
     gotItem = false;
   }
 

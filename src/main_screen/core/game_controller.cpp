@@ -24,46 +24,6 @@ constexpr ButtonSetup kNavigation[] = {
     {"tipsButton", layout::kTips, "UI/TIPS"},
 };
 
-// The screen's sound list, by position.
-struct SoundSlot {
-  SoundSource* GameController::*field;
-  SoundSetup setup;
-};
-
-const std::array<SoundSlot, 27>& SoundSlots() {
-  using G = GameController;
-  static const std::array<SoundSlot, 27> slots{{
-      {&G::searchSound, {"searchSound", "search", false}},
-      {&G::getItemSound, {"getItemSound", "get_item", false}},
-      {&G::clickSound, {"clickSound", "click", false}},
-      {&G::unlockSound, {"unlockSound", "unlock", false}},
-      {&G::unlock2Sound, {"unlock2Sound", "unlock2", false}},
-      {&G::dropSound, {"dropSound", "drop", false}},
-      {&G::boxOpenSound, {"boxOpenSound", "box_open", false}},
-      {&G::drawerOpenSound, {"drawerOpenSound", "drawer_open", false}},
-      {&G::cabinetMoveSound, {"cabinetMoveSound", "cabinet_move", false}},
-      {&G::themeSound, {"themeSound", "theme_room2", true}},
-      {&G::whiteNoiseSound, {"whiteNoiseSound", "white_noise", true}},
-      {&G::lightOnSound, {"lightOnSound", "light_on", false}},
-      {&G::leverSound, {"leverSound", "lever", false}},
-      {&G::airlockSound, {"airlockSound", "airlock", false}},
-      {&G::motorSound, {"motorSound", "motor", false}},
-      {&G::successSound, {"successSound", "success", false}},
-      {&G::sign1Sound, {"sign1Sound", "sign1", false}},
-      {&G::sign2Sound, {"sign2Sound", "sign2", false}},
-      {&G::sign3Sound, {"sign3Sound", "sign3", false}},
-      {&G::sign4Sound, {"sign4Sound", "sign4", false}},
-      {&G::sign5Sound, {"sign5Sound", "sign5", false}},
-      {&G::sign6Sound, {"sign6Sound", "sign6", false}},
-      {&G::failSound, {"failSound", "fail", false}},
-      {&G::waterSound, {"waterSound", "water", false}},
-      {&G::reactionSound, {"reactionSound", "reaction", false}},
-      {&G::closeDoorSound, {"closeDoorSound", "close_door", false}},
-      {&G::lockedSound, {"lockedSound", "locked", false}},
-  }};
-  return slots;
-}
-
 }  // namespace
 
 void LayOutMain(Stage& stage) {
@@ -161,8 +121,8 @@ void GameController::Update() {
 }
 
 void GameController::OnApplicationQuit() {
-  themeSound->Stop();
-  whiteNoiseSound->Stop();
+  sounds[Sound::Theme].Stop();
+  sounds[Sound::WhiteNoise].Stop();
   SaveData();
 }
 
@@ -174,12 +134,6 @@ void GameController::SwitchButtons(bool bl) {
   tipsButton->SetShown(bl && dome.domeStat < LIQUID_OFF);
 }
 
-void GameController::SetSound() {
-  soundList.clear();
-  for (const SoundSlot& slot : SoundSlots()) {
-    soundList.push_back(svc.sounds.Open(slot.setup));
-    this->*slot.field = soundList.back().get();
-  }
-}
+void GameController::SetSound() { sounds.Open(svc.sounds); }
 
 }  // namespace dome

@@ -19,6 +19,7 @@
 #include "common/touch.h"
 #include "main_screen/core/item.h"
 #include "main_screen/core/machine_states.h"
+#include "main_screen/core/sounds.h"
 #include "main_screen/core/touch_regions.h"
 
 namespace dome {
@@ -296,35 +297,7 @@ class GameController : public ScreenController {
   SouthMachineState south;
   DomeState dome;
 
-  // Sounds, in the order of the screen's sound list (see SetSound).
-  std::vector<std::unique_ptr<SoundSource>> soundList;
-  SoundSource* searchSound = nullptr;
-  SoundSource* getItemSound = nullptr;
-  SoundSource* clickSound = nullptr;
-  SoundSource* unlockSound = nullptr;
-  SoundSource* unlock2Sound = nullptr;
-  SoundSource* dropSound = nullptr;
-  SoundSource* boxOpenSound = nullptr;
-  SoundSource* drawerOpenSound = nullptr;
-  SoundSource* cabinetMoveSound = nullptr;
-  SoundSource* themeSound = nullptr;
-  SoundSource* whiteNoiseSound = nullptr;
-  SoundSource* lightOnSound = nullptr;
-  SoundSource* leverSound = nullptr;
-  SoundSource* airlockSound = nullptr;
-  SoundSource* motorSound = nullptr;
-  SoundSource* successSound = nullptr;
-  SoundSource* sign1Sound = nullptr;
-  SoundSource* sign2Sound = nullptr;
-  SoundSource* sign3Sound = nullptr;
-  SoundSource* sign4Sound = nullptr;
-  SoundSource* sign5Sound = nullptr;
-  SoundSource* sign6Sound = nullptr;
-  SoundSource* failSound = nullptr;
-  SoundSource* waterSound = nullptr;
-  SoundSource* reactionSound = nullptr;
-  SoundSource* closeDoorSound = nullptr;
-  SoundSource* lockedSound = nullptr;
+  Sounds sounds;
 };
 
 // The screen's objects, as its set-up lays them out: layers 0 .. 11, the mask,

@@ -32,7 +32,7 @@ bool IsDrawer(const std::string& scene) {
 
 void Turn(GameController& g, int step) {
   if (g.disabledUI) return;
-  g.searchSound->Play();
+  g.sounds.Play(Sound::Search);
   g.CloseOpenedDoors();
   std::string next = g.directionName;
   if (next.size() >= 2) next[1] = Turned(next[1], step);
@@ -51,7 +51,7 @@ void GameController::OnGoBackButtonClicked() {
   if (disabledUI) return;
   if (tutorialLevel <= GO_DIRECTION && TutorialGoBack()) return;
 
-  (!itemMode && IsDrawer(sceneName) ? drawerOpenSound : searchSound)->Play();
+  sounds.Play(!itemMode && IsDrawer(sceneName) ? Sound::DrawerOpen : Sound::Search);
 
   if (itemMode) {
     itemMode = false;
@@ -93,7 +93,7 @@ void GameController::OnGoBackButtonClicked() {
   }
 
   if (dome.domeStat == PUT_EGG && directionName == "2N") Run(DomeCloseAnime());
-  searchSound->Play();
+  sounds.Play(Sound::Search);
   SetScene();
 }
 

@@ -47,14 +47,14 @@ bool GameController::TutorialGoBack() {
   // Outside the item view the button never leaves the close-up here.
   if (tutorialLevel == GO_DIRECTION) {
     tutorialLevel = FINISHED_TUTORIAL;
-    searchSound->Play();
+    sounds.Play(Sound::Search);
     Run(FinishedTutorialAnime());
     SaveData();
   } else if (tutorialLevel == HINT_MODE) {
     tutorialLevel = GO_DIRECTION;
-    searchSound->Play();
+    sounds.Play(Sound::Search);
   } else {
-    searchSound->Play();
+    sounds.Play(Sound::Search);
   }
   return true;
 }

@@ -25,7 +25,7 @@ void Push(G& g, const char* scene) {
 // Closing a drawer: going back from the piece of furniture then leads to the
 // room view.
 bool CloseTo(G& g, const char* scene) {
-  g.drawerOpenSound->Play();
+  g.sounds.Play(Sound::DrawerOpen);
   g.sceneName = scene;
   g.ClearSceneStock();
   g.SetScene();
@@ -37,8 +37,8 @@ bool Take(G& g, const char* itemName) {
   return true;
 }
 
-bool Flash(G& g, SoundSource* sound, const char* picture) {
-  sound->Play();
+bool Flash(G& g, Sound sound, const char* picture) {
+  g.sounds.Play(sound);
   g.Run(g.MomentAnime(picture, 0.3f));
   return true;
 }
@@ -51,13 +51,13 @@ bool Bed(G& g) {
 bool Box(G& g) {
   if (In(g, Region::All) && g.tutorialLevel == G::HINT_MODE && g.japanMode) {
     g.tutorialLevel = G::GO_DIRECTION;
-    g.searchSound->Play();
+    g.sounds.Play(Sound::Search);
     g.SetScene();
     return true;
   }
   if (In(g, Region::Box)) {
     if (!g.boxOpen) {
-      if (g.hotItemName != "REDKEY") return Flash(g, g.lockedSound, "CloseUp/BOX_LOCKED");
+      if (g.hotItemName != "REDKEY") return Flash(g, Sound::Locked, "CloseUp/BOX_LOCKED");
       if (g.tutorialLevel == G::SELECT_REDKEY) g.tutorialLevel = G::BOX_OPEN;
       g.Run(g.BoxAnime());
       return true;
@@ -104,7 +104,7 @@ bool Cabinet(G& g) {
     if (!In(g, d.pos)) continue;
     Push(g, d.scene);
     g.gimmickTrigger = NextCount(d, g.gimmickTrigger);
-    g.drawerOpenSound->Play();
+    g.sounds.Play(Sound::DrawerOpen);
     g.SetScene();
     if (std::string_view(d.scene) == "CABINETOPEN_UR2" && g.doorOpen == G::DOOR_FULLOPEN &&
         g.gimmickTrigger >= kDrawersInOrder)
@@ -161,7 +161,7 @@ bool TurnDial(G& g, int& dial) {
   else if (g.upperKnob == 6 && g.lowerKnob == 4)
     g.Run(g.Chest1Anime());
   else
-    g.clickSound->Play();
+    g.sounds.Play(Sound::Click);
   return true;
 }
 
@@ -225,7 +225,7 @@ bool DomeBase(G& g) {
   if (!In(g, Region::EggPlace) || g.hotItemName != "EGG") return false;
   g.SetItemStatus("EGG", G::DISPOSED, true);
   g.dome.domeStat = G::PUT_EGG;
-  g.dropSound->Play();
+  g.sounds.Play(Sound::Drop);
   g.SetScene();
   g.Run(g.SignStoneAnime());
   return true;

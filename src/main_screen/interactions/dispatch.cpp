@@ -18,7 +18,7 @@ void GameController::CheckAction() {
 
 void GameController::ClosingStep() {
   // Releases below the picture (the buttons' band) recompose silently.
-  if (Tapped(Region::All)) searchSound->Play();
+  if (Tapped(Region::All)) sounds.Play(Sound::Search);
   SetScene();
 }
 

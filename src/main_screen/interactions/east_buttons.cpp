@@ -29,11 +29,6 @@ char At(const std::string& sequence, int position) {
   return sequence[static_cast<std::size_t>(position)];
 }
 
-SoundSource* Tone(GameController& g, int button) {
-  SoundSource* const tones[] = {g.sign1Sound, g.sign2Sound, g.sign3Sound, g.sign4Sound, g.sign5Sound, g.sign6Sound};
-  return tones[button - 1];
-}
-
 // The button rows: buttons tried in this order, each owning two regions.
 bool PressButton(GameController& g) {
   constexpr int kOrder[] = {2, 5, 1, 3, 4, 6};
@@ -63,7 +58,7 @@ Sequence ResultBlinks(GameController& g, bool success) {
     // seconds of blinks and the socket that follow.
     g.SaveData();
   }
-  (success ? g.successSound : g.failSound)->Play();
+  g.sounds.Play(success ? Sound::Success : Sound::Fail);
   const char* picture = success ? "CloseUp/EASTBUTTON_SUCCESS" : "CloseUp/EASTBUTTON_FAIL";
   do {
     g.SetSceneImage(picture, 10);
@@ -75,7 +70,7 @@ Sequence ResultBlinks(GameController& g, bool success) {
 
   g.east.Idle();
   g.SwitchButtons(true);
-  g.leverSound->Play();
+  g.sounds.Play(Sound::Lever);
   g.SetScene();
   if (success && g.triGimmick)
     g.Run(g.EastSocketAnime());  // the triangle drops into the socket
@@ -116,7 +111,7 @@ Sequence GameController::EastQuestion() {
   east.movePitchQuestion = static_cast<float>(east.eastCount) / 30.0f + 0.3f;
   SwitchButtons(false);
   east.nowQuestion = true;
-  leverSound->Play();
+  sounds.Play(Sound::Lever);
   SetSceneImage("CloseUp/EASTBUTTON_LEVERON", 0);
   co_await Wait{1};
 
@@ -129,7 +124,7 @@ Sequence GameController::EastQuestion() {
 
   east.nowQuestion = false;
   if (triGimmick) {
-    leverSound->Play();
+    sounds.Play(Sound::Lever);
     SwitchButtons(true);
   } else {
     east.nowAnswer = true;
@@ -141,7 +136,7 @@ Sequence GameController::EastQuestion() {
 Sequence GameController::EastButtonPush(int buttonNum) {
   disabledUI = true;
   if (buttonNum >= 1 && buttonNum <= 6) {
-    Tone(*this, buttonNum)->Play();
+    sounds.Play(NthSound(Sound::Sign1, buttonNum - 1));
     SetSceneImage("CloseUp/EASTBUTTON_ON" + std::to_string(buttonNum), 1);
   }
   co_await Wait{0.2};

@@ -56,7 +56,7 @@ bool GameController::ItemViewRules() {
     }
     for (const KeyButton& b : kKeyButtons) {
       if (!Tapped(b.pos)) continue;
-      clickSound->Play();
+      sounds.Play(Sound::Click);
       if (b.clearsAll) keyBtn.fill(false);
       for (std::size_t i = 0; i < keyBtn.size(); ++i)
         if (b.switched & (1u << i)) keyBtn[i] = !keyBtn[i];

@@ -81,7 +81,7 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
   // Pieces off the grid also sit at (0, 0): a tap beside the grid must not
   // find or place one there.
   if (!OnGrid(tapPointX, tapPointY)) {
-    searchSound->Play();
+    sounds.Play(Sound::Search);
     return;
   }
   auto pieces = PickUpOrder(*this);
@@ -97,7 +97,7 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
         break;
       }
     if (!found) {
-      searchSound->Play();
+      sounds.Play(Sound::Search);
       return;
     }
     *found->x = 0;
@@ -120,13 +120,13 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
     piece = selected->name;
     newStatus = PLACED1;
   } else {
-    searchSound->Play();
+    sounds.Play(Sound::Search);
     return;
   }
 
   SetItemStatus(piece, newStatus, false);
   if (DistanceCheck() && !squGimmick) Run(WestSuccessAnime());
-  dropSound->Play();
+  sounds.Play(Sound::Drop);
   hotItemName = "BLANK";
   ClearSelectedItemBox();
   SetScene();
@@ -148,7 +148,7 @@ Sequence GameController::WestSuccessAnime() {
   co_await Wait{0.5};
 
   // Three flashes of the success picture, 0.5 s on and 0.5 s off.
-  successSound->Play();
+  sounds.Play(Sound::Success);
   num0 = 2;
   SetSceneImage("CloseUp/WESTMACHINE_SUCCESS", 10);
   co_await Wait{0.5};
@@ -164,7 +164,7 @@ Sequence GameController::WestSuccessAnime() {
   // The east machine lights up.
   SetSceneImage("CloseUp/EASTMACHINE", 10);
   co_await Wait{1};
-  lightOnSound->Play();
+  sounds.Play(Sound::LightOn);
   SetSceneImage("CloseUp/EASTMACHINE_LIGHT", 10);
   co_await Wait{1};
   SetSceneImage("CloseUp/EASTMACHINE", 10);

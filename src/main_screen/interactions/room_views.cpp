@@ -18,7 +18,7 @@ bool Open(G& g, const char* scene) {
 // sound.
 bool TutorialHolds(G& g) {
   if (g.tutorialLevel != G::LEFT_RIGHT) return false;
-  g.searchSound->Play();
+  g.sounds.Play(Sound::Search);
   return true;
 }
 
@@ -35,7 +35,7 @@ bool North1(G& g) {
     switch (g.doorOpen) {
       case G::DOOR_OPEN:
         g.doorOpen = G::DOOR_FULLOPEN;
-        g.unlock2Sound->Play();
+        g.sounds.Play(Sound::Unlock2);
         g.SetScene();
         g.SaveData();
         return true;
@@ -43,7 +43,7 @@ bool North1(G& g) {
         if (g.hotItemName == "KEY") {
           g.Run(g.DoorOpenAnime());
         } else {
-          g.lockedSound->Play();
+          g.sounds.Play(Sound::Locked);
           g.Run(g.MomentAnime("Room/1N_LOCKED", 0.3f));
         }
         return true;
@@ -85,7 +85,7 @@ bool South1(G& g) {
   if (g.holeOpen) {
     // The cabinet has moved aside: only the hole is left to tap.
     if (!g.Tapped(Region::Hole)) return false;
-    g.searchSound->Play();
+    g.sounds.Play(Sound::Search);
     g.Run(g.GoDesert());
     return true;
   }
@@ -99,7 +99,7 @@ bool North2(G& g) {
   if (g.Tapped(Region::Dome)) {
     if (g.GetItemStatus("EGG") == G::OWNED) return Open(g, "DOMEBASE");
     if (g.dome.domeStat == G::DOME_OPEN) {
-      g.searchSound->Play();
+      g.sounds.Play(Sound::Search);
       g.Run(g.EndAnime());
       return true;
     }

@@ -93,12 +93,12 @@ bool DoorItself(G& g, const Door& door) {
       g.sceneName = door.machine;
       return false;
     case G::DOOR_UNLOCK:
-      g.unlock2Sound->Play();
+      g.sounds.Play(Sound::Unlock2);
       state = G::DOOR_OPEN;
       g.SetScene();
       return true;
     case G::DOOR_LOCKED: {
-      g.lockedSound->Play();
+      g.sounds.Play(Sound::Locked);
       const int w = g.*door.windows;
       if (w == 0)
         g.Run(g.MomentAnime(door.locked, 0.3f));

@@ -14,8 +14,8 @@ using G = GameController;
 // The dome's twenty-frame members: frames 1 .. 20 on layer 10, frame 20 also
 // on its final layer, then the end change.
 struct DomeFrames {
-  SoundSource* G::*extraSound;  // null for none
-  SoundSource* G::*loopSound;
+  bool extra;  // the search sound first
+  Sound loop;
   const char* prefix;
   int finalLayer;
   int domeStat;  // the end change
@@ -23,9 +23,9 @@ struct DomeFrames {
 
 Sequence TwentyFrames(G& g, DomeFrames m) {
   g.disabledUI = true;
-  if (m.extraSound) (g.*m.extraSound)->Play();
+  if (m.extra) g.sounds.Play(Sound::Search);
   co_await Wait{1};
-  (g.*m.loopSound)->Play();
+  g.sounds.Play(m.loop);
   for (int i = 1; i <= 20; ++i) {
     g.SetSceneImage(m.prefix + std::to_string(i), 10);
     co_await Wait{g.movePitch};
@@ -42,15 +42,15 @@ Sequence TwentyFrames(G& g, DomeFrames m) {
 // A symbol door of room 2 swinging open: its windows all lit, then open.
 Sequence SymbolDoorOpens(G& g, const char* locked, const char* open, int G::*door) {
   g.disabledUI = true;
-  g.lockedSound->Play();
+  g.sounds.Play(Sound::Locked);
   g.SetSceneImage(locked, 1);
   co_await Wait{0.3};
   g.SetSceneImage(open, 1);
   co_await Wait{0.5};
-  g.unlockSound->Play();
+  g.sounds.Play(Sound::Unlock);
   co_await Wait{1};
   g.disabledUI = false;
-  g.unlock2Sound->Play();
+  g.sounds.Play(Sound::Unlock2);
   g.*door = G::DOOR_OPEN;
   g.ClearSelectedItemBox();
   g.SaveData();
@@ -64,7 +64,7 @@ Sequence SocketRises(G& g, const char* socket, const char* raised, const char* m
   co_await Wait{1.5};
   g.SetSceneImage(socket, 10);
   co_await Wait{1};
-  g.dropSound->Play();
+  g.sounds.Play(Sound::Drop);
   g.SetSceneImage(raised, 10);
   co_await Wait{1.5};
   g.*solved = true;
@@ -79,12 +79,12 @@ Sequence SocketRises(G& g, const char* socket, const char* raised, const char* m
 // go back to 0.
 Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
   g.disabledUI = true;
-  g.unlockSound->Play();
+  g.sounds.Play(Sound::Unlock);
   co_await Wait{1};
   g.SetSceneImage(opening, 10);
   co_await Wait{1};
   g.disabledUI = false;
-  g.drawerOpenSound->Play();
+  g.sounds.Play(Sound::DrawerOpen);
   g.sceneName = opened;
   g.upperKnob = 0;
   g.lowerKnob = 0;
@@ -98,10 +98,10 @@ Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
 Sequence GameController::DoorOpenAnime() {
   disabledUI = true;
   co_await Wait{1};
-  unlockSound->Play();
+  sounds.Play(Sound::Unlock);
   co_await Wait{1};
   disabledUI = false;
-  unlock2Sound->Play();
+  sounds.Play(Sound::Unlock2);
   // Opened, not yet fully: the next tap on the door swings it wide.
   doorOpen = DOOR_OPEN;
   SetItemStatus("KEY", DISPOSED, true);
@@ -109,10 +109,10 @@ Sequence GameController::DoorOpenAnime() {
 
 Sequence GameController::BoxAnime() {
   disabledUI = true;
-  unlockSound->Play();
+  sounds.Play(Sound::Unlock);
   co_await Wait{1};
   disabledUI = false;
-  boxOpenSound->Play();
+  sounds.Play(Sound::BoxOpen);
   boxOpen = true;
   SetItemStatus("REDKEY", DISPOSED, true);
 }
@@ -129,7 +129,7 @@ Sequence GameController::CabinetMoveAnime() {
   disabledUI = true;
   co_await Wait{1};
 
-  unlockSound->Play();
+  sounds.Play(Sound::Unlock);
   // Back to the room view of "1S". The drawers pushed "CABINET" as the way
   // back; it must not survive the cabinet, nor a quit during the move.
   sceneName = "BLANK";
@@ -137,7 +137,7 @@ Sequence GameController::CabinetMoveAnime() {
   SetScene();
   co_await Wait{1.5};
 
-  cabinetMoveSound->Play();
+  sounds.Play(Sound::CabinetMove);
   for (int i = 1; i <= 20; ++i) {
     SetSceneImage("Room/1S_MOVE" + std::to_string(i), 10);
     co_await Wait{movePitch};
@@ -155,15 +155,15 @@ Sequence GameController::CabinetMoveAnime() {
 }
 
 Sequence GameController::DomeCloseAnime() {
-  return TwentyFrames(*this, {nullptr, &G::airlockSound, "Room/2N_CLOSE", 1, DOME_CLOSE});
+  return TwentyFrames(*this, {false, Sound::Airlock, "Room/2N_CLOSE", 1, DOME_CLOSE});
 }
 
 Sequence GameController::DomeLiquidAnime() {
-  return TwentyFrames(*this, {nullptr, &G::waterSound, "Room/2N_LIQUIDON", 0, LIQUID_ON});
+  return TwentyFrames(*this, {false, Sound::Water, "Room/2N_LIQUIDON", 0, LIQUID_ON});
 }
 
 Sequence GameController::DomeOpenAnime() {
-  return TwentyFrames(*this, {&G::searchSound, &G::airlockSound, "Room/2N_OPEN", 1, DOME_OPEN});
+  return TwentyFrames(*this, {true, Sound::Airlock, "Room/2N_OPEN", 1, DOME_OPEN});
 }
 
 Sequence GameController::EastDoorOpenAnime() {

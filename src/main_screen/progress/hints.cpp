@@ -43,7 +43,7 @@ int HintLadder(GameController& g) {
 void GameController::OnTipsButtonClicked() {
   if (disabledUI || tutorialLevel < FINISHED_TUTORIAL) return;
   tipsNum = HintLadder(*this);
-  searchSound->Play();
+  sounds.Play(Sound::Search);
   watchedAD = false;
   tipsError = false;
   disabledUI = true;
@@ -80,7 +80,7 @@ Sequence GameController::DelayFalse() {
 // The dialog's buttons have no input gate: the dialog only shows while input
 // is blocked.
 void GameController::OnLeftButtonClicked() {
-  searchSound->Play();
+  sounds.Play(Sound::Search);
   if (!tipsError) {
     Run(goTips());
     return;
@@ -91,7 +91,7 @@ void GameController::OnLeftButtonClicked() {
 }
 
 void GameController::OnRightButtonClicked() {
-  searchSound->Play();
+  sounds.Play(Sound::Search);
   ShowAlert(false);
   itemMode = false;
   SetScene();
@@ -113,7 +113,7 @@ Sequence GameController::goTips() {
   // Without the reward the question stays up and may be answered again.
   if (!watchedAD) co_return;
   ShowAlert(false);
-  themeSound->Stop();
+  sounds[Sound::Theme].Stop();
   itemMode = false;
   SaveData();
   CoverWithGrey(*this);
@@ -132,7 +132,7 @@ void GameController::HandleUserEarnedReward() { watchedAD = true; }
 
 void GameController::OnInformationButtonClicked() {
   if (disabledUI) return;
-  searchSound->Play();
+  sounds.Play(Sound::Search);
   SaveData();
   Run(GoInfo());
 }

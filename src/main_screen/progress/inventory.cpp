@@ -86,7 +86,7 @@ void GameController::OnItemBoxClicked(int k) {
   if (k < 1 || k > kBoxes) return;
   ItemBox& box = itemBox[k - 1];
   if (box.itemName == "BLANK" || disabledUI) return;
-  searchSound->Play();
+  sounds.Play(Sound::Search);
 
   bool leftArrowBox = k == 1 && box.itemName == leftArrow.itemName;
   bool rightArrowBox = k == kBoxes && box.itemName == rightArrow.itemName;

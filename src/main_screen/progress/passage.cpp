@@ -25,20 +25,20 @@ void StartGreyFade(G& g) {
 
 Sequence GameController::GoDesert() {
   disabledUI = true;
-  whiteNoiseSound->SetVolume(0);
-  whiteNoiseSound->Play();
+  sounds[Sound::WhiteNoise].SetVolume(0);
+  sounds.Play(Sound::WhiteNoise);
   StartGreyFade(*this);
 
   // The noise rises with the grey; the last opacity is the first above 1.
   auto show = [this](float alpha) {
-    whiteNoiseSound->SetVolume(std::min(alpha, 1.0f));
+    sounds[Sound::WhiteNoise].SetVolume(std::min(alpha, 1.0f));
     ApplyMaskAlpha();
   };
   co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   co_await Wait{0.5};
 
   disabledUI = false;
-  whiteNoiseSound->Stop();
+  sounds[Sound::WhiteNoise].Stop();
   ClearSelectedItemBox();
   ClearSceneStock();
   sceneName = "BLANK";
@@ -55,7 +55,7 @@ Sequence GameController::EndAnime() {
   co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   co_await Wait{0.5};
 
-  closeDoorSound->Play();
+  sounds.Play(Sound::CloseDoor);
   co_await Wait{0.5};
   disabledUI = false;
   SaveData();
