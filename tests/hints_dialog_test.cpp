@@ -168,9 +168,15 @@ TEST(HintDialog, RewardSavesTheHintAndOpensTheHintsScreenAndItsSecondPage) {
 }
 
 TEST(InformationButton, SavesThenLeavesForTheMenuAndComesBack) {
-  SavedGame game;
+  // The key made and the door opened; the hint of the door sign counts it as
+  // seen, a change not yet saved.
+  SavedGame game({{"GLASS", 7}, {"KEY1", 7}, {"KEY2", 7}, {"KEY", 7}, {"FLAG12", "True"}, {"INT0", 2}});
   Game& g = game.g();
-  game.c().watchDoor = true;  // a change not yet saved
+  g.Click("tipsButton");
+  g.Click("rightButton");
+  g.Wait(0.6);
+  ASSERT_TRUE(game.c().watchDoor);
+  ASSERT_EQ(game.store.GetText("FLAG13"), "False");
   g.ClearEvents();
   g.Click("informationButton");
   EXPECT_TRUE(g.Traced("sound searchSound"));

@@ -73,35 +73,24 @@ TEST(HintLadder, DoorSignHintMovesOnAndIsSavedWithTheNextSave) {
   EXPECT_EQ(game.store.GetText("FLAG13"), "True");
 }
 
-TEST(HintLadder, OpenDomeKeepsThePreviousHint) {
-  // The button is hidden from the drained dome on; the handler still keeps
-  // the hint that was chosen last.
-  SavedGame game([](MemoryStore& s) {
-    for (const Stage& st : Chapter()) st.step(s);
-    s.SetInt("INT6", 5);
-    s.SetInt("TIPSNUM", 11);
-  });
-  EXPECT_FALSE(game.g().Shows("button tipsButton"));
-  game.c().OnTipsButtonClicked();
-  EXPECT_EQ(game.c().tipsNum, 11);
-}
-
 TEST(HintLadder, TutorialHasNoHints) {
   for (int level = 0; level < 8; ++level) {
-    SavedGame game([level](MemoryStore& s) { s.SetInt("INT8", level); });
-    game.c().tutorialLevel = level;  // whatever the store held, the level is this
-    game.c().OnTipsButtonClicked();
-    EXPECT_FALSE(game.g().Traced("sound searchSound")) << level;
-    EXPECT_FALSE(game.c().disabledUI) << level;
+    NewGame game;
+    game.Reach(level);
+    game.g().Click("tipsButton");
     EXPECT_FALSE(game.g().Shows("button leftButton")) << level;
+    EXPECT_FALSE(game.g().Holder("alert")->Shown()) << level;
     EXPECT_EQ(game.c().tipsNum, 0) << level;
   }
 }
 
 TEST(HintLadder, IgnoredWhileInputIsBlocked) {
-  SavedGame game;
-  game.c().disabledUI = true;
-  game.c().OnTipsButtonClicked();
+  // The upper chest drawer opening blocks input for 2 s.
+  SavedGame game(Facing("1W", "CHEST_LOWER", {{"INT4", 6}, {"INT5", 3}}));
+  game.g().Tap(360, 840);
+  ASSERT_TRUE(game.c().disabledUI);
+  game.g().ClearEvents();
+  game.g().Click("tipsButton");
   EXPECT_FALSE(game.g().Traced("sound searchSound"));
   EXPECT_FALSE(game.g().Shows("button leftButton"));
 }

@@ -68,7 +68,7 @@ TEST(Console, PullOrderWithWrongPulls) {
     }
     EXPECT_EQ(r.c().gimmickTrigger, k.lit) << ::testing::PrintToString(k.pulls);
     EXPECT_EQ(fails, k.failSounds) << ::testing::PrintToString(k.pulls);
-    EXPECT_EQ(r.c().dome.domeStat, GameController::LIQUID_ON);
+    EXPECT_EQ(r.c().dome.domeStat, LIQUID_ON);
   }
 }
 
@@ -86,7 +86,7 @@ TEST(Console, SeventhPullDrainsTheDome) {
   EXPECT_EQ(c.sceneName, "BLANK");
   EXPECT_EQ(r.Layer(0), "Room/2N_LIQUIDON20");
 
-  auto layer10 = r.LayerChanges(10, 0.5 + 1.8 + 1.0 + 20 * c.movePitch + 0.02);
+  auto layer10 = r.LayerChanges(10, 0.5 + 1.8 + 1.0 + 20 * 0.05 + 0.02);
   int blinks = 0;
   std::vector<std::string> drain;
   for (const auto& e : layer10) {
@@ -100,17 +100,17 @@ TEST(Console, SeventhPullDrainsTheDome) {
   EXPECT_NE(std::find_if(layer10.begin(), layer10.end(),
                          [](const Room2::Timed& e) { return e.event == "Room/2N_LIQUID_AMABIE"; }),
             layer10.end());
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_ON);
+  EXPECT_EQ(c.dome.domeStat, LIQUID_ON);
   r.g().Wait(3.0);
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_OFF);
+  EXPECT_EQ(c.dome.domeStat, LIQUID_OFF);
   EXPECT_FALSE(c.disabledUI);
-  EXPECT_EQ(r.store.GetInt("INT6"), GameController::LIQUID_OFF);
+  EXPECT_EQ(r.store.GetInt("INT6"), LIQUID_OFF);
   EXPECT_EQ(r.Layer(0), "Room/2N_LIQUIDOFF20");
   EXPECT_FALSE(r.g().runner().stage().FindButton("tipsButton")->Shown());
   // Later pulls no longer count.
-  r.Open("CONSOLE");
+  r.ReopenAt("CONSOLE");
   Pull(r, 1);
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_OFF);
+  EXPECT_EQ(r.c().dome.domeStat, LIQUID_OFF);
   EXPECT_FALSE(r.g().runner().stage().FindButton("tipsButton")->Shown());
 }
 
@@ -162,14 +162,14 @@ TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
     if (k.lit < 3) {
       EXPECT_FALSE(c.disabledUI) << tag;
       EXPECT_EQ(r.store.GetInt("INT7"), k.lit) << tag;
-      EXPECT_EQ(c.dome.domeStat, GameController::DOME_CLOSE) << tag;
+      EXPECT_EQ(c.dome.domeStat, DOME_CLOSE) << tag;
     } else {
       // The third lamp fills the dome.
       EXPECT_TRUE(c.disabledUI) << tag;
-      r.g().Wait(1.5 + 20 * c.movePitch);
-      EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_ON) << tag;
+      r.g().Wait(1.5 + 20 * 0.05);
+      EXPECT_EQ(c.dome.domeStat, LIQUID_ON) << tag;
       EXPECT_FALSE(c.disabledUI) << tag;
-      EXPECT_EQ(r.store.GetInt("INT6"), GameController::LIQUID_ON) << tag;
+      EXPECT_EQ(r.store.GetInt("INT6"), LIQUID_ON) << tag;
       EXPECT_EQ(r.store.GetInt("INT7"), 3) << tag;
     }
   }
@@ -181,15 +181,14 @@ TEST(DomeLamps, ThreeMachinesNeedThreeReturns) {
     s.SetText("FLAG9", "True");
     s.SetText("FLAG10", "True");
   });
-  GameController& c = r.c();
   for (int lamp = 1; lamp <= 3; ++lamp) {
-    r.Open("CONSOLE");
+    r.ReopenAt("CONSOLE");
     r.g().Click("goBackButton");
-    EXPECT_EQ(c.dome.lumpStat, lamp);
+    EXPECT_EQ(r.c().dome.lumpStat, lamp);
     r.g().Wait(3.05);
   }
-  r.g().Wait(1.5 + 20 * c.movePitch);
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_ON);
+  r.g().Wait(1.5 + 20 * 0.05);
+  EXPECT_EQ(r.c().dome.domeStat, LIQUID_ON);
 }
 
 // A quit while the third lamp lights or the dome fills saves three lamps with
@@ -209,19 +208,18 @@ TEST(DomeLamps, QuitDuringTheThirdLampDoesNotLeaveTheDomeEmpty) {
       r.g().Wait(quitAfter);
       r.g().Do("quit");
       EXPECT_EQ(r.store.GetInt("INT7"), 3) << quitAfter;
-      EXPECT_EQ(r.store.GetInt("INT6"), GameController::DOME_CLOSE) << quitAfter;
+      EXPECT_EQ(r.store.GetInt("INT6"), DOME_CLOSE) << quitAfter;
       for (const auto& e : r.store.Entries())
         e.isInt ? store.SetInt(e.key, e.intValue) : store.SetText(e.key, e.textValue);
     }
+    store.SetText("SCENE", "CONSOLE");
     Game g("Main", &store);
     g.Wait(0.6);
     auto* c = g.Screen<GameController>();
-    c->sceneName = "CONSOLE";
-    c->SetScene();
     g.Click("goBackButton");
     EXPECT_TRUE(c->disabledUI) << quitAfter;
-    g.Wait(3.05 + 1.5 + 20 * c->movePitch);
-    EXPECT_EQ(c->dome.domeStat, GameController::LIQUID_ON) << quitAfter;
+    g.Wait(3.05 + 1.5 + 20 * 0.05);
+    EXPECT_EQ(c->dome.domeStat, LIQUID_ON) << quitAfter;
     EXPECT_EQ(c->dome.lumpStat, 3) << quitAfter;
   }
 }

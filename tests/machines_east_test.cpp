@@ -37,6 +37,21 @@ struct Panel : Room2 {
   std::vector<Timed> Played(double seconds) { return Watch("sound sign", seconds); }
 };
 
+// The five questions, button by button.
+const char* const kQuestions[] = {"13113", "363625", "6532441", "52521313464", "661234543266"};
+
+// Answers the questions before `question` in full (each with its blinks),
+// then plays `question` and presses its first `position` buttons.
+void ReachAnswer(Panel& r, int question, int position) {
+  for (int q = 0; q < question; ++q) {
+    r.Ask();
+    r.Answer(kQuestions[q]);
+    r.g().Wait(4.1);
+  }
+  r.Ask();
+  r.Answer(std::string(kQuestions[question]).substr(0, static_cast<std::size_t>(position)));
+}
+
 std::string ToneDigits(const std::vector<Room2::Timed>& tones) {
   std::string s;
   const std::string prefix = "sound sign";
@@ -91,9 +106,7 @@ TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
 TEST(EastButtons, WrongPressSendsBackToTheFirstQuestion) {
   Panel r([](MemoryStore& s) { s.SetInt("INT9", 3); });
   GameController& c = r.c();
-  c.east.nowPBMNum = 2;
-  r.Ask();
-  r.Answer("653");
+  ReachAnswer(r, 2, 3);
   r.g().ClearEvents();
   TapAt(r.g(), at::kEastButton[3]);  // 4, where 2 is expected
   EXPECT_TRUE(c.east.nowResult);
@@ -110,7 +123,7 @@ TEST(EastButtons, WrongPressSendsBackToTheFirstQuestion) {
   EXPECT_FALSE(c.triGimmick);
 }
 
-// Each answer state and press: what CheckAnswer leaves behind.
+// Each answer state and press: what the press leaves behind.
 TEST(EastButtons, CheckAnswerCounting) {
   struct Case {
     int question, position, eastCount;
@@ -128,18 +141,15 @@ TEST(EastButtons, CheckAnswerCounting) {
       {1, 2, 9, "1", 0, 5, 10, true},   // the tenth counts as a full answer
   };
   for (const Case& k : cases) {
-    Panel r;
+    Panel r([&](MemoryStore& s) { s.SetInt("INT9", k.eastCount); });
     GameController& c = r.c();
-    c.east.nowAnswer = true;
-    c.east.nowPBMNum = k.question;
-    c.east.nowPBMButton = k.position;
-    c.east.eastCount = k.eastCount;
-    c.CheckAnswer(k.press);
+    ReachAnswer(r, k.question, k.position);
+    ASSERT_EQ(c.east.nowPBMButton, k.position) << k.question << "@" << k.position;
+    TapAt(r.g(), at::kEastButton[k.press[0] - '1']);
     EXPECT_EQ(c.east.nowPBMButton, k.wantPosition) << k.question << "@" << k.position << " " << k.press;
     EXPECT_EQ(c.east.nowPBMNum, k.wantQuestion) << k.question << "@" << k.position << " " << k.press;
     EXPECT_EQ(c.east.eastCount, k.wantCount) << k.question << "@" << k.position << " " << k.press;
     EXPECT_EQ(c.east.nowResult, k.result) << k.question << "@" << k.position << " " << k.press;
-    EXPECT_EQ(c.disabledUI, k.result);
   }
 }
 
@@ -237,7 +247,7 @@ TEST(EastButtons, SolvedMachinePlaysCluesAndGivesTheTriangleOnce) {
 
     EXPECT_EQ(r.Layer(2), "CloseUp/EASTBUTTON_TRI");
     TapAt(r.g(), at::kEastSocket);
-    EXPECT_EQ(c.GetItemStatus("TRI"), GameController::OWNED);
+    EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
     EXPECT_TRUE(c.itemMode);
     r.g().Click("goBackButton");
     r.g().ClearEvents();

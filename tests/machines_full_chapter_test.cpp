@@ -106,7 +106,7 @@ TEST(FullChapter, AGameClosedDuringTheGridsSuccessLoadsSolved) {
     EXPECT_TRUE(c->squGimmick) << quitAfter;
     again.Do("wait 2\nclick goBackButton\nclick goBackButton\nwait 6");
     EXPECT_EQ(store.GetInt("INT7"), 3) << quitAfter;
-    EXPECT_EQ(store.GetInt("INT6"), GameController::LIQUID_ON) << quitAfter;
+    EXPECT_EQ(store.GetInt("INT6"), LIQUID_ON) << quitAfter;
   }
 }
 

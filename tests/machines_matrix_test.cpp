@@ -7,23 +7,25 @@
 namespace dome::test {
 namespace {
 
-constexpr int OWNED = GameController::OWNED;
-constexpr int PLACED1 = GameController::PLACED1;
-
 void TapCell(Game& g, int column, int row) { g.Tap(at::kColumn[column - 1], at::kRow[row - 1]); }
 
-// The grid with the triangle and the circle carried and the square at its start.
+Seeds GridSeeds(Seeds more) {
+  Seeds seeds{{"TRI", 1}, {"CIR", 1}, {"INT3", 1}, {"FLAG8", "True"}, {"FLAG9", "True"}};
+  seeds.insert(seeds.end(), more.begin(), more.end());
+  return seeds;
+}
+
+// The grid with the triangle and the circle carried and the square at its
+// start, unless `more` says otherwise.
 struct Grid : Room2 {
-  Grid()
-      : Room2("MATRIX", "2W", [](MemoryStore& s) {
-          s.SetInt("TRI", 1);
-          s.SetInt("CIR", 1);
-          s.SetInt("INT3", 1);
-          s.SetText("FLAG8", "True");
-          s.SetText("FLAG9", "True");
-        }) {}
+  explicit Grid(Seeds more = {}) : Room2("MATRIX", "2W", GridSeeds(std::move(more))) {}
+  // Selects the carried item by its box.
+  void Select(const std::string& item) {
+    for (int k = 0; k < 7; ++k)
+      if (c().itemBox[static_cast<std::size_t>(k)].itemName == item) g().Click("itemBox" + std::to_string(k + 1));
+  }
   void Place(const std::string& piece, int column, int row) {
-    c().hotItemName = piece;
+    Select(piece);
     TapCell(g(), column, row);
   }
   int* X(const std::string& piece) {
@@ -54,34 +56,29 @@ TEST(Matrix, DistancesAndMeters) {
       // Distance 7 and a piece off the grid look alike.
       {"SQU", PLACED1, 1, 1, 7, 5, "", "METER1", "CloseUp/METER"},
       {"TRI", OWNED, 4, 3, 10, 6, "", "METER2", "CloseUp/METER"},
-      {"SQU", GameController::ORIGIN, 5, 4, 10, 5, "", "METER1", "CloseUp/METER"},
+      {"SQU", ORIGIN, 5, 4, 10, 5, "", "METER1", "CloseUp/METER"},
   };
   for (const Case& k : cases) {
-    Grid r;
+    const std::string piece = k.piece;
+    const int first = piece == "CIR" ? 1 : piece == "TRI" ? 3 : 5;  // its cell's keys
+    Grid r({{piece, k.status}, {"POINT" + std::to_string(first), k.x}, {"POINT" + std::to_string(first + 1), k.y}});
     GameController& c = r.c();
-    *r.X(k.piece) = k.x;
-    *r.Y(k.piece) = k.y;
-    c.SetItemStatus(k.piece, k.status, false);
-    c.DistanceCheck();
     int d = k.piece == std::string("TRI")   ? c.grid.triDistance
             : k.piece == std::string("CIR") ? c.grid.cirDistance
                                             : c.grid.squDistance;
     EXPECT_EQ(d, k.distance) << k.piece << k.x << k.y;
-    c.SetScene();
     EXPECT_EQ(r.Layer(k.matrixLayer), k.small) << k.piece << k.x << k.y;
-    r.Open(k.meter);
+    r.ReopenAt(k.meter);
     EXPECT_EQ(r.Layer(0), k.big) << k.piece << k.x << k.y;
   }
 }
 
 TEST(Matrix, StoredCellOutsideTheGridCountsAsOffIt) {
-  Grid r;
+  Grid r({{"TRI", PLACED1}, {"POINT3", -2147483647}, {"POINT4", 99}});
   GameController& c = r.c();
-  c.grid.triPointX = -2147483647;
-  c.grid.triPointY = 99;
-  c.SetItemStatus("TRI", PLACED1, false);
-  EXPECT_FALSE(c.DistanceCheck());
+  EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
   EXPECT_EQ(c.grid.triDistance, 10);
+  EXPECT_EQ(r.Layer(3), "");
 }
 
 TEST(Matrix, MetersOpenTheirCloseUps) {
@@ -141,18 +138,17 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   EXPECT_EQ(r.Layer(6), "");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
 
-  struct Idle {
-    const char* selected;
-  };
-  for (Idle k : {Idle{"BLANK"}, Idle{"KEY"}}) {
-    c.hotItemName = k.selected;
-    r.g().ClearEvents();
-    TapCell(r.g(), 4, 4);  // an empty cell
-    EXPECT_TRUE(r.g().Traced("sound searchSound")) << k.selected;
-    EXPECT_FALSE(r.g().Traced("sound dropSound")) << k.selected;
-    EXPECT_EQ(c.hotItemName, k.selected);
-    EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
-    EXPECT_EQ(c.GetItemStatus("CIR"), OWNED);
+  // An empty cell with nothing selected, or with an item that is no piece.
+  for (const char* selected : {"BLANK", "KEY"}) {
+    Grid q({{"KEY", OWNED}});
+    if (std::string(selected) != "BLANK") q.Select(selected);
+    q.g().ClearEvents();
+    TapCell(q.g(), 4, 4);
+    EXPECT_TRUE(q.g().Traced("sound searchSound")) << selected;
+    EXPECT_FALSE(q.g().Traced("sound dropSound")) << selected;
+    EXPECT_EQ(q.c().hotItemName, selected);
+    EXPECT_EQ(q.c().GetItemStatus("TRI"), OWNED);
+    EXPECT_EQ(q.c().GetItemStatus("CIR"), OWNED);
   }
 }
 
@@ -163,11 +159,8 @@ TEST(Matrix, PlacingOnAnotherPieceReturnsItToTheBoxes) {
   };
   const Case cases[] = {{"TRI", "CIR"}, {"TRI", "SQU"}, {"CIR", "TRI"}, {"CIR", "SQU"}, {"SQU", "TRI"}, {"SQU", "CIR"}};
   for (const Case& k : cases) {
-    Grid r;
+    Grid r({{"SQU", OWNED}, {"POINT5", 0}, {"POINT6", 0}});
     GameController& c = r.c();
-    c.SetItemStatus("SQU", OWNED, false);
-    *r.X("SQU") = 0;
-    *r.Y("SQU") = 0;
     r.Place(k.occupant, 2, 5);
     r.Place(k.selected, 2, 5);
     EXPECT_EQ(r.Cell(k.selected), std::make_pair(2, 5)) << k.selected << " on " << k.occupant;
@@ -193,7 +186,8 @@ TEST(Matrix, TapOnALineInsideTheGridIsATapBesideIt) {
     for (const Tap& t : lines) {
       Grid r;
       GameController& c = r.c();
-      c.hotItemName = selected;
+      if (std::string(selected) != "BLANK") r.Select(selected);
+      r.g().ClearEvents();
       r.g().Tap(t.x, t.y);
       EXPECT_TRUE(r.g().Traced("sound searchSound")) << selected << " " << t.x << "," << t.y;
       EXPECT_FALSE(r.g().Traced("sound dropSound")) << selected << " " << t.x << "," << t.y;
@@ -208,10 +202,8 @@ TEST(Matrix, TapOnALineInsideTheGridIsATapBesideIt) {
 TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
   using Order = std::array<const char*, 3>;
   for (const Order& order : {Order{"TRI", "CIR", "SQU"}, Order{"SQU", "TRI", "CIR"}}) {
-    Grid r;
+    Grid r({{"SQU", OWNED}, {"POINT5", 0}, {"POINT6", 0}, {"SCENESTOCK1", "WESTMACHINE"}});
     GameController& c = r.c();
-    c.SetItemStatus("SQU", OWNED, false);
-    c.sceneStock1 = "WESTMACHINE";
     auto place = [&](const std::string& p) {
       if (p == "TRI") r.Place(p, 4, 3);
       if (p == "CIR") r.Place(p, 2, 2);
@@ -246,11 +238,11 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
     EXPECT_EQ(r.store.GetText("FLAG10"), "True");
 
     // The grid stays usable; a correct placement does not solve it again.
-    r.Open("MATRIX");
+    r.ReopenAt("MATRIX");
     TapCell(r.g(), 4, 3);
     r.Place("TRI", 4, 3);
-    EXPECT_TRUE(c.DistanceCheck());
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_EQ(r.c().grid.triDistance + r.c().grid.cirDistance + r.c().grid.squDistance, 0);
+    EXPECT_FALSE(r.c().disabledUI);
     EXPECT_FALSE(r.g().Traced("sound successSound"));
   }
 }

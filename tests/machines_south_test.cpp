@@ -9,30 +9,32 @@
 namespace dome::test {
 namespace {
 
-void SetButtons(GameController& c, std::initializer_list<int> pressed) {
-  c.south.southButton.fill(false);
-  for (int i : pressed) c.south.southButton[static_cast<std::size_t>(i)] = true;
+// The digit a display picture of the lever shows: "..._NUM4" 4, "..._NUMZ" 0.
+int Digit(const std::string& picture) {
+  const char last = picture.empty() ? '?' : picture.back();
+  return last == 'Z' ? 0 : last - '0';
 }
 
-int Water(GameController& c) {
-  c.CheckWater();
-  return c.south.volWater2 * 10 + c.south.volWater1;
+// The amount of water the lever pumps with these buttons pressed in, as its
+// display shows it.
+int Water(const Seeds& buttons) {
+  Room2 r("SOUTHLEVER", "2S", buttons);
+  TapAt(r.g(), at::kSouthLeverOn);
+  r.g().Wait(0.35);
+  return 10 * Digit(r.Layer(3)) + Digit(r.Layer(2));
 }
 
 TEST(SouthMachine, WaterOverEveryButtonSetting) {
-  Room2 r("SOUTHLEVER", "2S");
-  GameController& c = r.c();
   std::vector<int> solutions;
   std::set<int> withValveClosed;
   for (int bits = 0; bits < 128; ++bits) {
-    for (int i = 0; i < 7; ++i) c.south.southButton[static_cast<std::size_t>(i)] = (bits >> i) & 1;
-    int w = Water(c);
+    Seeds buttons;
+    for (int i = 0; i < 7; ++i) buttons.push_back({"SB" + std::to_string(i), (bits >> i) & 1 ? "True" : "False"});
+    int w = Water(buttons);
     ASSERT_GE(w, 22) << bits;
     ASSERT_LE(w, 98) << bits;
-    ASSERT_GE(c.south.volWater1, 0);
-    ASSERT_LE(c.south.volWater1, 9);
     if (w == 45) solutions.push_back(bits);
-    if (!c.south.southButton[3]) withValveClosed.insert(w);
+    if (!((bits >> 3) & 1)) withValveClosed.insert(w);
   }
   // Only buttons 0, 3, 4 and 6 pressed give 45.
   EXPECT_EQ(solutions, std::vector<int>{0b1011001});
@@ -53,11 +55,7 @@ TEST(SouthMachine, WaterOfNamedSettings) {
       {{0, 1, 2, 4}, 44},           // valve closed: 0, 1, 2 and 4 do nothing
       {{3}, 44},                    // valve open, nothing to let through
   };
-  Room2 r("SOUTHLEVER", "2S");
-  for (const Case& k : cases) {
-    SetButtons(r.c(), k.pressed);
-    EXPECT_EQ(Water(r.c()), k.water);
-  }
+  for (const Case& k : cases) EXPECT_EQ(Water(Pressed(k.pressed)), k.water);
 }
 
 TEST(SouthMachine, ButtonsSwitchAndAreKeptAcrossARestart) {
@@ -89,8 +87,7 @@ TEST(SouthMachine, WrongAmountShowsOnTheDisplayForAMoment) {
       {{0, 1, 2, 3, 5, 6}, "CloseUp/SOUTHLEVER_NUM8", "CloseUp/SOUTHLEVER_NUM2_9"},
   };
   for (const Case& k : cases) {
-    Room2 r("SOUTHLEVER", "2S");
-    SetButtons(r.c(), k.pressed);
+    Room2 r("SOUTHLEVER", "2S", Pressed(k.pressed));
     TapAt(r.g(), at::kSouthLeverOn);
     EXPECT_TRUE(r.c().disabledUI);
     EXPECT_TRUE(r.g().Traced("sound leverSound"));
@@ -112,8 +109,7 @@ TEST(SouthMachine, WrongAmountShowsOnTheDisplayForAMoment) {
 }
 
 TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
-  Room2 r("SOUTHLEVER", "2S");
-  SetButtons(r.c(), {0, 3, 4, 6});
+  Room2 r("SOUTHLEVER", "2S", Pressed({0, 3, 4, 6}));
   TapAt(r.g(), at::kSouthLeverOn);
   r.g().Wait(1.8);
   EXPECT_TRUE(r.g().Traced("sound successSound"));
@@ -128,20 +124,20 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   EXPECT_EQ(r.store.GetText("FLAG8"), "True");
 
   // Solved: the lever only moves, the buttons are frozen.
-  r.Open("SOUTHLEVER");
+  r.ReopenAt("SOUTHLEVER");
   TapAt(r.g(), at::kSouthLeverOn);
   EXPECT_TRUE(r.g().Traced("sound leverSound"));
   EXPECT_FALSE(r.g().Traced("sound motorSound"));
   EXPECT_EQ(r.Layer(1), "CloseUp/SOUTHLEVER_ON");
   EXPECT_FALSE(r.c().disabledUI);
-  r.Open("SOUTHBUTTON");
+  r.ReopenAt("SOUTHBUTTON");
   TapAt(r.g(), at::kSouthButton[1]);
   EXPECT_FALSE(r.c().south.southButton[1]);
   EXPECT_FALSE(r.g().Traced("sound clickSound"));
   EXPECT_TRUE(r.g().Traced("sound searchSound"));
 
   TapAt(r.g(), at::kSouthSocket);
-  EXPECT_EQ(r.c().GetItemStatus("CIR"), GameController::OWNED);
+  EXPECT_EQ(r.c().GetItemStatus("CIR"), OWNED);
   EXPECT_TRUE(r.c().itemMode);
   EXPECT_TRUE(r.g().Traced("sound getItemSound"));
   r.g().Click("goBackButton");
@@ -157,7 +153,9 @@ TEST(SouthMachine, FacesMoveWithoutPressingAndTheLeverWorksFromEither) {
   TapAt(r.g(), at::kToLever);
   EXPECT_EQ(r.c().sceneName, "SOUTHLEVER");
   EXPECT_EQ(r.c().south.southButton, (std::array<bool, 7>{}));
-  SetButtons(r.c(), {0, 3, 4, 6});
+  TapAt(r.g(), at::kToButtons);
+  for (int i : {0, 3, 4, 6}) TapAt(r.g(), at::kSouthButton[i]);
+  TapAt(r.g(), at::kToLever);
   TapAt(r.g(), at::kSouthLeverOn);
   EXPECT_TRUE(r.c().disabledUI);
   r.g().Wait(6.0);
@@ -171,16 +169,16 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
     s.SetInt("INT1", 0);
   });
   GameController& c = r.c();
-  c.hotItemName = "EGG";
+  r.g().Click("itemBox1");  // the egg
   r.g().Tap(360, 835);
-  EXPECT_EQ(c.GetItemStatus("EGG"), GameController::DISPOSED);
-  EXPECT_EQ(c.dome.domeStat, GameController::PUT_EGG);
+  EXPECT_EQ(c.GetItemStatus("EGG"), DISPOSED);
+  EXPECT_EQ(c.dome.domeStat, PUT_EGG);
   EXPECT_TRUE(c.disabledUI);
 
   auto layer1 = r.LayerChanges(1, 1.5);
   ASSERT_GE(layer1.size(), 2u);
   EXPECT_EQ(layer1.back().event, "CloseUp/SIGNSTONE_PRE");
-  auto frames = r.LayerChanges(10, 0.5 + 20 * c.movePitch + 0.05);
+  auto frames = r.LayerChanges(10, 0.5 + 20 * 0.05 + 0.05);
   std::vector<std::string> shown;
   for (const auto& f : frames)
     if (!f.event.empty()) shown.push_back(f.event);
@@ -193,8 +191,8 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
   r.g().Wait(0.5);
   EXPECT_FALSE(c.disabledUI);
   EXPECT_EQ(c.hotItemName, "BLANK");
-  EXPECT_EQ(r.store.GetInt("INT6"), GameController::PUT_EGG);
-  EXPECT_EQ(r.store.GetInt("EGG"), GameController::DISPOSED);
+  EXPECT_EQ(r.store.GetInt("INT6"), PUT_EGG);
+  EXPECT_EQ(r.store.GetInt("EGG"), DISPOSED);
 }
 
 }  // namespace

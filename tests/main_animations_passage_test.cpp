@@ -23,11 +23,11 @@ TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
   EXPECT_TRUE(c.disabledUI);
   EXPECT_TRUE(p.Played("searchSound"));
   EXPECT_TRUE(p.Played("whiteNoiseSound"));
-  EXPECT_EQ(c.fadingSprite->Picture(), "ETC/GRAY20");
+  EXPECT_EQ(p.g().Holder("mask")->Picture(), "ETC/GRAY20");
 
   p.RunUntil([&] { return p.Now() - start >= 2.5; });
-  EXPECT_NEAR(c.fadingSprite->Alpha(), 0.5, 0.01);
-  EXPECT_NEAR(c.sounds[Sound::WhiteNoise].Volume(), c.fadingSprite->Alpha(), 1e-6);
+  EXPECT_NEAR(p.g().Holder("mask")->Alpha(), 0.5, 0.01);
+  EXPECT_NEAR(c.sounds[Sound::WhiteNoise].Volume(), p.g().Holder("mask")->Alpha(), 1e-6);
   EXPECT_TRUE(c.sounds[Sound::WhiteNoise].IsPlaying());
   EXPECT_EQ(c.directionName, "1S");
   EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
@@ -39,23 +39,20 @@ TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
   EXPECT_FALSE(c.sounds[Sound::WhiteNoise].IsPlaying());
   EXPECT_TRUE(c.sounds[Sound::Theme].IsPlaying());
   EXPECT_EQ(p.Layer(0), "Room/2N");
-  EXPECT_FALSE(c.fadingSprite->Shown());
+  EXPECT_FALSE(p.g().Holder("mask")->Shown());
   EXPECT_EQ(p.store.GetText("DIRECTION"), "2N");
   EXPECT_EQ(p.store.GetText("SCENE"), "BLANK");
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(p.store.GetText("SCENESTOCK" + std::to_string(i)), "BLANK") << i;
-  EXPECT_FALSE(c.goBackButton->Shown());
+  EXPECT_FALSE(p.g().Button("goBackButton")->Shown());
 }
 
 TEST(GoDesert, QuitDuringTheFadeKeepsRoom1AndTheHole) {
   Play p(HoleOpen);
   p.Tap(at::kHole);
   p.g().Wait(3);
-  p.g().Do("quit");
+  p.Restart();
   EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
   EXPECT_EQ(p.store.GetText("FLAG6"), "True");
-
-  p.game = std::make_unique<Game>("Main", &p.store);
-  p.g().Wait(0.6);
   EXPECT_FALSE(p.c().disabledUI);
   p.Tap(at::kHole);
   p.g().Wait(5.6);
@@ -67,7 +64,7 @@ TEST(EndAnime, FadesOutAndLoadsTheEnding) {
     HoleOpen(s);
     s.SetText("DIRECTION", "2N");
     s.SetInt("EGG", 7);
-    s.SetInt("INT6", G::DOME_OPEN);
+    s.SetInt("INT6", DOME_OPEN);
   });
   const double start = p.Now();
   p.Tap(at::kDome);
@@ -78,13 +75,13 @@ TEST(EndAnime, FadesOutAndLoadsTheEnding) {
 
   p.RunUntil([&] { return p.g().Traced("sound closeDoorSound"); });
   EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
-  EXPECT_GT(c->fadingSprite->Alpha(), 1.0f);
+  EXPECT_GT(p.g().Holder("mask")->Alpha(), 1.0f);
   EXPECT_EQ(p.g().ScreenName(), "Main");
 
   p.RunUntil([&] { return p.g().ScreenName() != "Main"; });
   EXPECT_NEAR(p.Now() - start, 6.0, 2.0 / 60);
   EXPECT_EQ(p.g().ScreenName(), "End");
-  EXPECT_EQ(p.store.GetInt("INT6"), G::DOME_OPEN);
+  EXPECT_EQ(p.store.GetInt("INT6"), DOME_OPEN);
 }
 
 }  // namespace

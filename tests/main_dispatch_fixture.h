@@ -1,6 +1,6 @@
 // The main screen on a saved game past the tutorial, for the tap dispatch and
-// the animation sequences: views are set on the live controller, taps go
-// through the real poll, and the clock runs frame by frame when asked.
+// the animation sequences: the game is started in the view of the test, taps
+// go through the real poll, and the clock runs frame by frame when asked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,14 +21,6 @@ class Play : public SavedGame {
  public:
   using SavedGame::SavedGame;
 
-  // Shows a view as if the player had opened it, with an empty way back.
-  void View(const std::string& direction, const std::string& scene = "BLANK") {
-    c().directionName = direction;
-    c().sceneName = scene;
-    c().itemMode = false;
-    c().SetScene();
-    g().ClearEvents();
-  }
   void Tap(At p) { g().Tap(p.x, p.y); }
   bool Played(const std::string& field) { return g().Traced("sound " + field); }
   std::string Layer(int n) {
@@ -55,12 +47,6 @@ class Play : public SavedGame {
     }
     return seen;
   }
-  // Owns the item without showing its item view.
-  void Own(const std::string& name) {
-    for (Item& it : c().item)
-      if (it.itemName == name) it.itemStatus = GameController::OWNED;
-    c().SetScene();
-  }
   // Selects an owned item as the player would, by its box.
   void Select(const std::string& name) {
     for (int k = 0; k < 7; ++k) {
@@ -70,6 +56,14 @@ class Play : public SavedGame {
       return;
     }
     ADD_FAILURE() << name << " is in no item box";
+  }
+  // Shows an owned item enlarged, as the player would: a second click on its
+  // selected box.
+  void Enlarge(const std::string& name) {
+    Select(name);
+    for (int k = 0; k < 7; ++k)
+      if (c().itemBox[static_cast<std::size_t>(k)].itemName == name) g().Click("itemBox" + std::to_string(k + 1));
+    g().ClearEvents();
   }
 };
 

@@ -10,17 +10,23 @@ namespace {
 
 using G = GameController;
 
-// Room 2 with the egg in the closed dome; all three doors locked.
+Seeds With(Seeds more) {
+  Seeds seeds = Facing("2N", "BLANK", {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}});
+  seeds.insert(seeds.end(), more.begin(), more.end());
+  return seeds;
+}
+
+// Room 2 with the egg in the closed dome; all three doors locked unless
+// `more` says otherwise.
 class Room2 : public Play {
  public:
-  Room2() {
-    c().item[0].itemStatus = G::DISPOSED;  // "EGG"
-    c().dome.domeStat = G::DOME_CLOSE;
-    View("2N");
-  }
-  // One tap on the symbol door of wall S, E or W.
+  explicit Room2(Seeds more = {}) : Play(With(std::move(more))) {}
+  // Turns to wall S, E or W, then taps its symbol door once.
   void TapDoor(char wall) {
-    View(std::string("2") + wall);
+    static const std::string kRing = "NESW";
+    const auto from = kRing.find(c().directionName[1]), to = kRing.find(wall);
+    for (std::size_t i = 0; i < (to + 4 - from) % 4; ++i) g().Click("turnRightButton");
+    g().ClearEvents();
     Tap(at::kSymbolDoor);
   }
   // "S2 E0 W1": the lit windows of the three doors.
@@ -30,58 +36,52 @@ class Room2 : public Play {
   }
 };
 
-void SouthSolved(G& c) {
-  c.southDoorOpen = G::DOOR_UNLOCK;
-  c.cirGimmick = true;
-}
-void EastSolved(G& c) {
-  SouthSolved(c);
-  c.eastDoorOpen = G::DOOR_UNLOCK;
-  c.triGimmick = true;
-}
+const Seeds kNone;
+const Seeds kSouthSolved{{"INT1", DOOR_UNLOCK}, {"FLAG8", "True"}};
+const Seeds kEastSolved{{"INT1", DOOR_UNLOCK}, {"FLAG8", "True"}, {"INT2", DOOR_UNLOCK}, {"FLAG9", "True"}};
+// The egg still carried: no door's sequence has begun.
+const Seeds kBeforeTheEgg{{"EGG", OWNED}, {"INT6", BEGINNING}};
 
 TEST(SymbolDoors, TapOrders) {
   struct Case {
     const char* name;
-    void (*setup)(G&);
+    Seeds seeds;
     const char* taps;
     // After each tap: the count, then the windows.
     std::vector<std::string> after;
     int G::*door;  // the door that opens on the last tap; null for none
   };
-  auto none = [](G&) {};
   const Case cases[] = {
       {"south",
-       none,
+       kNone,
        "SSESWS",
        {"1 S1 E0 W0", "2 S2 E0 W0", "3 S2 E1 W0", "4 S3 E1 W0", "5 S3 E1 W1", "0 S0 E0 W0"},
        &G::southDoorOpen},
-      {"south: a third S starts a new try", none, "SSS", {"1 S1 E0 W0", "2 S2 E0 W0", "1 S1 E0 W0"}, nullptr},
-      {"south: a wrong door resets", none, "SSWS", {"1 S1 E0 W0", "2 S2 E0 W0", "0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
-      {"south: E first resets", none, "ES", {"0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
+      {"south: a third S starts a new try", kNone, "SSS", {"1 S1 E0 W0", "2 S2 E0 W0", "1 S1 E0 W0"}, nullptr},
+      {"south: a wrong door resets", kNone, "SSWS", {"1 S1 E0 W0", "2 S2 E0 W0", "0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
+      {"south: E first resets", kNone, "ES", {"0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
       {"east, with S taps that do not count",
-       SouthSolved,
+       kSouthSolved,
        "ESWWSEEWE",
        {"1 S0 E1 W0", "1 S0 E1 W0", "2 S0 E1 W1", "3 S0 E1 W2", "3 S0 E1 W2", "4 S0 E2 W2", "5 S0 E3 W2", "6 S0 E3 W3",
         "0 S0 E0 W0"},
        &G::eastDoorOpen},
-      {"east: W first resets", SouthSolved, "WE", {"0 S0 E0 W0", "1 S0 E1 W0"}, nullptr},
-      {"east: E out of turn starts again", SouthSolved, "EWE", {"1 S0 E1 W0", "2 S0 E1 W1", "1 S0 E1 W0"}, nullptr},
+      {"east: W first resets", kSouthSolved, "WE", {"0 S0 E0 W0", "1 S0 E1 W0"}, nullptr},
+      {"east: E out of turn starts again", kSouthSolved, "EWE", {"1 S0 E1 W0", "2 S0 E1 W1", "1 S0 E1 W0"}, nullptr},
       {"west",
-       EastSolved,
+       kEastSolved,
        "WWSEWW",
        {"1 S0 E0 W1", "2 S0 E0 W2", "3 S1 E0 W2", "4 S1 E1 W2", "5 S1 E1 W3", "0 S0 E0 W0"},
        &G::westDoorOpen},
-      {"west: S out of turn resets", EastSolved, "WSW", {"1 S0 E0 W1", "0 S0 E0 W0", "1 S0 E0 W1"}, nullptr},
+      {"west: S out of turn resets", kEastSolved, "WSW", {"1 S0 E0 W1", "0 S0 E0 W0", "1 S0 E0 W1"}, nullptr},
       {"no sequence before the egg",
-       [](G& c) { c.dome.domeStat = G::BEGINNING; },
+       kBeforeTheEgg,
        "SSE",
        {"0 S0 E0 W0", "0 S0 E0 W0", "0 S0 E0 W0"},
        nullptr},
   };
   for (const Case& k : cases) {
-    Room2 r;
-    k.setup(r.c());
+    Room2 r(k.seeds);
     const std::string taps = k.taps;
     for (std::size_t i = 0; i < taps.size(); ++i) {
       r.TapDoor(taps[i]);
@@ -90,7 +90,7 @@ TEST(SymbolDoors, TapOrders) {
     if (k.door) {
       EXPECT_TRUE(r.c().disabledUI) << k.name;
       r.g().Wait(2);
-      EXPECT_EQ(r.c().*k.door, G::DOOR_OPEN) << k.name;
+      EXPECT_EQ(r.c().*k.door, DOOR_OPEN) << k.name;
       EXPECT_FALSE(r.c().disabledUI) << k.name;
     } else {
       EXPECT_FALSE(r.c().disabledUI) << k.name;
@@ -110,15 +110,10 @@ TEST(SymbolDoors, LockedTapsFlashTheLitWindows) {
     EXPECT_FALSE(r.Played("searchSound")) << i;
   }
 
-  // No window lit: the plain picture; beyond four windows no flash at all.
-  Room2 plain;
-  plain.c().dome.domeStat = G::BEGINNING;
+  // No window lit: the plain picture.
+  Room2 plain(kBeforeTheEgg);
   plain.TapDoor('W');
   EXPECT_EQ(plain.Layer(1), "Room/2W_LOCKED");
-  plain.c().westWindow = 5;
-  plain.TapDoor('W');
-  EXPECT_TRUE(plain.Played("lockedSound"));
-  EXPECT_EQ(plain.Layer(1), "");
 }
 
 TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
@@ -134,11 +129,10 @@ TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
       {'W', &G::westDoorOpen, "Room/2W_OPEN", "WESTMACHINE"},
   };
   for (const Case& k : cases) {
-    Room2 r;
     // Every door unlocked, so no sequence is in hand.
-    r.c().southDoorOpen = r.c().eastDoorOpen = r.c().westDoorOpen = G::DOOR_UNLOCK;
+    Room2 r({{"INT1", DOOR_UNLOCK}, {"INT2", DOOR_UNLOCK}, {"INT3", DOOR_UNLOCK}});
     r.TapDoor(k.wall);
-    EXPECT_EQ(r.c().*k.door, G::DOOR_OPEN) << k.wall;
+    EXPECT_EQ(r.c().*k.door, DOOR_OPEN) << k.wall;
     EXPECT_TRUE(r.Played("unlock2Sound")) << k.wall;
     EXPECT_FALSE(r.Played("searchSound")) << k.wall;
     EXPECT_EQ(r.Layer(0), k.open) << k.wall;
@@ -151,22 +145,14 @@ TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
   }
 }
 
-TEST(SymbolDoors, DoorStateOutsideTheKnownOnesOnlyClosesTheDispatch) {
-  Room2 r;
-  r.c().southDoorOpen = 3;
-  r.TapDoor('S');
-  EXPECT_EQ(r.c().southDoorOpen, 3);
-  EXPECT_EQ(r.c().sceneName, "BLANK");
-  EXPECT_TRUE(r.Played("searchSound"));
-  EXPECT_FALSE(r.Played("lockedSound"));
-}
-
 TEST(SymbolDoors, TryGoesOnAfterAVisitToACloseUp) {
   // The count survives going back to a room view; the windows start again.
   Room2 r;
   r.TapDoor('S');
   r.TapDoor('S');
-  r.View("2E", "SIGNSTONE");
+  r.g().Click("turnLeftButton");
+  r.Tap(at::kSignStone);
+  ASSERT_EQ(r.c().sceneName, "SIGNSTONE");
   r.g().Click("goBackButton");
   EXPECT_EQ(r.c().gimmickTrigger, 2);
   EXPECT_EQ(r.Windows(), "S0 E0 W0");

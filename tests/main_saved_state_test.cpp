@@ -13,11 +13,6 @@ namespace {
 
 using G = GameController;
 
-void Set(G& c, const std::string& name, int status) {
-  for (Item& it : c.item)
-    if (it.itemName == name) it.itemStatus = status;
-}
-
 std::set<std::string> Keys(const Store& store) {
   std::set<std::string> out;
   for (const StoreEntry& e : store.Entries()) out.insert(e.key);
@@ -25,33 +20,21 @@ std::set<std::string> Keys(const Store& store) {
 }
 
 TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
+  // A state a game can be in: the grid solved after both machines, every door
+  // of room 2 opened. Only the values that are not the defaults are stored;
+  // a quit writes every key.
   MemoryStore store;
+  Apply(store, {{"CHAPTERNUM", 1}, {"EGG", 7}, {"GLASS", 1}, {"KEY2", 1}, {"REDKEY", 7}, {"CIR", 2}, {"TRI", 1},
+                {"SQU", 2}, {"SB0", "True"}, {"SB2", "True"}, {"SB5", "True"}, {"SB6", "True"}, {"FLAG1", "True"},
+                {"FLAG3", "True"}, {"FLAG5", "True"}, {"FLAG6", "True"}, {"FLAG7", "True"}, {"FLAG8", "True"},
+                {"FLAG9", "True"}, {"FLAG10", "True"}, {"FLAG12", "True"}, {"INT0", 3}, {"INT1", 1}, {"INT2", 2},
+                {"INT3", 1}, {"INT4", 7}, {"INT5", 11}, {"INT6", 2}, {"INT7", 2}, {"INT8", 8}, {"INT9", 4},
+                {"POINT1", 2}, {"POINT2", 3}, {"POINT5", 5}, {"POINT6", 4}, {"SCENESTOCK1", "CHEST_TOP"},
+                {"SCENESTOCK2", "CHEST"}, {"SCENESTOCK3", "S3"}, {"SCENESTOCK4", "S4"}, {"DIRECTION", "2W"},
+                {"SCENE", "PHOTOFRAME"}, {"TIPSNUM", 6}, {"JAPANMODE", "True"}});
   {
     Game g("Main", &store);
-    G& c = *g.Screen<G>();
-    for (auto [name, status] : std::initializer_list<std::pair<const char*, int>>{
-             {"EGG", 7}, {"GLASS", 1}, {"KEY", 0}, {"KEY1", 0}, {"KEY2", 1}, {"REDKEY", 7}, {"CIR", 2}, {"TRI", 1},
-             {"SQU", 2}})
-      Set(c, name, status);
-    c.south.southButton = {true, false, true, false, false, true, true};
-    c.keyBtn = {false, true, false, true, false, true};
-    // A state a game can be in: the grid solved after both machines, every
-    // door of room 2 opened.
-    c.holeOpen = c.boxOpen = c.cirGimmick = c.triGimmick = c.squGimmick = c.watchPhoto = true;
-    c.watchDoor = false;
-    c.doorOpen = 3, c.southDoorOpen = 1, c.eastDoorOpen = 2, c.westDoorOpen = 1;
-    c.upperKnob = 7, c.lowerKnob = 11, c.dome.domeStat = 2, c.dome.lumpStat = 2, c.east.eastCount = 4;
-    c.tutorialLevel = 8;
-    c.grid.cirPointX = 2, c.grid.cirPointY = 3;
-    c.grid.triPointX = 0, c.grid.triPointY = 0;
-    c.grid.squPointX = 5, c.grid.squPointY = 4;
-    c.sceneStock1 = "CHEST_TOP", c.sceneStock2 = "CHEST", c.sceneStock3 = "S3", c.sceneStock4 = "S4";
-    c.directionName = "2W";
-    c.sceneName = "PHOTOFRAME";
-    c.tipsNum = 6;
-    c.japanMode = true;
-    c.entryFlag = false;
-    c.SaveData();
+    g.Do("quit");
   }
 
   std::set<std::string> expected = {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU",
@@ -63,10 +46,11 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   for (int i = 1; i <= 6; ++i) expected.insert("POINT" + std::to_string(i));
   for (int i = 1; i <= 4; ++i) expected.insert("SCENESTOCK" + std::to_string(i));
   EXPECT_EQ(Keys(store), expected);  // the flags skip 11
-  EXPECT_EQ(store.GetInt("CHAPTERNUM"), 1);  // the first save of a new game
+  EXPECT_EQ(store.GetInt("CHAPTERNUM"), 1);
   EXPECT_EQ(store.GetText("FLAG12"), "True");
   EXPECT_EQ(store.GetText("FLAG13"), "False");
-  EXPECT_EQ(store.GetInt("INT2"), 2);
+  EXPECT_EQ(store.GetText("FLAG0"), "False");
+  EXPECT_EQ(store.GetInt("INT2"), 1);  // the opened east door swung shut at start-up
   EXPECT_EQ(store.GetText("SB2"), "True");
   EXPECT_EQ(store.GetText("JAPANMODE"), "True");
   EXPECT_EQ(store.GetText("BUTTONSTAT"), "True");
@@ -81,7 +65,6 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
   EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.triGimmick && c.squGimmick && c.watchPhoto);
   EXPECT_FALSE(c.watchDoor);
-  // The opened east door swings shut at start-up.
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
                               c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east.eastCount}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
@@ -132,47 +115,59 @@ TEST(SavedState, FlagsAreReadOnlyFromTheirKeys) {
 }
 
 TEST(SavedState, NewGameReadsNothingAndWritesNothingUntilTheTutorialEnds) {
-  MemoryStore store;
-  SeedSavedGame(store);
-  store.SetInt("CHAPTERNUM", 0);  // after an ending or a reset the old keys stay
-  store.SetText("DIRECTION", "2S");
-  store.SetText("JAPANMODE", "True");
+  NewGame t(true, [](MemoryStore& st) {
+    SeedSavedGame(st);
+    st.SetInt("CHAPTERNUM", 0);  // after an ending or a reset the old keys stay
+    st.SetText("DIRECTION", "2S");
+  });
+  MemoryStore& store = t.store;
   auto before = store.Entries();
-
-  Game g("Main", &store);
-  G& c = *g.Screen<G>();
+  // The entry fade is over; the screen as a new game starts it.
+  G& c = t.c();
   EXPECT_EQ(c.chapterNum, 1);
   EXPECT_EQ(c.directionName, "1N");
   EXPECT_EQ(c.sceneName, "BLANK");
   EXPECT_EQ(c.tutorialLevel, 0);
-  EXPECT_EQ(c.GetItemStatus("EGG"), G::ORIGIN);
+  EXPECT_EQ(c.GetItemStatus("EGG"), ORIGIN);
   EXPECT_TRUE(c.japanMode);  // the language is the title screen's
-  EXPECT_TRUE(g.Shows("picture layer11 Tutorial/TUTORIAL_LEFTRIGHT"));
-  EXPECT_TRUE(g.Shows("picture mask ETC/GRAY20 alpha=1.000"));
+  EXPECT_TRUE(t.g().Shows("picture layer11 Tutorial/TUTORIAL_LEFTRIGHT"));
 
-  for (int level = 0; level <= 7; ++level) {
-    c.tutorialLevel = level;
-    c.SaveData();
-  }
-  g.Do("quit");
+  // Played to the tutorial's last level, and quit.
+  t.Reach(GO_DIRECTION);
+  t.g().Do("quit");
   auto after = store.Entries();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) {
     EXPECT_EQ(after[i].intValue, before[i].intValue) << after[i].key;
     EXPECT_EQ(after[i].textValue, before[i].textValue) << after[i].key;
   }
+  EXPECT_EQ(store.Saves(), 0);
 }
 
 TEST(SavedState, QuitSavesAndSilencesTheRoom) {
-  SavedGame s([](MemoryStore& st) { st.SetText("DIRECTION", "2N"); });
-  G& c = s.c();
-  ASSERT_TRUE(c.sounds[Sound::Theme].IsPlaying());
-  c.sounds[Sound::WhiteNoise].Play();
-  c.upperKnob = 9;
+  {
+    SavedGame s(Facing("2N"));
+    G& c = s.c();
+    ASSERT_TRUE(c.sounds[Sound::Theme].IsPlaying());
+    s.g().Do("quit");
+    EXPECT_FALSE(c.sounds[Sound::Theme].IsPlaying());
+  }
+  {
+    // The noise of the passage into room 2.
+    SavedGame s(Facing("1S", "BLANK", {{"FLAG6", "True"}, {"INT0", 3}}));
+    G& c = s.c();
+    s.g().Tap(360, 835);
+    s.g().Wait(1);
+    ASSERT_TRUE(c.sounds[Sound::WhiteNoise].IsPlaying());
+    s.g().Do("quit");
+    EXPECT_FALSE(c.sounds[Sound::WhiteNoise].IsPlaying());
+  }
+  // Turning a dial saves nothing; the quit does.
+  SavedGame s(Facing("1W", "CHEST_UPPER"));
+  s.g().Tap(360, 840);
+  EXPECT_EQ(s.store.GetInt("INT4"), 0);
   s.g().Do("quit");
-  EXPECT_FALSE(c.sounds[Sound::Theme].IsPlaying());
-  EXPECT_FALSE(c.sounds[Sound::WhiteNoise].IsPlaying());
-  EXPECT_EQ(s.store.GetInt("INT4"), 9);
+  EXPECT_EQ(s.store.GetInt("INT4"), 1);
 }
 
 TEST(SavedState, StartClosesOpenedSymbolDoorsOnly) {
@@ -194,14 +189,15 @@ TEST(SavedState, StartClosesOpenedSymbolDoorsOnly) {
 TEST(SavedState, HintButtonOnlyBeforeTheDomeDrains) {
   for (int dome = 0; dome <= 5; ++dome) {
     SavedGame s([&](MemoryStore& st) { st.SetInt("INT6", dome); });
-    G& c = s.c();
-    EXPECT_EQ(c.tipsButton->Shown(), dome < G::LIQUID_OFF) << dome;
-    EXPECT_TRUE(c.informationButton->Shown());
-    c.SwitchButtons(false);
-    EXPECT_FALSE(c.tipsButton->Shown()) << dome;
-    EXPECT_FALSE(c.informationButton->Shown());
-    EXPECT_FALSE(c.itemBox[6].button->Shown());
-    EXPECT_FALSE(c.buttonStat);
+    Game& g = s.g();
+    EXPECT_EQ(g.Button("tipsButton")->Shown(), dome < LIQUID_OFF) << dome;
+    EXPECT_TRUE(g.Button("informationButton")->Shown());
+    // Leaving for the menu hides them all.
+    g.Click("informationButton");
+    EXPECT_FALSE(g.Button("tipsButton")->Shown()) << dome;
+    EXPECT_FALSE(g.Button("informationButton")->Shown());
+    EXPECT_FALSE(g.Button("itemBox7")->Shown());
+    EXPECT_FALSE(s.c().buttonStat);
   }
 }
 
@@ -225,20 +221,20 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
        [](G& c) { EXPECT_EQ(c.tutorialLevel, 8); }},
       {"an item status out of range", [](MemoryStore& st) { st.SetInt("KEY", 9), st.SetInt("GLASS", -3); },
        [](G& c) {
-         EXPECT_EQ(c.GetItemStatus("KEY"), G::OWNED);
-         EXPECT_EQ(c.GetItemStatus("GLASS"), G::OWNED);
+         EXPECT_EQ(c.GetItemStatus("KEY"), OWNED);
+         EXPECT_EQ(c.GetItemStatus("GLASS"), OWNED);
        }},
       {"the north door past fully open", [](MemoryStore& st) { st.SetInt("INT0", 7); },
-       [](G& c) { EXPECT_EQ(c.doorOpen, G::DOOR_FULLOPEN); }},
+       [](G& c) { EXPECT_EQ(c.doorOpen, DOOR_FULLOPEN); }},
       {"the north door below locked", [](MemoryStore& st) { st.SetInt("INT0", -1); },
-       [](G& c) { EXPECT_EQ(c.doorOpen, G::DOOR_LOCKED); }},
+       [](G& c) { EXPECT_EQ(c.doorOpen, DOOR_LOCKED); }},
       {"a symbol door fully open", [](MemoryStore& st) { st.SetInt("INT2", 3), st.SetInt("INT3", -2); },
        [](G& c) {
-         EXPECT_EQ(c.eastDoorOpen, G::DOOR_UNLOCK);
-         EXPECT_EQ(c.westDoorOpen, G::DOOR_LOCKED);
+         EXPECT_EQ(c.eastDoorOpen, DOOR_UNLOCK);
+         EXPECT_EQ(c.westDoorOpen, DOOR_LOCKED);
        }},
       {"the dome past open", [](MemoryStore& st) { st.SetInt("INT6", 9); },
-       [](G& c) { EXPECT_EQ(c.dome.domeStat, G::DOME_OPEN); }},
+       [](G& c) { EXPECT_EQ(c.dome.domeStat, DOME_OPEN); }},
       {"a quit before the third lamp filled the dome",
        [](MemoryStore& st) { st.SetInt("INT6", 2), st.SetInt("INT7", 3); }, [](G& c) { EXPECT_EQ(c.dome.lumpStat, 2); }},
       {"three lamps and a filled dome stay", [](MemoryStore& st) { st.SetInt("INT6", 3), st.SetInt("INT7", 3); },
@@ -256,14 +252,14 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
        [](G& c) { EXPECT_EQ(c.east.eastCount, 100); }},
       {"a placed piece off the grid", [](MemoryStore& st) { st.SetInt("TRI", 2), st.SetInt("POINT3", 6); },
        [](G& c) {
-         EXPECT_EQ(c.GetItemStatus("TRI"), G::OWNED);
+         EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
          EXPECT_EQ(c.grid.triPointX, 0);
          EXPECT_EQ(c.grid.triPointY, 0);
        }},
       {"a placed piece on the grid stays",
        [](MemoryStore& st) { st.SetInt("CIR", 2), st.SetInt("POINT1", 5), st.SetInt("POINT2", 5); },
        [](G& c) {
-         EXPECT_EQ(c.GetItemStatus("CIR"), G::PLACED1);
+         EXPECT_EQ(c.GetItemStatus("CIR"), PLACED1);
          EXPECT_EQ(c.grid.cirPointX, 5);
        }},
       {"the untaken square off the grid", [](MemoryStore& st) { st.SetInt("POINT5", 0), st.SetInt("POINT6", 9); },

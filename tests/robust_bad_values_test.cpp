@@ -248,7 +248,7 @@ TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
       c->LoadData();
       c->SaveData();
       Entries expected = saved;
-      const bool unfilled = again.GetInt("INT7") == 3 && again.GetInt("INT6") < GameController::LIQUID_ON;
+      const bool unfilled = again.GetInt("INT7") == 3 && again.GetInt("INT6") < LIQUID_ON;
       if (unfilled) Put(expected, "INT7", 2, "");
       EXPECT_EQ(Text(copy.Entries()), Text(expected)) << "seed " << seed;
       ++checked;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "main_screen/core/game_controller.h"
+#include "main_screen/core/states.h"
 #include "main_screen/core/touch_regions.h"
 #include "store/memory_store.h"
 #include "screens/title/title_controller.h"
@@ -211,18 +212,18 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
     else if (selected == 0 && g->hotItemName != "BLANK")
       why << "selection: no item box selected but hotItemName is " << g->hotItemName;
     for (const Item& it : g->item)
-      if (!InRange(it.itemStatus, GameController::ORIGIN, GameController::DISPOSED))
+      if (!InRange(it.itemStatus, ORIGIN, DISPOSED))
         why << "item status: " << it.itemName << " has status " << it.itemStatus << "; ";
     const std::pair<const char*, int> doors[] = {
         {"doorOpen", g->doorOpen}, {"southDoorOpen", g->southDoorOpen}, {"eastDoorOpen", g->eastDoorOpen},
         {"westDoorOpen", g->westDoorOpen}};
     for (auto [name, v] : doors)
-      if (!InRange(v, GameController::DOOR_LOCKED, GameController::DOOR_FULLOPEN))
+      if (!InRange(v, DOOR_LOCKED, DOOR_FULLOPEN))
         why << "door: " << name << " is " << v << "; ";
-    if (!InRange(g->dome.domeStat, GameController::BEGINNING, GameController::DOME_OPEN))
+    if (!InRange(g->dome.domeStat, BEGINNING, DOME_OPEN))
       why << "dome: domeStat is " << g->dome.domeStat << "; ";
     if (!InRange(g->dome.lumpStat, 0, 3)) why << "dome: lumpStat is " << g->dome.lumpStat << "; ";
-    if (!InRange(g->tutorialLevel, GameController::LEFT_RIGHT, GameController::FINISHED_TUTORIAL))
+    if (!InRange(g->tutorialLevel, LEFT_RIGHT, FINISHED_TUTORIAL))
       why << "tutorial: tutorialLevel is " << g->tutorialLevel << "; ";
     const std::string& d = g->directionName;
     if (d.size() != 2 || (d[0] != '1' && d[0] != '2') || std::string("NESW").find(d[1]) == std::string::npos)

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
+#include "main_screen/core/states.h"
 #include "screens/title/title_controller.h"
 
 namespace dome::playtest {
@@ -60,31 +61,31 @@ class Planner {
       : g_(g), macro_(macro), macroGoal_(macroGoal), goal_(goal) {}
 
   std::optional<Command> Plan() {
-    if (g_.tutorialLevel < G::FINISHED_TUTORIAL) return Goal("tutorial"), Tutorial();
+    if (g_.tutorialLevel < FINISHED_TUTORIAL) return Goal("tutorial"), Tutorial();
     // Room 1's puzzles lead to the hole: once it is open, or the game is in
     // room 2 (from where there is no way back), they are past. The key is
     // only ever needed for the locked north door.
     const bool room1 = Room() == '1' && !g_.holeOpen;
-    if (room1 && g_.doorOpen == G::DOOR_LOCKED && Status("KEY") == G::ORIGIN) {
-      if (Status("GLASS") == G::ORIGIN) return Goal("glass"), Chest(6, 4);
-      if (Status("KEY2") == G::ORIGIN) return Goal("second key half"), Chest(5, 8);
-      if (Status("KEY1") == G::ORIGIN) return Goal("first key half"), FirstKeyHalf();
+    if (room1 && g_.doorOpen == DOOR_LOCKED && Status("KEY") == ORIGIN) {
+      if (Status("GLASS") == ORIGIN) return Goal("glass"), Chest(6, 4);
+      if (Status("KEY2") == ORIGIN) return Goal("second key half"), Chest(5, 8);
+      if (Status("KEY1") == ORIGIN) return Goal("first key half"), FirstKeyHalf();
       if (!g_.watchPhoto) return Goal("photo"), Photo();
-      if (Status("KEY1") != G::DISPOSED) return Goal("key"), MakeKey();
+      if (Status("KEY1") != DISPOSED) return Goal("key"), MakeKey();
     }
     // A hint can mark the door sign seen before the door is open; the
     // cabinet moves only once it is fully open.
-    if (room1 && (!g_.watchDoor || g_.doorOpen != G::DOOR_FULLOPEN)) return Goal("north door"), NorthDoor();
+    if (room1 && (!g_.watchDoor || g_.doorOpen != DOOR_FULLOPEN)) return Goal("north door"), NorthDoor();
     if (room1) return Goal("cabinet"), Cabinet();
     if (Room() == '1') return Goal("passage"), Face("1S", Tap(360, 835));
-    if (Status("EGG") != G::DISPOSED) return Goal("egg"), Egg();
-    if (g_.southDoorOpen == G::DOOR_LOCKED) return Goal("south door"), SouthDoorOrder();
+    if (Status("EGG") != DISPOSED) return Goal("egg"), Egg();
+    if (g_.southDoorOpen == DOOR_LOCKED) return Goal("south door"), SouthDoorOrder();
     if (!g_.cirGimmick) return Goal("south machine"), SouthMachine();
-    if (Status("CIR") == G::ORIGIN) return Goal("circle"), CirclePiece();
-    if (g_.eastDoorOpen == G::DOOR_LOCKED) return Goal("east door"), EastDoorOrder();
+    if (Status("CIR") == ORIGIN) return Goal("circle"), CirclePiece();
+    if (g_.eastDoorOpen == DOOR_LOCKED) return Goal("east door"), EastDoorOrder();
     if (!g_.triGimmick) return Goal("east machine"), EastMachine();
-    if (Status("TRI") == G::ORIGIN) return Goal("triangle"), TrianglePiece();
-    if (g_.westDoorOpen == G::DOOR_LOCKED) return Goal("west door"), WestDoorOrder();
+    if (Status("TRI") == ORIGIN) return Goal("triangle"), TrianglePiece();
+    if (g_.westDoorOpen == DOOR_LOCKED) return Goal("west door"), WestDoorOrder();
     if (!g_.squGimmick) return Goal("west machine"), Matrix();
     return Goal("dome"), Dome();
   }
@@ -125,12 +126,12 @@ class Planner {
 
   Command Tutorial() {
     switch (g_.tutorialLevel) {
-      case G::LEFT_RIGHT: return Face("1E", Tap(360, 820));
-      case G::TOWARD_BOX: return g_.itemMode ? Back() : Tap(545, 775);
-      case G::GET_REDKEY: return g_.itemMode ? Back() : Select("REDKEY");
-      case G::SELECT_REDKEY: return g_.hotItemName == "REDKEY" ? Tap(360, 850) : Select("REDKEY");
-      case G::BOX_OPEN: return g_.itemMode ? Back() : Tap(360, 850);
-      case G::ITEM_MODE:
+      case LEFT_RIGHT: return Face("1E", Tap(360, 820));
+      case TOWARD_BOX: return g_.itemMode ? Back() : Tap(545, 775);
+      case GET_REDKEY: return g_.itemMode ? Back() : Select("REDKEY");
+      case SELECT_REDKEY: return g_.hotItemName == "REDKEY" ? Tap(360, 850) : Select("REDKEY");
+      case BOX_OPEN: return g_.itemMode ? Back() : Tap(360, 850);
+      case ITEM_MODE:
         if (g_.itemMode) return Back();
         return Select("EGG");  // a second click on the selected box enlarges it
       default: return Back();
@@ -146,8 +147,8 @@ class Planner {
       if (g_.lowerKnob != lower || g_.upperKnob == upper) return Tap(kDialTap[0], kDialTap[1]);
       return Center(AreaOf(Region::LowerToUpper));
     }
-    if (At("CHESTOPEN_UPPER") && Status("GLASS") == G::ORIGIN) return Tap(360, 950);
-    if (At("CHESTOPEN_LOWER") && Status("KEY2") == G::ORIGIN) return Tap(360, 785);
+    if (At("CHESTOPEN_UPPER") && Status("GLASS") == ORIGIN) return Tap(360, 950);
+    if (At("CHESTOPEN_LOWER") && Status("KEY2") == ORIGIN) return Tap(360, 785);
     return Face("1W", Tap(570, 820));
   }
 
@@ -182,8 +183,8 @@ class Planner {
   Command NorthDoor() {
     if (At("DOORSIGN")) return Back();
     if (!(RoomView() && g_.directionName == "1N")) return Face("1N", Wait(0.1));
-    if (g_.doorOpen == G::DOOR_FULLOPEN) return Tap(580, 740);
-    if (g_.doorOpen == G::DOOR_LOCKED && g_.hotItemName != "KEY") return Select("KEY");
+    if (g_.doorOpen == DOOR_FULLOPEN) return Tap(580, 740);
+    if (g_.doorOpen == DOOR_LOCKED && g_.hotItemName != "KEY") return Select("KEY");
     return Tap(360, 890);
   }
 
@@ -274,7 +275,7 @@ class Planner {
   Command Matrix() {
     if (At("WESTMACHINE")) return Tap(360, 880);
     if (!At("MATRIX")) return g_.itemMode ? Back() : Face("2W", Door());
-    if (Status("SQU") == G::ORIGIN) return Tap(130, 1015);
+    if (Status("SQU") == ORIGIN) return Tap(130, 1015);
     const Piece pieces[] = {{"TRI", &g_.grid.triPointX, &g_.grid.triPointY, g_.grid.triX, g_.grid.triY},
                             {"CIR", &g_.grid.cirPointX, &g_.grid.cirPointY, g_.grid.cirX, g_.grid.cirY},
                             {"SQU", &g_.grid.squPointX, &g_.grid.squPointY, g_.grid.squX, g_.grid.squY}};
@@ -282,7 +283,7 @@ class Planner {
       if (g_.hotItemName == p.name) return Tap(CellX(p.tx), CellY(p.ty));
     if (g_.hotItemName != "BLANK") return Back();  // clears the selection
     for (const Piece& p : pieces)
-      if (Status(p.name) == G::OWNED) return Select(p.name);
+      if (Status(p.name) == OWNED) return Select(p.name);
     for (const Piece& p : pieces)
       if (*p.x != p.tx || *p.y != p.ty) return Tap(CellX(*p.x), CellY(*p.y));  // pick it up
     // All in place without the success: take one up and put it back.
@@ -291,7 +292,7 @@ class Planner {
 
   Command Dome() {
     if (At("CONSOLE")) {
-      if (g_.dome.domeStat != G::LIQUID_ON) return Back();
+      if (g_.dome.domeStat != LIQUID_ON) return Back();
       return StartMacro("console", {Tap(180, 835), Wait(0.6), Tap(540, 835), Wait(0.6), Tap(360, 835), Wait(0.6),
                                     Tap(180, 835), Wait(0.6), Tap(360, 835), Wait(0.6), Tap(540, 835), Wait(0.6),
                                     Tap(180, 835), Wait(2)});
@@ -299,7 +300,7 @@ class Planner {
     // A lamp still due lights on a return to a room view: in and out of the
     // console.
     const bool lampDue = g_.dome.LampDue(g_.cirGimmick, g_.triGimmick, g_.squGimmick) != 0;
-    if (g_.dome.domeStat == G::LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
+    if (g_.dome.domeStat == LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
     return Face("2N", Tap(360, 830));
   }
 

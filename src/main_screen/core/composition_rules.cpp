@@ -20,11 +20,11 @@ std::string WindowSuffix(int windows, int most) {
 // its lit windows.
 std::string SymbolDoorWall(const std::string& wall, int door, int windows, int mostWindows) {
   switch (door) {
-    case GameController::DOOR_OPEN:
+    case DOOR_OPEN:
       return wall + "_OPEN";
-    case GameController::DOOR_UNLOCK:
+    case DOOR_UNLOCK:
       return wall + "_W4";
-    case GameController::DOOR_LOCKED:
+    case DOOR_LOCKED:
       return wall + WindowSuffix(windows, mostWindows);
     default:
       return wall;

@@ -19,6 +19,7 @@
 #include "common/touch.h"
 #include "main_screen/core/item.h"
 #include "main_screen/core/machine_states.h"
+#include "main_screen/core/states.h"
 #include "main_screen/core/sounds.h"
 #include "main_screen/core/touch_regions.h"
 
@@ -26,16 +27,6 @@ namespace dome {
 
 class GameController : public ScreenController {
  public:
-  // Item status.
-  static constexpr int ORIGIN = 0, OWNED = 1, PLACED1 = 2, PLACED2 = 3, PLACED3 = 4, PLACED4 = 5, PLACED5 = 6,
-                       DISPOSED = 7;
-  // Door state.
-  static constexpr int DOOR_LOCKED = 0, DOOR_UNLOCK = 1, DOOR_OPEN = 2, DOOR_FULLOPEN = 3;
-  // Dome state.
-  static constexpr int BEGINNING = 0, PUT_EGG = 1, DOME_CLOSE = 2, LIQUID_ON = 3, LIQUID_OFF = 4, DOME_OPEN = 5;
-  // Tutorial level.
-  static constexpr int LEFT_RIGHT = 0, TOWARD_BOX = 1, GET_REDKEY = 2, SELECT_REDKEY = 3, BOX_OPEN = 4,
-                       ITEM_MODE = 5, HINT_MODE = 6, GO_DIRECTION = 7, FINISHED_TUTORIAL = 8;
   // Answer sequences of the east button question: button digits ended by '0'.
   static constexpr const char* PBM_LIST1 = "131130";
   static constexpr const char* PBM_LIST2 = "3636250";

@@ -49,8 +49,8 @@ bool Bed(G& g) {
 }
 
 bool Box(G& g) {
-  if (In(g, Region::All) && g.tutorialLevel == G::HINT_MODE && g.japanMode) {
-    g.tutorialLevel = G::GO_DIRECTION;
+  if (In(g, Region::All) && g.tutorialLevel == HINT_MODE && g.japanMode) {
+    g.tutorialLevel = GO_DIRECTION;
     g.sounds.Play(Sound::Search);
     g.SetScene();
     return true;
@@ -58,15 +58,15 @@ bool Box(G& g) {
   if (In(g, Region::Box)) {
     if (!g.boxOpen) {
       if (g.hotItemName != "REDKEY") return Flash(g, Sound::Locked, "CloseUp/BOX_LOCKED");
-      if (g.tutorialLevel == G::SELECT_REDKEY) g.tutorialLevel = G::BOX_OPEN;
+      if (g.tutorialLevel == SELECT_REDKEY) g.tutorialLevel = BOX_OPEN;
       g.Run(g.BoxAnime());
       return true;
     }
-    if (g.GetItemStatus("EGG") == G::ORIGIN) return Take(g, "EGG");
+    if (g.GetItemStatus("EGG") == ORIGIN) return Take(g, "EGG");
     return false;
   }
-  if (In(g, Region::RedKey) && g.GetItemStatus("REDKEY") == G::ORIGIN) {
-    if (g.tutorialLevel == G::TOWARD_BOX) g.tutorialLevel = G::GET_REDKEY;
+  if (In(g, Region::RedKey) && g.GetItemStatus("REDKEY") == ORIGIN) {
+    if (g.tutorialLevel == TOWARD_BOX) g.tutorialLevel = GET_REDKEY;
     return Take(g, "REDKEY");
   }
   return false;
@@ -106,7 +106,7 @@ bool Cabinet(G& g) {
     g.gimmickTrigger = NextCount(d, g.gimmickTrigger);
     g.sounds.Play(Sound::DrawerOpen);
     g.SetScene();
-    if (std::string_view(d.scene) == "CABINETOPEN_UR2" && g.doorOpen == G::DOOR_FULLOPEN &&
+    if (std::string_view(d.scene) == "CABINETOPEN_UR2" && g.doorOpen == DOOR_FULLOPEN &&
         g.gimmickTrigger >= kDrawersInOrder)
       g.Run(g.CabinetMoveAnime());
     return true;
@@ -136,14 +136,14 @@ bool OpenCabinetDrawer(G& g) {
 
 bool CabinetDrawerUR2(G& g) {
   if (In(g, Region::CabinetLowerFront)) return CloseTo(g, "CABINET");
-  if (In(g, Region::KeyHalfInDrawer) && g.GetItemStatus("KEY1") == G::ORIGIN) return Take(g, "KEY1");
+  if (In(g, Region::KeyHalfInDrawer) && g.GetItemStatus("KEY1") == ORIGIN) return Take(g, "KEY1");
   return false;
 }
 
 // An open chest drawer: the item in it, or its front to close it.
 bool ChestDrawer(G& g, Region get, const char* itemName, Region close) {
   if (In(g, get)) {
-    if (g.GetItemStatus(itemName) == G::ORIGIN) return Take(g, itemName);
+    if (g.GetItemStatus(itemName) == ORIGIN) return Take(g, itemName);
     return false;
   }
   if (In(g, close)) return CloseTo(g, "CHEST");
@@ -223,8 +223,8 @@ bool ChestTop(G& g) {
 
 bool DomeBase(G& g) {
   if (!In(g, Region::EggPlace) || g.hotItemName != "EGG") return false;
-  g.SetItemStatus("EGG", G::DISPOSED, true);
-  g.dome.domeStat = G::PUT_EGG;
+  g.SetItemStatus("EGG", DISPOSED, true);
+  g.dome.domeStat = PUT_EGG;
   g.sounds.Play(Sound::Drop);
   g.SetScene();
   g.Run(g.SignStoneAnime());

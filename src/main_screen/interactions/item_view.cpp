@@ -38,7 +38,7 @@ bool CanCombine(G& g, const char* selected) {
 }
 
 void CombineKey(G& g) {
-  for (const char* part : {"KEY1", "KEY2", "GLASS"}) g.SetItemStatus(part, G::DISPOSED, true);
+  for (const char* part : {"KEY1", "KEY2", "GLASS"}) g.SetItemStatus(part, DISPOSED, true);
   g.GotItemProcedure("KEY", true);
 }
 

@@ -43,7 +43,7 @@ int FirstContaining(GameController& g, Region first) {
 // City-block distance to the target; a piece off the grid (or a stored cell
 // outside it) counts as not placed.
 int Distance(const GameController& g, const char* name, int px, int py, int tx, int ty) {
-  if (g.GetItemStatus(name) != GameController::PLACED1 || !OnGrid(px, py)) return kOffGrid;
+  if (g.GetItemStatus(name) != PLACED1 || !OnGrid(px, py)) return kOffGrid;
   return std::abs(px - tx) + std::abs(py - ty);
 }
 

@@ -17,14 +17,14 @@ bool Open(G& g, const char* scene) {
 // Until the bed has been tapped the other walls of room 1 only answer with a
 // sound.
 bool TutorialHolds(G& g) {
-  if (g.tutorialLevel != G::LEFT_RIGHT) return false;
+  if (g.tutorialLevel != LEFT_RIGHT) return false;
   g.sounds.Play(Sound::Search);
   return true;
 }
 
 bool North1(G& g) {
   if (TutorialHolds(g)) return true;
-  if (g.doorOpen == G::DOOR_FULLOPEN && g.Tapped(Region::DoorSign)) {
+  if (g.doorOpen == DOOR_FULLOPEN && g.Tapped(Region::DoorSign)) {
     if (!g.watchDoor) {
       g.watchDoor = true;
       g.SaveData();
@@ -33,13 +33,13 @@ bool North1(G& g) {
   }
   if (g.Tapped(Region::Door)) {
     switch (g.doorOpen) {
-      case G::DOOR_OPEN:
-        g.doorOpen = G::DOOR_FULLOPEN;
+      case DOOR_OPEN:
+        g.doorOpen = DOOR_FULLOPEN;
         g.sounds.Play(Sound::Unlock2);
         g.SetScene();
         g.SaveData();
         return true;
-      case G::DOOR_LOCKED:
+      case DOOR_LOCKED:
         if (g.hotItemName == "KEY") {
           g.Run(g.DoorOpenAnime());
         } else {
@@ -58,8 +58,8 @@ bool North1(G& g) {
 bool East1(G& g) {
   if (!g.Tapped(Region::Bed)) return false;
   // The box lies on the bed until the egg has been taken from it.
-  if (g.GetItemStatus("EGG") == G::ORIGIN) {
-    if (g.tutorialLevel == G::LEFT_RIGHT) g.tutorialLevel = G::TOWARD_BOX;
+  if (g.GetItemStatus("EGG") == ORIGIN) {
+    if (g.tutorialLevel == LEFT_RIGHT) g.tutorialLevel = TOWARD_BOX;
     return Open(g, "BOX");
   }
   return Open(g, "BED");
@@ -97,13 +97,13 @@ bool South1(G& g) {
 
 bool North2(G& g) {
   if (g.Tapped(Region::Dome)) {
-    if (g.GetItemStatus("EGG") == G::OWNED) return Open(g, "DOMEBASE");
-    if (g.dome.domeStat == G::DOME_OPEN) {
+    if (g.GetItemStatus("EGG") == OWNED) return Open(g, "DOMEBASE");
+    if (g.dome.domeStat == DOME_OPEN) {
       g.sounds.Play(Sound::Search);
       g.Run(g.EndAnime());
       return true;
     }
-    if (g.dome.domeStat == G::LIQUID_OFF) {
+    if (g.dome.domeStat == LIQUID_OFF) {
       g.Run(g.DomeOpenAnime());
       return true;
     }

@@ -45,9 +45,9 @@ constexpr DoorSequence kWest{"WWSEWW", &G::WestDoorOpenAnime};
 // east once the south machine is solved, west once the east one is. A tap on
 // the south wall never counts for the east sequence.
 const DoorSequence* ActiveSequence(const G& g, char wall) {
-  if (g.southDoorOpen == G::DOOR_LOCKED && g.dome.domeStat != G::BEGINNING) return &kSouth;
-  if (wall != 'S' && g.eastDoorOpen == G::DOOR_LOCKED && g.cirGimmick) return &kEast;
-  if (g.westDoorOpen == G::DOOR_LOCKED && g.triGimmick) return &kWest;
+  if (g.southDoorOpen == DOOR_LOCKED && g.dome.domeStat != BEGINNING) return &kSouth;
+  if (wall != 'S' && g.eastDoorOpen == DOOR_LOCKED && g.cirGimmick) return &kEast;
+  if (g.westDoorOpen == DOOR_LOCKED && g.triGimmick) return &kWest;
   return nullptr;
 }
 
@@ -89,15 +89,15 @@ bool CountTap(G& g, char wall, const Door& tapped) {
 bool DoorItself(G& g, const Door& door) {
   int& state = g.*door.state;
   switch (state) {
-    case G::DOOR_OPEN:
+    case DOOR_OPEN:
       g.sceneName = door.machine;
       return false;
-    case G::DOOR_UNLOCK:
+    case DOOR_UNLOCK:
       g.sounds.Play(Sound::Unlock2);
-      state = G::DOOR_OPEN;
+      state = DOOR_OPEN;
       g.SetScene();
       return true;
-    case G::DOOR_LOCKED: {
+    case DOOR_LOCKED: {
       g.sounds.Play(Sound::Locked);
       const int w = g.*door.windows;
       if (w == 0)

@@ -51,7 +51,7 @@ Sequence SymbolDoorOpens(G& g, const char* locked, const char* open, int G::*doo
   co_await Wait{1};
   g.disabledUI = false;
   g.sounds.Play(Sound::Unlock2);
-  g.*door = G::DOOR_OPEN;
+  g.*door = DOOR_OPEN;
   g.ClearSelectedItemBox();
   g.SaveData();
   g.SetScene();

@@ -16,26 +16,25 @@ void CoverWithGrey(GameController& g) {
 
 // The first rung whose condition holds gives the hint for the progress.
 int HintLadder(GameController& g) {
-  using G = GameController;
-  if (g.GetItemStatus("GLASS") == G::ORIGIN) return 1;
-  if (g.GetItemStatus("KEY2") == G::ORIGIN) return 2;
-  if (g.GetItemStatus("KEY1") == G::ORIGIN) return 15;
+  if (g.GetItemStatus("GLASS") == ORIGIN) return 1;
+  if (g.GetItemStatus("KEY2") == ORIGIN) return 2;
+  if (g.GetItemStatus("KEY1") == ORIGIN) return 15;
   if (!g.watchPhoto) return 3;
-  if (g.GetItemStatus("KEY1") != G::DISPOSED) return 4;
+  if (g.GetItemStatus("KEY1") != DISPOSED) return 4;
   if (!g.watchDoor) {
     // Being told about the door sign counts as having seen it.
     g.watchDoor = true;
     return 5;
   }
   if (!g.holeOpen) return 6;
-  if (g.GetItemStatus("EGG") != G::DISPOSED) return 7;
-  if (g.southDoorOpen == G::DOOR_LOCKED) return 8;
+  if (g.GetItemStatus("EGG") != DISPOSED) return 7;
+  if (g.southDoorOpen == DOOR_LOCKED) return 8;
   if (!g.cirGimmick) return 9;
-  if (g.eastDoorOpen == G::DOOR_LOCKED) return 10;
+  if (g.eastDoorOpen == DOOR_LOCKED) return 10;
   if (!g.triGimmick) return 11;
-  if (g.westDoorOpen == G::DOOR_LOCKED) return 12;
+  if (g.westDoorOpen == DOOR_LOCKED) return 12;
   if (!g.squGimmick) return 13;
-  return g.dome.domeStat == G::DOME_OPEN ? g.tipsNum : 14;
+  return g.dome.domeStat == DOME_OPEN ? g.tipsNum : 14;
 }
 
 }  // namespace

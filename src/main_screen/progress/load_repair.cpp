@@ -18,13 +18,13 @@ class Statuses {
   int& operator()(std::string_view name) {
     for (Item& it : g_.item)
       if (it.itemName == name) return it.itemStatus;
-    scratch_ = G::ORIGIN;
+    scratch_ = ORIGIN;
     return scratch_;
   }
 
  private:
   G& g_;
-  int scratch_ = G::ORIGIN;
+  int scratch_ = ORIGIN;
 };
 
 bool IsPiece(const std::string& name) { return name == "CIR" || name == "TRI" || name == "SQU"; }
@@ -41,16 +41,16 @@ void MakeFinishable(G& g) {
   // from the box (which room 2 needs, and from where there is no way back). A
   // level below the end would put the tutorial's instructions and its rules
   // over the game.
-  g.tutorialLevel = G::FINISHED_TUTORIAL;
-  if (Status("EGG") == G::ORIGIN) Status("EGG") = G::OWNED;
+  g.tutorialLevel = FINISHED_TUTORIAL;
+  if (Status("EGG") == ORIGIN) Status("EGG") = OWNED;
 
   // Only the pieces are ever placed, on the grid, and only as PLACED1; only
   // the other items are ever used up. Any other status leaves the item
   // carried, where it can still be used.
   for (Item& it : g.item) {
     const int s = it.itemStatus;
-    const bool valid = s == G::ORIGIN || s == G::OWNED || (IsPiece(it.itemName) ? s == G::PLACED1 : s == G::DISPOSED);
-    if (!valid) it.itemStatus = G::OWNED;
+    const bool valid = s == ORIGIN || s == OWNED || (IsPiece(it.itemName) ? s == PLACED1 : s == DISPOSED);
+    if (!valid) it.itemStatus = OWNED;
   }
 
   // The key's two halves and the glass are used up together, in making the
@@ -58,17 +58,17 @@ void MakeFinishable(G& g) {
   // without the key would leave no key to make: it was made.
   const char* const parts[] = {"KEY1", "KEY2", "GLASS"};
   bool partUsed = false;
-  for (const char* p : parts) partUsed = partUsed || Status(p) == G::DISPOSED;
-  if (Status("KEY") == G::ORIGIN && partUsed) {
-    Status("KEY") = G::OWNED;
-    for (const char* p : parts) Status(p) = G::DISPOSED;
+  for (const char* p : parts) partUsed = partUsed || Status(p) == DISPOSED;
+  if (Status("KEY") == ORIGIN && partUsed) {
+    Status("KEY") = OWNED;
+    for (const char* p : parts) Status(p) = DISPOSED;
     g.watchPhoto = true;
   }
 
   // The key is used up opening the north door. The door has no rule for
   // "unlocked" (only the doors of room 2 have): it counts as opened.
-  if (Status("KEY") == G::DISPOSED && g.doorOpen < G::DOOR_OPEN) g.doorOpen = G::DOOR_OPEN;
-  if (g.doorOpen == G::DOOR_UNLOCK) g.doorOpen = G::DOOR_OPEN;
+  if (Status("KEY") == DISPOSED && g.doorOpen < DOOR_OPEN) g.doorOpen = DOOR_OPEN;
+  if (g.doorOpen == DOOR_UNLOCK) g.doorOpen = DOOR_OPEN;
 
   // Room 2 is one chain, each step behind the one before it: the egg laid in
   // the dome starts the south door's sequence; behind that door the circle's
@@ -90,26 +90,26 @@ void MakeFinishable(G& g) {
   auto sign = [&reached](bool shown, int step) {
     if (shown && step > reached) reached = step;
   };
-  sign(Status("EGG") == G::DISPOSED || g.dome.domeStat > G::BEGINNING, 1);
-  sign(g.southDoorOpen != G::DOOR_LOCKED, 2);
-  sign(g.cirGimmick || Status("CIR") != G::ORIGIN || g.dome.lumpStat >= 1, 3);
-  sign(g.eastDoorOpen != G::DOOR_LOCKED, 4);
-  sign(g.triGimmick || Status("TRI") != G::ORIGIN || g.dome.lumpStat >= 2, 5);
-  sign(g.westDoorOpen != G::DOOR_LOCKED || Status("SQU") != G::ORIGIN, 6);
-  sign(g.squGimmick || g.dome.lumpStat >= 3 || g.dome.domeStat >= G::LIQUID_ON, 7);
+  sign(Status("EGG") == DISPOSED || g.dome.domeStat > BEGINNING, 1);
+  sign(g.southDoorOpen != DOOR_LOCKED, 2);
+  sign(g.cirGimmick || Status("CIR") != ORIGIN || g.dome.lumpStat >= 1, 3);
+  sign(g.eastDoorOpen != DOOR_LOCKED, 4);
+  sign(g.triGimmick || Status("TRI") != ORIGIN || g.dome.lumpStat >= 2, 5);
+  sign(g.westDoorOpen != DOOR_LOCKED || Status("SQU") != ORIGIN, 6);
+  sign(g.squGimmick || g.dome.lumpStat >= 3 || g.dome.domeStat >= LIQUID_ON, 7);
   if (reached >= 1) {
-    Status("EGG") = G::DISPOSED;
-    if (g.dome.domeStat == G::BEGINNING) g.dome.domeStat = G::PUT_EGG;
+    Status("EGG") = DISPOSED;
+    if (g.dome.domeStat == BEGINNING) g.dome.domeStat = PUT_EGG;
   }
-  if (reached >= 2 && g.southDoorOpen == G::DOOR_LOCKED) g.southDoorOpen = G::DOOR_UNLOCK;
+  if (reached >= 2 && g.southDoorOpen == DOOR_LOCKED) g.southDoorOpen = DOOR_UNLOCK;
   if (reached >= 3) g.cirGimmick = true;
-  if (reached >= 4 && g.eastDoorOpen == G::DOOR_LOCKED) g.eastDoorOpen = G::DOOR_UNLOCK;
+  if (reached >= 4 && g.eastDoorOpen == DOOR_LOCKED) g.eastDoorOpen = DOOR_UNLOCK;
   if (reached >= 5) g.triGimmick = true;
-  if (reached >= 6 && g.westDoorOpen == G::DOOR_LOCKED) g.westDoorOpen = G::DOOR_UNLOCK;
+  if (reached >= 6 && g.westDoorOpen == DOOR_LOCKED) g.westDoorOpen = DOOR_UNLOCK;
   if (reached >= 7) g.squGimmick = true;
   // The liquid comes with the third lamp; with fewer lit, a lamp lit later
   // would fill the dome again.
-  if (g.dome.domeStat >= G::LIQUID_ON) g.dome.lumpStat = 3;
+  if (g.dome.domeStat >= LIQUID_ON) g.dome.lumpStat = 3;
 
   // Wrong presses are counted up from none.
   if (g.east.eastCount < 0) g.east.eastCount = 0;

@@ -60,27 +60,27 @@ int Dial(int value) { return value >= 0 && value <= 11 ? value : 0; }
 void MendLoadedState(G& g) {
   if (!IsWall(g.directionName)) g.directionName = "1N";
   // A saved game has finished the tutorial; nothing else is ever saved.
-  if (g.tutorialLevel < G::LEFT_RIGHT || g.tutorialLevel > G::FINISHED_TUTORIAL)
-    g.tutorialLevel = G::FINISHED_TUTORIAL;
+  if (g.tutorialLevel < LEFT_RIGHT || g.tutorialLevel > FINISHED_TUTORIAL)
+    g.tutorialLevel = FINISHED_TUTORIAL;
   // Outside the known statuses an item would be neither in its place nor
   // carried; carrying it keeps it usable.
   for (Item& it : g.item)
-    if (it.itemStatus < G::ORIGIN || it.itemStatus > G::DISPOSED) it.itemStatus = G::OWNED;
+    if (it.itemStatus < ORIGIN || it.itemStatus > DISPOSED) it.itemStatus = OWNED;
 
-  g.doorOpen = std::clamp(g.doorOpen, G::DOOR_LOCKED, G::DOOR_FULLOPEN);
+  g.doorOpen = std::clamp(g.doorOpen, DOOR_LOCKED, DOOR_FULLOPEN);
   // The doors of room 2 are locked, unlocked or open; past that they count as
   // unlocked.
   for (int* door : {&g.southDoorOpen, &g.eastDoorOpen, &g.westDoorOpen}) {
-    if (*door < G::DOOR_LOCKED)
-      *door = G::DOOR_LOCKED;
-    else if (*door > G::DOOR_OPEN)
-      *door = G::DOOR_UNLOCK;
+    if (*door < DOOR_LOCKED)
+      *door = DOOR_LOCKED;
+    else if (*door > DOOR_OPEN)
+      *door = DOOR_UNLOCK;
   }
-  g.dome.domeStat = std::clamp(g.dome.domeStat, G::BEGINNING, G::DOME_OPEN);
+  g.dome.domeStat = std::clamp(g.dome.domeStat, BEGINNING, DOME_OPEN);
   g.dome.lumpStat = std::clamp(g.dome.lumpStat, 0, 3);
   // The third lamp fills the dome; a quit before the dome was full saved the
   // lamp without the liquid. The next return to a room lights it again.
-  if (g.dome.lumpStat == 3 && g.dome.domeStat < G::LIQUID_ON) g.dome.lumpStat = 2;
+  if (g.dome.lumpStat == 3 && g.dome.domeStat < LIQUID_ON) g.dome.lumpStat = 2;
 
   g.upperKnob = Dial(g.upperKnob);
   g.lowerKnob = Dial(g.lowerKnob);
@@ -102,11 +102,11 @@ void MendLoadedState(G& g) {
     if (OnGrid(*p.x, *p.y)) continue;
     for (Item& it : g.item) {
       if (it.itemName != p.name) continue;
-      if (it.itemStatus == G::PLACED1) {
-        it.itemStatus = G::OWNED;
+      if (it.itemStatus == PLACED1) {
+        it.itemStatus = OWNED;
         *p.x = 0;
         *p.y = 0;
-      } else if (it.itemStatus == G::ORIGIN && p.startsOnGrid) {
+      } else if (it.itemStatus == ORIGIN && p.startsOnGrid) {
         *p.x = 1;
         *p.y = 1;
       }
