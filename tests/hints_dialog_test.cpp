@@ -43,11 +43,11 @@ TEST(HintDialog, QuestionInEitherLanguageBlocksTheScreen) {
     EXPECT_TRUE(g.Shows("button leftButton"));
     EXPECT_TRUE(g.Shows("button rightButton"));
     // Turning and the view are blocked while it is up.
-    std::string before = game.c().directionName;
+    std::string before = game.c().view().Direction();
     g.Click("turnLeftButton");
     g.Tap(360, 800);
     g.Wait(1);
-    EXPECT_EQ(game.c().directionName, before);
+    EXPECT_EQ(game.c().view().Direction(), before);
     EXPECT_TRUE(game.c().disabledUI);
   }
 }
@@ -57,12 +57,12 @@ TEST(HintDialog, NoLeavesTheItemViewAndGivesInputBackHalfASecondLater) {
   Game& g = game.g();
   g.Click("itemBox1");
   g.Click("itemBox1");  // the egg, enlarged
-  ASSERT_TRUE(game.c().itemMode);
+  ASSERT_TRUE(game.c().view().ItemShown());
   g.Click("tipsButton");
   g.ClearEvents();
   g.Click("rightButton");
   EXPECT_TRUE(g.Traced("sound searchSound"));
-  EXPECT_FALSE(game.c().itemMode);
+  EXPECT_FALSE(game.c().view().ItemShown());
   EXPECT_FALSE(g.Shows("button leftButton"));
   EXPECT_FALSE(g.Shows("picture alert ETC/TIPSSELECT"));
   EXPECT_TRUE(g.Shows("picture layer0 Room/1E"));
@@ -193,7 +193,7 @@ TEST(InformationButton, SavesThenLeavesForTheMenuAndComesBack) {
   g.Wait(0.55);
   ASSERT_EQ(g.ScreenName(), "Main");
   EXPECT_TRUE(g.Screen<GameController>()->watchDoor);
-  EXPECT_EQ(g.Screen<GameController>()->directionName, "1E");
+  EXPECT_EQ(g.Screen<GameController>()->view().Direction(), "1E");
 }
 
 TEST(InformationButton, IgnoredWhileInputIsBlocked) {

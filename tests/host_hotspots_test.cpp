@@ -117,7 +117,7 @@ TEST(HotspotDumps, OnlyWhileHeldAndAlongWithTheView) {
   // A tap while they show still taps, and the outlines follow the new view.
   p.Tap(at::kPlanter);
   p.g().Wait(1);
-  EXPECT_EQ(p.c().sceneName, "PLANTER");
+  EXPECT_EQ(p.c().view().Scene(), "PLANTER");
   EXPECT_TRUE(HotspotLines(p.g()).empty());
   p.g().Do("click goBackButton\nwait 1");
   EXPECT_EQ(HotspotLines(p.g()).size(), 2u);

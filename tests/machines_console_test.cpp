@@ -83,7 +83,7 @@ TEST(Console, SeventhPullDrainsTheDome) {
   EXPECT_EQ(r.Layer(2), "CloseUp/CONSOLE_LUMP7");
   EXPECT_TRUE(c.disabledUI);  // stays blocked for the success sequence
   r.g().Wait(0.95);
-  EXPECT_EQ(c.sceneName, "BLANK");
+  EXPECT_EQ(c.view().Scene(), "BLANK");
   EXPECT_EQ(r.Layer(0), "Room/2N_LIQUIDON20");
 
   auto layer10 = r.LayerChanges(10, 0.5 + 1.8 + 1.0 + 20 * 0.05 + 0.02);
@@ -148,7 +148,7 @@ TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
     }
     EXPECT_EQ(c.dome.lumpStat, k.lit) << tag;
     EXPECT_TRUE(c.disabledUI) << tag;
-    EXPECT_EQ(c.sceneName, "BLANK") << tag;
+    EXPECT_EQ(c.view().Scene(), "BLANK") << tag;
     r.g().ClearEvents();
     auto base = r.LayerChanges(0, 2.9);
     std::vector<std::string> shown;

@@ -183,7 +183,7 @@ TEST(EastButtons, TenthWrongPressSolvesAndDropsTheTriangle) {
   r.g().Wait(3.0);
   EXPECT_TRUE(c.disabledUI);  // the socket sequence follows
   r.g().Wait(4.05);
-  EXPECT_EQ(c.sceneName, "EASTMACHINE");
+  EXPECT_EQ(c.view().Scene(), "EASTMACHINE");
   EXPECT_FALSE(c.disabledUI);
   EXPECT_EQ(r.store.GetText("FLAG9"), "True");
   EXPECT_EQ(r.store.GetInt("INT9"), 10);
@@ -247,12 +247,12 @@ TEST(EastButtons, SolvedMachinePlaysCluesAndGivesTheTriangleOnce) {
 
     EXPECT_EQ(r.Layer(2), "CloseUp/EASTBUTTON_TRI");
     TapAt(r.g(), at::kEastSocket);
-    EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
-    EXPECT_TRUE(c.itemMode);
+    EXPECT_EQ(c.items().Status("TRI"), OWNED);
+    EXPECT_TRUE(c.view().ItemShown());
     r.g().Click("goBackButton");
     r.g().ClearEvents();
     TapAt(r.g(), at::kEastSocket);
-    EXPECT_FALSE(c.itemMode);
+    EXPECT_FALSE(c.view().ItemShown());
     EXPECT_FALSE(r.g().Traced("sound searchSound"));  // not even the search sound
     EXPECT_FALSE(r.g().Traced("sound getItemSound"));
   }

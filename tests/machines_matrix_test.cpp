@@ -22,7 +22,7 @@ struct Grid : Room2 {
   // Selects the carried item by its box.
   void Select(const std::string& item) {
     for (int k = 0; k < 7; ++k)
-      if (c().itemBox[static_cast<std::size_t>(k)].itemName == item) g().Click("itemBox" + std::to_string(k + 1));
+      if (c().items().BoxItem(k + 1) == item) g().Click("itemBox" + std::to_string(k + 1));
   }
   void Place(const std::string& piece, int column, int row) {
     Select(piece);
@@ -76,7 +76,7 @@ TEST(Matrix, DistancesAndMeters) {
 TEST(Matrix, StoredCellOutsideTheGridCountsAsOffIt) {
   Grid r({{"TRI", PLACED1}, {"POINT3", -2147483647}, {"POINT4", 99}});
   GameController& c = r.c();
-  EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
+  EXPECT_EQ(c.items().Status("TRI"), OWNED);
   EXPECT_EQ(c.grid.triDistance, 10);
   EXPECT_EQ(r.Layer(3), "");
 }
@@ -86,8 +86,8 @@ TEST(Matrix, MetersOpenTheirCloseUps) {
   for (int i = 0; i < 3; ++i) {
     Grid r;
     TapAt(r.g(), at::kMeter[i]);
-    EXPECT_EQ(r.c().sceneName, names[i]);
-    EXPECT_EQ(r.c().sceneStock1, "MATRIX");
+    EXPECT_EQ(r.c().view().Scene(), names[i]);
+    EXPECT_EQ(r.c().view().Stock()[0], "MATRIX");
     EXPECT_TRUE(r.g().Traced("sound searchSound"));
   }
 }
@@ -97,9 +97,9 @@ TEST(Matrix, SquareIsTakenFromItsStartCell) {
   GameController& c = r.c();
   EXPECT_EQ(r.Layer(2), "CloseUp/MATRIX_SQU11");
   TapCell(r.g(), 1, 1);
-  EXPECT_EQ(c.GetItemStatus("SQU"), OWNED);
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "SQU");
+  EXPECT_EQ(c.items().Status("SQU"), OWNED);
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "SQU");
   EXPECT_TRUE(r.g().Traced("sound getItemSound"));
   EXPECT_EQ(r.Cell("SQU"), std::make_pair(1, 1));
 
@@ -109,8 +109,8 @@ TEST(Matrix, SquareIsTakenFromItsStartCell) {
   r.g().ClearEvents();
   TapCell(r.g(), 1, 1);
   EXPECT_EQ(r.Cell("SQU"), std::make_pair(0, 0));
-  EXPECT_EQ(c.GetItemStatus("SQU"), OWNED);
-  EXPECT_FALSE(c.itemMode);
+  EXPECT_EQ(c.items().Status("SQU"), OWNED);
+  EXPECT_FALSE(c.view().ItemShown());
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
 }
 
@@ -119,8 +119,8 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   GameController& c = r.c();
   r.Place("TRI", 3, 2);
   EXPECT_EQ(r.Cell("TRI"), std::make_pair(3, 2));
-  EXPECT_EQ(c.GetItemStatus("TRI"), PLACED1);
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_EQ(c.items().Status("TRI"), PLACED1);
+  EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
   EXPECT_EQ(r.Layer(3), "CloseUp/MATRIX_TRI23");  // row before column
   EXPECT_EQ(c.grid.triDistance, 2);
@@ -132,7 +132,7 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   r.g().ClearEvents();
   TapCell(r.g(), 3, 2);
   EXPECT_EQ(r.Cell("TRI"), std::make_pair(0, 0));
-  EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
+  EXPECT_EQ(c.items().Status("TRI"), OWNED);
   EXPECT_EQ(c.grid.triDistance, 10);
   EXPECT_EQ(r.Layer(3), "");
   EXPECT_EQ(r.Layer(6), "");
@@ -146,9 +146,9 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
     TapCell(q.g(), 4, 4);
     EXPECT_TRUE(q.g().Traced("sound searchSound")) << selected;
     EXPECT_FALSE(q.g().Traced("sound dropSound")) << selected;
-    EXPECT_EQ(q.c().hotItemName, selected);
-    EXPECT_EQ(q.c().GetItemStatus("TRI"), OWNED);
-    EXPECT_EQ(q.c().GetItemStatus("CIR"), OWNED);
+    EXPECT_EQ(q.c().items().Selected(), selected);
+    EXPECT_EQ(q.c().items().Status("TRI"), OWNED);
+    EXPECT_EQ(q.c().items().Status("CIR"), OWNED);
   }
 }
 
@@ -164,9 +164,9 @@ TEST(Matrix, PlacingOnAnotherPieceReturnsItToTheBoxes) {
     r.Place(k.occupant, 2, 5);
     r.Place(k.selected, 2, 5);
     EXPECT_EQ(r.Cell(k.selected), std::make_pair(2, 5)) << k.selected << " on " << k.occupant;
-    EXPECT_EQ(c.GetItemStatus(k.selected), PLACED1) << k.selected << " on " << k.occupant;
+    EXPECT_EQ(c.items().Status(k.selected), PLACED1) << k.selected << " on " << k.occupant;
     EXPECT_EQ(r.Cell(k.occupant), std::make_pair(0, 0)) << k.selected << " on " << k.occupant;
-    EXPECT_EQ(c.GetItemStatus(k.occupant), OWNED) << k.selected << " on " << k.occupant;
+    EXPECT_EQ(c.items().Status(k.occupant), OWNED) << k.selected << " on " << k.occupant;
   }
 }
 
@@ -191,10 +191,10 @@ TEST(Matrix, TapOnALineInsideTheGridIsATapBesideIt) {
       r.g().Tap(t.x, t.y);
       EXPECT_TRUE(r.g().Traced("sound searchSound")) << selected << " " << t.x << "," << t.y;
       EXPECT_FALSE(r.g().Traced("sound dropSound")) << selected << " " << t.x << "," << t.y;
-      EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
-      EXPECT_EQ(c.GetItemStatus("CIR"), OWNED);
+      EXPECT_EQ(c.items().Status("TRI"), OWNED);
+      EXPECT_EQ(c.items().Status("CIR"), OWNED);
       EXPECT_EQ(r.Cell("TRI"), std::make_pair(0, 0));
-      EXPECT_EQ(c.hotItemName, selected);
+      EXPECT_EQ(c.items().Selected(), selected);
     }
   }
 }
@@ -217,8 +217,8 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
     EXPECT_EQ(r.store.GetInt(order[2]), PLACED1);  // saved before the sequence
 
     r.g().Wait(1.0);
-    EXPECT_EQ(c.sceneName, "WESTMACHINE");
-    EXPECT_EQ(c.sceneStock1, "BLANK");
+    EXPECT_EQ(c.view().Scene(), "WESTMACHINE");
+    EXPECT_EQ(c.view().Stock()[0], "BLANK");
     auto flashes = r.LayerChanges(10, 6.45);
     std::vector<std::string> shown;
     for (const auto& f : flashes) shown.push_back(f.event);

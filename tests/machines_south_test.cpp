@@ -119,8 +119,8 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   r.g().Wait(4.0);  // the socket sequence
   EXPECT_TRUE(r.c().cirGimmick);
   EXPECT_FALSE(r.c().disabledUI);
-  EXPECT_EQ(r.c().sceneName, "SOUTHMACHINE");
-  EXPECT_EQ(r.c().sceneStock1, "BLANK");
+  EXPECT_EQ(r.c().view().Scene(), "SOUTHMACHINE");
+  EXPECT_EQ(r.c().view().Stock()[0], "BLANK");
   EXPECT_EQ(r.store.GetText("FLAG8"), "True");
 
   // Solved: the lever only moves, the buttons are frozen.
@@ -137,21 +137,21 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   EXPECT_TRUE(r.g().Traced("sound searchSound"));
 
   TapAt(r.g(), at::kSouthSocket);
-  EXPECT_EQ(r.c().GetItemStatus("CIR"), OWNED);
-  EXPECT_TRUE(r.c().itemMode);
+  EXPECT_EQ(r.c().items().Status("CIR"), OWNED);
+  EXPECT_TRUE(r.c().view().ItemShown());
   EXPECT_TRUE(r.g().Traced("sound getItemSound"));
   r.g().Click("goBackButton");
   r.g().Frames(1);
   r.g().ClearEvents();
   TapAt(r.g(), at::kSouthSocket);
-  EXPECT_FALSE(r.c().itemMode);
+  EXPECT_FALSE(r.c().view().ItemShown());
   EXPECT_FALSE(r.g().Traced("sound getItemSound"));
 }
 
 TEST(SouthMachine, FacesMoveWithoutPressingAndTheLeverWorksFromEither) {
   Room2 r("SOUTHBUTTON", "2S");
   TapAt(r.g(), at::kToLever);
-  EXPECT_EQ(r.c().sceneName, "SOUTHLEVER");
+  EXPECT_EQ(r.c().view().Scene(), "SOUTHLEVER");
   EXPECT_EQ(r.c().south.southButton, (std::array<bool, 7>{}));
   TapAt(r.g(), at::kToButtons);
   for (int i : {0, 3, 4, 6}) TapAt(r.g(), at::kSouthButton[i]);
@@ -171,7 +171,7 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
   GameController& c = r.c();
   r.g().Click("itemBox1");  // the egg
   r.g().Tap(360, 835);
-  EXPECT_EQ(c.GetItemStatus("EGG"), DISPOSED);
+  EXPECT_EQ(c.items().Status("EGG"), DISPOSED);
   EXPECT_EQ(c.dome.domeStat, PUT_EGG);
   EXPECT_TRUE(c.disabledUI);
 
@@ -190,7 +190,7 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
   EXPECT_TRUE(c.disabledUI);
   r.g().Wait(0.5);
   EXPECT_FALSE(c.disabledUI);
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_EQ(r.store.GetInt("INT6"), PUT_EGG);
   EXPECT_EQ(r.store.GetInt("EGG"), DISPOSED);
 }

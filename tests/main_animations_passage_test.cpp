@@ -27,17 +27,17 @@ TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
 
   p.RunUntil([&] { return p.Now() - start >= 2.5; });
   EXPECT_NEAR(p.g().Holder("mask")->Alpha(), 0.5, 0.01);
-  EXPECT_NEAR(c.sounds[Sound::WhiteNoise].Volume(), p.g().Holder("mask")->Alpha(), 1e-6);
-  EXPECT_TRUE(c.sounds[Sound::WhiteNoise].IsPlaying());
-  EXPECT_EQ(c.directionName, "1S");
+  EXPECT_NEAR(c.sounds()[Sound::WhiteNoise].Volume(), p.g().Holder("mask")->Alpha(), 1e-6);
+  EXPECT_TRUE(c.sounds()[Sound::WhiteNoise].IsPlaying());
+  EXPECT_EQ(c.view().Direction(), "1S");
   EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
 
-  p.RunUntil([&] { return c.directionName == "2N"; });
+  p.RunUntil([&] { return c.view().Direction() == "2N"; });
   // Half a second after the grey passed full opacity, at about 5 s.
   EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
   EXPECT_FALSE(c.disabledUI);
-  EXPECT_FALSE(c.sounds[Sound::WhiteNoise].IsPlaying());
-  EXPECT_TRUE(c.sounds[Sound::Theme].IsPlaying());
+  EXPECT_FALSE(c.sounds()[Sound::WhiteNoise].IsPlaying());
+  EXPECT_TRUE(c.sounds()[Sound::Theme].IsPlaying());
   EXPECT_EQ(p.Layer(0), "Room/2N");
   EXPECT_FALSE(p.g().Holder("mask")->Shown());
   EXPECT_EQ(p.store.GetText("DIRECTION"), "2N");
@@ -56,7 +56,7 @@ TEST(GoDesert, QuitDuringTheFadeKeepsRoom1AndTheHole) {
   EXPECT_FALSE(p.c().disabledUI);
   p.Tap(at::kHole);
   p.g().Wait(5.6);
-  EXPECT_EQ(p.c().directionName, "2N");
+  EXPECT_EQ(p.c().view().Direction(), "2N");
 }
 
 TEST(EndAnime, FadesOutAndLoadsTheEnding) {

@@ -195,16 +195,16 @@ TEST(CabinetMove, LeavesNoWayBackIntoTheCabinet) {
   G& c = p.c();
   Do(p.g(), kDrawerOrder);
   p.Tap({510, 862});  // UR2, the eighth in order
-  EXPECT_EQ(c.sceneStock1, "CABINET");
+  EXPECT_EQ(c.view().Stock()[0], "CABINET");
   p.g().Wait(4.1);
   ASSERT_TRUE(c.holeOpen);
-  for (const std::string* s : {&c.sceneStock1, &c.sceneStock2, &c.sceneStock3, &c.sceneStock4}) EXPECT_EQ(*s, "BLANK");
+  for (const std::string* s : {&c.view().Stock()[0], &c.view().Stock()[1], &c.view().Stock()[2], &c.view().Stock()[3]}) EXPECT_EQ(*s, "BLANK");
 
   p.g().Click("turnRightButton");
   p.Tap(at::kSofa);
-  ASSERT_EQ(c.sceneName, "SOFA");
+  ASSERT_EQ(c.view().Scene(), "SOFA");
   p.g().Click("goBackButton");
-  EXPECT_EQ(c.sceneName, "BLANK");
+  EXPECT_EQ(c.view().Scene(), "BLANK");
   EXPECT_EQ(p.Layer(0), "Room/1W");
 }
 
@@ -219,10 +219,10 @@ TEST(CabinetMove, QuitMidwayLeavesTheCabinetToMoveAgain) {
   EXPECT_EQ(p.store.GetText("SCENESTOCK1"), "BLANK");
 
   G& c = p.c();
-  EXPECT_EQ(c.directionName, "1S");
+  EXPECT_EQ(c.view().Direction(), "1S");
   EXPECT_FALSE(c.holeOpen);
   p.Tap(at::kCabinet);
-  ASSERT_EQ(c.sceneName, "CABINET");
+  ASSERT_EQ(c.view().Scene(), "CABINET");
   Do(p.g(), kDrawerOrder);
   p.Tap({510, 862});
   p.g().Wait(4.1);
@@ -243,7 +243,7 @@ TEST(DomeLiquid, QuitWhileFillingLetsTheDomeFillAgain) {
   EXPECT_EQ(p.store.GetInt("INT6"), DOME_CLOSE);
 
   p.Tap(at::kConsole);
-  ASSERT_EQ(p.c().sceneName, "CONSOLE");
+  ASSERT_EQ(p.c().view().Scene(), "CONSOLE");
   p.g().Click("goBackButton");
   p.g().Wait(6);
   EXPECT_EQ(p.c().dome.domeStat, LIQUID_ON);
@@ -266,11 +266,11 @@ TEST(Sockets, MachineShownWithNothingStacked) {
   EXPECT_FALSE(c.cirGimmick);
   p.g().Wait(1.5);
   EXPECT_TRUE(c.cirGimmick);
-  EXPECT_EQ(c.sceneName, "SOUTHMACHINE");
-  EXPECT_EQ(c.sceneStock1, "BLANK");
-  EXPECT_EQ(c.sceneStock2, "BLANK");
+  EXPECT_EQ(c.view().Scene(), "SOUTHMACHINE");
+  EXPECT_EQ(c.view().Stock()[0], "BLANK");
+  EXPECT_EQ(c.view().Stock()[1], "BLANK");
   p.g().Click("goBackButton");
-  EXPECT_EQ(c.sceneName, "BLANK");
+  EXPECT_EQ(c.view().Scene(), "BLANK");
 }
 
 }  // namespace

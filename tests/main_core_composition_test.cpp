@@ -280,9 +280,9 @@ TEST(Composition, RoomTwoThemeVolume) {
     G& c = s.c();
     if (k.itemView) s.g().Do("click itemBox1\nclick itemBox1");
     std::string what = std::string(k.direction) + " " + k.scene + (k.itemView ? " item view" : "");
-    EXPECT_EQ(c.sounds[Sound::Theme].IsPlaying(), k.playing) << what;
+    EXPECT_EQ(c.sounds()[Sound::Theme].IsPlaying(), k.playing) << what;
     if (k.playing) {
-      EXPECT_FLOAT_EQ(c.sounds[Sound::Theme].Volume(), k.volume) << what;
+      EXPECT_FLOAT_EQ(c.sounds()[Sound::Theme].Volume(), k.volume) << what;
     }
   }
 }
@@ -291,7 +291,7 @@ TEST(Composition, RunningThemeIsNotRestarted) {
   SavedGame s(Facing("2N"));
   s.g().Do("tap 85 555\nclick goBackButton");  // the console and back
   EXPECT_EQ(s.Count("sound themeSound"), 0);
-  EXPECT_TRUE(s.c().sounds[Sound::Theme].IsPlaying());
+  EXPECT_TRUE(s.c().sounds()[Sound::Theme].IsPlaying());
 }
 
 TEST(Composition, GotItemPlaysOnceAndTheEntryFadeOnce) {

@@ -91,7 +91,7 @@ class SavedGame {
   // The twelve layers' pictures, empty for none.
   std::array<std::string, 12> Layers() {
     std::array<std::string, 12> out;
-    for (int i = 0; i < 12; ++i) out[i] = c().layerSprite[i]->Picture();
+    for (int i = 0; i < 12; ++i) out[i] = game->Holder("layer" + std::to_string(i))->Picture();
     return out;
   }
   // How often an event was traced since the last ClearEvents().
@@ -134,7 +134,7 @@ class NewGame {
   // Clicks the box that shows the item.
   void Click(const std::string& item) {
     for (int k = 0; k < 7; ++k)
-      if (c().itemBox[static_cast<std::size_t>(k)].itemName == item) game->Click("itemBox" + std::to_string(k + 1));
+      if (c().items().BoxItem(k + 1) == item) game->Click("itemBox" + std::to_string(k + 1));
   }
   // Plays on until the tutorial is at `level`, in the box from level 1 on.
   void Reach(int level) {

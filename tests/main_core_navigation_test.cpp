@@ -28,16 +28,16 @@ TEST(Navigation, TurningRunsTheRingAndKeepsTheRoom) {
   for (const Case& k : cases) {
     SavedGame s(Facing(k.from));
     s.g().Click("turnRightButton");
-    EXPECT_EQ(s.c().directionName, k.right) << k.from;
+    EXPECT_EQ(s.c().view().Direction(), k.right) << k.from;
     s.g().Click("turnLeftButton");
     s.g().Click("turnLeftButton");
-    EXPECT_EQ(s.c().directionName, k.left) << k.from;
+    EXPECT_EQ(s.c().view().Direction(), k.left) << k.from;
   }
 
   SavedGame s(Facing("2W"));
   for (const char* wall : {"2N", "2E", "2S", "2W"}) {
     s.g().Click("turnRightButton");
-    EXPECT_EQ(s.c().directionName, wall);
+    EXPECT_EQ(s.c().view().Direction(), wall);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(Navigation, ButtonsAreIgnoredWhileInputIsBlocked) {
   ASSERT_TRUE(c.disabledUI);
   s.g().ClearEvents();
   s.g().Do("click turnRightButton\nclick turnLeftButton");
-  EXPECT_EQ(c.directionName, "1S");
+  EXPECT_EQ(c.view().Direction(), "1S");
   EXPECT_FALSE(AnySound(s.g()));
 
   // The chest drawer opening, in a close-up.
@@ -77,7 +77,7 @@ TEST(Navigation, ButtonsAreIgnoredWhileInputIsBlocked) {
   ASSERT_TRUE(t.c().disabledUI);
   t.g().ClearEvents();
   t.g().Click("goBackButton");
-  EXPECT_EQ(t.c().sceneName, "CHEST_LOWER");
+  EXPECT_EQ(t.c().view().Scene(), "CHEST_LOWER");
   EXPECT_FALSE(AnySound(t.g()));
 }
 
@@ -117,22 +117,22 @@ TEST(Navigation, DrawerAndCabinetGoBackSounds) {
            "tap 210 567\ntap 360 670\ntap 510 715\ntap 360 775\n");
   ASSERT_EQ(c.gimmickTrigger, 5);
   s.g().Tap(510, 862);  // UR2, the sixth of the order
-  ASSERT_EQ(c.sceneName, "CABINETOPEN_UR2");
+  ASSERT_EQ(c.view().Scene(), "CABINETOPEN_UR2");
   s.g().ClearEvents();
 
   s.g().Click("goBackButton");
-  EXPECT_EQ(c.sceneName, "CABINET");
+  EXPECT_EQ(c.view().Scene(), "CABINET");
   EXPECT_EQ(Sounds(s.g()), (std::vector<std::string>{"drawerOpenSound", "searchSound"}));
   EXPECT_EQ(c.gimmickTrigger, 6);
 
   s.g().ClearEvents();
   s.g().Click("goBackButton");
-  EXPECT_EQ(c.sceneName, "BLANK");
-  EXPECT_EQ(c.directionName, "1S");
+  EXPECT_EQ(c.view().Scene(), "BLANK");
+  EXPECT_EQ(c.view().Direction(), "1S");
   EXPECT_EQ(Sounds(s.g()), (std::vector<std::string>{"searchSound", "searchSound"}));
   // Leaving the cabinet abandons its drawer order.
   EXPECT_EQ(c.gimmickTrigger, 0);
-  EXPECT_TRUE(c.turnRightButton->Shown());
+  EXPECT_TRUE(s.g().Button("turnRightButton")->Shown());
 }
 
 TEST(Navigation, TheWayBackHoldsFourCloseUps) {
@@ -144,17 +144,17 @@ TEST(Navigation, TheWayBackHoldsFourCloseUps) {
   G& c = s.c();
   for (const char* expected : {"CHEST_TOP", "CHEST", "C3", "C4", "BLANK"}) {
     s.g().Click("goBackButton");
-    EXPECT_EQ(c.sceneName, expected);
+    EXPECT_EQ(c.view().Scene(), expected);
   }
-  EXPECT_EQ(c.sceneStock1, "BLANK");
-  EXPECT_EQ(c.sceneStock4, "BLANK");
+  EXPECT_EQ(c.view().Stock()[0], "BLANK");
+  EXPECT_EQ(c.view().Stock()[3], "BLANK");
 
   // A fifth step in: the oldest is lost.
   SavedGame t(Facing("1W", "CHEST", {{"SCENESTOCK1", "C1"}, {"SCENESTOCK2", "C2"}, {"SCENESTOCK3", "C3"},
                                      {"SCENESTOCK4", "C4"}}));
   t.g().Tap(360, 1150);  // the chest's top
-  EXPECT_EQ(t.c().sceneStock1, "CHEST");
-  EXPECT_EQ(t.c().sceneStock4, "C3");
+  EXPECT_EQ(t.c().view().Stock()[0], "CHEST");
+  EXPECT_EQ(t.c().view().Stock()[3], "C3");
 }
 
 TEST(Navigation, LeavingTheItemViewKeepsTheCloseUp) {
@@ -165,19 +165,19 @@ TEST(Navigation, LeavingTheItemViewKeepsTheCloseUp) {
                       {"FLAG1", "True"}, {"FLAG3", "True"}, {"FLAG5", "True"}}));
   G& c = s.c();
   s.g().Do("click itemBox2\ntap 560 850\nclick itemBox3\nclick itemBox3\nclick itemBox1");
-  ASSERT_TRUE(c.sceneLook);
-  ASSERT_TRUE(c.itemMode);
-  ASSERT_EQ(c.hotItemName, "EGG");
+  ASSERT_TRUE(c.view().Closer());
+  ASSERT_TRUE(c.view().ItemShown());
+  ASSERT_EQ(c.items().Selected(), "EGG");
   s.g().ClearEvents();
 
   s.g().Click("goBackButton");
-  EXPECT_FALSE(c.itemMode);
-  EXPECT_EQ(c.sceneName, "PHOTOFRAME");
-  EXPECT_EQ(c.sceneStock1, "CHEST_TOP");
-  EXPECT_TRUE(c.sceneLook);  // only leaving a close-up clears it
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  EXPECT_EQ(c.currentItemName, "BLANK");
-  EXPECT_FALSE(c.itemBox[0].isSelected);
+  EXPECT_FALSE(c.view().ItemShown());
+  EXPECT_EQ(c.view().Scene(), "PHOTOFRAME");
+  EXPECT_EQ(c.view().Stock()[0], "CHEST_TOP");
+  EXPECT_TRUE(c.view().Closer());  // only leaving a close-up clears it
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  EXPECT_EQ(c.view().ShownItem(), "BLANK");
+  EXPECT_FALSE(c.items().BoxSelected(1));
   for (bool b : c.keyBtn) EXPECT_FALSE(b);
   EXPECT_EQ(Sounds(s.g()), (std::vector<std::string>{"searchSound", "searchSound"}));
   EXPECT_EQ(s.Layers()[0], "CloseUp/PHOTOUP");
@@ -190,7 +190,7 @@ TEST(Navigation, LeavingTheEastButtonsAbandonsTheQuestion) {
   G& c = s.c();
   Game& g = s.g();
   g.Do("tap 360 810\ntap 360 810\ntap 360 820\n");  // the door opens; the machine; its panel
-  ASSERT_EQ(c.sceneName, "EASTBUTTON");
+  ASSERT_EQ(c.view().Scene(), "EASTBUTTON");
   g.Do("tap 360 735\nwait 3.5\ntap 520 1100\nwait 0.25\ntap 540 560\nwait 0.25\ntap 520 1100\nwait 0.25\n"
        "tap 520 1100\nwait 0.25\ntap 540 560\nwait 4.1\n"
        "tap 360 735\nwait 4\ntap 540 560\nwait 0.25\ntap 200 1100\nwait 0.25\ntap 540 560\nwait 0.25\n");
@@ -215,7 +215,7 @@ TEST(Navigation, ReturningToARoomClosesDoorsAndClearsWindows) {
   G& c = s.c();
   s.g().Do("tap 360 810\nclick turnLeftButton\nclick turnLeftButton\ntap 360 810\nclick turnLeftButton\n"
            "wait 0.35\ntap 360 810\ntap 360 810\n");
-  ASSERT_EQ(c.sceneName, "SOUTHMACHINE");
+  ASSERT_EQ(c.view().Scene(), "SOUTHMACHINE");
   ASSERT_EQ(c.southDoorOpen, 2);
   ASSERT_GT(c.eastWindow + c.westWindow, 0);
   s.g().Click("goBackButton");
@@ -243,7 +243,7 @@ TEST(Navigation, ADueLampTakesOverTheReturn) {
     s.g().Click("goBackButton");
     bool lit = k.lumpAfter != k.lumpBefore;
     EXPECT_EQ(c.dome.lumpStat, k.lumpAfter) << k.lumpBefore;
-    EXPECT_EQ(c.sceneName, "BLANK");
+    EXPECT_EQ(c.view().Scene(), "BLANK");
     // Only the first sound when the lamp sequence takes over the return.
     EXPECT_EQ(s.Count("sound searchSound"), lit ? 1 : 2) << k.lumpBefore;
   }

@@ -20,19 +20,19 @@ int Searches(Game& g) {
 TEST(Tutorial, SelectingTheRedKeyIsSeenByTheNextComposition) {
   NewGame t;
   t.Reach(GET_REDKEY);
-  ASSERT_TRUE(t.c().itemMode);
+  ASSERT_TRUE(t.c().view().ItemShown());
   t.g().Click("goBackButton");  // out of the red key's item view
   EXPECT_TRUE(t.g().Shows("picture layer11 Tutorial/TUTORIAL_SELECTKEY_E"));
   t.g().ClearEvents();
   t.Click("REDKEY");
-  EXPECT_EQ(t.c().hotItemName, "REDKEY");
+  EXPECT_EQ(t.c().items().Selected(), "REDKEY");
   EXPECT_EQ(t.Level(), SELECT_REDKEY);
   EXPECT_TRUE(t.g().Shows("picture layer11 Tutorial/TUTORIAL_BOXOPEN_E"));
 
   // Tapping the selected box enlarges the key and drops the selection: the
   // instruction asks for it again, the level stays.
   t.Click("REDKEY");
-  EXPECT_TRUE(t.c().itemMode);
+  EXPECT_TRUE(t.c().view().ItemShown());
   EXPECT_EQ(t.Level(), SELECT_REDKEY);
   EXPECT_TRUE(t.g().Shows("picture layer11 Tutorial/TUTORIAL_SELECTKEY_E"));
 }
@@ -58,11 +58,11 @@ TEST(Tutorial, GoBackInTheItemView) {
       t.Click(k.item);
       t.Click(k.item);
     }
-    ASSERT_TRUE(t.c().itemMode) << k.level;
+    ASSERT_TRUE(t.c().view().ItemShown()) << k.level;
     t.g().Click("goBackButton");
     EXPECT_EQ(t.Level(), k.after) << k.level;
-    EXPECT_FALSE(t.c().itemMode) << k.level;
-    EXPECT_EQ(t.c().sceneName, "BOX");
+    EXPECT_FALSE(t.c().view().ItemShown()) << k.level;
+    EXPECT_EQ(t.c().view().Scene(), "BOX");
   }
 }
 
@@ -71,7 +71,7 @@ TEST(Tutorial, GoBackOutsideTheItemViewStaysInTheBox) {
     NewGame t;
     t.Reach(level);
     t.g().Click("goBackButton");
-    EXPECT_EQ(t.c().sceneName, "BOX") << level;
+    EXPECT_EQ(t.c().view().Scene(), "BOX") << level;
     EXPECT_EQ(t.Level(), level);
     EXPECT_EQ(Searches(t.g()), 1) << level;
   }
@@ -81,7 +81,7 @@ TEST(Tutorial, GoBackOutsideTheItemViewStaysInTheBox) {
   t.Reach(HINT_MODE);
   t.g().Click("goBackButton");
   EXPECT_EQ(t.Level(), GO_DIRECTION);
-  EXPECT_EQ(t.c().sceneName, "BOX");
+  EXPECT_EQ(t.c().view().Scene(), "BOX");
   EXPECT_EQ(Searches(t.g()), 1);
   EXPECT_EQ(t.store.Saves(), 0);
 }
@@ -110,7 +110,7 @@ TEST(Tutorial, TheLastGoBackEndsTheTutorialAndSaves) {
   EXPECT_TRUE(c.disabledUI);
   t.g().Wait(0.8);  // past 3 s
   EXPECT_FALSE(c.disabledUI);
-  EXPECT_EQ(c.sceneName, "BLANK");
+  EXPECT_EQ(c.view().Scene(), "BLANK");
   EXPECT_TRUE(t.g().Shows("picture layer0 Room/1E"));
   EXPECT_EQ(t.g().Holder("mask")->Picture(), "");
   EXPECT_EQ(t.store.GetText("SCENE"), "BLANK");

@@ -52,19 +52,19 @@ TEST(Box, RedKeyOpensItAndTheEggComesNext) {
   NewGame t;
   t.Reach(SELECT_REDKEY);
   G& c = t.c();
-  ASSERT_EQ(c.hotItemName, "REDKEY");
+  ASSERT_EQ(c.items().Selected(), "REDKEY");
   t.g().Tap(at::kBox.x, at::kBox.y);
   EXPECT_TRUE(c.disabledUI);
   EXPECT_TRUE(t.g().Traced("sound unlockSound"));
   t.g().Wait(1);
   EXPECT_TRUE(c.boxOpen);
-  EXPECT_EQ(c.GetItemStatus("REDKEY"), DISPOSED);
+  EXPECT_EQ(c.items().Status("REDKEY"), DISPOSED);
   EXPECT_TRUE(t.g().Shows("picture layer0 CloseUp/BOX_OPEN_EGG"));
 
   t.g().Tap(at::kBox.x, at::kBox.y);
-  EXPECT_EQ(c.GetItemStatus("EGG"), OWNED);
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "EGG");
+  EXPECT_EQ(c.items().Status("EGG"), OWNED);
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "EGG");
 }
 
 TEST(Box, LockedFlashAndNothingLeftToTake) {
@@ -82,7 +82,7 @@ TEST(Box, LockedFlashAndNothingLeftToTake) {
     q.Tap(spot);
     EXPECT_TRUE(q.Played("searchSound"));
     EXPECT_FALSE(q.Played("getItemSound"));
-    EXPECT_FALSE(q.c().itemMode);
+    EXPECT_FALSE(q.c().view().ItemShown());
   }
 }
 
@@ -112,12 +112,12 @@ std::vector<int> OpenDrawers(Play& p, const std::vector<std::string>& names, boo
   for (std::size_t i = 0; i < names.size(); ++i) {
     const DrawerSpot& d = Drawer(names[i]);
     p.Tap(d.open);
-    EXPECT_EQ(p.c().sceneName, "CABINETOPEN_" + names[i]);
-    EXPECT_EQ(p.c().sceneStock1, "CABINET");
+    EXPECT_EQ(p.c().view().Scene(), "CABINETOPEN_" + names[i]);
+    EXPECT_EQ(p.c().view().Stock()[0], "CABINET");
     counts.push_back(p.c().gimmickTrigger);
     if (i + 1 < names.size() || closeLast) {
       p.Tap(d.close);
-      EXPECT_EQ(p.c().sceneName, "CABINET") << names[i];
+      EXPECT_EQ(p.c().view().Scene(), "CABINET") << names[i];
     }
   }
   return counts;
@@ -130,18 +130,18 @@ TEST(CabinetDrawers, EveryDrawerOpensAndClosesOnItsFront) {
   for (const DrawerSpot& d : kDrawers) {
     p.g().ClearEvents();
     p.Tap(d.open);
-    EXPECT_EQ(p.c().sceneName, std::string("CABINETOPEN_") + d.name);
+    EXPECT_EQ(p.c().view().Scene(), std::string("CABINETOPEN_") + d.name);
     EXPECT_TRUE(p.Played("drawerOpenSound")) << d.name;
     EXPECT_FALSE(p.Played("searchSound")) << d.name;
     // The other front does nothing.
     p.Tap(d.close.y == kUpperClose.y ? At{360, 640} : At{650, 820});
-    EXPECT_EQ(p.c().sceneName, std::string("CABINETOPEN_") + d.name);
+    EXPECT_EQ(p.c().view().Scene(), std::string("CABINETOPEN_") + d.name);
     p.g().ClearEvents();
     p.Tap(d.close);
-    EXPECT_EQ(p.c().sceneName, "CABINET") << d.name;
+    EXPECT_EQ(p.c().view().Scene(), "CABINET") << d.name;
     EXPECT_TRUE(p.Played("drawerOpenSound")) << d.name;
     // Closing leaves no way back into the drawer: back from the cabinet is the room.
-    EXPECT_EQ(p.c().sceneStock1, "BLANK") << d.name;
+    EXPECT_EQ(p.c().view().Stock()[0], "BLANK") << d.name;
   }
 }
 
@@ -176,7 +176,7 @@ TEST(CabinetDrawers, EighthOpeningMovesTheCabinetOnceTheDoorIsFullyOpen) {
   EXPECT_TRUE(p.c().disabledUI);
   p.g().Wait(4.1);
   EXPECT_TRUE(p.c().holeOpen);
-  EXPECT_EQ(p.c().sceneName, "BLANK");
+  EXPECT_EQ(p.c().view().Scene(), "BLANK");
   EXPECT_EQ(p.c().gimmickTrigger, 0);
 }
 
@@ -184,8 +184,8 @@ TEST(CabinetDrawers, FirstKeyHalfAndTheCabinetsOtherParts) {
   Play p(Facing("1S", "CABINET"));
   p.Tap(Drawer("UR2").open);
   p.Tap({360, 835});  // the key half in the drawer
-  EXPECT_EQ(p.c().GetItemStatus("KEY1"), OWNED);
-  EXPECT_EQ(p.c().currentItemName, "KEY1");
+  EXPECT_EQ(p.c().items().Status("KEY1"), OWNED);
+  EXPECT_EQ(p.c().view().ShownItem(), "KEY1");
 
   struct Case {
     At tap;
@@ -194,8 +194,8 @@ TEST(CabinetDrawers, FirstKeyHalfAndTheCabinetsOtherParts) {
   for (Case k : {Case{{360, 1165}, "PLANTS"}, Case{{360, 450}, "UNDERCABINET"}}) {
     Play q(Facing("1S", "CABINET"));
     q.Tap(k.tap);
-    EXPECT_EQ(q.c().sceneName, k.scene);
-    EXPECT_EQ(q.c().sceneStock1, "CABINET");
+    EXPECT_EQ(q.c().view().Scene(), k.scene);
+    EXPECT_EQ(q.c().view().Stock()[0], "CABINET");
     EXPECT_TRUE(q.Played("searchSound"));
   }
 }
@@ -236,12 +236,12 @@ TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
       EXPECT_FALSE(q.Played("clickSound")) << k.upper << "/" << k.lower;
       EXPECT_TRUE(q.c().disabledUI) << k.upper << "/" << k.lower;
       q.g().Wait(2);
-      EXPECT_EQ(q.c().sceneName, k.opens) << k.upper << "/" << k.lower;
+      EXPECT_EQ(q.c().view().Scene(), k.opens) << k.upper << "/" << k.lower;
       EXPECT_EQ(q.c().upperKnob, 0);
       EXPECT_EQ(q.c().lowerKnob, 0);
     } else {
       EXPECT_TRUE(q.Played("clickSound")) << k.upper << "/" << k.lower;
-      EXPECT_EQ(q.c().sceneName, k.face);
+      EXPECT_EQ(q.c().view().Scene(), k.face);
       int turned = std::string(k.face) == "CHEST_UPPER" ? q.c().upperKnob : q.c().lowerKnob;
       int before = std::string(k.face) == "CHEST_UPPER" ? k.upper : k.lower;
       if (before > 11) before = 0;
@@ -267,8 +267,8 @@ TEST(Chest, FacesAndTheWayBack) {
   for (const Case& k : cases) {
     Play p(Facing("1W", k.scene));
     p.Tap(k.tap);
-    EXPECT_EQ(p.c().sceneName, k.after) << k.scene;
-    EXPECT_EQ(p.c().sceneStock1, k.wayBack) << k.scene;
+    EXPECT_EQ(p.c().view().Scene(), k.after) << k.scene;
+    EXPECT_EQ(p.c().view().Stock()[0], k.wayBack) << k.scene;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene;
   }
 }
@@ -284,17 +284,17 @@ TEST(Chest, DrawersGiveTheirItemsOnceAndClose) {
                  Case{"CHESTOPEN_LOWER", {360, 785}, "KEY2", {360, 610}}}) {
     Play p(Facing("1W", k.scene, {{"SCENESTOCK1", "CHEST"}}));
     p.Tap(k.get);
-    EXPECT_EQ(p.c().GetItemStatus(k.itemName), OWNED) << k.scene;
+    EXPECT_EQ(p.c().items().Status(k.itemName), OWNED) << k.scene;
     EXPECT_TRUE(p.Played("getItemSound")) << k.scene;
     p.g().Click("goBackButton");
     p.g().ClearEvents();
     p.Tap(k.get);  // already taken
-    EXPECT_FALSE(p.c().itemMode) << k.scene;
+    EXPECT_FALSE(p.c().view().ItemShown()) << k.scene;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene;
     p.Tap(k.close);
-    EXPECT_EQ(p.c().sceneName, "CHEST") << k.scene;
+    EXPECT_EQ(p.c().view().Scene(), "CHEST") << k.scene;
     EXPECT_TRUE(p.Played("drawerOpenSound")) << k.scene;
-    EXPECT_EQ(p.c().sceneStock1, "BLANK") << k.scene;
+    EXPECT_EQ(p.c().view().Stock()[0], "BLANK") << k.scene;
   }
 }
 
@@ -303,31 +303,31 @@ TEST(PhotoFrame, SeenThroughTheGlassOnly) {
   Play p(Facing("1W", "PHOTOFRAME", {{"GLASS", OWNED}}));
   G& c = p.c();
   p.Tap(kPhoto);  // nothing selected
-  EXPECT_FALSE(c.sceneLook);
+  EXPECT_FALSE(c.view().Closer());
   EXPECT_FALSE(c.watchPhoto);
 
   p.Select("GLASS");
   p.Tap(kPhoto);
-  EXPECT_TRUE(c.sceneLook);
+  EXPECT_TRUE(c.view().Closer());
   EXPECT_TRUE(c.watchPhoto);
   EXPECT_EQ(p.store.GetText("FLAG12"), "True");
   EXPECT_EQ(p.Layer(0), "CloseUp/PHOTOUP");
   p.Tap(kPhoto);  // the glass is still selected: put away again
-  EXPECT_FALSE(c.sceneLook);
+  EXPECT_FALSE(c.view().Closer());
   p.Tap(kPhoto);
-  EXPECT_TRUE(c.sceneLook);
+  EXPECT_TRUE(c.view().Closer());
   p.Tap({200, 600});  // anywhere else on the picture
-  EXPECT_FALSE(c.sceneLook);
+  EXPECT_FALSE(c.view().Closer());
   EXPECT_TRUE(c.watchPhoto);
 }
 
 TEST(Bed, PillowLiftsAndGoesBack) {
   Play p(Facing("1E", "BED"));
   p.Tap({110, 885});
-  EXPECT_TRUE(p.c().sceneLook);
+  EXPECT_TRUE(p.c().view().Closer());
   EXPECT_EQ(p.Layer(0), "CloseUp/BED_UP");
   p.Tap({110, 885});
-  EXPECT_FALSE(p.c().sceneLook);
+  EXPECT_FALSE(p.c().view().Closer());
 }
 
 // ---- room 2 ----
@@ -337,16 +337,16 @@ TEST(DomeBase, EggLaidOnlyWhenSelected) {
   Play p(Facing("2N", "DOMEBASE"));
   G& c = p.c();
   p.Tap(kEggPoint);
-  EXPECT_EQ(c.GetItemStatus("EGG"), OWNED);
+  EXPECT_EQ(c.items().Status("EGG"), OWNED);
   EXPECT_EQ(c.dome.domeStat, BEGINNING);
 
   p.Select("EGG");
   p.Tap(kEggPoint);
-  EXPECT_EQ(c.GetItemStatus("EGG"), DISPOSED);
+  EXPECT_EQ(c.items().Status("EGG"), DISPOSED);
   EXPECT_EQ(c.dome.domeStat, PUT_EGG);
   EXPECT_TRUE(p.Played("dropSound"));
   EXPECT_TRUE(c.disabledUI);  // the sign stone sequence runs
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_EQ(c.items().Selected(), "BLANK");
 }
 
 TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
@@ -380,14 +380,14 @@ TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
     Play p(Facing(k.wall, k.scene));
     p.Tap(k.tap);
     G& c = p.c();
-    EXPECT_EQ(c.sceneName, k.after) << k.scene << " to " << k.after;
-    EXPECT_EQ(c.sceneStock1, k.wayBack) << k.scene << " to " << k.after;
+    EXPECT_EQ(c.view().Scene(), k.after) << k.scene << " to " << k.after;
+    EXPECT_EQ(c.view().Stock()[0], k.wayBack) << k.scene << " to " << k.after;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene << " to " << k.after;
     EXPECT_FALSE(c.disabledUI) << k.scene << " to " << k.after;
     for (bool b : c.south.southButton) EXPECT_FALSE(b) << k.scene << " to " << k.after;
     EXPECT_FALSE(c.east.nowQuestion || c.east.nowAnswer || c.east.nowResult) << k.scene << " to " << k.after;
     EXPECT_FALSE(p.Played("sign3Sound")) << k.scene << " to " << k.after;
-    EXPECT_EQ(c.GetItemStatus("SQU"), ORIGIN) << k.scene << " to " << k.after;
+    EXPECT_EQ(c.items().Status("SQU"), ORIGIN) << k.scene << " to " << k.after;
   }
 }
 
@@ -396,7 +396,7 @@ TEST(CloseUps, WithoutRulesOnlyCloseTheTap) {
        {"DOORSIGN", "PLANTER", "SOFA", "UNDERSOFA", "LUMP", "UNDERCABINET", "PLANTS", "SIGNSTONE", "METER1"}) {
     Play p(Facing("1W", scene));
     p.Tap({360, 800});
-    EXPECT_EQ(p.c().sceneName, scene);
+    EXPECT_EQ(p.c().view().Scene(), scene);
     EXPECT_TRUE(p.Played("searchSound")) << scene;
     p.g().ClearEvents();
     p.Tap(at::kBelowPicture);

@@ -24,7 +24,7 @@ class Play : public SavedGame {
   void Tap(At p) { g().Tap(p.x, p.y); }
   bool Played(const std::string& field) { return g().Traced("sound " + field); }
   std::string Layer(int n) {
-    Holder* h = c().layerSprite[static_cast<std::size_t>(n)];
+    Holder* h = g().Holder("layer" + std::to_string(n));
     return h->Shown() ? h->Picture() : std::string();
   }
   double Now() { return g().runner().manager().Now(); }
@@ -50,7 +50,7 @@ class Play : public SavedGame {
   // Selects an owned item as the player would, by its box.
   void Select(const std::string& name) {
     for (int k = 0; k < 7; ++k) {
-      if (c().itemBox[static_cast<std::size_t>(k)].itemName != name) continue;
+      if (c().items().BoxItem(k + 1) != name) continue;
       g().Click("itemBox" + std::to_string(k + 1));
       g().ClearEvents();
       return;
@@ -62,7 +62,7 @@ class Play : public SavedGame {
   void Enlarge(const std::string& name) {
     Select(name);
     for (int k = 0; k < 7; ++k)
-      if (c().itemBox[static_cast<std::size_t>(k)].itemName == name) g().Click("itemBox" + std::to_string(k + 1));
+      if (c().items().BoxItem(k + 1) == name) g().Click("itemBox" + std::to_string(k + 1));
     g().ClearEvents();
   }
 };

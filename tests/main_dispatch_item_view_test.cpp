@@ -110,19 +110,19 @@ TEST(KeyCombination, MadeOnlyFromTheRightState) {
     p.Tap(k.tap);
     GameController& c = p.c();
     if (k.made) {
-      EXPECT_EQ(c.GetItemStatus("KEY"), OWNED) << k.name;
+      EXPECT_EQ(c.items().Status("KEY"), OWNED) << k.name;
       for (const char* part : {"KEY1", "KEY2", "GLASS"})
-        EXPECT_EQ(c.GetItemStatus(part), DISPOSED) << k.name << " " << part;
-      EXPECT_TRUE(c.itemMode) << k.name;
-      EXPECT_EQ(c.currentItemName, "KEY") << k.name;
+        EXPECT_EQ(c.items().Status(part), DISPOSED) << k.name << " " << part;
+      EXPECT_TRUE(c.view().ItemShown()) << k.name;
+      EXPECT_EQ(c.view().ShownItem(), "KEY") << k.name;
       EXPECT_EQ(p.Layer(1), "Item/KEY") << k.name;
       EXPECT_TRUE(p.Played("getItemSound")) << k.name;
       EXPECT_EQ(p.store.GetInt("KEY"), OWNED) << k.name;
       EXPECT_EQ(p.store.GetInt("GLASS"), DISPOSED) << k.name;
     } else {
-      EXPECT_EQ(c.GetItemStatus("KEY"), ORIGIN) << k.name;
-      EXPECT_EQ(c.GetItemStatus("KEY1"), OWNED) << k.name;
-      EXPECT_EQ(c.currentItemName, k.enlarged) << k.name;
+      EXPECT_EQ(c.items().Status("KEY"), ORIGIN) << k.name;
+      EXPECT_EQ(c.items().Status("KEY1"), OWNED) << k.name;
+      EXPECT_EQ(c.view().ShownItem(), k.enlarged) << k.name;
       EXPECT_EQ(c.keyBtn, k.after) << k.name;
     }
   }

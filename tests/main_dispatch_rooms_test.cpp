@@ -86,8 +86,8 @@ void TurnTo(NewGame& t, const std::string& wall) {
 
 void Check(Game& g, G& c, const Case& k) {
   g.Tap(k.tap.x, k.tap.y);
-  EXPECT_EQ(c.sceneName, k.scene) << k.name;
-  EXPECT_EQ(c.directionName, k.wall) << k.name;
+  EXPECT_EQ(c.view().Scene(), k.scene) << k.name;
+  EXPECT_EQ(c.view().Direction(), k.wall) << k.name;
   if (*k.sound) {
     EXPECT_TRUE(g.Traced(std::string("sound ") + k.sound)) << k.name;
   }
@@ -131,12 +131,12 @@ TEST(RoomViews, BedLeadsToTheBoxAndStartsTheTutorial) {
   NewGame t;
   TurnTo(t, "1E");
   G& c = t.c();
-  ASSERT_EQ(c.GetItemStatus("EGG"), ORIGIN);
+  ASSERT_EQ(c.items().Status("EGG"), ORIGIN);
   t.g().Tap(at::kBed.x, at::kBed.y);
-  EXPECT_EQ(c.sceneName, "BOX");
+  EXPECT_EQ(c.view().Scene(), "BOX");
   EXPECT_EQ(c.tutorialLevel, TOWARD_BOX);
   // From the box the way back is empty: the box is opened from the room.
-  EXPECT_EQ(c.sceneStock1, "BLANK");
+  EXPECT_EQ(c.view().Stock()[0], "BLANK");
 }
 
 TEST(RoomViews, AtTutorialStartTheOtherWallsChangeNothing) {
@@ -146,7 +146,7 @@ TEST(RoomViews, AtTutorialStartTheOtherWallsChangeNothing) {
     G& c = t.c();
     t.g().Holder("layer5")->Put("Room/MARK");  // a composition would clear it
     for (At spot : {at::kDoor, at::kChest, at::kCabinet, at::kPlanter}) t.g().Tap(spot.x, spot.y);
-    EXPECT_EQ(c.sceneName, "BLANK") << wall;
+    EXPECT_EQ(c.view().Scene(), "BLANK") << wall;
     EXPECT_EQ(c.tutorialLevel, LEFT_RIGHT) << wall;
     EXPECT_EQ(Layer(t.g(), 5), "Room/MARK") << wall;
   }

@@ -24,7 +24,7 @@ class Room2 : public Play {
   // Turns to wall S, E or W, then taps its symbol door once.
   void TapDoor(char wall) {
     static const std::string kRing = "NESW";
-    const auto from = kRing.find(c().directionName[1]), to = kRing.find(wall);
+    const auto from = kRing.find(c().view().Direction()[1]), to = kRing.find(wall);
     for (std::size_t i = 0; i < (to + 4 - from) % 4; ++i) g().Click("turnRightButton");
     g().ClearEvents();
     Tap(at::kSymbolDoor);
@@ -139,9 +139,9 @@ TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
 
     r.g().ClearEvents();
     r.Tap(at::kSymbolDoor);
-    EXPECT_EQ(r.c().sceneName, k.machine) << k.wall;
+    EXPECT_EQ(r.c().view().Scene(), k.machine) << k.wall;
     EXPECT_TRUE(r.Played("searchSound")) << k.wall;
-    EXPECT_EQ(r.c().sceneStock1, "BLANK") << k.wall;
+    EXPECT_EQ(r.c().view().Stock()[0], "BLANK") << k.wall;
   }
 }
 
@@ -152,7 +152,7 @@ TEST(SymbolDoors, TryGoesOnAfterAVisitToACloseUp) {
   r.TapDoor('S');
   r.g().Click("turnLeftButton");
   r.Tap(at::kSignStone);
-  ASSERT_EQ(r.c().sceneName, "SIGNSTONE");
+  ASSERT_EQ(r.c().view().Scene(), "SIGNSTONE");
   r.g().Click("goBackButton");
   EXPECT_EQ(r.c().gimmickTrigger, 2);
   EXPECT_EQ(r.Windows(), "S0 E0 W0");

@@ -28,7 +28,7 @@ const std::vector<std::string> kEight = {"GLASS", "KEY", "KEY1", "KEY2", "REDKEY
 
 std::vector<std::string> Boxes(G& c) {
   std::vector<std::string> out;
-  for (const ItemBox& b : c.itemBox) out.push_back(b.itemName);
+  for (int k = 1; k <= 7; ++k) out.push_back(c.items().BoxItem(k));
   return out;
 }
 
@@ -73,7 +73,7 @@ TEST(Inventory, PlacedItemsLeaveTheRowAndComeBackInPlace) {
   G& c = s.c();
   s.g().Click("itemBox2");  // the circle
   TapCell(s.g(), 3, 3);
-  EXPECT_EQ(c.GetItemStatus("CIR"), PLACED1);
+  EXPECT_EQ(c.items().Status("CIR"), PLACED1);
   EXPECT_EQ(Boxes(c), (Row{"KEY1", "TRI", "BLANK", "BLANK", "BLANK", "BLANK", "BLANK"}));
   TapCell(s.g(), 3, 3);  // nothing selected: picked up
   EXPECT_EQ(Boxes(c), (Row{"KEY1", "CIR", "TRI", "BLANK", "BLANK", "BLANK", "BLANK"}));
@@ -85,22 +85,22 @@ TEST(Inventory, SelectThenEnlarge) {
   Game& g = s.g();
 
   g.Click("itemBox2");
-  EXPECT_EQ(c.hotItemName, "KEY1");
+  EXPECT_EQ(c.items().Selected(), "KEY1");
   EXPECT_TRUE(g.Shows("itembox 2 KEY1 selected"));
   EXPECT_EQ(g.Button("itemBox2")->Image(), "ItemBox/FRAME_SELECTED");
 
   g.Click("itemBox3");
-  EXPECT_EQ(c.hotItemName, "KEY2");
-  EXPECT_FALSE(c.itemBox[1].isSelected);
+  EXPECT_EQ(c.items().Selected(), "KEY2");
+  EXPECT_FALSE(c.items().BoxSelected(2));
   EXPECT_EQ(g.Button("itemBox2")->Image(), "ItemBox/FRAME");
   EXPECT_TRUE(g.Shows("itembox 3 KEY2 selected"));
 
   g.ClearEvents();
   g.Click("itemBox3");
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "KEY2");
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  for (const ItemBox& b : c.itemBox) EXPECT_FALSE(b.isSelected);
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "KEY2");
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  for (int k = 1; k <= 7; ++k) EXPECT_FALSE(c.items().BoxSelected(k));
   EXPECT_EQ(s.Layers()[1], "Item/KEY2");
   EXPECT_TRUE(g.Traced("sound searchSound"));
   // Enlarging saves.
@@ -110,7 +110,7 @@ TEST(Inventory, SelectThenEnlarge) {
   // Enlarging another item inside the item view replaces the shown one.
   g.Click("itemBox1");
   g.Click("itemBox1");
-  EXPECT_EQ(c.currentItemName, "EGG");
+  EXPECT_EQ(c.view().ShownItem(), "EGG");
   EXPECT_EQ(s.Layers()[1], "Item/EGG");
 }
 
@@ -119,8 +119,8 @@ TEST(Inventory, TurningKeepsTheSelection) {
   G& c = s.c();
   s.g().Click("itemBox1");
   s.g().Click("turnRightButton");
-  EXPECT_EQ(c.hotItemName, "EGG");
-  EXPECT_TRUE(c.itemBox[0].isSelected);
+  EXPECT_EQ(c.items().Selected(), "EGG");
+  EXPECT_TRUE(c.items().BoxSelected(1));
 }
 
 TEST(Inventory, PageArrowsClearTheSelection) {
@@ -130,18 +130,18 @@ TEST(Inventory, PageArrowsClearTheSelection) {
   g.Click("itemBox2");
   g.ClearEvents();
   g.Click("itemBox7");
-  EXPECT_FALSE(c.itemBoxPage);
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  EXPECT_FALSE(c.itemBox[1].isSelected);
+  EXPECT_FALSE(c.items().OnFirstPage());
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  EXPECT_FALSE(c.items().BoxSelected(2));
   EXPECT_EQ(Boxes(c)[0], "LeftArrow");
-  EXPECT_FALSE(c.itemMode);
+  EXPECT_FALSE(c.view().ItemShown());
   EXPECT_TRUE(g.Traced("sound searchSound"));
 
   g.Click("itemBox2");
-  EXPECT_EQ(c.hotItemName, "TRI");
+  EXPECT_EQ(c.items().Selected(), "TRI");
   g.Click("itemBox1");
-  EXPECT_TRUE(c.itemBoxPage);
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_TRUE(c.items().OnFirstPage());
+  EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_EQ(Boxes(c)[6], "RightArrow");
 
   // The page chosen last survives while seven or fewer are carried: the
@@ -149,7 +149,7 @@ TEST(Inventory, PageArrowsClearTheSelection) {
   g.Click("itemBox7");
   g.Click("itemBox2");
   TapCell(g, 3, 3);
-  EXPECT_FALSE(c.itemBoxPage);
+  EXPECT_FALSE(c.items().OnFirstPage());
   EXPECT_EQ(Boxes(c)[6], "SQU");
   TapCell(g, 3, 3);
   EXPECT_EQ(Boxes(c)[0], "LeftArrow");
@@ -168,7 +168,7 @@ TEST(Inventory, EmptyBoxesAndBlockedInputDoNothing) {
   s.g().ClearEvents();
   s.g().Click("itemBox1");
   EXPECT_FALSE(AnySound(s.g()));
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_FALSE(s.g().Button("itemBox1")->Selected());
 }
 
@@ -177,11 +177,11 @@ TEST(Inventory, TakingAnItemShowsItEnlargedAndSaves) {
   G& c = s.c();
   s.g().Click("itemBox1");  // the egg selected
   s.g().Tap(360, 950);      // the glass in the drawer
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "GLASS");
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  EXPECT_FALSE(c.itemBox[0].isSelected);
-  EXPECT_EQ(c.GetItemStatus("GLASS"), OWNED);
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "GLASS");
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  EXPECT_FALSE(c.items().BoxSelected(1));
+  EXPECT_EQ(c.items().Status("GLASS"), OWNED);
   EXPECT_EQ(s.Count("sound getItemSound"), 1);
   EXPECT_EQ(s.Layers()[1], "Item/GLASS");
   EXPECT_EQ(s.store.GetInt("GLASS"), OWNED);

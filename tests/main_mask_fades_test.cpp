@@ -20,7 +20,7 @@ TEST(MaskFades, APassageTappedDuringTheEntryFadeStillArrives) {
     g.Wait(8);
     auto* c = g.Screen<GameController>();
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->directionName, "2N") << "tapped at " << tapAt;
+    EXPECT_EQ(c->view().Direction(), "2N") << "tapped at " << tapAt;
     EXPECT_FALSE(c->disabledUI) << "tapped at " << tapAt;
     EXPECT_EQ(store.GetText("DIRECTION"), "2N");
   }

@@ -59,7 +59,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   Game g("Main", &store);
   G& c = *g.Screen<G>();
   std::vector<int> statuses;
-  for (const Item& it : c.item) statuses.push_back(it.itemStatus);
+  for (const Item& it : c.items().Items()) statuses.push_back(it.itemStatus);
   EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 0, 1, 7, 2, 1, 2}));
   EXPECT_EQ(c.south.southButton, (std::array<bool, 7>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
@@ -71,10 +71,10 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ((std::vector<int>{c.grid.cirPointX, c.grid.cirPointY, c.grid.triPointX, c.grid.triPointY, c.grid.squPointX,
                               c.grid.squPointY}),
             (std::vector<int>{2, 3, 0, 0, 5, 4}));
-  EXPECT_EQ((std::vector<std::string>{c.sceneStock1, c.sceneStock2, c.sceneStock3, c.sceneStock4}),
+  EXPECT_EQ((std::vector<std::string>{c.view().Stock()[0], c.view().Stock()[1], c.view().Stock()[2], c.view().Stock()[3]}),
             (std::vector<std::string>{"CHEST_TOP", "CHEST", "S3", "S4"}));
-  EXPECT_EQ(c.directionName, "2W");
-  EXPECT_EQ(c.sceneName, "PHOTOFRAME");
+  EXPECT_EQ(c.view().Direction(), "2W");
+  EXPECT_EQ(c.view().Scene(), "PHOTOFRAME");
   EXPECT_EQ(c.chapterNum, 1);
   EXPECT_EQ(c.tipsNum, 6);
   EXPECT_TRUE(c.japanMode);
@@ -125,10 +125,10 @@ TEST(SavedState, NewGameReadsNothingAndWritesNothingUntilTheTutorialEnds) {
   // The entry fade is over; the screen as a new game starts it.
   G& c = t.c();
   EXPECT_EQ(c.chapterNum, 1);
-  EXPECT_EQ(c.directionName, "1N");
-  EXPECT_EQ(c.sceneName, "BLANK");
+  EXPECT_EQ(c.view().Direction(), "1N");
+  EXPECT_EQ(c.view().Scene(), "BLANK");
   EXPECT_EQ(c.tutorialLevel, 0);
-  EXPECT_EQ(c.GetItemStatus("EGG"), ORIGIN);
+  EXPECT_EQ(c.items().Status("EGG"), ORIGIN);
   EXPECT_TRUE(c.japanMode);  // the language is the title screen's
   EXPECT_TRUE(t.g().Shows("picture layer11 Tutorial/TUTORIAL_LEFTRIGHT"));
 
@@ -148,9 +148,9 @@ TEST(SavedState, QuitSavesAndSilencesTheRoom) {
   {
     SavedGame s(Facing("2N"));
     G& c = s.c();
-    ASSERT_TRUE(c.sounds[Sound::Theme].IsPlaying());
+    ASSERT_TRUE(c.sounds()[Sound::Theme].IsPlaying());
     s.g().Do("quit");
-    EXPECT_FALSE(c.sounds[Sound::Theme].IsPlaying());
+    EXPECT_FALSE(c.sounds()[Sound::Theme].IsPlaying());
   }
   {
     // The noise of the passage into room 2.
@@ -158,9 +158,9 @@ TEST(SavedState, QuitSavesAndSilencesTheRoom) {
     G& c = s.c();
     s.g().Tap(360, 835);
     s.g().Wait(1);
-    ASSERT_TRUE(c.sounds[Sound::WhiteNoise].IsPlaying());
+    ASSERT_TRUE(c.sounds()[Sound::WhiteNoise].IsPlaying());
     s.g().Do("quit");
-    EXPECT_FALSE(c.sounds[Sound::WhiteNoise].IsPlaying());
+    EXPECT_FALSE(c.sounds()[Sound::WhiteNoise].IsPlaying());
   }
   // Turning a dial saves nothing; the quit does.
   SavedGame s(Facing("1W", "CHEST_UPPER"));
@@ -210,19 +210,19 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
     std::function<void(G&)> check;
   } cases[] = {
       {"an unknown wall", [](MemoryStore& st) { st.SetText("DIRECTION", "3Q"); },
-       [](G& c) { EXPECT_EQ(c.directionName, "1N"); }},
+       [](G& c) { EXPECT_EQ(c.view().Direction(), "1N"); }},
       {"no wall", [](MemoryStore& st) { st.SetText("DIRECTION", ""); },
-       [](G& c) { EXPECT_EQ(c.directionName, "1N"); }},
+       [](G& c) { EXPECT_EQ(c.view().Direction(), "1N"); }},
       {"a wall of room 2 stays", [](MemoryStore& st) { st.SetText("DIRECTION", "2W"); },
-       [](G& c) { EXPECT_EQ(c.directionName, "2W"); }},
+       [](G& c) { EXPECT_EQ(c.view().Direction(), "2W"); }},
       {"a negative tutorial level", [](MemoryStore& st) { st.SetInt("INT8", -1); },
        [](G& c) { EXPECT_EQ(c.tutorialLevel, 8); }},
       {"a tutorial level past the end", [](MemoryStore& st) { st.SetInt("INT8", 12); },
        [](G& c) { EXPECT_EQ(c.tutorialLevel, 8); }},
       {"an item status out of range", [](MemoryStore& st) { st.SetInt("KEY", 9), st.SetInt("GLASS", -3); },
        [](G& c) {
-         EXPECT_EQ(c.GetItemStatus("KEY"), OWNED);
-         EXPECT_EQ(c.GetItemStatus("GLASS"), OWNED);
+         EXPECT_EQ(c.items().Status("KEY"), OWNED);
+         EXPECT_EQ(c.items().Status("GLASS"), OWNED);
        }},
       {"the north door past fully open", [](MemoryStore& st) { st.SetInt("INT0", 7); },
        [](G& c) { EXPECT_EQ(c.doorOpen, DOOR_FULLOPEN); }},
@@ -252,14 +252,14 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
        [](G& c) { EXPECT_EQ(c.east.eastCount, 100); }},
       {"a placed piece off the grid", [](MemoryStore& st) { st.SetInt("TRI", 2), st.SetInt("POINT3", 6); },
        [](G& c) {
-         EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
+         EXPECT_EQ(c.items().Status("TRI"), OWNED);
          EXPECT_EQ(c.grid.triPointX, 0);
          EXPECT_EQ(c.grid.triPointY, 0);
        }},
       {"a placed piece on the grid stays",
        [](MemoryStore& st) { st.SetInt("CIR", 2), st.SetInt("POINT1", 5), st.SetInt("POINT2", 5); },
        [](G& c) {
-         EXPECT_EQ(c.GetItemStatus("CIR"), PLACED1);
+         EXPECT_EQ(c.items().Status("CIR"), PLACED1);
          EXPECT_EQ(c.grid.cirPointX, 5);
        }},
       {"the untaken square off the grid", [](MemoryStore& st) { st.SetInt("POINT5", 0), st.SetInt("POINT6", 9); },

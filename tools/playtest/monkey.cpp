@@ -204,14 +204,14 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
   std::ostringstream why;
   if (auto* g = dynamic_cast<GameController*>(c)) {
     int selected = 0;
-    for (const ItemBox& b : g->itemBox) selected += b.isSelected;
+    for (int k = 1; k <= Inventory::kBoxes; ++k) selected += g->items().BoxSelected(k);
     int framesSelected = 0;
     for (const Button& b : runner.stage().Buttons()) framesSelected += b.IsItemBox() && b.Selected();
     if (selected > 1 || framesSelected > 1)
       why << "selection: " << std::max(selected, framesSelected) << " item boxes selected";
-    else if (selected == 0 && g->hotItemName != "BLANK")
-      why << "selection: no item box selected but hotItemName is " << g->hotItemName;
-    for (const Item& it : g->item)
+    else if (selected == 0 && g->items().Selected() != "BLANK")
+      why << "selection: no item box selected but hotItemName is " << g->items().Selected();
+    for (const Item& it : g->items().Items())
       if (!InRange(it.itemStatus, ORIGIN, DISPOSED))
         why << "item status: " << it.itemName << " has status " << it.itemStatus << "; ";
     const std::pair<const char*, int> doors[] = {
@@ -225,10 +225,11 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
     if (!InRange(g->dome.lumpStat, 0, 3)) why << "dome: lumpStat is " << g->dome.lumpStat << "; ";
     if (!InRange(g->tutorialLevel, LEFT_RIGHT, FINISHED_TUTORIAL))
       why << "tutorial: tutorialLevel is " << g->tutorialLevel << "; ";
-    const std::string& d = g->directionName;
+    const std::string& d = g->view().Direction();
     if (d.size() != 2 || (d[0] != '1' && d[0] != '2') || std::string("NESW").find(d[1]) == std::string::npos)
       why << "view: directionName is \"" << d << "\"; ";
-    const bool alert = g->alertImage && g->alertImage->Shown();
+    const Holder* alertImage = runner.stage().FindHolder("alert");
+    const bool alert = alertImage && alertImage->Shown();
     if (g->disabledUI && c->sequences.Running() == 0 && !alert)
       why << "soft-lock: input blocked with no sequence running to release it";
     if (g->disabledUI && !alert) {

@@ -92,25 +92,25 @@ class Planner {
 
  private:
   void Goal(const char* name) { goal_ = name; }
-  int Status(const std::string& name) const { return g_.GetItemStatus(name); }
-  char Room() const { return g_.directionName.empty() ? '?' : g_.directionName[0]; }
-  bool At(const char* scene) const { return !g_.itemMode && g_.sceneName == scene; }
-  bool RoomView() const { return !g_.itemMode && g_.sceneName == "BLANK"; }
+  int Status(const std::string& name) const { return g_.items().Status(name); }
+  char Room() const { return g_.view().Direction().empty() ? '?' : g_.view().Direction()[0]; }
+  bool At(const char* scene) const { return !g_.view().ItemShown() && g_.view().Scene() == scene; }
+  bool RoomView() const { return !g_.view().ItemShown() && g_.view().Scene() == "BLANK"; }
 
   // Turns to the wall, leaving close-ups first, then gives `then`.
   Command Face(const std::string& dir, Command then) {
     if (!RoomView()) return Back();
-    if (g_.directionName == dir) return then;
-    int turn = (Wall(dir[1]) - Wall(g_.directionName[1]) + 4) % 4;
+    if (g_.view().Direction() == dir) return then;
+    int turn = (Wall(dir[1]) - Wall(g_.view().Direction()[1]) + 4) % 4;
     return Click(turn == 3 ? "turnLeftButton" : "turnRightButton");
   }
 
   // Clicks the box that shows the item, turning the page when needed.
   Command Select(const std::string& name) {
     for (int k = 0; k < 7; ++k)
-      if (g_.itemBox[static_cast<std::size_t>(k)].itemName == name) return Click("itemBox" + std::to_string(k + 1));
+      if (g_.items().BoxItem(k + 1) == name) return Click("itemBox" + std::to_string(k + 1));
     for (int k : {0, 6}) {
-      const std::string& n = g_.itemBox[static_cast<std::size_t>(k)].itemName;
+      const std::string& n = g_.items().BoxItem(k + 1);
       if (n == "LeftArrow" || n == "RightArrow") return Click("itemBox" + std::to_string(k + 1));
     }
     return Wait(0.5);  // not carried: nothing to do but let the state show it
@@ -127,19 +127,19 @@ class Planner {
   Command Tutorial() {
     switch (g_.tutorialLevel) {
       case LEFT_RIGHT: return Face("1E", Tap(360, 820));
-      case TOWARD_BOX: return g_.itemMode ? Back() : Tap(545, 775);
-      case GET_REDKEY: return g_.itemMode ? Back() : Select("REDKEY");
-      case SELECT_REDKEY: return g_.hotItemName == "REDKEY" ? Tap(360, 850) : Select("REDKEY");
-      case BOX_OPEN: return g_.itemMode ? Back() : Tap(360, 850);
+      case TOWARD_BOX: return g_.view().ItemShown() ? Back() : Tap(545, 775);
+      case GET_REDKEY: return g_.view().ItemShown() ? Back() : Select("REDKEY");
+      case SELECT_REDKEY: return g_.items().Selected() == "REDKEY" ? Tap(360, 850) : Select("REDKEY");
+      case BOX_OPEN: return g_.view().ItemShown() ? Back() : Tap(360, 850);
       case ITEM_MODE:
-        if (g_.itemMode) return Back();
+        if (g_.view().ItemShown()) return Back();
         return Select("EGG");  // a second click on the selected box enlarges it
       default: return Back();
     }
   }
 
   Command Chest(int upper, int lower) {
-    if (RoomView() && g_.directionName == "1W") return Tap(570, 820);
+    if (RoomView() && g_.view().Direction() == "1W") return Tap(570, 820);
     if (At("CHEST")) return Tap(360, 905);
     if (At("CHEST_UPPER"))
       return g_.upperKnob != upper ? Tap(kDialTap[0], kDialTap[1]) : Tap(kToLower[0], kToLower[1]);
@@ -161,13 +161,13 @@ class Planner {
   Command Photo() {
     if (At("CHEST")) return Tap(360, 1150);
     if (At("CHEST_TOP")) return Tap(175, 795);
-    if (At("PHOTOFRAME")) return g_.hotItemName == "GLASS" ? Tap(560, 850) : Select("GLASS");
+    if (At("PHOTOFRAME")) return g_.items().Selected() == "GLASS" ? Tap(560, 850) : Select("GLASS");
     return Face("1W", Tap(570, 820));
   }
 
   Command MakeKey() {
-    if (!g_.itemMode || g_.currentItemName != "KEY1") {
-      if (g_.itemMode) return Back();
+    if (!g_.view().ItemShown() || g_.view().ShownItem() != "KEY1") {
+      if (g_.view().ItemShown()) return Back();
       return Select("KEY1");  // selected, then enlarged by the second click
     }
     bool right = true;
@@ -177,14 +177,14 @@ class Planner {
       return StartMacro("key buttons", {Center(AreaOf(Region::KeyButton0)), Tap(t[0][0], t[0][1]), Tap(t[1][0], t[1][1]),
                                         Tap(t[2][0], t[2][1])});
     }
-    return g_.hotItemName == "KEY2" ? Tap(360, 1000) : Select("KEY2");
+    return g_.items().Selected() == "KEY2" ? Tap(360, 1000) : Select("KEY2");
   }
 
   Command NorthDoor() {
     if (At("DOORSIGN")) return Back();
-    if (!(RoomView() && g_.directionName == "1N")) return Face("1N", Wait(0.1));
+    if (!(RoomView() && g_.view().Direction() == "1N")) return Face("1N", Wait(0.1));
     if (g_.doorOpen == DOOR_FULLOPEN) return Tap(580, 740);
-    if (g_.doorOpen == DOOR_LOCKED && g_.hotItemName != "KEY") return Select("KEY");
+    if (g_.doorOpen == DOOR_LOCKED && g_.items().Selected() != "KEY") return Select("KEY");
     return Tap(360, 890);
   }
 
@@ -198,28 +198,28 @@ class Planner {
   }
 
   Command Egg() {
-    if (At("DOMEBASE")) return g_.hotItemName == "EGG" ? Tap(360, 835) : Select("EGG");
+    if (At("DOMEBASE")) return g_.items().Selected() == "EGG" ? Tap(360, 835) : Select("EGG");
     return Face("2N", Tap(360, 830));
   }
 
   Command Door() { return Tap(kDoorTap[0], kDoorTap[1]); }
 
   Command SouthDoorOrder() {
-    if (!(RoomView() && g_.directionName == "2S")) return Face("2S", Wait(0.1));
+    if (!(RoomView() && g_.view().Direction() == "2S")) return Face("2S", Wait(0.1));
     return StartMacro("south door", {Door(), Wait(0.4), Door(), Wait(0.4), Click("turnLeftButton"), Door(), Wait(0.4),
                                      Click("turnRightButton"), Door(), Wait(0.4), Click("turnRightButton"), Door(),
                                      Wait(0.4), Click("turnLeftButton"), Door(), Wait(2)});
   }
 
   Command EastDoorOrder() {
-    if (!(RoomView() && g_.directionName == "2E")) return Face("2E", Wait(0.1));
+    if (!(RoomView() && g_.view().Direction() == "2E")) return Face("2E", Wait(0.1));
     Command l = Click("turnLeftButton"), r = Click("turnRightButton");
     return StartMacro("east door", {Door(), Wait(0.4), l, l, Door(), Wait(0.4), Door(), Wait(0.4), r, r, Door(),
                                     Wait(0.4), Door(), Wait(0.4), l, l, Door(), Wait(0.4), r, r, Door(), Wait(2)});
   }
 
   Command WestDoorOrder() {
-    if (!(RoomView() && g_.directionName == "2W")) return Face("2W", Wait(0.1));
+    if (!(RoomView() && g_.view().Direction() == "2W")) return Face("2W", Wait(0.1));
     Command l = Click("turnLeftButton");
     return StartMacro("west door", {Door(), Wait(0.4), Door(), Wait(0.4), l, Door(), Wait(0.4), l, Door(), Wait(0.4),
                                     l, l, Door(), Wait(0.4), Door(), Wait(2)});
@@ -274,14 +274,14 @@ class Planner {
 
   Command Matrix() {
     if (At("WESTMACHINE")) return Tap(360, 880);
-    if (!At("MATRIX")) return g_.itemMode ? Back() : Face("2W", Door());
+    if (!At("MATRIX")) return g_.view().ItemShown() ? Back() : Face("2W", Door());
     if (Status("SQU") == ORIGIN) return Tap(130, 1015);
     const Piece pieces[] = {{"TRI", &g_.grid.triPointX, &g_.grid.triPointY, g_.grid.triX, g_.grid.triY},
                             {"CIR", &g_.grid.cirPointX, &g_.grid.cirPointY, g_.grid.cirX, g_.grid.cirY},
                             {"SQU", &g_.grid.squPointX, &g_.grid.squPointY, g_.grid.squX, g_.grid.squY}};
     for (const Piece& p : pieces)
-      if (g_.hotItemName == p.name) return Tap(CellX(p.tx), CellY(p.ty));
-    if (g_.hotItemName != "BLANK") return Back();  // clears the selection
+      if (g_.items().Selected() == p.name) return Tap(CellX(p.tx), CellY(p.ty));
+    if (g_.items().Selected() != "BLANK") return Back();  // clears the selection
     for (const Piece& p : pieces)
       if (Status(p.name) == OWNED) return Select(p.name);
     for (const Piece& p : pieces)
@@ -314,8 +314,8 @@ std::string Describe(Runner& r) {
   std::ostringstream o;
   o << "screen " << r.manager().CurrentName();
   if (auto* g = dynamic_cast<G*>(r.manager().Current())) {
-    o << ", view " << g->directionName << "/" << g->sceneName << (g->itemMode ? " item " + g->currentItemName : "")
-      << ", selected " << g->hotItemName << (g->disabledUI ? ", input blocked" : "");
+    o << ", view " << g->view().Direction() << "/" << g->view().Scene() << (g->view().ItemShown() ? " item " + g->view().ShownItem() : "")
+      << ", selected " << g->items().Selected() << (g->disabledUI ? ", input blocked" : "");
   }
   return o.str();
 }
@@ -334,7 +334,7 @@ std::optional<Command> Solver::Next(Runner& runner) {
   }
   auto* g = dynamic_cast<G*>(runner.manager().Current());
   if (!g) return Wait(0.5);
-  if (g->alertImage && g->alertImage->Shown()) return Click("rightButton");
+  if (Holder* alert = runner.stage().FindHolder("alert"); alert && alert->Shown()) return Click("rightButton");
   if (g->disabledUI) return Wait(0.25);
   if (!macro_.empty()) {
     goal_ = macroGoal_;

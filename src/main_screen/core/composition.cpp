@@ -4,29 +4,22 @@
 
 namespace dome {
 
-namespace {
-
-constexpr int kLayers = 12;
-constexpr int kTutorialLayer = 11;
-
-}  // namespace
-
 void GameController::SetScene() {
   for (int i = 0; i < kLayers; ++i) ClearSceneImage(i);
   for (std::string& s : layerStr) s = "BLANK";
 
   ChooseTutorialOverlay();
 
-  if (itemMode) {
+  if (view_.ItemShown()) {
     ComposeItemView();  // full paths already
   } else {
     const char* folder;
-    if (sceneName == "BLANK") {
-      layerStr[0] = directionName;
+    if (view_.Scene() == "BLANK") {
+      layerStr[0] = view_.Direction();
       ComposeRoomView();
       folder = "Room/";
     } else {
-      layerStr[0] = sceneName;
+      layerStr[0] = view_.Scene();
       ComposeCloseUp();
       folder = "CloseUp/";
     }
@@ -45,23 +38,20 @@ void GameController::SetScene() {
   for (int i = 0; i < kLayers; ++i)
     if (layerStr[i] != "BLANK") SetSceneImage(layerStr[i], i);
 
-  if (directionName.starts_with('2')) {
-    sounds[Sound::WhiteNoise].Stop();
+  if (view_.Direction().starts_with('2')) {
+    sounds_[Sound::WhiteNoise].Stop();
     // The room's theme plays softly behind the close-ups, except the sign stone.
-    bool full = sceneName == "BLANK" || sceneName == "SIGNSTONE";
-    sounds[Sound::Theme].SetVolume(full ? 0.5f : 0.05f);
-    if (!sounds[Sound::Theme].IsPlaying()) sounds.Play(Sound::Theme);
+    bool full = view_.Scene() == "BLANK" || view_.Scene() == "SIGNSTONE";
+    sounds_[Sound::Theme].SetVolume(full ? 0.5f : 0.05f);
+    if (!sounds_[Sound::Theme].IsPlaying()) Play(Sound::Theme);
   } else {
-    sounds[Sound::Theme].Stop();
+    sounds_[Sound::Theme].Stop();
   }
 
-  if (gotItem) {
-    sounds.Play(Sound::GetItem);
-    gotItem = false;
-  }
+  if (view_.TakeGotItem()) Play(Sound::GetItem);
 
   ChangeDirectionButton();
-  DisplayItems();
+  items_.Show();
   // Unused pictures need no release here: the stage holds only what it shows.
 }
 

@@ -37,7 +37,7 @@ bool MeterShown(int distance) { return distance >= 0 && distance <= 6; }
 
 void GameController::ComposeRoomView() {
   std::string& base = layerStr[0];
-  const std::string& d = directionName;
+  const std::string& d = view_.Direction();
   const bool tutorial = tutorialLevel < FINISHED_TUTORIAL;
   if (d == "1N") {
     if (tutorial)
@@ -50,7 +50,7 @@ void GameController::ComposeRoomView() {
       base = "1N_FULLOPEN";
   } else if (d == "1E") {
     if (tutorial)
-      base = GetItemStatus("EGG") == ORIGIN ? "1E_EGG_NOISE" : "1E_NOISE";
+      base = items_.Status("EGG") == ORIGIN ? "1E_EGG_NOISE" : "1E_NOISE";
     else
       base = "1E";
   } else if (d == "1W") {
@@ -100,18 +100,18 @@ void GameController::ComposeRoomView() {
 
 void GameController::ComposeCloseUp() {
   std::string& base = layerStr[0];
-  const std::string& s = sceneName;
+  const std::string& s = view_.Scene();
   if (s == "BOX") {
-    if (GetItemStatus("REDKEY") == ORIGIN)
+    if (items_.Status("REDKEY") == ORIGIN)
       base = "BOX_REDKEY";
     else if (boxOpen)
-      base = GetItemStatus("EGG") == ORIGIN ? "BOX_OPEN_EGG" : "BOX_OPEN";
+      base = items_.Status("EGG") == ORIGIN ? "BOX_OPEN_EGG" : "BOX_OPEN";
   } else if (s == "BED") {
-    if (sceneLook) base = "BED_UP";
+    if (view_.Closer()) base = "BED_UP";
   } else if (s == "PHOTOFRAME") {
-    if (sceneLook) base = "PHOTOUP";
+    if (view_.Closer()) base = "PHOTOUP";
   } else if (s == "CABINETOPEN_UR2") {
-    if (GetItemStatus("KEY1") == ORIGIN) base = "CABINETOPEN_UR2_KEY";
+    if (items_.Status("KEY1") == ORIGIN) base = "CABINETOPEN_UR2_KEY";
   } else if (s == "CHEST") {
     layerStr[1] = "CHEST_U" + Num(upperKnob);
     layerStr[3] = "CHEST_L" + Num(lowerKnob);
@@ -124,18 +124,18 @@ void GameController::ComposeCloseUp() {
   } else if (s == "CHEST_LOWER") {
     layerStr[2] = "CHEST_LOWER" + Num(lowerKnob);
   } else if (s == "CHESTOPEN_UPPER") {
-    if (GetItemStatus("GLASS") == ORIGIN) base = "CHESTOPEN_UPPER_GLASS";
+    if (items_.Status("GLASS") == ORIGIN) base = "CHESTOPEN_UPPER_GLASS";
   } else if (s == "CHESTOPEN_LOWER") {
-    if (GetItemStatus("KEY2") == ORIGIN) base = "CHESTOPEN_LOWER_KEY";
+    if (items_.Status("KEY2") == ORIGIN) base = "CHESTOPEN_LOWER_KEY";
   } else if (s == "DOMEBASE") {
-    if (GetItemStatus("EGG") == DISPOSED) base = "DOMEBASE_EGG";
+    if (items_.Status("EGG") == DISPOSED) base = "DOMEBASE_EGG";
   } else if (s == "CONSOLE") {
     layerStr[2] = dome.domeStat == DOME_OPEN ? "CONSOLE_LUMP7" : "CONSOLE_LUMP" + Num(gimmickTrigger);
   } else if (s == "SIGNSTONE") {
     if (dome.domeStat == BEGINNING) base = "SIGNSTONE_PRE";
   } else if (s == "SOUTHMACHINE") {
     if (cirGimmick) {
-      base = GetItemStatus("CIR") == ORIGIN ? "SOUTHMACHINE_CORRECT_CIR" : "SOUTHMACHINE_CORRECT";
+      base = items_.Status("CIR") == ORIGIN ? "SOUTHMACHINE_CORRECT_CIR" : "SOUTHMACHINE_CORRECT";
     } else {
       base = "SOUTHMACHINE_CIR";
       for (int b = 0; b < 7; ++b)
@@ -144,18 +144,18 @@ void GameController::ComposeCloseUp() {
   } else if (s == "SOUTHLEVER") {
     layerStr[2] = cirGimmick ? "SOUTHLEVER_NUM_CORRECT" : "SOUTHLEVER_NUM_BASIC";
   } else if (s == "SOUTHBUTTON") {
-    if (GetItemStatus("CIR") == ORIGIN) base = "SOUTHBUTTON_CIR";
+    if (items_.Status("CIR") == ORIGIN) base = "SOUTHBUTTON_CIR";
     for (int b = 0; b < 7; ++b)
       if (south.southButton[b]) layerStr[2 + b] = "SOUTHBUTTON_ON" + Num(b + 1);
   } else if (s == "EASTMACHINE") {
-    if (GetItemStatus("TRI") == ORIGIN) base = "EASTMACHINE_TRI";
+    if (items_.Status("TRI") == ORIGIN) base = "EASTMACHINE_TRI";
     // Once the machine is solved its triangle is loose: shown as something to take.
-    if (triGimmick && GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTMACHINE_TRI_FREE";
+    if (triGimmick && items_.Status("TRI") == ORIGIN) layerStr[2] = "EASTMACHINE_TRI_FREE";
   } else if (s == "EASTBUTTON") {
     if (east.nowQuestion || east.nowAnswer || east.nowResult) base = "EASTBUTTON_LEVERON";
     else if (!triGimmick && east.nowPBMNum > 0 && east.nowPBMNum < EastQuestionState::kRounds) base = "EASTBUTTON_NEXT";
-    if (GetItemStatus("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
-    if (triGimmick && GetItemStatus("TRI") == ORIGIN) layerStr[3] = "EASTBUTTON_TRI_FREE";
+    if (items_.Status("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
+    if (triGimmick && items_.Status("TRI") == ORIGIN) layerStr[3] = "EASTBUTTON_TRI_FREE";
     // The rounds answered, so that a finished round does not read as the end
     // or as a reset.
     constexpr int kRounds = EastQuestionState::kRounds;
@@ -163,10 +163,10 @@ void GameController::ComposeCloseUp() {
     else if (east.nowPBMNum > 0) layerStr[4] = "EASTBUTTON_ROUND" + Num(east.nowPBMNum);
   } else if (s == "WESTMACHINE" || s == "MATRIX") {
     // A piece's name carries its row before its column.
-    int squ = GetItemStatus("SQU");
+    int squ = items_.Status("SQU");
     if (squ == ORIGIN || squ == PLACED1) layerStr[2] = s + "_SQU" + Num(grid.squPointY) + Num(grid.squPointX);
-    if (GetItemStatus("TRI") == PLACED1) layerStr[3] = s + "_TRI" + Num(grid.triPointY) + Num(grid.triPointX);
-    if (GetItemStatus("CIR") == PLACED1) layerStr[4] = s + "_CIR" + Num(grid.cirPointY) + Num(grid.cirPointX);
+    if (items_.Status("TRI") == PLACED1) layerStr[3] = s + "_TRI" + Num(grid.triPointY) + Num(grid.triPointX);
+    if (items_.Status("CIR") == PLACED1) layerStr[4] = s + "_CIR" + Num(grid.cirPointY) + Num(grid.cirPointX);
     if (MeterShown(grid.squDistance)) layerStr[5] = s + "_METER1" + Num(grid.squDistance + 1);
     if (MeterShown(grid.triDistance)) layerStr[6] = s + "_METER2" + Num(grid.triDistance + 1);
     if (MeterShown(grid.cirDistance)) layerStr[7] = s + "_METER3" + Num(grid.cirDistance + 1);
@@ -177,10 +177,10 @@ void GameController::ComposeCloseUp() {
 }
 
 void GameController::ComposeItemView() {
-  layerStr[1] = "Item/" + currentItemName;
-  if (currentItemName == "EGG" && tutorialLevel == ITEM_MODE)
+  layerStr[1] = "Item/" + view_.ShownItem();
+  if (view_.ShownItem() == "EGG" && tutorialLevel == ITEM_MODE)
     layerStr[11] = japanMode ? "Tutorial/TUTORIAL_ITEMMODE" : "Tutorial/TUTORIAL_ITEMMODE_E";
-  if (currentItemName == "KEY1")
+  if (view_.ShownItem() == "KEY1")
     for (int b = 0; b < 6; ++b)
       if (keyBtn[b]) layerStr[3 + b] = "Item/KEY1_RED" + Num(b);
 }

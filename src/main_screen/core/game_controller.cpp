@@ -6,10 +6,6 @@ namespace dome {
 
 namespace {
 
-constexpr std::array<const char*, 9> kItemNames = {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU"};
-// The second page of the item boxes reads entries 7 to 12.
-constexpr std::size_t kOwnItemEntries = 12;
-
 struct ButtonSetup {
   const char* name;
   Rect rect;
@@ -40,12 +36,8 @@ void LayOutMain(Stage& stage) {
   stage.AddButton("rightButton", layout::kAlertRight);
 }
 
-GameController::GameController(Services& services) : ScreenController(services), touch(services.input) {
-  for (const char* name : kItemNames) item.push_back(Item{name, ORIGIN, std::string("ItemBox/") + name});
-  blankItem = Item{"BLANK", ORIGIN, ""};
-  leftArrow = Item{"LeftArrow", ORIGIN, "ItemBox/LEFTARROW"};
-  rightArrow = Item{"RightArrow", ORIGIN, "ItemBox/RIGHTARROW"};
-  ownItem.assign(kOwnItemEntries, blankItem);
+GameController::GameController(Services& services)
+    : ScreenController(services), touch(services.input), items_(*this) {
   adUnitId = services.settings.rewardedUnitId;
 }
 
@@ -76,28 +68,23 @@ void GameController::Start() {
   fadingAlpha = 0;
   disabledUI = false;
 
-  for (int k = 0; k < 7; ++k) {
-    itemBox[k].button = stage.FindButton("itemBox" + std::to_string(k + 1));
-    itemBox[k].button->OnClick([this, k] { OnItemBoxClicked(k + 1); });
-  }
+  items_.Attach(stage);
   SetSound();
   touch.AdjustTouchPoint();
 
   chapterNum = 0;
   LoadData();
   SwitchButtons(true);
-  ClearSelectedItemBox();
+  items_.ClearSelection();
 
   grid.SetTargets();
-  itemBoxPage = true;
+  items_.ShowFirstPage();
   DistanceCheck();
 
   CloseOpenedDoors();
 
-  gotItem = false;
-  hotItemName = "BLANK";
-  currentItemName = "BLANK";
-  itemMode = false;
+  view_.GotItem(false);
+  view_.CloseItem();
 
   // Hiding the dialog also gives input back 0.5 s from now; the entry fade
   // started by the composition below blocks it until then.
@@ -106,7 +93,7 @@ void GameController::Start() {
   watchedAD = false;
   tipsError = false;
   east.Abandon();
-  sceneLook = false;
+  view_.SetCloser(false);
   gimmickTrigger = 0;
   eastWindow = 0;
   westWindow = 0;
@@ -121,19 +108,19 @@ void GameController::Update() {
 }
 
 void GameController::OnApplicationQuit() {
-  sounds[Sound::Theme].Stop();
-  sounds[Sound::WhiteNoise].Stop();
+  sounds_[Sound::Theme].Stop();
+  sounds_[Sound::WhiteNoise].Stop();
   SaveData();
 }
 
 void GameController::SwitchButtons(bool bl) {
   buttonStat = bl;
   for (Button* b : {turnRightButton, turnLeftButton, goBackButton, informationButton}) b->SetShown(bl);
-  for (ItemBox& box : itemBox) box.button->SetShown(bl);
+  items_.ShowBoxes(bl);
   // No hints once the dome has drained.
   tipsButton->SetShown(bl && dome.domeStat < LIQUID_OFF);
 }
 
-void GameController::SetSound() { sounds.Open(svc.sounds); }
+void GameController::SetSound() { sounds_.Open(svc.sounds); }
 
 }  // namespace dome

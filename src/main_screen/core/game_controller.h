@@ -18,14 +18,17 @@
 #include "common/screen_controller.h"
 #include "common/touch.h"
 #include "main_screen/core/item.h"
-#include "main_screen/core/machine_states.h"
+#include "main_screen/core/main_screen.h"
 #include "main_screen/core/states.h"
+#include "main_screen/core/view.h"
+#include "main_screen/progress/inventory.h"
+#include "main_screen/core/machine_states.h"
 #include "main_screen/core/sounds.h"
 #include "main_screen/core/touch_regions.h"
 
 namespace dome {
 
-class GameController : public ScreenController {
+class GameController : public ScreenController, public MainScreen {
  public:
   // Answer sequences of the east button question: button digits ended by '0'.
   static constexpr const char* PBM_LIST1 = "131130";
@@ -68,20 +71,12 @@ class GameController : public ScreenController {
   void OnTurnRightButtonClicked();
   void OnTurnLeftButtonClicked();
   void OnGoBackButtonClicked();
-  void SceneStock();
-  void ClearSceneStock();
   void ChangeDirectionButton();
   // An opened door of room 2 swings shut (turning away, back in a room view, at start).
   void CloseOpenedDoors();
 
   // ---- core/tappable_regions.cpp ----
-  // The view whose dispatch takes the next tap: the item shown in the item
-  // view ("KEY1"), else the close-up ("CABINET"), else the wall ("1N"); the
-  // names of the region table's view column.
-  std::string_view ViewName() const;
   std::vector<TappableRegion> TappableRegions() const override;
-  // Whether the release being dispatched lies in the region.
-  bool Tapped(Region region);
 
   // ---- core/fades.cpp ----
   // intervalTime: how long the opaque mask holds; excecuteTime (sic): how long
@@ -133,22 +128,6 @@ class GameController : public ScreenController {
   // ---- progress/saved_state.cpp ----
   void LoadData();
   void SaveData();
-  void SaveItemData(const std::string& str);
-  void LoadItemData(const std::string& str);
-
-  // ---- progress/inventory.cpp ----
-  int GetItemStatus(const std::string& str) const;
-  void SetItemStatus(const std::string& itemName, int val, bool clearSelect);
-  void GotItemProcedure(const std::string& str, bool snd);
-  void ClearSelectedItemBox();
-  void DisplayItems();
-  void ListUpOwnItems();
-  void ClearOwnItems();
-  void ClearItems();
-  void OnItemBoxClicked(int k);  // OnItemBox1Clicked .. OnItemBox7Clicked
-  void DisplayCurrentItem();
-  // Each box's frame follows its selection; every change of a selection calls it.
-  void ShowItemBoxFrames();
 
   // ---- progress/animations.cpp ----
   Sequence DoorOpenAnime();
@@ -181,25 +160,40 @@ class GameController : public ScreenController {
   Sequence GoDesert();  // through the hole behind the cabinet into room 2
   Sequence EndAnime();  // out through the opened dome to the ending
 
-  // Starts a timed sequence of this screen (the first step runs at once).
-  SequenceHandle Run(Sequence s) { return StartSequence(std::move(s)); }
 
   // ================= State =================
   Touch touch;
 
-  // View state.
-  std::string directionName = "1N";       // room digit and wall letter: "1N" .. "2W"
-  std::string sceneName = "BLANK";        // the close-up shown; "BLANK" for the room view
-  std::string hotItemName = "BLANK";      // the item selected in the item boxes
-  std::string currentItemName = "BLANK";  // the item shown enlarged in the item view
+  // MainScreen.
+  bool InputBlocked() const override { return disabledUI; }
+  void BlockInput(bool blocked) override { disabledUI = blocked; }
+  bool Tapped(Region region) override;
+  bool InArea(Region region) override;
+  void Compose() override { SetScene(); }
+  void ShowPicture(int layer, const std::string& path) override { SetSceneImage(path, layer); }
+  void ClearPicture(int layer) override { ClearSceneImage(layer); }
+  Sounds& sounds() override { return sounds_; }
+  const Sounds& sounds() const { return sounds_; }
+  SequenceHandle Run(Sequence s) override { return StartSequence(std::move(s)); }
+  void Save() override { SaveData(); }
+  void ShowButtons(bool shown) override { SwitchButtons(shown); }
+  bool Japanese() const override { return japanMode; }
+  void Leave(std::string_view screen) override;
+  int TapsInHand() const override { return gimmickTrigger; }
+  void SetTapsInHand(int count) override { gimmickTrigger = count; }
+  View& view() override { return view_; }
+  Inventory& items() override { return items_; }
+  const View& view() const { return view_; }
+  const Inventory& items() const { return items_; }
+
+  View view_;
+  Inventory items_;
+
   bool disabledUI = false;                // input blocked: taps and buttons are ignored
-  bool itemMode = false;                  // the item view is shown over the view
-  bool gotItem = false;                   // the next composition plays the get-item sound
   bool japanMode = false;                 // Japanese pictures; English when false
   bool buttonStat = false;                // the last value given to SwitchButtons
   int chapterNum = 0;                     // 0 no game, 1 a game in progress, 2 ended
   int tipsNum = 0;                        // the hint picture to show on the hints screen
-  bool itemBoxPage = true;                // the item boxes show their first page
 
   // Screen elements (found on the stage at start-up).
   Button* turnRightButton = nullptr;
@@ -213,13 +207,6 @@ class GameController : public ScreenController {
   Holder* fadingSprite = nullptr;
   // baseSprite is layerSprite[0]; ol1Sprite .. ol11Sprite are [1] .. [11].
   std::array<Holder*, 12> layerSprite{};
-  std::array<ItemBox, 7> itemBox{};  // itemBox1 .. itemBox7
-
-  std::vector<Item> item;     // every item of the game with its status
-  std::vector<Item> ownItem;  // what the item boxes show, in order (rebuilt by the inventory)
-  Item blankItem;             // an empty box
-  Item leftArrow;             // the paging arrows of the item boxes
-  Item rightArrow;
 
   // Fades of the mask, shared by whichever fade runs.
   float fadingAlpha = 0;  // the mask's opacity
@@ -237,16 +224,7 @@ class GameController : public ScreenController {
   // Composition scratch: baseStr is layerStr[0], ol1Str .. ol11Str are [1] .. [11].
   std::array<std::string, 12> layerStr;
 
-  // Scene stock, newest first.
-  std::string sceneStock1 = "BLANK";
-  std::string sceneStock2 = "BLANK";
-  std::string sceneStock3 = "BLANK";
-  std::string sceneStock4 = "BLANK";
-
   // View flags and counters.
-  // The close-up shows its other picture: the bed lifted ("BED_UP"), the photo
-  // seen through the glass ("PHOTOUP"). Turning and going back clear it.
-  bool sceneLook = false;
   // How far the sequence of taps in hand has come: the symbol doors, the
   // cabinet drawers and the console levers all count in this one field, so a
   // count left by one is seen by the next (the console shows it as lamps).
@@ -288,7 +266,7 @@ class GameController : public ScreenController {
   SouthMachineState south;
   DomeState dome;
 
-  Sounds sounds;
+  Sounds sounds_;
 };
 
 // The screen's objects, as its set-up lays them out: layers 0 .. 11, the mask,

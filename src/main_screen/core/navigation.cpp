@@ -9,15 +9,6 @@ namespace dome {
 
 namespace {
 
-constexpr std::string_view kRing = "NESW";
-
-// The wall letter one step along the ring; a letter outside it stays.
-char Turned(char wall, int step) {
-  auto at = kRing.find(wall);
-  if (at == std::string_view::npos) return wall;
-  return kRing[(at + kRing.size() + static_cast<std::size_t>(step)) % kRing.size()];
-}
-
 // Closing one of these drawers sounds like a drawer.
 constexpr std::string_view kDrawers[] = {
     "CABINETOPEN_UL1", "CABINETOPEN_UL2", "CABINETOPEN_LL1", "CABINETOPEN_LL2", "CABINETOPEN_UR1",
@@ -32,12 +23,10 @@ bool IsDrawer(const std::string& scene) {
 
 void Turn(GameController& g, int step) {
   if (g.disabledUI) return;
-  g.sounds.Play(Sound::Search);
+  g.Play(Sound::Search);
   g.CloseOpenedDoors();
-  std::string next = g.directionName;
-  if (next.size() >= 2) next[1] = Turned(next[1], step);
-  g.sceneLook = false;
-  g.directionName = next;
+  g.view_.SetCloser(false);
+  g.view_.Turn(step);
   g.SetScene();
 }
 
@@ -51,34 +40,28 @@ void GameController::OnGoBackButtonClicked() {
   if (disabledUI) return;
   if (tutorialLevel <= GO_DIRECTION && TutorialGoBack()) return;
 
-  sounds.Play(!itemMode && IsDrawer(sceneName) ? Sound::DrawerOpen : Sound::Search);
+  Play(!view_.ItemShown() && IsDrawer(view_.Scene()) ? Sound::DrawerOpen : Sound::Search);
 
-  if (itemMode) {
-    itemMode = false;
+  if (view_.ItemShown()) {
+    view_.CloseItem();
     keyBtn.fill(false);
-    hotItemName = "BLANK";
-    currentItemName = "BLANK";
-    ClearSelectedItemBox();
+    items_.ClearSelection();
   } else {
     // Leaving the cabinet or the east panel drops the count of taps in hand;
     // leaving the panel also abandons its question and shows the buttons the
     // question hid.
-    if (sceneName == "CABINET") gimmickTrigger = 0;
-    if (sceneName == "EASTBUTTON") {
+    if (view_.Scene() == "CABINET") gimmickTrigger = 0;
+    if (view_.Scene() == "EASTBUTTON") {
       east.Abandon();
       gimmickTrigger = 0;
       SwitchButtons(true);
     }
-    sceneName = sceneStock1;
-    sceneStock1 = sceneStock2;
-    sceneStock2 = sceneStock3;
-    sceneStock3 = sceneStock4;
-    sceneStock4 = "BLANK";
-    sceneLook = false;
+    view_.Back();
+    view_.SetCloser(false);
     num0 = 0;
   }
 
-  if (sceneName == "BLANK") {
+  if (view_.Scene() == "BLANK") {
     CloseOpenedDoors();
     eastWindow = 0;
     westWindow = 0;
@@ -92,23 +75,9 @@ void GameController::OnGoBackButtonClicked() {
     }
   }
 
-  if (dome.domeStat == PUT_EGG && directionName == "2N") Run(DomeCloseAnime());
-  sounds.Play(Sound::Search);
+  if (dome.domeStat == PUT_EGG && view_.Direction() == "2N") Run(DomeCloseAnime());
+  Play(Sound::Search);
   SetScene();
-}
-
-void GameController::SceneStock() {
-  sceneStock4 = sceneStock3;
-  sceneStock3 = sceneStock2;
-  sceneStock2 = sceneStock1;
-  sceneStock1 = sceneName;
-}
-
-void GameController::ClearSceneStock() {
-  sceneStock1 = "BLANK";
-  sceneStock2 = "BLANK";
-  sceneStock3 = "BLANK";
-  sceneStock4 = "BLANK";
 }
 
 void GameController::CloseOpenedDoors() {
@@ -117,7 +86,7 @@ void GameController::CloseOpenedDoors() {
 }
 
 void GameController::ChangeDirectionButton() {
-  bool roomView = !itemMode && sceneName == "BLANK";
+  bool roomView = !view_.ItemShown() && view_.Scene() == "BLANK";
   turnRightButton->SetShown(roomView);
   turnLeftButton->SetShown(roomView);
   goBackButton->SetShown(!roomView);

@@ -5,16 +5,14 @@
 
 namespace dome {
 
-std::string_view GameController::ViewName() const {
-  if (itemMode) return currentItemName;
-  if (sceneName != "BLANK") return sceneName;
-  return directionName;
-}
+bool GameController::Tapped(Region region) { return InArea(region); }
 
-bool GameController::Tapped(Region region) {
+bool GameController::InArea(Region region) {
   const TouchPoint area = AreaOf(region);
   return touch.CheckTouchPos(area);
 }
+
+void GameController::Leave(std::string_view screen) { svc.screens.LoadScreen(screen); }
 
 std::vector<TappableRegion> GameController::TappableRegions() const {
   std::vector<TappableRegion> out;
@@ -22,16 +20,16 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   RegionProgress progress;
   progress.doorWideOpen = doorOpen == DOOR_FULLOPEN;
   progress.cabinetMoved = holeOpen;
-  progress.redKeyTaken = GetItemStatus("REDKEY") != ORIGIN;
-  progress.keyHalfTaken = GetItemStatus("KEY1") != ORIGIN;
-  progress.glassTaken = GetItemStatus("GLASS") != ORIGIN;
-  progress.bladeTaken = GetItemStatus("KEY2") != ORIGIN;
-  progress.circleTaken = GetItemStatus("CIR") != ORIGIN;
-  progress.triangleTaken = GetItemStatus("TRI") != ORIGIN;
+  progress.redKeyTaken = items_.Status("REDKEY") != ORIGIN;
+  progress.keyHalfTaken = items_.Status("KEY1") != ORIGIN;
+  progress.glassTaken = items_.Status("GLASS") != ORIGIN;
+  progress.bladeTaken = items_.Status("KEY2") != ORIGIN;
+  progress.circleTaken = items_.Status("CIR") != ORIGIN;
+  progress.triangleTaken = items_.Status("TRI") != ORIGIN;
   progress.circleHeld = !cirGimmick;
   progress.triangleHeld = !triGimmick;
-  progress.domeActs = GetItemStatus("EGG") == OWNED || dome.domeStat == LIQUID_OFF || dome.domeStat == DOME_OPEN;
-  for (const RegionEntry* r : RegionsOfView(ViewName(), progress))
+  progress.domeActs = items_.Status("EGG") == OWNED || dome.domeStat == LIQUID_OFF || dome.domeStat == DOME_OPEN;
+  for (const RegionEntry* r : RegionsOfView(view_.Name(), progress))
     out.push_back({r->name, TouchPoint(r->startX, r->startY, r->endX, r->endY)});
   return out;
 }

@@ -27,18 +27,18 @@ constexpr Instruction kInstructions[] = {
 
 void GameController::ChooseTutorialOverlay() {
   // The red key selected in the inventory is seen here, by the next composition.
-  if (tutorialLevel == GET_REDKEY && hotItemName == "REDKEY") tutorialLevel = SELECT_REDKEY;
+  if (tutorialLevel == GET_REDKEY && items_.Selected() == "REDKEY") tutorialLevel = SELECT_REDKEY;
   if (tutorialLevel < LEFT_RIGHT || tutorialLevel >= FINISHED_TUTORIAL) return;
 
-  std::string name = itemMode ? kInstructions[tutorialLevel].itemView : kInstructions[tutorialLevel].roomOrCloseUp;
-  if (tutorialLevel == LEFT_RIGHT && directionName == "1E") name = "TUTORIAL_GOBED";
-  if (tutorialLevel == SELECT_REDKEY && hotItemName == "REDKEY") name = "TUTORIAL_BOXOPEN";
+  std::string name = view_.ItemShown() ? kInstructions[tutorialLevel].itemView : kInstructions[tutorialLevel].roomOrCloseUp;
+  if (tutorialLevel == LEFT_RIGHT && view_.Direction() == "1E") name = "TUTORIAL_GOBED";
+  if (tutorialLevel == SELECT_REDKEY && items_.Selected() == "REDKEY") name = "TUTORIAL_BOXOPEN";
   layerStr[11] = "Tutorial/" + name + (japanMode ? "" : "_E");
 }
 
 bool GameController::TutorialGoBack() {
-  if (itemMode) {
-    if (tutorialLevel == BOX_OPEN && GetItemStatus("EGG") == OWNED)
+  if (view_.ItemShown()) {
+    if (tutorialLevel == BOX_OPEN && items_.Status("EGG") == OWNED)
       tutorialLevel = ITEM_MODE;
     else if (tutorialLevel == ITEM_MODE)
       tutorialLevel = HINT_MODE;
@@ -47,14 +47,14 @@ bool GameController::TutorialGoBack() {
   // Outside the item view the button never leaves the close-up here.
   if (tutorialLevel == GO_DIRECTION) {
     tutorialLevel = FINISHED_TUTORIAL;
-    sounds.Play(Sound::Search);
+    Play(Sound::Search);
     Run(FinishedTutorialAnime());
     SaveData();
   } else if (tutorialLevel == HINT_MODE) {
     tutorialLevel = GO_DIRECTION;
-    sounds.Play(Sound::Search);
+    Play(Sound::Search);
   } else {
-    sounds.Play(Sound::Search);
+    Play(Sound::Search);
   }
   return true;
 }
@@ -78,7 +78,7 @@ Sequence GameController::FinishedTutorialAnime() {
   co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
 
   disabledUI = false;
-  sceneName = "BLANK";
+  view_.Open("BLANK");
   SetScene();
   SaveData();
 }

@@ -18,54 +18,53 @@ bool In(G& g, Region region) { return g.Tapped(region); }
 
 // A deeper close-up: the current one becomes the way back.
 void Push(G& g, const char* scene) {
-  g.SceneStock();
-  g.sceneName = scene;
+  g.view_.Push(scene);
 }
 
 // Closing a drawer: going back from the piece of furniture then leads to the
 // room view.
 bool CloseTo(G& g, const char* scene) {
-  g.sounds.Play(Sound::DrawerOpen);
-  g.sceneName = scene;
-  g.ClearSceneStock();
+  g.Play(Sound::DrawerOpen);
+  g.view_.Open(scene);
+  g.view_.ClearStock();
   g.SetScene();
   return true;
 }
 
 bool Take(G& g, const char* itemName) {
-  g.GotItemProcedure(itemName, true);
+  g.items_.Take(itemName);
   return true;
 }
 
 bool Flash(G& g, Sound sound, const char* picture) {
-  g.sounds.Play(sound);
+  g.Play(sound);
   g.Run(g.MomentAnime(picture, 0.3f));
   return true;
 }
 
 bool Bed(G& g) {
-  if (In(g, Region::Pillow)) g.sceneLook = !g.sceneLook;
+  if (In(g, Region::Pillow)) g.view_.SetCloser(!g.view_.Closer());
   return false;
 }
 
 bool Box(G& g) {
   if (In(g, Region::All) && g.tutorialLevel == HINT_MODE && g.japanMode) {
     g.tutorialLevel = GO_DIRECTION;
-    g.sounds.Play(Sound::Search);
+    g.Play(Sound::Search);
     g.SetScene();
     return true;
   }
   if (In(g, Region::Box)) {
     if (!g.boxOpen) {
-      if (g.hotItemName != "REDKEY") return Flash(g, Sound::Locked, "CloseUp/BOX_LOCKED");
+      if (g.items_.Selected() != "REDKEY") return Flash(g, Sound::Locked, "CloseUp/BOX_LOCKED");
       if (g.tutorialLevel == SELECT_REDKEY) g.tutorialLevel = BOX_OPEN;
       g.Run(g.BoxAnime());
       return true;
     }
-    if (g.GetItemStatus("EGG") == ORIGIN) return Take(g, "EGG");
+    if (g.items_.Status("EGG") == ORIGIN) return Take(g, "EGG");
     return false;
   }
-  if (In(g, Region::RedKey) && g.GetItemStatus("REDKEY") == ORIGIN) {
+  if (In(g, Region::RedKey) && g.items_.Status("REDKEY") == ORIGIN) {
     if (g.tutorialLevel == TOWARD_BOX) g.tutorialLevel = GET_REDKEY;
     return Take(g, "REDKEY");
   }
@@ -104,7 +103,7 @@ bool Cabinet(G& g) {
     if (!In(g, d.pos)) continue;
     Push(g, d.scene);
     g.gimmickTrigger = NextCount(d, g.gimmickTrigger);
-    g.sounds.Play(Sound::DrawerOpen);
+    g.Play(Sound::DrawerOpen);
     g.SetScene();
     if (std::string_view(d.scene) == "CABINETOPEN_UR2" && g.doorOpen == DOOR_FULLOPEN &&
         g.gimmickTrigger >= kDrawersInOrder)
@@ -126,7 +125,7 @@ bool OneOf(const std::string& scene, std::initializer_list<std::string_view> nam
 
 // The open cabinet drawers other than UR2 close on their front.
 bool OpenCabinetDrawer(G& g) {
-  const std::string& s = g.sceneName;
+  const std::string& s = g.view_.Scene();
   if (OneOf(s, {"CABINETOPEN_UL1", "CABINETOPEN_LL1", "CABINETOPEN_UR1", "CABINETOPEN_LR1"}) && In(g, Region::CabinetUpperFront))
     return CloseTo(g, "CABINET");
   if (OneOf(s, {"CABINETOPEN_UL2", "CABINETOPEN_LL2", "CABINETOPEN_LR2"}) && In(g, Region::CabinetLowerFront))
@@ -136,14 +135,14 @@ bool OpenCabinetDrawer(G& g) {
 
 bool CabinetDrawerUR2(G& g) {
   if (In(g, Region::CabinetLowerFront)) return CloseTo(g, "CABINET");
-  if (In(g, Region::KeyHalfInDrawer) && g.GetItemStatus("KEY1") == ORIGIN) return Take(g, "KEY1");
+  if (In(g, Region::KeyHalfInDrawer) && g.items_.Status("KEY1") == ORIGIN) return Take(g, "KEY1");
   return false;
 }
 
 // An open chest drawer: the item in it, or its front to close it.
 bool ChestDrawer(G& g, Region get, const char* itemName, Region close) {
   if (In(g, get)) {
-    if (g.GetItemStatus(itemName) == ORIGIN) return Take(g, itemName);
+    if (g.items_.Status(itemName) == ORIGIN) return Take(g, itemName);
     return false;
   }
   if (In(g, close)) return CloseTo(g, "CHEST");
@@ -161,24 +160,24 @@ bool TurnDial(G& g, int& dial) {
   else if (g.upperKnob == 6 && g.lowerKnob == 4)
     g.Run(g.Chest1Anime());
   else
-    g.sounds.Play(Sound::Click);
+    g.Play(Sound::Click);
   return true;
 }
 
 bool ChestUpper(G& g) {
   if (In(g, Region::ChestDial)) return TurnDial(g, g.upperKnob);
-  if (In(g, Region::UpperToLower)) g.sceneName = "CHEST_LOWER";
+  if (In(g, Region::UpperToLower)) g.view_.Open("CHEST_LOWER");
   return false;
 }
 
 bool ChestLower(G& g) {
   if (In(g, Region::ChestDial)) return TurnDial(g, g.lowerKnob);
-  if (In(g, Region::LowerToUpper)) g.sceneName = "CHEST_UPPER";
+  if (In(g, Region::LowerToUpper)) g.view_.Open("CHEST_UPPER");
   return false;
 }
 
 bool UnderChest(G& g) {
-  if (In(g, Region::FromUnderChest)) g.sceneName = "CHEST_LOWER";
+  if (In(g, Region::FromUnderChest)) g.view_.Open("CHEST_LOWER");
   return false;
 }
 
@@ -197,18 +196,18 @@ bool Chest(G& g) {
 // Through the selected glass the photo shows its clue; the first look is
 // remembered, since the key needs it.
 bool PhotoFrame(G& g) {
-  if (In(g, Region::PhotoUp) && g.hotItemName == "GLASS") {
-    if (g.sceneLook) {
-      g.sceneLook = false;
+  if (In(g, Region::PhotoUp) && g.items_.Selected() == "GLASS") {
+    if (g.view_.Closer()) {
+      g.view_.SetCloser(false);
     } else {
       if (!g.watchPhoto) {
         g.watchPhoto = true;
         g.SaveData();
       }
-      g.sceneLook = true;
+      g.view_.SetCloser(true);
     }
-  } else if (In(g, Region::All) && g.sceneLook) {
-    g.sceneLook = false;
+  } else if (In(g, Region::All) && g.view_.Closer()) {
+    g.view_.SetCloser(false);
   }
   return false;
 }
@@ -217,15 +216,15 @@ bool ChestTop(G& g) {
   if (In(g, Region::Photo))
     Push(g, "PHOTOFRAME");
   else if (In(g, Region::TopToUpper))
-    g.sceneName = "CHEST_UPPER";
+    g.view_.Open("CHEST_UPPER");
   return false;
 }
 
 bool DomeBase(G& g) {
-  if (!In(g, Region::EggPlace) || g.hotItemName != "EGG") return false;
-  g.SetItemStatus("EGG", DISPOSED, true);
+  if (!In(g, Region::EggPlace) || g.items_.Selected() != "EGG") return false;
+  g.items_.SetStatus("EGG", DISPOSED, true);
   g.dome.domeStat = PUT_EGG;
-  g.sounds.Play(Sound::Drop);
+  g.Play(Sound::Drop);
   g.SetScene();
   g.Run(g.SignStoneAnime());
   return true;
@@ -234,7 +233,7 @@ bool DomeBase(G& g) {
 // The faces of the south machine. Moving between faces replaces the
 // close-up; the buttons and the lever then act on the same release.
 bool SouthMachine(G& g) {
-  const std::string scene = g.sceneName;
+  const std::string scene = g.view_.Scene();
   if (scene == "SOUTHMACHINE") {
     struct Face {
       Region pos;
@@ -254,45 +253,45 @@ bool SouthMachine(G& g) {
   }
   if (scene == "SOUTHBUTTON") {
     if (In(g, Region::ButtonsToLever))
-      g.sceneName = "SOUTHLEVER";
+      g.view_.Open("SOUTHLEVER");
     else if (In(g, Region::ButtonsToBottom))
-      g.sceneName = "SOUTHBOTTOM";
+      g.view_.Open("SOUTHBOTTOM");
     return g.SouthButtonRules();
   }
   if (scene == "SOUTHLEVER") {
-    if (In(g, Region::LeverToButtons)) g.sceneName = "SOUTHBUTTON";
+    if (In(g, Region::LeverToButtons)) g.view_.Open("SOUTHBUTTON");
     return g.SouthLeverRules();
   }
   if (scene == "SOUTHBOTTOM") {
     if (In(g, Region::BottomToButtons))
-      g.sceneName = "SOUTHBUTTON";
+      g.view_.Open("SOUTHBUTTON");
     else if (In(g, Region::SouthRight))
-      g.sceneName = "SOUTHBOTTOM_R";
+      g.view_.Open("SOUTHBOTTOM_R");
     else if (In(g, Region::SouthLeft))
-      g.sceneName = "SOUTHBOTTOM_L";
+      g.view_.Open("SOUTHBOTTOM_L");
     return false;
   }
-  if (scene == "SOUTHBOTTOM_R" && In(g, Region::SouthLeft)) g.sceneName = "SOUTHBOTTOM";
-  if (scene == "SOUTHBOTTOM_L" && In(g, Region::SouthRight)) g.sceneName = "SOUTHBOTTOM";
+  if (scene == "SOUTHBOTTOM_R" && In(g, Region::SouthLeft)) g.view_.Open("SOUTHBOTTOM");
+  if (scene == "SOUTHBOTTOM_L" && In(g, Region::SouthRight)) g.view_.Open("SOUTHBOTTOM");
   return false;
 }
 
 // The east panel and the west grid are entered without acting on the
 // release that opens them.
 bool EastMachine(G& g) {
-  if (g.sceneName == "EASTMACHINE") {
+  if (g.view_.Scene() == "EASTMACHINE") {
     if (In(g, Region::EastPanel)) Push(g, "EASTBUTTON");
     return false;
   }
-  return g.sceneName == "EASTBUTTON" && g.EastButtonRules();
+  return g.view_.Scene() == "EASTBUTTON" && g.EastButtonRules();
 }
 
 bool WestMachine(G& g) {
-  if (g.sceneName == "WESTMACHINE") {
+  if (g.view_.Scene() == "WESTMACHINE") {
     if (In(g, Region::Grid)) Push(g, "MATRIX");
     return false;
   }
-  return g.sceneName == "MATRIX" && g.MatrixRules();
+  return g.view_.Scene() == "MATRIX" && g.MatrixRules();
 }
 
 }  // namespace
@@ -300,7 +299,7 @@ bool WestMachine(G& g) {
 bool GameController::CloseUpChain() {
   G& g = *this;
   // Every block looks at the close-up shown when it is reached.
-  auto at = [this](const char* scene) { return sceneName == scene; };
+  auto at = [this](const char* scene) { return view_.Scene() == scene; };
   if (at("BED") && Bed(g)) return true;
   if (at("BOX") && Box(g)) return true;
   if (at("CABINET") && Cabinet(g)) return true;

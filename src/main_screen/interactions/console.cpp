@@ -25,7 +25,7 @@ bool GameController::ConsoleRules() {
   };
   for (const Lever& lever : levers) {
     if (!Tapped(lever.pos)) continue;
-    sounds.Play(Sound::Lever);
+    Play(Sound::Lever);
     Run(MomentAnime(lever.flash, 0.3f));
     if (dome.domeStat == LIQUID_ON) {
       bool correct = CheckConsole(lever.num);
@@ -53,10 +53,10 @@ bool GameController::CheckConsole(int leverNum) {
 Sequence GameController::CheckConsoleNext(bool correctNum) {
   co_await Wait{0.5};
   if (correctNum) {
-    sounds.Play(Sound::LightOn);
+    Play(Sound::LightOn);
   } else {
     // The fail sound only when a run of correct pulls is lost.
-    if (gimmickTrigger != 0) sounds.Play(Sound::Fail);
+    if (gimmickTrigger != 0) Play(Sound::Fail);
     gimmickTrigger = 0;
   }
   SetScene();
@@ -67,13 +67,13 @@ Sequence GameController::CheckConsoleNext(bool correctNum) {
 Sequence GameController::ConsoleSuccessAnime() {
   disabledUI = true;
   co_await Wait{1.5};
-  sceneName = "BLANK";
-  ClearSceneStock();
+  view_.Open("BLANK");
+  view_.ClearStock();
   SetScene();
   co_await Wait{0.5};
 
   // The filled dome blinks nine times, 0.1 s on and 0.1 s off.
-  sounds.Play(Sound::Reaction);
+  Play(Sound::Reaction);
   num0 = 8;
   SetSceneImage("Room/2N_LIQUIDON20_S", 10);
   co_await Wait{0.1};
@@ -89,7 +89,7 @@ Sequence GameController::ConsoleSuccessAnime() {
   co_await Wait{1};
 
   // The liquid drains in twenty frames.
-  sounds.Play(Sound::Water);
+  Play(Sound::Water);
   for (int i = 1; i <= 20; ++i) {
     SetSceneImage("Room/2N_LIQUIDOFF" + std::to_string(i), 10);
     co_await Wait{movePitch};
@@ -106,14 +106,14 @@ Sequence GameController::ConsoleSuccessAnime() {
 
 Sequence GameController::DomeLumpAnime(int num) {
   disabledUI = true;
-  sceneName = "BLANK";
+  view_.Open("BLANK");
   SetScene();
   co_await Wait{1};
   // The lamps before and after this one lights: "DOMELUMP" shows none lit.
   const std::string before = num <= 1 ? "CloseUp/DOMELUMP" : "CloseUp/DOMELUMP" + std::to_string(num - 1);
   SetSceneImage(before, 0);
   co_await Wait{1};
-  sounds.Play(Sound::LightOn);
+  Play(Sound::LightOn);
   SetSceneImage("CloseUp/DOMELUMP" + std::to_string(num), 0);
   co_await Wait{1};
   if (num == 3) {

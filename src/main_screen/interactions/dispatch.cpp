@@ -7,9 +7,9 @@ namespace dome {
 
 void GameController::CheckAction() {
   bool ended;
-  if (itemMode)
+  if (view_.ItemShown())
     ended = ItemViewRules();
-  else if (sceneName == "BLANK")
+  else if (view_.Scene() == "BLANK")
     ended = RoomViewRules();
   else
     ended = CloseUpChain();
@@ -18,7 +18,7 @@ void GameController::CheckAction() {
 
 void GameController::ClosingStep() {
   // Releases below the picture (the buttons' band) recompose silently.
-  if (Tapped(Region::All)) sounds.Play(Sound::Search);
+  if (Tapped(Region::All)) Play(Sound::Search);
   SetScene();
 }
 

@@ -58,7 +58,7 @@ Sequence ResultBlinks(GameController& g, bool success) {
     // seconds of blinks and the socket that follow.
     g.SaveData();
   }
-  g.sounds.Play(success ? Sound::Success : Sound::Fail);
+  g.Play(success ? Sound::Success : Sound::Fail);
   const char* picture = success ? "CloseUp/EASTBUTTON_SUCCESS" : "CloseUp/EASTBUTTON_FAIL";
   do {
     g.SetSceneImage(picture, 10);
@@ -70,7 +70,7 @@ Sequence ResultBlinks(GameController& g, bool success) {
 
   g.east.Idle();
   g.SwitchButtons(true);
-  g.sounds.Play(Sound::Lever);
+  g.Play(Sound::Lever);
   g.SetScene();
   if (success && g.triGimmick)
     g.Run(g.EastSocketAnime());  // the triangle drops into the socket
@@ -83,7 +83,7 @@ Sequence ResultBlinks(GameController& g, bool success) {
 bool GameController::EastButtonRules() {
   if (triGimmick) {
     if (Tapped(Region::EastSocket)) {
-      if (GetItemStatus("TRI") == ORIGIN) GotItemProcedure("TRI", true);
+      if (items_.Status("TRI") == ORIGIN) items_.Take("TRI");
       return true;
     }
     if (Tapped(Region::EastLever)) {
@@ -111,7 +111,7 @@ Sequence GameController::EastQuestion() {
   east.movePitchQuestion = static_cast<float>(east.eastCount) / 30.0f + 0.3f;
   SwitchButtons(false);
   east.nowQuestion = true;
-  sounds.Play(Sound::Lever);
+  Play(Sound::Lever);
   SetSceneImage("CloseUp/EASTBUTTON_LEVERON", 0);
   co_await Wait{1};
 
@@ -124,7 +124,7 @@ Sequence GameController::EastQuestion() {
 
   east.nowQuestion = false;
   if (triGimmick) {
-    sounds.Play(Sound::Lever);
+    Play(Sound::Lever);
     SwitchButtons(true);
   } else {
     east.nowAnswer = true;
@@ -136,7 +136,7 @@ Sequence GameController::EastQuestion() {
 Sequence GameController::EastButtonPush(int buttonNum) {
   disabledUI = true;
   if (buttonNum >= 1 && buttonNum <= 6) {
-    sounds.Play(NthSound(Sound::Sign1, buttonNum - 1));
+    Play(NthSound(Sound::Sign1, buttonNum - 1));
     SetSceneImage("CloseUp/EASTBUTTON_ON" + std::to_string(buttonNum), 1);
   }
   co_await Wait{0.2};

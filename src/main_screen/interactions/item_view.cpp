@@ -34,12 +34,12 @@ constexpr KeyButton kKeyButtons[] = {
 };
 
 bool CanCombine(G& g, const char* selected) {
-  return g.hotItemName == selected && g.CheckBtn() && g.watchPhoto && g.Tapped(Region::All);
+  return g.items_.Selected() == selected && g.CheckBtn() && g.watchPhoto && g.Tapped(Region::All);
 }
 
 void CombineKey(G& g) {
-  for (const char* part : {"KEY1", "KEY2", "GLASS"}) g.SetItemStatus(part, DISPOSED, true);
-  g.GotItemProcedure("KEY", true);
+  for (const char* part : {"KEY1", "KEY2", "GLASS"}) g.items_.SetStatus(part, DISPOSED, true);
+  g.items_.Take("KEY");
 }
 
 }  // namespace
@@ -49,14 +49,14 @@ bool GameController::CheckBtn() {
 }
 
 bool GameController::ItemViewRules() {
-  if (currentItemName == "KEY1") {
+  if (view_.ShownItem() == "KEY1") {
     if (CanCombine(*this, "KEY2")) {
       CombineKey(*this);
       return true;
     }
     for (const KeyButton& b : kKeyButtons) {
       if (!Tapped(b.pos)) continue;
-      sounds.Play(Sound::Click);
+      Play(Sound::Click);
       if (b.clearsAll) keyBtn.fill(false);
       for (std::size_t i = 0; i < keyBtn.size(); ++i)
         if (b.switched & (1u << i)) keyBtn[i] = !keyBtn[i];
@@ -65,7 +65,7 @@ bool GameController::ItemViewRules() {
     }
     return false;
   }
-  if (currentItemName == "KEY2" && CanCombine(*this, "KEY1")) {
+  if (view_.ShownItem() == "KEY2" && CanCombine(*this, "KEY1")) {
     CombineKey(*this);
     return true;
   }

@@ -43,7 +43,7 @@ int FirstContaining(GameController& g, Region first) {
 // City-block distance to the target; a piece off the grid (or a stored cell
 // outside it) counts as not placed.
 int Distance(const GameController& g, const char* name, int px, int py, int tx, int ty) {
-  if (g.GetItemStatus(name) != PLACED1 || !OnGrid(px, py)) return kOffGrid;
+  if (g.items_.Status(name) != PLACED1 || !OnGrid(px, py)) return kOffGrid;
   return std::abs(px - tx) + std::abs(py - ty);
 }
 
@@ -57,8 +57,7 @@ bool GameController::MatrixRules() {
   const Meter meters[] = {{Region::Meter1, "METER1"}, {Region::Meter2, "METER2"}, {Region::Meter3, "METER3"}};
   for (const Meter& m : meters) {
     if (Tapped(m.pos)) {
-      SceneStock();
-      sceneName = m.closeUp;
+      view_.Push(m.closeUp);
       return false;
     }
   }
@@ -67,8 +66,8 @@ bool GameController::MatrixRules() {
   int column = FirstContaining(*this, Region::GridColumn1);
   // Rows count only once a column was found.
   int row = column == 0 ? 0 : FirstContaining(*this, Region::GridRow1);
-  if (column == 1 && row == 1 && GetItemStatus("SQU") == ORIGIN) {
-    GotItemProcedure("SQU", true);
+  if (column == 1 && row == 1 && items_.Status("SQU") == ORIGIN) {
+    items_.Take("SQU");
     return true;
   }
   // A release on a line between cells lies in no column or row; matrixCheck
@@ -81,7 +80,7 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
   // Pieces off the grid also sit at (0, 0): a tap beside the grid must not
   // find or place one there.
   if (!OnGrid(tapPointX, tapPointY)) {
-    sounds.Play(Sound::Search);
+    Play(Sound::Search);
     return;
   }
   auto pieces = PickUpOrder(*this);
@@ -89,7 +88,7 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
 
   std::string piece;
   int newStatus;
-  if (hotItemName == "BLANK") {
+  if (items_.Selected() == "BLANK") {
     PieceCell* found = nullptr;
     for (PieceCell& p : pieces)
       if (at(p)) {
@@ -97,14 +96,14 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
         break;
       }
     if (!found) {
-      sounds.Play(Sound::Search);
+      Play(Sound::Search);
       return;
     }
     *found->x = 0;
     *found->y = 0;
     piece = found->name;
     newStatus = OWNED;
-  } else if (PieceCell* selected = FindPiece(pieces, hotItemName)) {
+  } else if (PieceCell* selected = FindPiece(pieces, items_.Selected())) {
     // A piece already on the target cell goes back to the boxes, looked for
     // in the order square, triangle, circle.
     for (const char* name : {"SQU", "TRI", "CIR"}) {
@@ -112,7 +111,7 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
       if (occupant == selected || !at(*occupant)) continue;
       *occupant->x = 0;
       *occupant->y = 0;
-      SetItemStatus(occupant->name, OWNED, false);
+      items_.SetStatus(occupant->name, OWNED, false);
       break;
     }
     *selected->x = tapPointX;
@@ -120,15 +119,14 @@ void GameController::matrixCheck(int tapPointX, int tapPointY) {
     piece = selected->name;
     newStatus = PLACED1;
   } else {
-    sounds.Play(Sound::Search);
+    Play(Sound::Search);
     return;
   }
 
-  SetItemStatus(piece, newStatus, false);
+  items_.SetStatus(piece, newStatus, false);
   if (DistanceCheck() && !squGimmick) Run(WestSuccessAnime());
-  sounds.Play(Sound::Drop);
-  hotItemName = "BLANK";
-  ClearSelectedItemBox();
+  Play(Sound::Drop);
+  items_.ClearSelection();
   SetScene();
 }
 
@@ -142,13 +140,13 @@ bool GameController::DistanceCheck() {
 Sequence GameController::WestSuccessAnime() {
   disabledUI = true;
   co_await Wait{1};
-  sceneName = "WESTMACHINE";
-  ClearSceneStock();
+  view_.Open("WESTMACHINE");
+  view_.ClearStock();
   SetScene();
   co_await Wait{0.5};
 
   // Three flashes of the success picture, 0.5 s on and 0.5 s off.
-  sounds.Play(Sound::Success);
+  Play(Sound::Success);
   num0 = 2;
   SetSceneImage("CloseUp/WESTMACHINE_SUCCESS", 10);
   co_await Wait{0.5};
@@ -164,7 +162,7 @@ Sequence GameController::WestSuccessAnime() {
   // The east machine lights up.
   SetSceneImage("CloseUp/EASTMACHINE", 10);
   co_await Wait{1};
-  sounds.Play(Sound::LightOn);
+  Play(Sound::LightOn);
   SetSceneImage("CloseUp/EASTMACHINE_LIGHT", 10);
   co_await Wait{1};
   SetSceneImage("CloseUp/EASTMACHINE", 10);

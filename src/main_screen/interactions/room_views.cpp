@@ -10,7 +10,7 @@ using G = GameController;
 
 // Opening a close-up from a room view leaves the way back empty.
 bool Open(G& g, const char* scene) {
-  g.sceneName = scene;
+  g.view_.Open(scene);
   return false;
 }
 
@@ -18,7 +18,7 @@ bool Open(G& g, const char* scene) {
 // sound.
 bool TutorialHolds(G& g) {
   if (g.tutorialLevel != LEFT_RIGHT) return false;
-  g.sounds.Play(Sound::Search);
+  g.Play(Sound::Search);
   return true;
 }
 
@@ -35,15 +35,15 @@ bool North1(G& g) {
     switch (g.doorOpen) {
       case DOOR_OPEN:
         g.doorOpen = DOOR_FULLOPEN;
-        g.sounds.Play(Sound::Unlock2);
+        g.Play(Sound::Unlock2);
         g.SetScene();
         g.SaveData();
         return true;
       case DOOR_LOCKED:
-        if (g.hotItemName == "KEY") {
+        if (g.items_.Selected() == "KEY") {
           g.Run(g.DoorOpenAnime());
         } else {
-          g.sounds.Play(Sound::Locked);
+          g.Play(Sound::Locked);
           g.Run(g.MomentAnime("Room/1N_LOCKED", 0.3f));
         }
         return true;
@@ -58,7 +58,7 @@ bool North1(G& g) {
 bool East1(G& g) {
   if (!g.Tapped(Region::Bed)) return false;
   // The box lies on the bed until the egg has been taken from it.
-  if (g.GetItemStatus("EGG") == ORIGIN) {
+  if (g.items_.Status("EGG") == ORIGIN) {
     if (g.tutorialLevel == LEFT_RIGHT) g.tutorialLevel = TOWARD_BOX;
     return Open(g, "BOX");
   }
@@ -85,7 +85,7 @@ bool South1(G& g) {
   if (g.holeOpen) {
     // The cabinet has moved aside: only the hole is left to tap.
     if (!g.Tapped(Region::Hole)) return false;
-    g.sounds.Play(Sound::Search);
+    g.Play(Sound::Search);
     g.Run(g.GoDesert());
     return true;
   }
@@ -97,9 +97,9 @@ bool South1(G& g) {
 
 bool North2(G& g) {
   if (g.Tapped(Region::Dome)) {
-    if (g.GetItemStatus("EGG") == OWNED) return Open(g, "DOMEBASE");
+    if (g.items_.Status("EGG") == OWNED) return Open(g, "DOMEBASE");
     if (g.dome.domeStat == DOME_OPEN) {
-      g.sounds.Play(Sound::Search);
+      g.Play(Sound::Search);
       g.Run(g.EndAnime());
       return true;
     }
@@ -124,7 +124,7 @@ bool SymbolDoorWall(G& g, char wall) { return g.Tapped(Region::SymbolDoor) && g.
 }  // namespace
 
 bool GameController::RoomViewRules() {
-  const std::string& d = directionName;
+  const std::string& d = view_.Direction();
   if (d == "1N") return North1(*this);
   if (d == "1E") return East1(*this);
   if (d == "1W") return West1(*this);

@@ -21,15 +21,15 @@ bool GameController::SouthButtonRules() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       if (!Tapped(buttons[i])) continue;
       south.southButton[i] = !south.southButton[i];
-      sounds.Play(Sound::Click);
+      Play(Sound::Click);
       SetScene();
       return true;
     }
     return false;
   }
   // Solved: the buttons are frozen, the socket gives the circle once.
-  if (Tapped(Region::SouthSocket) && GetItemStatus("CIR") == ORIGIN) {
-    GotItemProcedure("CIR", true);
+  if (Tapped(Region::SouthSocket) && items_.Status("CIR") == ORIGIN) {
+    items_.Take("CIR");
     return true;
   }
   return false;
@@ -38,7 +38,7 @@ bool GameController::SouthButtonRules() {
 bool GameController::SouthLeverRules() {
   if (!Tapped(Region::SouthLever)) return false;
   if (cirGimmick) {
-    sounds.Play(Sound::Lever);
+    Play(Sound::Lever);
     Run(MomentAnime("CloseUp/SOUTHLEVER_ON", 0.3f));
   } else {
     Run(SouthLeverAnime());
@@ -62,7 +62,7 @@ void GameController::CheckWater() {
 Sequence GameController::SouthLeverAnime() {
   CheckWater();
   disabledUI = true;
-  sounds.Play(Sound::Lever);
+  Play(Sound::Lever);
   SetSceneImage("CloseUp/SOUTHLEVER_ON", 0);
   co_await Wait{0.3};
 
@@ -70,14 +70,14 @@ Sequence GameController::SouthLeverAnime() {
                                                 : std::string("CloseUp/SOUTHLEVER_NUMZ");
   const std::string tens = south.volWater2 != 0 ? "CloseUp/SOUTHLEVER_NUM2_" + std::to_string(south.volWater2)
                                                 : std::string("CloseUp/SOUTHLEVER_NUM2_Z");
-  sounds.Play(Sound::Motor);
+  Play(Sound::Motor);
   SetSceneImage("CloseUp/SOUTHLEVER", 0);
   SetSceneImage(ones, 2);
   SetSceneImage(tens, 3);
   co_await Wait{1.5};
 
   if (south.volWater1 == 5 && south.volWater2 == 4) {
-    sounds.Play(Sound::Success);
+    Play(Sound::Success);
     SetSceneImage("CloseUp/SOUTHLEVER_NUM_CORRECT", 2);
     ClearSceneImage(3);
     // Drops the circle, sets the machine solved, saves and gives input back.
@@ -93,7 +93,7 @@ Sequence GameController::SignStoneAnime() {
   co_await Wait{1};
   SetSceneImage("CloseUp/SIGNSTONE_PRE", 1);
   co_await Wait{1};
-  sounds.Play(Sound::CabinetMove);
+  Play(Sound::CabinetMove);
   for (int i = 1; i <= 20; ++i) {
     SetSceneImage("CloseUp/SIGNSTONE" + std::to_string(i), 10);
     co_await Wait{movePitch};
@@ -101,7 +101,7 @@ Sequence GameController::SignStoneAnime() {
   SetSceneImage("CloseUp/SIGNSTONE20", 1);
   co_await Wait{0.5};
   disabledUI = false;
-  ClearSelectedItemBox();
+  items_.ClearSelection();
   SaveData();
   SetScene();
 }

@@ -90,15 +90,15 @@ bool DoorItself(G& g, const Door& door) {
   int& state = g.*door.state;
   switch (state) {
     case DOOR_OPEN:
-      g.sceneName = door.machine;
+      g.view_.Open(door.machine);
       return false;
     case DOOR_UNLOCK:
-      g.sounds.Play(Sound::Unlock2);
+      g.Play(Sound::Unlock2);
       state = DOOR_OPEN;
       g.SetScene();
       return true;
     case DOOR_LOCKED: {
-      g.sounds.Play(Sound::Locked);
+      g.Play(Sound::Locked);
       const int w = g.*door.windows;
       if (w == 0)
         g.Run(g.MomentAnime(door.locked, 0.3f));

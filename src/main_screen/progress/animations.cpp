@@ -23,9 +23,9 @@ struct DomeFrames {
 
 Sequence TwentyFrames(G& g, DomeFrames m) {
   g.disabledUI = true;
-  if (m.extra) g.sounds.Play(Sound::Search);
+  if (m.extra) g.Play(Sound::Search);
   co_await Wait{1};
-  g.sounds.Play(m.loop);
+  g.Play(m.loop);
   for (int i = 1; i <= 20; ++i) {
     g.SetSceneImage(m.prefix + std::to_string(i), 10);
     co_await Wait{g.movePitch};
@@ -34,7 +34,7 @@ Sequence TwentyFrames(G& g, DomeFrames m) {
   co_await Wait{0.5};
   g.dome.domeStat = m.domeStat;
   g.disabledUI = false;
-  g.ClearSelectedItemBox();
+  g.items_.ClearSelection();
   g.SaveData();
   g.SetScene();
 }
@@ -42,17 +42,17 @@ Sequence TwentyFrames(G& g, DomeFrames m) {
 // A symbol door of room 2 swinging open: its windows all lit, then open.
 Sequence SymbolDoorOpens(G& g, const char* locked, const char* open, int G::*door) {
   g.disabledUI = true;
-  g.sounds.Play(Sound::Locked);
+  g.Play(Sound::Locked);
   g.SetSceneImage(locked, 1);
   co_await Wait{0.3};
   g.SetSceneImage(open, 1);
   co_await Wait{0.5};
-  g.sounds.Play(Sound::Unlock);
+  g.Play(Sound::Unlock);
   co_await Wait{1};
   g.disabledUI = false;
-  g.sounds.Play(Sound::Unlock2);
+  g.Play(Sound::Unlock2);
   g.*door = DOOR_OPEN;
-  g.ClearSelectedItemBox();
+  g.items_.ClearSelection();
   g.SaveData();
   g.SetScene();
 }
@@ -64,13 +64,13 @@ Sequence SocketRises(G& g, const char* socket, const char* raised, const char* m
   co_await Wait{1.5};
   g.SetSceneImage(socket, 10);
   co_await Wait{1};
-  g.sounds.Play(Sound::Drop);
+  g.Play(Sound::Drop);
   g.SetSceneImage(raised, 10);
   co_await Wait{1.5};
   g.*solved = true;
   g.disabledUI = false;
-  g.ClearSceneStock();
-  g.sceneName = machine;
+  g.view_.ClearStock();
+  g.view_.Open(machine);
   g.SetScene();
   g.SaveData();
 }
@@ -79,16 +79,16 @@ Sequence SocketRises(G& g, const char* socket, const char* raised, const char* m
 // go back to 0.
 Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
   g.disabledUI = true;
-  g.sounds.Play(Sound::Unlock);
+  g.Play(Sound::Unlock);
   co_await Wait{1};
   g.SetSceneImage(opening, 10);
   co_await Wait{1};
   g.disabledUI = false;
-  g.sounds.Play(Sound::DrawerOpen);
-  g.sceneName = opened;
+  g.Play(Sound::DrawerOpen);
+  g.view_.Open(opened);
   g.upperKnob = 0;
   g.lowerKnob = 0;
-  g.ClearSelectedItemBox();
+  g.items_.ClearSelection();
   g.SaveData();
   g.SetScene();
 }
@@ -98,23 +98,23 @@ Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
 Sequence GameController::DoorOpenAnime() {
   disabledUI = true;
   co_await Wait{1};
-  sounds.Play(Sound::Unlock);
+  Play(Sound::Unlock);
   co_await Wait{1};
   disabledUI = false;
-  sounds.Play(Sound::Unlock2);
+  Play(Sound::Unlock2);
   // Opened, not yet fully: the next tap on the door swings it wide.
   doorOpen = DOOR_OPEN;
-  SetItemStatus("KEY", DISPOSED, true);
+  items_.SetStatus("KEY", DISPOSED, true);
 }
 
 Sequence GameController::BoxAnime() {
   disabledUI = true;
-  sounds.Play(Sound::Unlock);
+  Play(Sound::Unlock);
   co_await Wait{1};
   disabledUI = false;
-  sounds.Play(Sound::BoxOpen);
+  Play(Sound::BoxOpen);
   boxOpen = true;
-  SetItemStatus("REDKEY", DISPOSED, true);
+  items_.SetStatus("REDKEY", DISPOSED, true);
 }
 
 Sequence GameController::Chest1Anime() {
@@ -129,15 +129,15 @@ Sequence GameController::CabinetMoveAnime() {
   disabledUI = true;
   co_await Wait{1};
 
-  sounds.Play(Sound::Unlock);
+  Play(Sound::Unlock);
   // Back to the room view of "1S". The drawers pushed "CABINET" as the way
   // back; it must not survive the cabinet, nor a quit during the move.
-  sceneName = "BLANK";
-  ClearSceneStock();
+  view_.Open("BLANK");
+  view_.ClearStock();
   SetScene();
   co_await Wait{1.5};
 
-  sounds.Play(Sound::CabinetMove);
+  Play(Sound::CabinetMove);
   for (int i = 1; i <= 20; ++i) {
     SetSceneImage("Room/1S_MOVE" + std::to_string(i), 10);
     co_await Wait{movePitch};
@@ -149,7 +149,7 @@ Sequence GameController::CabinetMoveAnime() {
   disabledUI = false;
   gimmickTrigger = 0;
   watchDoor = true;
-  ClearSelectedItemBox();
+  items_.ClearSelection();
   SaveData();
   SetScene();
 }

@@ -16,18 +16,18 @@ void CoverWithGrey(GameController& g) {
 
 // The first rung whose condition holds gives the hint for the progress.
 int HintLadder(GameController& g) {
-  if (g.GetItemStatus("GLASS") == ORIGIN) return 1;
-  if (g.GetItemStatus("KEY2") == ORIGIN) return 2;
-  if (g.GetItemStatus("KEY1") == ORIGIN) return 15;
+  if (g.items_.Status("GLASS") == ORIGIN) return 1;
+  if (g.items_.Status("KEY2") == ORIGIN) return 2;
+  if (g.items_.Status("KEY1") == ORIGIN) return 15;
   if (!g.watchPhoto) return 3;
-  if (g.GetItemStatus("KEY1") != DISPOSED) return 4;
+  if (g.items_.Status("KEY1") != DISPOSED) return 4;
   if (!g.watchDoor) {
     // Being told about the door sign counts as having seen it.
     g.watchDoor = true;
     return 5;
   }
   if (!g.holeOpen) return 6;
-  if (g.GetItemStatus("EGG") != DISPOSED) return 7;
+  if (g.items_.Status("EGG") != DISPOSED) return 7;
   if (g.southDoorOpen == DOOR_LOCKED) return 8;
   if (!g.cirGimmick) return 9;
   if (g.eastDoorOpen == DOOR_LOCKED) return 10;
@@ -42,7 +42,7 @@ int HintLadder(GameController& g) {
 void GameController::OnTipsButtonClicked() {
   if (disabledUI || tutorialLevel < FINISHED_TUTORIAL) return;
   tipsNum = HintLadder(*this);
-  sounds.Play(Sound::Search);
+  Play(Sound::Search);
   watchedAD = false;
   tipsError = false;
   disabledUI = true;
@@ -79,20 +79,20 @@ Sequence GameController::DelayFalse() {
 // The dialog's buttons have no input gate: the dialog only shows while input
 // is blocked.
 void GameController::OnLeftButtonClicked() {
-  sounds.Play(Sound::Search);
+  Play(Sound::Search);
   if (!tipsError) {
     Run(goTips());
     return;
   }
   ShowAlert(false);
-  itemMode = false;
+  view_.CloseItem();
   SetScene();
 }
 
 void GameController::OnRightButtonClicked() {
-  sounds.Play(Sound::Search);
+  Play(Sound::Search);
   ShowAlert(false);
-  itemMode = false;
+  view_.CloseItem();
   SetScene();
 }
 
@@ -112,8 +112,8 @@ Sequence GameController::goTips() {
   // Without the reward the question stays up and may be answered again.
   if (!watchedAD) co_return;
   ShowAlert(false);
-  sounds[Sound::Theme].Stop();
-  itemMode = false;
+  sounds_[Sound::Theme].Stop();
+  view_.CloseItem();
   SaveData();
   CoverWithGrey(*this);
   svc.screens.LoadScreen("Tips");
@@ -131,7 +131,7 @@ void GameController::HandleUserEarnedReward() { watchedAD = true; }
 
 void GameController::OnInformationButtonClicked() {
   if (disabledUI) return;
-  sounds.Play(Sound::Search);
+  Play(Sound::Search);
   SaveData();
   Run(GoInfo());
 }

@@ -25,24 +25,24 @@ void StartGreyFade(G& g) {
 
 Sequence GameController::GoDesert() {
   disabledUI = true;
-  sounds[Sound::WhiteNoise].SetVolume(0);
-  sounds.Play(Sound::WhiteNoise);
+  sounds_[Sound::WhiteNoise].SetVolume(0);
+  Play(Sound::WhiteNoise);
   StartGreyFade(*this);
 
   // The noise rises with the grey; the last opacity is the first above 1.
   auto show = [this](float alpha) {
-    sounds[Sound::WhiteNoise].SetVolume(std::min(alpha, 1.0f));
+    sounds_[Sound::WhiteNoise].SetVolume(std::min(alpha, 1.0f));
     ApplyMaskAlpha();
   };
   co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   co_await Wait{0.5};
 
   disabledUI = false;
-  sounds[Sound::WhiteNoise].Stop();
-  ClearSelectedItemBox();
-  ClearSceneStock();
-  sceneName = "BLANK";
-  directionName = "2N";
+  sounds_[Sound::WhiteNoise].Stop();
+  items_.ClearSelection();
+  view_.ClearStock();
+  view_.Open("BLANK");
+  view_.Face("2N");
   SaveData();
   SetScene();
 }
@@ -55,7 +55,7 @@ Sequence GameController::EndAnime() {
   co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
   co_await Wait{0.5};
 
-  sounds.Play(Sound::CloseDoor);
+  Play(Sound::CloseDoor);
   co_await Wait{0.5};
   disabledUI = false;
   SaveData();

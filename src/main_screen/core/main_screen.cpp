@@ -1,0 +1,27 @@
+#include "main_screen/core/main_screen.h"
+
+namespace dome {
+
+Sequence MainScreen::Blink(std::string picture, int layer, int times, double period) {
+  for (int i = 0; i < times; ++i) {
+    ShowPicture(layer, picture);
+    co_await Wait{period};
+    ClearPicture(layer);
+    co_await Wait{period};
+  }
+}
+
+Sequence MainScreen::FrameRun(std::string prefix, int layer) {
+  for (int i = 1; i <= 20; ++i) {
+    ShowPicture(layer, prefix + std::to_string(i));
+    co_await Wait{kFramePitch};
+  }
+}
+
+Sequence MainScreen::Flash(std::string picture, float seconds) {
+  ShowPicture(1, picture);
+  co_await Wait{seconds};
+  Compose();
+}
+
+}  // namespace dome

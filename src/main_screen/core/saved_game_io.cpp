@@ -1,0 +1,100 @@
+// LoadData and SaveData of the main screen: the store read into the saved
+// game's record and mended, the parts given their values; and back.
+#include "common/saved_keys.h"
+#include "common/saved_state.h"
+#include "main_screen/core/game_controller.h"
+#include "main_screen/core/load_repair.h"
+#include "main_screen/core/saved_game.h"
+
+namespace dome {
+
+void GameController::LoadData() {
+  Store& store = svc.store;
+  // Two keys of the list decide first whether there is a game to read.
+  chapterNum = store.GetInt(key::kChapter);
+  japanMode = LoadBool(store, key::kJapanese);
+  if (chapterNum == 0) {
+    // A new game: the set-up values are its starting state.
+    disabledUI = false;
+    chapterNum = 1;
+    entryFlag = true;
+    SaveData();
+    return;
+  }
+  SavedGame game;
+  LoadKeys(store, SavedKeys(game));
+  MendLoaded(game);
+  MakeFinishable(game);
+  view_.Load(game);
+  items_.Load(game);
+  for (std::size_t i = 0; i < 7; ++i) south.southButton[i] = game.southButtons[i];
+  for (std::size_t i = 0; i < 6; ++i) keyBtn[i] = game.keyButtons[i];
+  holeOpen = game.holeOpen;
+  boxOpen = game.boxOpen;
+  cirGimmick = game.circleSolved;
+  triGimmick = game.triangleSolved;
+  squGimmick = game.squareSolved;
+  watchPhoto = game.photoSeen;
+  watchDoor = game.doorSignSeen;
+  doorOpen = game.northDoor;
+  southDoorOpen = game.southDoor;
+  eastDoorOpen = game.eastDoor;
+  westDoorOpen = game.westDoor;
+  upperKnob = game.upperDial;
+  lowerKnob = game.lowerDial;
+  dome.domeStat = game.dome;
+  dome.lumpStat = game.domeLamps;
+  tutorialLevel = game.tutorial;
+  east.eastCount = game.wrongPresses;
+  grid.cirPointX = game.circle.x;
+  grid.cirPointY = game.circle.y;
+  grid.triPointX = game.triangle.x;
+  grid.triPointY = game.triangle.y;
+  grid.squPointX = game.square.x;
+  grid.squPointY = game.square.y;
+  chapterNum = game.chapter;
+  tipsNum = game.hint;
+  japanMode = game.japanese;
+  buttonStat = game.buttonsShown;
+  entryFlag = game.entryFade;
+}
+
+void GameController::SaveData() {
+  // A game quit during the tutorial starts it again.
+  if (tutorialLevel < FINISHED_TUTORIAL) return;
+  SavedGame game;
+  view_.Save(game);
+  items_.Save(game);
+  for (std::size_t i = 0; i < 7; ++i) game.southButtons[i] = south.southButton[i];
+  for (std::size_t i = 0; i < 6; ++i) game.keyButtons[i] = keyBtn[i];
+  game.holeOpen = holeOpen;
+  game.boxOpen = boxOpen;
+  game.circleSolved = cirGimmick;
+  game.triangleSolved = triGimmick;
+  game.squareSolved = squGimmick;
+  game.photoSeen = watchPhoto;
+  game.doorSignSeen = watchDoor;
+  game.northDoor = doorOpen;
+  game.southDoor = southDoorOpen;
+  game.eastDoor = eastDoorOpen;
+  game.westDoor = westDoorOpen;
+  game.upperDial = upperKnob;
+  game.lowerDial = lowerKnob;
+  game.dome = dome.domeStat;
+  game.domeLamps = dome.lumpStat;
+  game.tutorial = tutorialLevel;
+  game.wrongPresses = east.eastCount;
+  game.circle = {grid.cirPointX, grid.cirPointY};
+  game.triangle = {grid.triPointX, grid.triPointY};
+  game.square = {grid.squPointX, grid.squPointY};
+  game.chapter = chapterNum;
+  game.hint = tipsNum;
+  game.japanese = japanMode;
+  game.buttonsShown = buttonStat;
+  game.entryFade = entryFlag;
+  Store& store = svc.store;
+  SaveScope save(store);
+  SaveKeys(store, SavedKeys(game));
+}
+
+}  // namespace dome
