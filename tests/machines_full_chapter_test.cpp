@@ -103,7 +103,7 @@ TEST(FullChapter, AGameClosedDuringTheGridsSuccessLoadsSolved) {
     Game again("Main", &store);
     auto* c = again.Screen<GameController>();
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->squGimmick) << quitAfter;
+    EXPECT_TRUE(c->grid().Solved()) << quitAfter;
     again.Do("wait 2\nclick goBackButton\nclick goBackButton\nwait 6");
     EXPECT_EQ(store.GetInt("INT7"), 3) << quitAfter;
     EXPECT_EQ(store.GetInt("INT6"), LIQUID_ON) << quitAfter;

@@ -28,13 +28,10 @@ struct Grid : Room2 {
     Select(piece);
     TapCell(g(), column, row);
   }
-  int* X(const std::string& piece) {
-    return piece == "TRI" ? &c().grid.triPointX : piece == "CIR" ? &c().grid.cirPointX : &c().grid.squPointX;
+  std::pair<int, int> Cell(const std::string& piece) {
+    const dome::Cell cell = c().grid().CellOf(piece);
+    return {cell.x, cell.y};
   }
-  int* Y(const std::string& piece) {
-    return piece == "TRI" ? &c().grid.triPointY : piece == "CIR" ? &c().grid.cirPointY : &c().grid.squPointY;
-  }
-  std::pair<int, int> Cell(const std::string& piece) { return {*X(piece), *Y(piece)}; }
 };
 
 TEST(Matrix, DistancesAndMeters) {
@@ -63,9 +60,9 @@ TEST(Matrix, DistancesAndMeters) {
     const int first = piece == "CIR" ? 1 : piece == "TRI" ? 3 : 5;  // its cell's keys
     Grid r({{piece, k.status}, {"POINT" + std::to_string(first), k.x}, {"POINT" + std::to_string(first + 1), k.y}});
     GameController& c = r.c();
-    int d = k.piece == std::string("TRI")   ? c.grid.triDistance
-            : k.piece == std::string("CIR") ? c.grid.cirDistance
-                                            : c.grid.squDistance;
+    int d = k.piece == std::string("TRI")   ? c.grid().DistanceOf("TRI")
+            : k.piece == std::string("CIR") ? c.grid().DistanceOf("CIR")
+                                            : c.grid().DistanceOf("SQU");
     EXPECT_EQ(d, k.distance) << k.piece << k.x << k.y;
     EXPECT_EQ(r.Layer(k.matrixLayer), k.small) << k.piece << k.x << k.y;
     r.ReopenAt(k.meter);
@@ -77,7 +74,7 @@ TEST(Matrix, StoredCellOutsideTheGridCountsAsOffIt) {
   Grid r({{"TRI", PLACED1}, {"POINT3", -2147483647}, {"POINT4", 99}});
   GameController& c = r.c();
   EXPECT_EQ(c.items().Status("TRI"), OWNED);
-  EXPECT_EQ(c.grid.triDistance, 10);
+  EXPECT_EQ(c.grid().DistanceOf("TRI"), 10);
   EXPECT_EQ(r.Layer(3), "");
 }
 
@@ -123,7 +120,7 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
   EXPECT_EQ(r.Layer(3), "CloseUp/MATRIX_TRI23");  // row before column
-  EXPECT_EQ(c.grid.triDistance, 2);
+  EXPECT_EQ(c.grid().DistanceOf("TRI"), 2);
   EXPECT_EQ(r.store.GetInt("TRI"), PLACED1);
   EXPECT_EQ(r.store.GetInt("POINT3"), 3);
   EXPECT_EQ(r.store.GetInt("POINT4"), 2);
@@ -133,7 +130,7 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   TapCell(r.g(), 3, 2);
   EXPECT_EQ(r.Cell("TRI"), std::make_pair(0, 0));
   EXPECT_EQ(c.items().Status("TRI"), OWNED);
-  EXPECT_EQ(c.grid.triDistance, 10);
+  EXPECT_EQ(c.grid().DistanceOf("TRI"), 10);
   EXPECT_EQ(r.Layer(3), "");
   EXPECT_EQ(r.Layer(6), "");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
@@ -230,10 +227,10 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
                                             "CloseUp/EASTMACHINE_LIGHT",
                                             "CloseUp/EASTMACHINE"};
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(c.squGimmick);
+    EXPECT_FALSE(c.grid().Solved());
     EXPECT_TRUE(c.disabledUI);
     r.g().Wait(0.1);  // 7.5 s in all
-    EXPECT_TRUE(c.squGimmick);
+    EXPECT_TRUE(c.grid().Solved());
     EXPECT_FALSE(c.disabledUI);
     EXPECT_EQ(r.store.GetText("FLAG10"), "True");
 
@@ -241,7 +238,7 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
     r.ReopenAt("MATRIX");
     TapCell(r.g(), 4, 3);
     r.Place("TRI", 4, 3);
-    EXPECT_EQ(r.c().grid.triDistance + r.c().grid.cirDistance + r.c().grid.squDistance, 0);
+    EXPECT_EQ(r.c().grid().DistanceOf("TRI") + r.c().grid().DistanceOf("CIR") + r.c().grid().DistanceOf("SQU"), 0);
     EXPECT_FALSE(r.c().disabledUI);
     EXPECT_FALSE(r.g().Traced("sound successSound"));
   }

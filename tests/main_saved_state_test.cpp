@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "main_core_fixture.h"
@@ -63,13 +64,13 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 0, 1, 7, 2, 1, 2}));
   EXPECT_EQ(c.south.southButton, (std::array<bool, 7>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
-  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.triGimmick && c.squGimmick && c.watchPhoto);
+  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.triGimmick && c.grid().Solved() && c.watchPhoto);
   EXPECT_FALSE(c.watchDoor);
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
                               c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east.eastCount}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
-  EXPECT_EQ((std::vector<int>{c.grid.cirPointX, c.grid.cirPointY, c.grid.triPointX, c.grid.triPointY, c.grid.squPointX,
-                              c.grid.squPointY}),
+  EXPECT_EQ((std::vector<int>{c.grid().CellOf("CIR").x, c.grid().CellOf("CIR").y, c.grid().CellOf("TRI").x, c.grid().CellOf("TRI").y, c.grid().CellOf("SQU").x,
+                              c.grid().CellOf("SQU").y}),
             (std::vector<int>{2, 3, 0, 0, 5, 4}));
   EXPECT_EQ((std::vector<std::string>{c.view().Stock()[0], c.view().Stock()[1], c.view().Stock()[2], c.view().Stock()[3]}),
             (std::vector<std::string>{"CHEST_TOP", "CHEST", "S3", "S4"}));
@@ -80,37 +81,38 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_TRUE(c.japanMode);
   EXPECT_FALSE(c.entryFlag);
   // The distances follow the restored pieces: the square sits on its target.
-  EXPECT_EQ(c.grid.squDistance, 0);
-  EXPECT_EQ(c.grid.cirDistance, 1);
-  EXPECT_EQ(c.grid.triDistance, 10);
+  EXPECT_EQ(c.grid().DistanceOf("SQU"), 0);
+  EXPECT_EQ(c.grid().DistanceOf("CIR"), 1);
+  EXPECT_EQ(c.grid().DistanceOf("TRI"), 10);
+}
+
+// The saved flags of the main screen, as the screen shows them once loaded.
+std::map<std::string, bool> Flags(const G& c) {
+  return {{"hole", c.holeOpen},          {"box", c.boxOpen},         {"circle", c.cirGimmick},
+          {"triangle", c.triGimmick},    {"square", c.grid().Solved()}, {"photo", c.watchPhoto},
+          {"door sign", c.watchDoor}};
 }
 
 TEST(SavedState, FlagsAreReadOnlyFromTheirKeys) {
   struct Case {
     const char* key;
     const char* text;
-    bool G::*field;  // null: no flag may change
-    bool value;
-    std::vector<bool G::*> implied = {};  // set with it: the machines a solved one comes after
+    std::set<std::string> set;  // with the machines a solved one comes after
   } cases[] = {
-      {"FLAG11", "True", nullptr, false},
-      {"FLAG12", "True", &G::watchPhoto, true},
-      {"FLAG13", "True", &G::watchDoor, true},
-      {"FLAG10", "True", &G::squGimmick, true, {&G::cirGimmick, &G::triGimmick}},
-      {"FLAG6", "True", &G::holeOpen, true},
-      {"FLAG7", "true", &G::boxOpen, false},  // only "True" is true
-      {"FLAG8", "1", &G::cirGimmick, false},
+      {"FLAG11", "True", {}},
+      {"FLAG12", "True", {"photo"}},
+      {"FLAG13", "True", {"door sign"}},
+      {"FLAG10", "True", {"square", "circle", "triangle"}},
+      {"FLAG6", "True", {"hole"}},
+      {"FLAG7", "true", {}},  // only "True" is true
+      {"FLAG8", "1", {}},
   };
   for (const Case& k : cases) {
     SavedGame s([&](MemoryStore& st) {
       st.SetText("FLAG7", "False");
       st.SetText(k.key, k.text);
     });
-    G& c = s.c();
-    for (bool G::*f : {&G::holeOpen, &G::boxOpen, &G::cirGimmick, &G::triGimmick, &G::squGimmick, &G::watchPhoto,
-                       &G::watchDoor})
-      EXPECT_EQ(c.*f, (f == k.field && k.value) || std::find(k.implied.begin(), k.implied.end(), f) != k.implied.end())
-          << k.key << " " << k.text;
+    for (const auto& [flag, on] : Flags(s.c())) EXPECT_EQ(on, k.set.count(flag) == 1) << k.key << " " << k.text << ": " << flag;
   }
 }
 
@@ -253,19 +255,19 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
       {"a placed piece off the grid", [](MemoryStore& st) { st.SetInt("TRI", 2), st.SetInt("POINT3", 6); },
        [](G& c) {
          EXPECT_EQ(c.items().Status("TRI"), OWNED);
-         EXPECT_EQ(c.grid.triPointX, 0);
-         EXPECT_EQ(c.grid.triPointY, 0);
+         EXPECT_EQ(c.grid().CellOf("TRI").x, 0);
+         EXPECT_EQ(c.grid().CellOf("TRI").y, 0);
        }},
       {"a placed piece on the grid stays",
        [](MemoryStore& st) { st.SetInt("CIR", 2), st.SetInt("POINT1", 5), st.SetInt("POINT2", 5); },
        [](G& c) {
          EXPECT_EQ(c.items().Status("CIR"), PLACED1);
-         EXPECT_EQ(c.grid.cirPointX, 5);
+         EXPECT_EQ(c.grid().CellOf("CIR").x, 5);
        }},
       {"the untaken square off the grid", [](MemoryStore& st) { st.SetInt("POINT5", 0), st.SetInt("POINT6", 9); },
        [](G& c) {
-         EXPECT_EQ(c.grid.squPointX, 1);
-         EXPECT_EQ(c.grid.squPointY, 1);
+         EXPECT_EQ(c.grid().CellOf("SQU").x, 1);
+         EXPECT_EQ(c.grid().CellOf("SQU").y, 1);
        }},
   };
   for (const Case& k : cases) {

@@ -86,7 +86,7 @@ class Planner {
     if (!g_.triGimmick) return Goal("east machine"), EastMachine();
     if (Status("TRI") == ORIGIN) return Goal("triangle"), TrianglePiece();
     if (g_.westDoorOpen == DOOR_LOCKED) return Goal("west door"), WestDoorOrder();
-    if (!g_.squGimmick) return Goal("west machine"), Matrix();
+    if (!g_.grid().Solved()) return Goal("west machine"), Matrix();
     return Goal("dome"), Dome();
   }
 
@@ -268,26 +268,25 @@ class Planner {
 
   struct Piece {
     const char* name;
-    int *x, *y;
-    int tx, ty;
+    Cell cell, target;
   };
 
   Command Matrix() {
     if (At("WESTMACHINE")) return Tap(360, 880);
     if (!At("MATRIX")) return g_.view().ItemShown() ? Back() : Face("2W", Door());
     if (Status("SQU") == ORIGIN) return Tap(130, 1015);
-    const Piece pieces[] = {{"TRI", &g_.grid.triPointX, &g_.grid.triPointY, g_.grid.triX, g_.grid.triY},
-                            {"CIR", &g_.grid.cirPointX, &g_.grid.cirPointY, g_.grid.cirX, g_.grid.cirY},
-                            {"SQU", &g_.grid.squPointX, &g_.grid.squPointY, g_.grid.squX, g_.grid.squY}};
+    Piece pieces[3];
+    int n = 0;
+    for (const char* name : {"TRI", "CIR", "SQU"}) pieces[n++] = {name, g_.grid().CellOf(name), g_.grid().TargetOf(name)};
     for (const Piece& p : pieces)
-      if (g_.items().Selected() == p.name) return Tap(CellX(p.tx), CellY(p.ty));
+      if (g_.items().Selected() == p.name) return Tap(CellX(p.target.x), CellY(p.target.y));
     if (g_.items().Selected() != "BLANK") return Back();  // clears the selection
     for (const Piece& p : pieces)
       if (Status(p.name) == OWNED) return Select(p.name);
     for (const Piece& p : pieces)
-      if (*p.x != p.tx || *p.y != p.ty) return Tap(CellX(*p.x), CellY(*p.y));  // pick it up
+      if (p.cell != p.target) return Tap(CellX(p.cell.x), CellY(p.cell.y));  // pick it up
     // All in place without the success: take one up and put it back.
-    return Tap(CellX(pieces[0].tx), CellY(pieces[0].ty));
+    return Tap(CellX(pieces[0].target.x), CellY(pieces[0].target.y));
   }
 
   Command Dome() {
@@ -299,7 +298,7 @@ class Planner {
     }
     // A lamp still due lights on a return to a room view: in and out of the
     // console.
-    const bool lampDue = g_.dome.LampDue(g_.cirGimmick, g_.triGimmick, g_.squGimmick) != 0;
+    const bool lampDue = g_.dome.LampDue(g_.cirGimmick, g_.triGimmick, g_.grid().Solved()) != 0;
     if (g_.dome.domeStat == LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
     return Face("2N", Tap(360, 830));
   }

@@ -31,8 +31,6 @@ std::string SymbolDoorWall(const std::string& wall, int door, int windows, int m
   }
 }
 
-bool MeterShown(int distance) { return distance >= 0 && distance <= 6; }
-
 }  // namespace
 
 void GameController::ComposeRoomView() {
@@ -69,7 +67,7 @@ void GameController::ComposeRoomView() {
         base = "2N_EGG";
         break;
       case DOME_CLOSE:
-        base = squGimmick   ? "2N_CLOSE_LUMP3"
+        base = grid_.Solved() ? "2N_CLOSE_LUMP3"
                : triGimmick ? "2N_CLOSE_LUMP2"
                : cirGimmick ? "2N_CLOSE_LUMP1"
                             : "2N_CLOSE";
@@ -161,19 +159,8 @@ void GameController::ComposeCloseUp() {
     constexpr int kRounds = EastQuestionState::kRounds;
     if (triGimmick || east.nowPBMNum >= kRounds) layerStr[4] = "EASTBUTTON_ROUND" + Num(kRounds);
     else if (east.nowPBMNum > 0) layerStr[4] = "EASTBUTTON_ROUND" + Num(east.nowPBMNum);
-  } else if (s == "WESTMACHINE" || s == "MATRIX") {
-    // A piece's name carries its row before its column.
-    int squ = items_.Status("SQU");
-    if (squ == ORIGIN || squ == PLACED1) layerStr[2] = s + "_SQU" + Num(grid.squPointY) + Num(grid.squPointX);
-    if (items_.Status("TRI") == PLACED1) layerStr[3] = s + "_TRI" + Num(grid.triPointY) + Num(grid.triPointX);
-    if (items_.Status("CIR") == PLACED1) layerStr[4] = s + "_CIR" + Num(grid.cirPointY) + Num(grid.cirPointX);
-    if (MeterShown(grid.squDistance)) layerStr[5] = s + "_METER1" + Num(grid.squDistance + 1);
-    if (MeterShown(grid.triDistance)) layerStr[6] = s + "_METER2" + Num(grid.triDistance + 1);
-    if (MeterShown(grid.cirDistance)) layerStr[7] = s + "_METER3" + Num(grid.cirDistance + 1);
-  } else if (s == "METER1" || s == "METER2" || s == "METER3") {
-    int distance = s == "METER1" ? grid.squDistance : s == "METER2" ? grid.triDistance : grid.cirDistance;
-    base = MeterShown(distance) ? "METER" + Num(distance + 1) : "METER";
   }
+  grid_.ComposeCloseUp(s, layerStr);
 }
 
 void GameController::ComposeItemView() {

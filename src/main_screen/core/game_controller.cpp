@@ -37,7 +37,7 @@ void LayOutMain(Stage& stage) {
 }
 
 GameController::GameController(Services& services)
-    : ScreenController(services), touch(services.input), items_(*this) {
+    : ScreenController(services), touch(services.input), items_(*this), grid_(*this) {
   adUnitId = services.settings.rewardedUnitId;
 }
 
@@ -77,9 +77,8 @@ void GameController::Start() {
   SwitchButtons(true);
   items_.ClearSelection();
 
-  grid.SetTargets();
   items_.ShowFirstPage();
-  DistanceCheck();
+  grid_.Measure();
 
   CloseOpenedDoors();
 

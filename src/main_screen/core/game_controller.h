@@ -21,6 +21,7 @@
 #include "main_screen/core/main_screen.h"
 #include "main_screen/core/states.h"
 #include "main_screen/core/view.h"
+#include "main_screen/machines/grid.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/core/machine_states.h"
 #include "main_screen/core/sounds.h"
@@ -94,12 +95,6 @@ class GameController : public ScreenController, public MainScreen {
   bool SymbolDoorTap(char wall);
   bool CloseUpChain();
   void ClosingStep();
-
-  // ---- interactions/matrix.cpp (west machine) ----
-  bool MatrixRules();  // the taps of the close-up "MATRIX"
-  void matrixCheck(int tapPointX, int tapPointY);
-  bool DistanceCheck();
-  Sequence WestSuccessAnime();
 
   // ---- interactions/console.cpp (console and dome) ----
   bool ConsoleRules();  // the taps of the close-up "CONSOLE"
@@ -188,6 +183,8 @@ class GameController : public ScreenController, public MainScreen {
 
   View view_;
   Inventory items_;
+  Grid grid_;
+  const Grid& grid() const { return grid_; }
 
   bool disabledUI = false;                // input blocked: taps and buttons are ignored
   bool japanMode = false;                 // Japanese pictures; English when false
@@ -253,7 +250,6 @@ class GameController : public ScreenController, public MainScreen {
   // west grid is solved with all three pieces on their cells.
   bool cirGimmick = false;
   bool triGimmick = false;
-  bool squGimmick = false;
   int tutorialLevel = LEFT_RIGHT;
   // Windows lit on each symbol door by the taps of its sequence so far.
   int eastWindow = 0, westWindow = 0, southWindow = 0;
@@ -262,7 +258,6 @@ class GameController : public ScreenController, public MainScreen {
 
   // The machines (core/machine_states.h).
   EastQuestionState east;
-  GridState grid;
   SouthMachineState south;
   DomeState dome;
 

@@ -6,6 +6,7 @@
 #include "main_screen/core/item.h"
 #include "main_screen/core/main_screen.h"
 #include "main_screen/core/states.h"
+#include "main_screen/machines/grid.h"
 
 namespace dome {
 
@@ -18,20 +19,15 @@ bool IsWall(const std::string& d) {
   return false;
 }
 
-bool OnGrid(Cell c) { return c.x >= 1 && c.x <= 5 && c.y >= 1 && c.y <= 5; }
-
 // The dials run 0 .. 11; a higher value would never wrap to the numbers that
 // open the chest.
 int Dial(int value) { return value >= 0 && value <= 11 ? value : 0; }
 
 bool IsPiece(std::string_view name) { return name == "CIR" || name == "TRI" || name == "SQU"; }
 
-// The grid's target cells; its success sequence marks it solved.
-constexpr Cell kTriangleTarget{4, 3}, kCircleTarget{2, 2}, kSquareTarget{5, 4};
-
 bool PiecesOnTargets(SavedGame& g) {
   auto on = [&g](std::string_view piece, Cell cell, Cell target) {
-    return Status(g, piece) == PLACED1 && OnGrid(cell) && cell == target;
+    return DistanceToTarget(Status(g, piece), cell, target) == 0;
   };
   return on("TRI", g.triangle, kTriangleTarget) && on("CIR", g.circle, kCircleTarget) &&
          on("SQU", g.square, kSquareTarget);

@@ -42,30 +42,6 @@ struct EastQuestionState {
   }
 };
 
-// The west machine's 5 x 5 grid ("MATRIX", interactions/matrix.cpp): the cell
-// of each piece (column X, row Y, 1 .. 5; 0, 0 when it is not on the grid;
-// saved), its target cell, and its city-block distance from the target (10
-// when it is not placed).
-struct GridState {
-  int triPointX = 0, triPointY = 0;
-  int cirPointX = 0, cirPointY = 0;
-  int squPointX = 1, squPointY = 1;  // the square waits on the first cell until taken
-  int triX = 4, triY = 3;
-  int cirX = 2, cirY = 2;
-  int squX = 5, squY = 4;
-  int triDistance = 10, cirDistance = 10, squDistance = 10;
-
-  // Screen start: the targets are constants of the game.
-  void SetTargets() {
-    triX = 4;
-    triY = 3;
-    cirX = 2;
-    cirY = 2;
-    squX = 5;
-    squY = 4;
-  }
-};
-
 // The south machine (interactions/south_machine.cpp): its seven switch
 // buttons, which keep their positions (saved), and the two digits of the
 // amount of water its lever last pumped.

@@ -33,7 +33,6 @@ void GameController::LoadData() {
   boxOpen = game.boxOpen;
   cirGimmick = game.circleSolved;
   triGimmick = game.triangleSolved;
-  squGimmick = game.squareSolved;
   watchPhoto = game.photoSeen;
   watchDoor = game.doorSignSeen;
   doorOpen = game.northDoor;
@@ -46,12 +45,7 @@ void GameController::LoadData() {
   dome.lumpStat = game.domeLamps;
   tutorialLevel = game.tutorial;
   east.eastCount = game.wrongPresses;
-  grid.cirPointX = game.circle.x;
-  grid.cirPointY = game.circle.y;
-  grid.triPointX = game.triangle.x;
-  grid.triPointY = game.triangle.y;
-  grid.squPointX = game.square.x;
-  grid.squPointY = game.square.y;
+  grid_.Load(game);
   chapterNum = game.chapter;
   tipsNum = game.hint;
   japanMode = game.japanese;
@@ -71,7 +65,6 @@ void GameController::SaveData() {
   game.boxOpen = boxOpen;
   game.circleSolved = cirGimmick;
   game.triangleSolved = triGimmick;
-  game.squareSolved = squGimmick;
   game.photoSeen = watchPhoto;
   game.doorSignSeen = watchDoor;
   game.northDoor = doorOpen;
@@ -84,9 +77,7 @@ void GameController::SaveData() {
   game.domeLamps = dome.lumpStat;
   game.tutorial = tutorialLevel;
   game.wrongPresses = east.eastCount;
-  game.circle = {grid.cirPointX, grid.cirPointY};
-  game.triangle = {grid.triPointX, grid.triPointY};
-  game.square = {grid.squPointX, grid.squPointY};
+  grid_.Save(game);
   game.chapter = chapterNum;
   game.hint = tipsNum;
   game.japanese = japanMode;

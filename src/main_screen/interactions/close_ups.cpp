@@ -276,22 +276,13 @@ bool SouthMachine(G& g) {
   return false;
 }
 
-// The east panel and the west grid are entered without acting on the
-// release that opens them.
+// The east panel is entered without acting on the release that opens it.
 bool EastMachine(G& g) {
   if (g.view_.Scene() == "EASTMACHINE") {
     if (In(g, Region::EastPanel)) Push(g, "EASTBUTTON");
     return false;
   }
   return g.view_.Scene() == "EASTBUTTON" && g.EastButtonRules();
-}
-
-bool WestMachine(G& g) {
-  if (g.view_.Scene() == "WESTMACHINE") {
-    if (In(g, Region::Grid)) Push(g, "MATRIX");
-    return false;
-  }
-  return g.view_.Scene() == "MATRIX" && g.MatrixRules();
 }
 
 }  // namespace
@@ -317,7 +308,7 @@ bool GameController::CloseUpChain() {
   if (at("CONSOLE") && ConsoleRules()) return true;
   if (SouthMachine(g)) return true;
   if (EastMachine(g)) return true;
-  if (WestMachine(g)) return true;
+  if (grid_.CloseUpTap()) return true;
   return false;
 }
 

@@ -40,7 +40,7 @@ bool GameController::ConsoleRules() {
 bool GameController::CheckConsole(int leverNum) {
   disabledUI = true;
   bool correct = false;
-  if (squGimmick)
+  if (grid_.Solved())
     correct = gimmickTrigger >= 0 && gimmickTrigger < kPulls && kLeverOrder[gimmickTrigger] == leverNum;
   else
     gimmickTrigger = 0;

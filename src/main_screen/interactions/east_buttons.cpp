@@ -87,7 +87,7 @@ bool GameController::EastButtonRules() {
       return true;
     }
     if (Tapped(Region::EastLever)) {
-      east.nowPBMNum = squGimmick ? 6 : 5;
+      east.nowPBMNum = grid_.Solved() ? 6 : 5;
       Run(EastQuestion());
       return true;
     }

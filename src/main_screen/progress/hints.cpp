@@ -33,7 +33,7 @@ int HintLadder(GameController& g) {
   if (g.eastDoorOpen == DOOR_LOCKED) return 10;
   if (!g.triGimmick) return 11;
   if (g.westDoorOpen == DOOR_LOCKED) return 12;
-  if (!g.squGimmick) return 13;
+  if (!g.grid_.Solved()) return 13;
   return g.dome.domeStat == DOME_OPEN ? g.tipsNum : 14;
 }
 
