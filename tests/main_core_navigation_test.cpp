@@ -194,16 +194,16 @@ TEST(Navigation, LeavingTheEastButtonsAbandonsTheQuestion) {
   g.Do("tap 360 735\nwait 3.5\ntap 520 1100\nwait 0.25\ntap 540 560\nwait 0.25\ntap 520 1100\nwait 0.25\n"
        "tap 520 1100\nwait 0.25\ntap 540 560\nwait 4.1\n"
        "tap 360 735\nwait 4\ntap 540 560\nwait 0.25\ntap 200 1100\nwait 0.25\ntap 540 560\nwait 0.25\n");
-  ASSERT_TRUE(c.east.nowAnswer);
-  ASSERT_EQ(c.east.nowPBMNum, 1);
-  ASSERT_EQ(c.east.nowPBMButton, 3);
+  ASSERT_TRUE(c.east().Answering());
+  ASSERT_EQ(c.east().Round(), 1);
+  ASSERT_EQ(c.east().Position(), 3);
   g.Click("goBackButton");
-  EXPECT_FALSE(c.east.nowQuestion || c.east.nowAnswer || c.east.nowResult);
+  EXPECT_FALSE(c.east().Playing() || c.east().Answering() || c.east().ShowingResult());
   EXPECT_EQ(c.gimmickTrigger, 0);
-  EXPECT_EQ(c.east.nowPBM, "0");
-  EXPECT_EQ(c.east.nowPBMNum, 0);
-  EXPECT_EQ(c.east.nowPBMButton, 0);
-  EXPECT_EQ(c.east.eastCount, 3);  // wrong presses stay counted for the game
+  EXPECT_EQ(c.east().Answer(), "0");
+  EXPECT_EQ(c.east().Round(), 0);
+  EXPECT_EQ(c.east().Position(), 0);
+  EXPECT_EQ(c.east().WrongPresses(), 3);  // wrong presses stay counted for the game
   EXPECT_TRUE(c.buttonStat);
   EXPECT_TRUE(g.Button("itemBox1")->Shown());
 }

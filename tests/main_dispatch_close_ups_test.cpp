@@ -385,7 +385,7 @@ TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
     EXPECT_TRUE(p.Played("searchSound")) << k.scene << " to " << k.after;
     EXPECT_FALSE(c.disabledUI) << k.scene << " to " << k.after;
     for (bool b : c.south.southButton) EXPECT_FALSE(b) << k.scene << " to " << k.after;
-    EXPECT_FALSE(c.east.nowQuestion || c.east.nowAnswer || c.east.nowResult) << k.scene << " to " << k.after;
+    EXPECT_FALSE(c.east().Playing() || c.east().Answering() || c.east().ShowingResult()) << k.scene << " to " << k.after;
     EXPECT_FALSE(p.Played("sign3Sound")) << k.scene << " to " << k.after;
     EXPECT_EQ(c.items().Status("SQU"), ORIGIN) << k.scene << " to " << k.after;
   }

@@ -64,10 +64,10 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 0, 1, 7, 2, 1, 2}));
   EXPECT_EQ(c.south.southButton, (std::array<bool, 7>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
-  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.triGimmick && c.grid().Solved() && c.watchPhoto);
+  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
   EXPECT_FALSE(c.watchDoor);
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
-                              c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east.eastCount}),
+                              c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east().WrongPresses()}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
   EXPECT_EQ((std::vector<int>{c.grid().CellOf("CIR").x, c.grid().CellOf("CIR").y, c.grid().CellOf("TRI").x, c.grid().CellOf("TRI").y, c.grid().CellOf("SQU").x,
                               c.grid().CellOf("SQU").y}),
@@ -89,7 +89,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
 // The saved flags of the main screen, as the screen shows them once loaded.
 std::map<std::string, bool> Flags(const G& c) {
   return {{"hole", c.holeOpen},          {"box", c.boxOpen},         {"circle", c.cirGimmick},
-          {"triangle", c.triGimmick},    {"square", c.grid().Solved()}, {"photo", c.watchPhoto},
+          {"triangle", c.east().Solved()},    {"square", c.grid().Solved()}, {"photo", c.watchPhoto},
           {"door sign", c.watchDoor}};
 }
 
@@ -251,7 +251,7 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
       {"the last dial value stays", [](MemoryStore& st) { st.SetInt("INT4", 11); },
        [](G& c) { EXPECT_EQ(c.upperKnob, 11); }},
       {"a huge count of wrong answers", [](MemoryStore& st) { st.SetInt("INT9", 2147483647); },
-       [](G& c) { EXPECT_EQ(c.east.eastCount, 100); }},
+       [](G& c) { EXPECT_EQ(c.east().WrongPresses(), 100); }},
       {"a placed piece off the grid", [](MemoryStore& st) { st.SetInt("TRI", 2), st.SetInt("POINT3", 6); },
        [](G& c) {
          EXPECT_EQ(c.items().Status("TRI"), OWNED);

@@ -83,7 +83,7 @@ class Planner {
     if (!g_.cirGimmick) return Goal("south machine"), SouthMachine();
     if (Status("CIR") == ORIGIN) return Goal("circle"), CirclePiece();
     if (g_.eastDoorOpen == DOOR_LOCKED) return Goal("east door"), EastDoorOrder();
-    if (!g_.triGimmick) return Goal("east machine"), EastMachine();
+    if (!g_.east().Solved()) return Goal("east machine"), EastMachine();
     if (Status("TRI") == ORIGIN) return Goal("triangle"), TrianglePiece();
     if (g_.westDoorOpen == DOOR_LOCKED) return Goal("west door"), WestDoorOrder();
     if (!g_.grid().Solved()) return Goal("west machine"), Matrix();
@@ -249,12 +249,13 @@ class Planner {
   Command EastMachine() {
     if (At("EASTMACHINE")) return Tap(360, 820);
     if (At("EASTBUTTON")) {
-      if (g_.east.nowAnswer && !g_.east.nowResult && g_.east.nowPBMButton >= 0 &&
-          static_cast<std::size_t>(g_.east.nowPBMButton) < g_.east.nowPBM.size()) {
-        int d = g_.east.nowPBM[static_cast<std::size_t>(g_.east.nowPBMButton)] - '0';
+      const EastQuestion& east = g_.east();
+      if (east.Answering() && !east.ShowingResult() && east.Position() >= 0 &&
+          static_cast<std::size_t>(east.Position()) < east.Answer().size()) {
+        int d = east.Answer()[static_cast<std::size_t>(east.Position())] - '0';
         if (d >= 1 && d <= 6) return Tap(kEastDigit[d][0], kEastDigit[d][1]);
       }
-      if (!g_.east.nowQuestion && !g_.east.nowAnswer && !g_.east.nowResult) return Tap(360, 735);
+      if (!east.Playing() && !east.Answering() && !east.ShowingResult()) return Tap(360, 735);
       return Wait(0.25);
     }
     return Face("2E", Door());
@@ -298,7 +299,7 @@ class Planner {
     }
     // A lamp still due lights on a return to a room view: in and out of the
     // console.
-    const bool lampDue = g_.dome.LampDue(g_.cirGimmick, g_.triGimmick, g_.grid().Solved()) != 0;
+    const bool lampDue = g_.dome.LampDue(g_.cirGimmick, g_.east().Solved(), g_.grid().Solved()) != 0;
     if (g_.dome.domeStat == LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
     return Face("2N", Tap(360, 830));
   }

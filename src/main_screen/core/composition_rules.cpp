@@ -68,7 +68,7 @@ void GameController::ComposeRoomView() {
         break;
       case DOME_CLOSE:
         base = grid_.Solved() ? "2N_CLOSE_LUMP3"
-               : triGimmick ? "2N_CLOSE_LUMP2"
+               : east_.Solved() ? "2N_CLOSE_LUMP2"
                : cirGimmick ? "2N_CLOSE_LUMP1"
                             : "2N_CLOSE";
         break;
@@ -145,21 +145,8 @@ void GameController::ComposeCloseUp() {
     if (items_.Status("CIR") == ORIGIN) base = "SOUTHBUTTON_CIR";
     for (int b = 0; b < 7; ++b)
       if (south.southButton[b]) layerStr[2 + b] = "SOUTHBUTTON_ON" + Num(b + 1);
-  } else if (s == "EASTMACHINE") {
-    if (items_.Status("TRI") == ORIGIN) base = "EASTMACHINE_TRI";
-    // Once the machine is solved its triangle is loose: shown as something to take.
-    if (triGimmick && items_.Status("TRI") == ORIGIN) layerStr[2] = "EASTMACHINE_TRI_FREE";
-  } else if (s == "EASTBUTTON") {
-    if (east.nowQuestion || east.nowAnswer || east.nowResult) base = "EASTBUTTON_LEVERON";
-    else if (!triGimmick && east.nowPBMNum > 0 && east.nowPBMNum < EastQuestionState::kRounds) base = "EASTBUTTON_NEXT";
-    if (items_.Status("TRI") == ORIGIN) layerStr[2] = "EASTBUTTON_TRI";
-    if (triGimmick && items_.Status("TRI") == ORIGIN) layerStr[3] = "EASTBUTTON_TRI_FREE";
-    // The rounds answered, so that a finished round does not read as the end
-    // or as a reset.
-    constexpr int kRounds = EastQuestionState::kRounds;
-    if (triGimmick || east.nowPBMNum >= kRounds) layerStr[4] = "EASTBUTTON_ROUND" + Num(kRounds);
-    else if (east.nowPBMNum > 0) layerStr[4] = "EASTBUTTON_ROUND" + Num(east.nowPBMNum);
   }
+  east_.ComposeCloseUp(s, layerStr);
   grid_.ComposeCloseUp(s, layerStr);
 }
 

@@ -37,7 +37,7 @@ void LayOutMain(Stage& stage) {
 }
 
 GameController::GameController(Services& services)
-    : ScreenController(services), touch(services.input), items_(*this), grid_(*this) {
+    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_) {
   adUnitId = services.settings.rewardedUnitId;
 }
 
@@ -91,7 +91,7 @@ void GameController::Start() {
 
   watchedAD = false;
   tipsError = false;
-  east.Abandon();
+  east_.Abandon();
   view_.SetCloser(false);
   gimmickTrigger = 0;
   eastWindow = 0;

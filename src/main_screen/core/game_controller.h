@@ -21,6 +21,7 @@
 #include "main_screen/core/main_screen.h"
 #include "main_screen/core/states.h"
 #include "main_screen/core/view.h"
+#include "main_screen/machines/east_question.h"
 #include "main_screen/machines/grid.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/core/machine_states.h"
@@ -31,14 +32,6 @@ namespace dome {
 
 class GameController : public ScreenController, public MainScreen {
  public:
-  // Answer sequences of the east button question: button digits ended by '0'.
-  static constexpr const char* PBM_LIST1 = "131130";
-  static constexpr const char* PBM_LIST2 = "3636250";
-  static constexpr const char* PBM_LIST3 = "65324410";
-  static constexpr const char* PBM_LIST4 = "525213134640";
-  static constexpr const char* PBM_LIST5 = "6612345432660";
-  static constexpr const char* PBM_LIST6 = "43242340";
-
   explicit GameController(Services& services);
   ~GameController() override;
 
@@ -103,14 +96,6 @@ class GameController : public ScreenController, public MainScreen {
   Sequence ConsoleSuccessAnime();
   Sequence DomeLumpAnime(int num);
 
-  // ---- interactions/east_buttons.cpp (east machine) ----
-  bool EastButtonRules();  // the taps of the close-up "EASTBUTTON"
-  Sequence EastQuestion();
-  Sequence EastButtonPush(int buttonNum);
-  void CheckAnswer(const std::string& buttonNum);
-  Sequence ResultSuccess();
-  Sequence ResultFail();
-
   // ---- interactions/south_machine.cpp (south machine and sign stone) ----
   // The taps of the close-ups "SOUTHBUTTON" and "SOUTHLEVER", after the moves
   // between the machine's faces have seen the same release.
@@ -137,7 +122,6 @@ class GameController : public ScreenController, public MainScreen {
   Sequence WestDoorOpenAnime();
   Sequence SouthDoorOpenAnime();
   Sequence SouthSocketAnime();
-  Sequence EastSocketAnime();
 
   // ---- progress/hints.cpp ----
   void OnTipsButtonClicked();
@@ -184,7 +168,9 @@ class GameController : public ScreenController, public MainScreen {
   View view_;
   Inventory items_;
   Grid grid_;
+  EastQuestion east_;
   const Grid& grid() const { return grid_; }
+  const EastQuestion& east() const { return east_; }
 
   bool disabledUI = false;                // input blocked: taps and buttons are ignored
   bool japanMode = false;                 // Japanese pictures; English when false
@@ -249,7 +235,6 @@ class GameController : public ScreenController, public MainScreen {
   // the south machine gives the circle, the east one the triangle, and the
   // west grid is solved with all three pieces on their cells.
   bool cirGimmick = false;
-  bool triGimmick = false;
   int tutorialLevel = LEFT_RIGHT;
   // Windows lit on each symbol door by the taps of its sequence so far.
   int eastWindow = 0, westWindow = 0, southWindow = 0;
@@ -257,7 +242,6 @@ class GameController : public ScreenController, public MainScreen {
   std::array<bool, 6> keyBtn{};     // keyBtn0 .. keyBtn5: the first key half's buttons, pressed
 
   // The machines (core/machine_states.h).
-  EastQuestionState east;
   SouthMachineState south;
   DomeState dome;
 

@@ -24,4 +24,14 @@ Sequence MainScreen::Flash(std::string picture, float seconds) {
   Compose();
 }
 
+Sequence MainScreen::SocketRises(std::string socket, std::string raised) {
+  BlockInput(true);
+  co_await Wait{1.5};
+  ShowPicture(10, socket);
+  co_await Wait{1};
+  Play(Sound::Drop);
+  ShowPicture(10, raised);
+  co_await Wait{1.5};
+}
+
 }  // namespace dome

@@ -82,6 +82,9 @@ class MainScreen {
   // One picture flashes on layer 1 for a moment, then the view is composed
   // again (a locked door rattling, a lever moving); input stays open.
   Sequence Flash(std::string picture, float seconds);
+  // A solved machine's piece rises in its socket, with input blocked: the
+  // socket, then the raised piece, on layer 10.
+  Sequence SocketRises(std::string socket, std::string raised);
 };
 
 }  // namespace dome

@@ -51,11 +51,7 @@ void GameController::OnGoBackButtonClicked() {
     // leaving the panel also abandons its question and shows the buttons the
     // question hid.
     if (view_.Scene() == "CABINET") gimmickTrigger = 0;
-    if (view_.Scene() == "EASTBUTTON") {
-      east.Abandon();
-      gimmickTrigger = 0;
-      SwitchButtons(true);
-    }
+    east_.GoingBack();
     view_.Back();
     view_.SetCloser(false);
     num0 = 0;
@@ -68,7 +64,7 @@ void GameController::OnGoBackButtonClicked() {
     southWindow = 0;
     // A lamp of the dome lights on the first return to a room after its
     // machine was solved; the lamp sequence composes the view itself.
-    if (int lamp = dome.LampDue(cirGimmick, triGimmick, grid_.Solved()); lamp != 0) {
+    if (int lamp = dome.LampDue(cirGimmick, east_.Solved(), grid_.Solved()); lamp != 0) {
       dome.lumpStat = lamp;
       Run(DomeLumpAnime(lamp));
       return;

@@ -32,7 +32,6 @@ void GameController::LoadData() {
   holeOpen = game.holeOpen;
   boxOpen = game.boxOpen;
   cirGimmick = game.circleSolved;
-  triGimmick = game.triangleSolved;
   watchPhoto = game.photoSeen;
   watchDoor = game.doorSignSeen;
   doorOpen = game.northDoor;
@@ -44,7 +43,7 @@ void GameController::LoadData() {
   dome.domeStat = game.dome;
   dome.lumpStat = game.domeLamps;
   tutorialLevel = game.tutorial;
-  east.eastCount = game.wrongPresses;
+  east_.Load(game);
   grid_.Load(game);
   chapterNum = game.chapter;
   tipsNum = game.hint;
@@ -64,7 +63,6 @@ void GameController::SaveData() {
   game.holeOpen = holeOpen;
   game.boxOpen = boxOpen;
   game.circleSolved = cirGimmick;
-  game.triangleSolved = triGimmick;
   game.photoSeen = watchPhoto;
   game.doorSignSeen = watchDoor;
   game.northDoor = doorOpen;
@@ -76,7 +74,7 @@ void GameController::SaveData() {
   game.dome = dome.domeStat;
   game.domeLamps = dome.lumpStat;
   game.tutorial = tutorialLevel;
-  game.wrongPresses = east.eastCount;
+  east_.Save(game);
   grid_.Save(game);
   game.chapter = chapterNum;
   game.hint = tipsNum;

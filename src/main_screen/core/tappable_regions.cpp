@@ -27,7 +27,7 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   progress.circleTaken = items_.Status("CIR") != ORIGIN;
   progress.triangleTaken = items_.Status("TRI") != ORIGIN;
   progress.circleHeld = !cirGimmick;
-  progress.triangleHeld = !triGimmick;
+  progress.triangleHeld = !east_.Solved();
   progress.domeActs = items_.Status("EGG") == OWNED || dome.domeStat == LIQUID_OFF || dome.domeStat == DOME_OPEN;
   for (const RegionEntry* r : RegionsOfView(view_.Name(), progress))
     out.push_back({r->name, TouchPoint(r->startX, r->startY, r->endX, r->endY)});

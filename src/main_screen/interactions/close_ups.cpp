@@ -276,15 +276,6 @@ bool SouthMachine(G& g) {
   return false;
 }
 
-// The east panel is entered without acting on the release that opens it.
-bool EastMachine(G& g) {
-  if (g.view_.Scene() == "EASTMACHINE") {
-    if (In(g, Region::EastPanel)) Push(g, "EASTBUTTON");
-    return false;
-  }
-  return g.view_.Scene() == "EASTBUTTON" && g.EastButtonRules();
-}
-
 }  // namespace
 
 bool GameController::CloseUpChain() {
@@ -307,7 +298,7 @@ bool GameController::CloseUpChain() {
   if (at("DOMEBASE") && DomeBase(g)) return true;
   if (at("CONSOLE") && ConsoleRules()) return true;
   if (SouthMachine(g)) return true;
-  if (EastMachine(g)) return true;
+  if (east_.CloseUpTap()) return true;
   if (grid_.CloseUpTap()) return true;
   return false;
 }

@@ -47,7 +47,7 @@ constexpr DoorSequence kWest{"WWSEWW", &G::WestDoorOpenAnime};
 const DoorSequence* ActiveSequence(const G& g, char wall) {
   if (g.southDoorOpen == DOOR_LOCKED && g.dome.domeStat != BEGINNING) return &kSouth;
   if (wall != 'S' && g.eastDoorOpen == DOOR_LOCKED && g.cirGimmick) return &kEast;
-  if (g.westDoorOpen == DOOR_LOCKED && g.triGimmick) return &kWest;
+  if (g.westDoorOpen == DOOR_LOCKED && g.east_.Solved()) return &kWest;
   return nullptr;
 }
 

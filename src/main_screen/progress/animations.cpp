@@ -57,24 +57,6 @@ Sequence SymbolDoorOpens(G& g, const char* locked, const char* open, int G::*doo
   g.SetScene();
 }
 
-// A solved machine raises its piece in the socket; the machine's close-up is
-// shown with no way back stacked.
-Sequence SocketRises(G& g, const char* socket, const char* raised, const char* machine, bool G::*solved) {
-  g.disabledUI = true;
-  co_await Wait{1.5};
-  g.SetSceneImage(socket, 10);
-  co_await Wait{1};
-  g.Play(Sound::Drop);
-  g.SetSceneImage(raised, 10);
-  co_await Wait{1.5};
-  g.*solved = true;
-  g.disabledUI = false;
-  g.view_.ClearStock();
-  g.view_.Open(machine);
-  g.SetScene();
-  g.SaveData();
-}
-
 // A chest drawer opening once its dials read the right numbers; both dials
 // go back to 0.
 Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
@@ -179,11 +161,13 @@ Sequence GameController::SouthDoorOpenAnime() {
 }
 
 Sequence GameController::SouthSocketAnime() {
-  return SocketRises(*this, "CloseUp/SOUTHSOCKET", "CloseUp/SOUTHSOCKET_UP", "SOUTHMACHINE", &G::cirGimmick);
+  co_await SocketRises("CloseUp/SOUTHSOCKET", "CloseUp/SOUTHSOCKET_UP");
+  cirGimmick = true;
+  disabledUI = false;
+  view_.OpenAlone("SOUTHMACHINE");
+  SetScene();
+  SaveData();
 }
 
-Sequence GameController::EastSocketAnime() {
-  return SocketRises(*this, "CloseUp/EASTSOCKET", "CloseUp/EASTSOCKET_UP", "EASTMACHINE", &G::triGimmick);
-}
 
 }  // namespace dome

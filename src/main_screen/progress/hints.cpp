@@ -31,7 +31,7 @@ int HintLadder(GameController& g) {
   if (g.southDoorOpen == DOOR_LOCKED) return 8;
   if (!g.cirGimmick) return 9;
   if (g.eastDoorOpen == DOOR_LOCKED) return 10;
-  if (!g.triGimmick) return 11;
+  if (!g.east_.Solved()) return 11;
   if (g.westDoorOpen == DOOR_LOCKED) return 12;
   if (!g.grid_.Solved()) return 13;
   return g.dome.domeStat == DOME_OPEN ? g.tipsNum : 14;
