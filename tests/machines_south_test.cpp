@@ -63,12 +63,12 @@ TEST(SouthMachine, ButtonsSwitchAndAreKeptAcrossARestart) {
   for (int i = 0; i < 7; ++i) {
     r.g().ClearEvents();
     TapAt(r.g(), at::kSouthButton[i]);
-    EXPECT_TRUE(r.c().south.southButton[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(r.c().south().Pressed(i)) << i;
     EXPECT_TRUE(r.g().Traced("sound clickSound")) << i;
     EXPECT_EQ(r.Layer(2 + i), "CloseUp/SOUTHBUTTON_ON" + std::to_string(i + 1));
   }
   TapAt(r.g(), at::kSouthButton[2]);  // a second tap lets it out again
-  EXPECT_FALSE(r.c().south.southButton[2]);
+  EXPECT_FALSE(r.c().south().Pressed(2));
   EXPECT_EQ(r.Layer(4), "");
   r.g().Do("quit");
   EXPECT_EQ(r.store.GetText("SB2"), "False");
@@ -103,7 +103,7 @@ TEST(SouthMachine, WrongAmountShowsOnTheDisplayForAMoment) {
     EXPECT_FALSE(r.c().disabledUI);
     EXPECT_EQ(r.Layer(2), "CloseUp/SOUTHLEVER_NUM_BASIC");
     EXPECT_EQ(r.Layer(3), "");
-    EXPECT_FALSE(r.c().cirGimmick);
+    EXPECT_FALSE(r.c().south().Solved());
     EXPECT_FALSE(r.g().Traced("sound successSound"));
   }
 }
@@ -117,7 +117,7 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   EXPECT_EQ(r.Layer(3), "");
   EXPECT_TRUE(r.c().disabledUI);
   r.g().Wait(4.0);  // the socket sequence
-  EXPECT_TRUE(r.c().cirGimmick);
+  EXPECT_TRUE(r.c().south().Solved());
   EXPECT_FALSE(r.c().disabledUI);
   EXPECT_EQ(r.c().view().Scene(), "SOUTHMACHINE");
   EXPECT_EQ(r.c().view().Stock()[0], "BLANK");
@@ -132,7 +132,7 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   EXPECT_FALSE(r.c().disabledUI);
   r.ReopenAt("SOUTHBUTTON");
   TapAt(r.g(), at::kSouthButton[1]);
-  EXPECT_FALSE(r.c().south.southButton[1]);
+  EXPECT_FALSE(r.c().south().Pressed(1));
   EXPECT_FALSE(r.g().Traced("sound clickSound"));
   EXPECT_TRUE(r.g().Traced("sound searchSound"));
 
@@ -152,14 +152,14 @@ TEST(SouthMachine, FacesMoveWithoutPressingAndTheLeverWorksFromEither) {
   Room2 r("SOUTHBUTTON", "2S");
   TapAt(r.g(), at::kToLever);
   EXPECT_EQ(r.c().view().Scene(), "SOUTHLEVER");
-  EXPECT_EQ(r.c().south.southButton, (std::array<bool, 7>{}));
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(r.c().south().Pressed(i));
   TapAt(r.g(), at::kToButtons);
   for (int i : {0, 3, 4, 6}) TapAt(r.g(), at::kSouthButton[i]);
   TapAt(r.g(), at::kToLever);
   TapAt(r.g(), at::kSouthLeverOn);
   EXPECT_TRUE(r.c().disabledUI);
   r.g().Wait(6.0);
-  EXPECT_TRUE(r.c().cirGimmick);
+  EXPECT_TRUE(r.c().south().Solved());
 }
 
 TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {

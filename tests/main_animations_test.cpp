@@ -263,9 +263,9 @@ TEST(Sockets, MachineShownWithNothingStacked) {
   p.g().Wait(1);
   EXPECT_EQ(p.Layer(10), "CloseUp/SOUTHSOCKET_UP");
   EXPECT_TRUE(p.Played("dropSound"));
-  EXPECT_FALSE(c.cirGimmick);
+  EXPECT_FALSE(c.south().Solved());
   p.g().Wait(1.5);
-  EXPECT_TRUE(c.cirGimmick);
+  EXPECT_TRUE(c.south().Solved());
   EXPECT_EQ(c.view().Scene(), "SOUTHMACHINE");
   EXPECT_EQ(c.view().Stock()[0], "BLANK");
   EXPECT_EQ(c.view().Stock()[1], "BLANK");

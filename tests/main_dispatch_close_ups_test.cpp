@@ -384,7 +384,7 @@ TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
     EXPECT_EQ(c.view().Stock()[0], k.wayBack) << k.scene << " to " << k.after;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene << " to " << k.after;
     EXPECT_FALSE(c.disabledUI) << k.scene << " to " << k.after;
-    for (bool b : c.south.southButton) EXPECT_FALSE(b) << k.scene << " to " << k.after;
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(c.south().Pressed(i)) << k.scene << " to " << k.after;
     EXPECT_FALSE(c.east().Playing() || c.east().Answering() || c.east().ShowingResult()) << k.scene << " to " << k.after;
     EXPECT_FALSE(p.Played("sign3Sound")) << k.scene << " to " << k.after;
     EXPECT_EQ(c.items().Status("SQU"), ORIGIN) << k.scene << " to " << k.after;

@@ -62,9 +62,11 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   std::vector<int> statuses;
   for (const Item& it : c.items().Items()) statuses.push_back(it.itemStatus);
   EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 0, 1, 7, 2, 1, 2}));
-  EXPECT_EQ(c.south.southButton, (std::array<bool, 7>{true, false, true, false, false, true, true}));
+  std::vector<bool> pressed;
+  for (int i = 0; i < 7; ++i) pressed.push_back(c.south().Pressed(i));
+  EXPECT_EQ(pressed, (std::vector<bool>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
-  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.cirGimmick && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
+  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
   EXPECT_FALSE(c.watchDoor);
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
                               c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east().WrongPresses()}),
@@ -88,7 +90,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
 
 // The saved flags of the main screen, as the screen shows them once loaded.
 std::map<std::string, bool> Flags(const G& c) {
-  return {{"hole", c.holeOpen},          {"box", c.boxOpen},         {"circle", c.cirGimmick},
+  return {{"hole", c.holeOpen},          {"box", c.boxOpen},         {"circle", c.south().Solved()},
           {"triangle", c.east().Solved()},    {"square", c.grid().Solved()}, {"photo", c.watchPhoto},
           {"door sign", c.watchDoor}};
 }

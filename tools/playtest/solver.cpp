@@ -80,7 +80,7 @@ class Planner {
     if (Room() == '1') return Goal("passage"), Face("1S", Tap(360, 835));
     if (Status("EGG") != DISPOSED) return Goal("egg"), Egg();
     if (g_.southDoorOpen == DOOR_LOCKED) return Goal("south door"), SouthDoorOrder();
-    if (!g_.cirGimmick) return Goal("south machine"), SouthMachine();
+    if (!g_.south().Solved()) return Goal("south machine"), SouthMachine();
     if (Status("CIR") == ORIGIN) return Goal("circle"), CirclePiece();
     if (g_.eastDoorOpen == DOOR_LOCKED) return Goal("east door"), EastDoorOrder();
     if (!g_.east().Solved()) return Goal("east machine"), EastMachine();
@@ -232,7 +232,7 @@ class Planner {
     for (std::size_t i = 0; i < 7 && !wrong; ++i) {
       bool want = false;
       for (const auto& t : kSouthButtonTaps) want = want || Inside(buttons[i], t[0], t[1]);
-      if (g_.south.southButton[i] != want) wrong = i;
+      if (g_.south().Pressed(static_cast<int>(i)) != want) wrong = i;
     }
     if (At("SOUTHMACHINE")) return Tap(360, 745);
     if (At("SOUTHBUTTON")) return wrong ? Center(buttons[*wrong]) : Tap(360, 1190);
@@ -299,7 +299,7 @@ class Planner {
     }
     // A lamp still due lights on a return to a room view: in and out of the
     // console.
-    const bool lampDue = g_.dome.LampDue(g_.cirGimmick, g_.east().Solved(), g_.grid().Solved()) != 0;
+    const bool lampDue = g_.dome.LampDue(g_.south().Solved(), g_.east().Solved(), g_.grid().Solved()) != 0;
     if (g_.dome.domeStat == LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
     return Face("2N", Tap(360, 830));
   }

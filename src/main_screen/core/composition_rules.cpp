@@ -69,7 +69,7 @@ void GameController::ComposeRoomView() {
       case DOME_CLOSE:
         base = grid_.Solved() ? "2N_CLOSE_LUMP3"
                : east_.Solved() ? "2N_CLOSE_LUMP2"
-               : cirGimmick ? "2N_CLOSE_LUMP1"
+               : south_.Solved() ? "2N_CLOSE_LUMP1"
                             : "2N_CLOSE";
         break;
       case LIQUID_ON:
@@ -131,21 +131,8 @@ void GameController::ComposeCloseUp() {
     layerStr[2] = dome.domeStat == DOME_OPEN ? "CONSOLE_LUMP7" : "CONSOLE_LUMP" + Num(gimmickTrigger);
   } else if (s == "SIGNSTONE") {
     if (dome.domeStat == BEGINNING) base = "SIGNSTONE_PRE";
-  } else if (s == "SOUTHMACHINE") {
-    if (cirGimmick) {
-      base = items_.Status("CIR") == ORIGIN ? "SOUTHMACHINE_CORRECT_CIR" : "SOUTHMACHINE_CORRECT";
-    } else {
-      base = "SOUTHMACHINE_CIR";
-      for (int b = 0; b < 7; ++b)
-        if (south.southButton[b]) layerStr[2 + b] = "SOUTHMACHINE_ON" + Num(b + 1);
-    }
-  } else if (s == "SOUTHLEVER") {
-    layerStr[2] = cirGimmick ? "SOUTHLEVER_NUM_CORRECT" : "SOUTHLEVER_NUM_BASIC";
-  } else if (s == "SOUTHBUTTON") {
-    if (items_.Status("CIR") == ORIGIN) base = "SOUTHBUTTON_CIR";
-    for (int b = 0; b < 7; ++b)
-      if (south.southButton[b]) layerStr[2 + b] = "SOUTHBUTTON_ON" + Num(b + 1);
   }
+  south_.ComposeCloseUp(s, layerStr);
   east_.ComposeCloseUp(s, layerStr);
   grid_.ComposeCloseUp(s, layerStr);
 }

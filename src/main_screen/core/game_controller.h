@@ -23,6 +23,7 @@
 #include "main_screen/core/view.h"
 #include "main_screen/machines/east_question.h"
 #include "main_screen/machines/grid.h"
+#include "main_screen/machines/south_machine.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/core/machine_states.h"
 #include "main_screen/core/sounds.h"
@@ -99,10 +100,6 @@ class GameController : public ScreenController, public MainScreen {
   // ---- interactions/south_machine.cpp (south machine and sign stone) ----
   // The taps of the close-ups "SOUTHBUTTON" and "SOUTHLEVER", after the moves
   // between the machine's faces have seen the same release.
-  bool SouthButtonRules();
-  bool SouthLeverRules();
-  void CheckWater();
-  Sequence SouthLeverAnime();
   Sequence SignStoneAnime();
 
   // ---- progress/saved_state.cpp ----
@@ -121,7 +118,6 @@ class GameController : public ScreenController, public MainScreen {
   Sequence EastDoorOpenAnime();
   Sequence WestDoorOpenAnime();
   Sequence SouthDoorOpenAnime();
-  Sequence SouthSocketAnime();
 
   // ---- progress/hints.cpp ----
   void OnTipsButtonClicked();
@@ -169,6 +165,8 @@ class GameController : public ScreenController, public MainScreen {
   Inventory items_;
   Grid grid_;
   EastQuestion east_;
+  SouthMachine south_;
+  const SouthMachine& south() const { return south_; }
   const Grid& grid() const { return grid_; }
   const EastQuestion& east() const { return east_; }
 
@@ -234,7 +232,6 @@ class GameController : public ScreenController, public MainScreen {
   // The machines of room 2 solved ("gimmick": a machine), named after a piece:
   // the south machine gives the circle, the east one the triangle, and the
   // west grid is solved with all three pieces on their cells.
-  bool cirGimmick = false;
   int tutorialLevel = LEFT_RIGHT;
   // Windows lit on each symbol door by the taps of its sequence so far.
   int eastWindow = 0, westWindow = 0, southWindow = 0;
@@ -242,7 +239,6 @@ class GameController : public ScreenController, public MainScreen {
   std::array<bool, 6> keyBtn{};     // keyBtn0 .. keyBtn5: the first key half's buttons, pressed
 
   // The machines (core/machine_states.h).
-  SouthMachineState south;
   DomeState dome;
 
   Sounds sounds_;

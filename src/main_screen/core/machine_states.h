@@ -9,15 +9,6 @@
 
 namespace dome {
 
-// The south machine (interactions/south_machine.cpp): its seven switch
-// buttons, which keep their positions (saved), and the two digits of the
-// amount of water its lever last pumped.
-struct SouthMachineState {
-  std::array<bool, 7> southButton{};  // southButton0 .. southButton6; true = pressed in
-  int volWater1 = 0;                  // ones digit of the amount
-  int volWater2 = 0;                  // tens digit of the amount
-};
-
 // The dome of "2N" and its console (interactions/console.cpp): the dome's
 // state and its lit lamps, both saved. The console's count of correct pulls is
 // the controller's gimmickTrigger, shared with the doors and the drawers.

@@ -64,7 +64,7 @@ void GameController::OnGoBackButtonClicked() {
     southWindow = 0;
     // A lamp of the dome lights on the first return to a room after its
     // machine was solved; the lamp sequence composes the view itself.
-    if (int lamp = dome.LampDue(cirGimmick, east_.Solved(), grid_.Solved()); lamp != 0) {
+    if (int lamp = dome.LampDue(south_.Solved(), east_.Solved(), grid_.Solved()); lamp != 0) {
       dome.lumpStat = lamp;
       Run(DomeLumpAnime(lamp));
       return;

@@ -27,11 +27,10 @@ void GameController::LoadData() {
   MakeFinishable(game);
   view_.Load(game);
   items_.Load(game);
-  for (std::size_t i = 0; i < 7; ++i) south.southButton[i] = game.southButtons[i];
+  south_.Load(game);
   for (std::size_t i = 0; i < 6; ++i) keyBtn[i] = game.keyButtons[i];
   holeOpen = game.holeOpen;
   boxOpen = game.boxOpen;
-  cirGimmick = game.circleSolved;
   watchPhoto = game.photoSeen;
   watchDoor = game.doorSignSeen;
   doorOpen = game.northDoor;
@@ -58,11 +57,10 @@ void GameController::SaveData() {
   SavedGame game;
   view_.Save(game);
   items_.Save(game);
-  for (std::size_t i = 0; i < 7; ++i) game.southButtons[i] = south.southButton[i];
+  south_.Save(game);
   for (std::size_t i = 0; i < 6; ++i) game.keyButtons[i] = keyBtn[i];
   game.holeOpen = holeOpen;
   game.boxOpen = boxOpen;
-  game.circleSolved = cirGimmick;
   game.photoSeen = watchPhoto;
   game.doorSignSeen = watchDoor;
   game.northDoor = doorOpen;

@@ -26,7 +26,7 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   progress.bladeTaken = items_.Status("KEY2") != ORIGIN;
   progress.circleTaken = items_.Status("CIR") != ORIGIN;
   progress.triangleTaken = items_.Status("TRI") != ORIGIN;
-  progress.circleHeld = !cirGimmick;
+  progress.circleHeld = !south_.Solved();
   progress.triangleHeld = !east_.Solved();
   progress.domeActs = items_.Status("EGG") == OWNED || dome.domeStat == LIQUID_OFF || dome.domeStat == DOME_OPEN;
   for (const RegionEntry* r : RegionsOfView(view_.Name(), progress))

@@ -230,52 +230,6 @@ bool DomeBase(G& g) {
   return true;
 }
 
-// The faces of the south machine. Moving between faces replaces the
-// close-up; the buttons and the lever then act on the same release.
-bool SouthMachine(G& g) {
-  const std::string scene = g.view_.Scene();
-  if (scene == "SOUTHMACHINE") {
-    struct Face {
-      Region pos;
-      const char* scene;
-    };
-    constexpr Face kFaces[] = {
-        {Region::SouthButtonsFace, "SOUTHBUTTON"},       {Region::SouthLeverFace, "SOUTHLEVER"},
-        {Region::SouthBottomFace, "SOUTHBOTTOM"},       {Region::SouthBottomRightFace, "SOUTHBOTTOM_R"},
-        {Region::SouthBottomLeftFace, "SOUTHBOTTOM_L"},
-    };
-    for (const Face& f : kFaces) {
-      if (!In(g, f.pos)) continue;
-      Push(g, f.scene);
-      break;
-    }
-    return false;
-  }
-  if (scene == "SOUTHBUTTON") {
-    if (In(g, Region::ButtonsToLever))
-      g.view_.Open("SOUTHLEVER");
-    else if (In(g, Region::ButtonsToBottom))
-      g.view_.Open("SOUTHBOTTOM");
-    return g.SouthButtonRules();
-  }
-  if (scene == "SOUTHLEVER") {
-    if (In(g, Region::LeverToButtons)) g.view_.Open("SOUTHBUTTON");
-    return g.SouthLeverRules();
-  }
-  if (scene == "SOUTHBOTTOM") {
-    if (In(g, Region::BottomToButtons))
-      g.view_.Open("SOUTHBUTTON");
-    else if (In(g, Region::SouthRight))
-      g.view_.Open("SOUTHBOTTOM_R");
-    else if (In(g, Region::SouthLeft))
-      g.view_.Open("SOUTHBOTTOM_L");
-    return false;
-  }
-  if (scene == "SOUTHBOTTOM_R" && In(g, Region::SouthLeft)) g.view_.Open("SOUTHBOTTOM");
-  if (scene == "SOUTHBOTTOM_L" && In(g, Region::SouthRight)) g.view_.Open("SOUTHBOTTOM");
-  return false;
-}
-
 }  // namespace
 
 bool GameController::CloseUpChain() {
@@ -297,7 +251,7 @@ bool GameController::CloseUpChain() {
   if (at("CHEST_TOP") && ChestTop(g)) return true;
   if (at("DOMEBASE") && DomeBase(g)) return true;
   if (at("CONSOLE") && ConsoleRules()) return true;
-  if (SouthMachine(g)) return true;
+  if (south_.CloseUpTap()) return true;
   if (east_.CloseUpTap()) return true;
   if (grid_.CloseUpTap()) return true;
   return false;

@@ -126,4 +126,22 @@ Sequence GameController::DomeLumpAnime(int num) {
   }
 }
 
+Sequence GameController::SignStoneAnime() {
+  disabledUI = true;
+  co_await Wait{1};
+  SetSceneImage("CloseUp/SIGNSTONE_PRE", 1);
+  co_await Wait{1};
+  Play(Sound::CabinetMove);
+  for (int i = 1; i <= 20; ++i) {
+    SetSceneImage("CloseUp/SIGNSTONE" + std::to_string(i), 10);
+    co_await Wait{movePitch};
+  }
+  SetSceneImage("CloseUp/SIGNSTONE20", 1);
+  co_await Wait{0.5};
+  disabledUI = false;
+  items_.ClearSelection();
+  SaveData();
+  SetScene();
+}
+
 }  // namespace dome

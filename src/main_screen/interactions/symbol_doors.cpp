@@ -46,7 +46,7 @@ constexpr DoorSequence kWest{"WWSEWW", &G::WestDoorOpenAnime};
 // the south wall never counts for the east sequence.
 const DoorSequence* ActiveSequence(const G& g, char wall) {
   if (g.southDoorOpen == DOOR_LOCKED && g.dome.domeStat != BEGINNING) return &kSouth;
-  if (wall != 'S' && g.eastDoorOpen == DOOR_LOCKED && g.cirGimmick) return &kEast;
+  if (wall != 'S' && g.eastDoorOpen == DOOR_LOCKED && g.south_.Solved()) return &kEast;
   if (g.westDoorOpen == DOOR_LOCKED && g.east_.Solved()) return &kWest;
   return nullptr;
 }

@@ -160,14 +160,6 @@ Sequence GameController::SouthDoorOpenAnime() {
   return SymbolDoorOpens(*this, "Room/2S_LOCKED_W4", "Room/2S_W4", &G::southDoorOpen);
 }
 
-Sequence GameController::SouthSocketAnime() {
-  co_await SocketRises("CloseUp/SOUTHSOCKET", "CloseUp/SOUTHSOCKET_UP");
-  cirGimmick = true;
-  disabledUI = false;
-  view_.OpenAlone("SOUTHMACHINE");
-  SetScene();
-  SaveData();
-}
 
 
 }  // namespace dome

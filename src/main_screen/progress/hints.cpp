@@ -29,7 +29,7 @@ int HintLadder(GameController& g) {
   if (!g.holeOpen) return 6;
   if (g.items_.Status("EGG") != DISPOSED) return 7;
   if (g.southDoorOpen == DOOR_LOCKED) return 8;
-  if (!g.cirGimmick) return 9;
+  if (!g.south_.Solved()) return 9;
   if (g.eastDoorOpen == DOOR_LOCKED) return 10;
   if (!g.east_.Solved()) return 11;
   if (g.westDoorOpen == DOOR_LOCKED) return 12;
