@@ -17,7 +17,6 @@ TEST(Fades, EntryFadeHoldsGrayThenClears) {
   EXPECT_TRUE(g.Shows("picture mask ETC/GRAY20 alpha=1.000"));
   EXPECT_TRUE(g.Shows("picture layer0 Room/1N_NOISE"));
   EXPECT_TRUE(c.disabledUI);
-  EXPECT_FALSE(c.entryFlag);
 
   g.Wait(0.45);
   EXPECT_TRUE(c.disabledUI);

@@ -81,7 +81,6 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(c.chapterNum, 1);
   EXPECT_EQ(c.tipsNum, 6);
   EXPECT_TRUE(c.japanMode);
-  EXPECT_FALSE(c.entryFlag);
   // The distances follow the restored pieces: the square sits on its target.
   EXPECT_EQ(c.grid().DistanceOf("SQU"), 0);
   EXPECT_EQ(c.grid().DistanceOf("CIR"), 1);

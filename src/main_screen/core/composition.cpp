@@ -28,12 +28,7 @@ void GameController::SetScene() {
       if (layerStr[i] != "BLANK") layerStr[i] = folder + layerStr[i];
   }
 
-  if (entryFlag || fadeFlag) {
-    maskFade.Stop();  // a fade still running gives the mask up
-    maskFade = entryFlag ? Run(FadeIn(0.8f, 1.0f, false)) : Run(FadeIn(0.8f, 0.5f, true));
-  } else {
-    fadingSprite->Remove();
-  }
+  mask_.Compose();
 
   for (int i = 0; i < kLayers; ++i)
     if (layerStr[i] != "BLANK") SetSceneImage(layerStr[i], i);
@@ -69,6 +64,5 @@ void GameController::AllImageClear() {
   for (int i = 0; i < kLayers; ++i) ClearSceneImage(i);
 }
 
-void GameController::ApplyMaskAlpha() { fadingSprite->SetTint(fadingAlpha); }
 
 }  // namespace dome

@@ -37,7 +37,7 @@ void LayOutMain(Stage& stage) {
 }
 
 GameController::GameController(Services& services)
-    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this) {
+    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_) {
   adUnitId = services.settings.rewardedUnitId;
 }
 
@@ -48,7 +48,7 @@ void GameController::Start() {
   CreateAndLoadRewardedAd();
 
   for (int i = 0; i < 12; ++i) layerSprite[i] = stage.FindHolder("layer" + std::to_string(i));
-  fadingSprite = stage.FindHolder("mask");
+  mask_.Attach(stage.FindHolder("mask"));
   alertImage = stage.FindHolder("alert");
   turnLeftButton = stage.FindButton("turnLeftButton");
   turnRightButton = stage.FindButton("turnRightButton");
@@ -65,7 +65,7 @@ void GameController::Start() {
   leftButton->OnClick([this] { OnLeftButtonClicked(); });
   rightButton->OnClick([this] { OnRightButtonClicked(); });
 
-  fadingAlpha = 0;
+  mask_.Reset();
   disabledUI = false;
 
   items_.Attach(stage);

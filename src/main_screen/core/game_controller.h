@@ -19,12 +19,14 @@
 #include "common/touch.h"
 #include "main_screen/core/item.h"
 #include "main_screen/core/main_screen.h"
+#include "main_screen/core/mask.h"
 #include "main_screen/core/states.h"
 #include "main_screen/core/view.h"
 #include "main_screen/machines/east_question.h"
 #include "main_screen/machines/grid.h"
 #include "main_screen/machines/south_machine.h"
 #include "main_screen/progress/inventory.h"
+#include "main_screen/progress/passage.h"
 #include "main_screen/core/machine_states.h"
 #include "main_screen/core/sounds.h"
 #include "main_screen/core/touch_regions.h"
@@ -51,7 +53,6 @@ class GameController : public ScreenController, public MainScreen {
   void ComposeRoomView();     // the room rules, on the scratch paths
   void ComposeCloseUp();      // the close-up rules
   void ComposeItemView();     // the item view rules
-  void ApplyMaskAlpha();      // the mask's white tint with fadingAlpha
 
   // ---- core/tutorial.cpp ----
   // The tutorial's instruction for layer 11, chosen before the view's own
@@ -72,13 +73,6 @@ class GameController : public ScreenController, public MainScreen {
 
   // ---- core/tappable_regions.cpp ----
   std::vector<TappableRegion> TappableRegions() const override;
-
-  // ---- core/fades.cpp ----
-  // intervalTime: how long the opaque mask holds; excecuteTime (sic): how long
-  // the fade then takes; shortCut: input comes back half-way through it.
-  Sequence FadeIn(float intervalTime, float excecuteTime, bool shortCut);
-  Sequence ShortCuts(float excecuteTime);
-  Sequence MomentAnime(std::string SceneName, float tm);
 
   // ---- interactions/dispatch.cpp, item_view.cpp, room_views.cpp, symbol_doors.cpp, close_ups.cpp ----
   void CheckAction();
@@ -132,8 +126,6 @@ class GameController : public ScreenController, public MainScreen {
   Sequence GoInfo();
 
   // ---- progress/passage.cpp ----
-  Sequence GoDesert();  // through the hole behind the cabinet into room 2
-  Sequence EndAnime();  // out through the opened dome to the ending
 
 
   // ================= State =================
@@ -166,6 +158,8 @@ class GameController : public ScreenController, public MainScreen {
   Grid grid_;
   EastQuestion east_;
   SouthMachine south_;
+  Mask mask_;
+  Passage passage_;
   const SouthMachine& south() const { return south_; }
   const Grid& grid() const { return grid_; }
   const EastQuestion& east() const { return east_; }
@@ -185,18 +179,9 @@ class GameController : public ScreenController, public MainScreen {
   Button* leftButton = nullptr;
   Button* rightButton = nullptr;
   Holder* alertImage = nullptr;
-  Holder* fadingSprite = nullptr;
   // baseSprite is layerSprite[0]; ol1Sprite .. ol11Sprite are [1] .. [11].
   std::array<Holder*, 12> layerSprite{};
 
-  // Fades of the mask, shared by whichever fade runs.
-  float fadingAlpha = 0;  // the mask's opacity
-  float time = 0;         // time into the fade (rising) or left of it (falling), seconds
-  float fadetime = 0;     // the fade's whole length, seconds
-  // The FadeIn that drives the mask: every fade that starts takes the mask over
-  // and stops it. Two fades sharing `time` would otherwise hold each other
-  // still forever with input blocked (a passage tapped during the entry fade).
-  SequenceHandle maskFade;
 
   // Advertising.
   std::unique_ptr<RewardedAd> rewardedAd;
@@ -210,8 +195,6 @@ class GameController : public ScreenController, public MainScreen {
   // cabinet drawers and the console levers all count in this one field, so a
   // count left by one is seen by the next (the console shows it as lamps).
   int gimmickTrigger = 0;
-  bool entryFlag = false;   // the next composition fades in from grey (saved)
-  bool fadeFlag = false;    // the next composition fades in quickly, input back early
   bool watchedAD = false;   // the rewarded advertisement has paid out
   bool tipsError = false;   // no advertisement could be shown; the dialog says so
   // Countdown of the blinking of a success or failure picture (west machine,

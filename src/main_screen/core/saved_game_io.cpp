@@ -17,7 +17,7 @@ void GameController::LoadData() {
     // A new game: the set-up values are its starting state.
     disabledUI = false;
     chapterNum = 1;
-    entryFlag = true;
+    mask_.AskEntryFade();
     SaveData();
     return;
   }
@@ -48,7 +48,7 @@ void GameController::LoadData() {
   tipsNum = game.hint;
   japanMode = game.japanese;
   buttonStat = game.buttonsShown;
-  entryFlag = game.entryFade;
+  mask_.Load(game);
 }
 
 void GameController::SaveData() {
@@ -78,7 +78,7 @@ void GameController::SaveData() {
   game.hint = tipsNum;
   game.japanese = japanMode;
   game.buttonsShown = buttonStat;
-  game.entryFade = entryFlag;
+  mask_.Save(game);
   Store& store = svc.store;
   SaveScope save(store);
   SaveKeys(store, SavedKeys(game));

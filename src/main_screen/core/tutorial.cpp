@@ -67,15 +67,8 @@ Sequence GameController::FinishedTutorialAnime() {
   SetSceneImage("Room/1E_NOISE", 0);
   co_await Wait{1};
 
-  maskFade.Stop();  // an entry fade still running stops here
-  fadingAlpha = 0;
-  time = 0;
-  fadetime = 1.5f;
-  ApplyMaskAlpha();
   // The clear room fades in over the noisy one.
-  fadingSprite->Put("Room/1E");
-  auto show = [this](float) { ApplyMaskAlpha(); };
-  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
+  co_await mask_.Rise("Room/1E", 1.5f);
 
   disabledUI = false;
   view_.Open("BLANK");

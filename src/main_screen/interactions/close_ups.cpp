@@ -38,7 +38,7 @@ bool Take(G& g, const char* itemName) {
 
 bool Flash(G& g, Sound sound, const char* picture) {
   g.Play(sound);
-  g.Run(g.MomentAnime(picture, 0.3f));
+  g.Run(g.Flash(picture, 0.3f));
   return true;
 }
 

@@ -26,7 +26,7 @@ bool GameController::ConsoleRules() {
   for (const Lever& lever : levers) {
     if (!Tapped(lever.pos)) continue;
     Play(Sound::Lever);
-    Run(MomentAnime(lever.flash, 0.3f));
+    Run(Flash(lever.flash, 0.3f));
     if (dome.domeStat == LIQUID_ON) {
       bool correct = CheckConsole(lever.num);
       // The order ends on lever 1, so only its pull can complete it.

@@ -44,7 +44,7 @@ bool North1(G& g) {
           g.Run(g.DoorOpenAnime());
         } else {
           g.Play(Sound::Locked);
-          g.Run(g.MomentAnime("Room/1N_LOCKED", 0.3f));
+          g.Run(g.Flash("Room/1N_LOCKED", 0.3f));
         }
         return true;
       default:
@@ -86,7 +86,7 @@ bool South1(G& g) {
     // The cabinet has moved aside: only the hole is left to tap.
     if (!g.Tapped(Region::Hole)) return false;
     g.Play(Sound::Search);
-    g.Run(g.GoDesert());
+    g.passage_.IntoRoomTwo();
     return true;
   }
   if (g.Tapped(Region::Cabinet)) return Open(g, "CABINET");
@@ -100,7 +100,7 @@ bool North2(G& g) {
     if (g.items_.Status("EGG") == OWNED) return Open(g, "DOMEBASE");
     if (g.dome.domeStat == DOME_OPEN) {
       g.Play(Sound::Search);
-      g.Run(g.EndAnime());
+      g.passage_.ToTheEnding();
       return true;
     }
     if (g.dome.domeStat == LIQUID_OFF) {

@@ -101,9 +101,9 @@ bool DoorItself(G& g, const Door& door) {
       g.Play(Sound::Locked);
       const int w = g.*door.windows;
       if (w == 0)
-        g.Run(g.MomentAnime(door.locked, 0.3f));
+        g.Run(g.Flash(door.locked, 0.3f));
       else if (w >= 1 && w <= 4)
-        g.Run(g.MomentAnime(std::string(door.locked) + "_W" + std::to_string(w), 0.3f));
+        g.Run(g.Flash(std::string(door.locked) + "_W" + std::to_string(w), 0.3f));
       return true;
     }
     default:

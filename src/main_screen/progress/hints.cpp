@@ -9,9 +9,7 @@ namespace {
 // The grey cover under which the screen is left for another one.
 void CoverWithGrey(GameController& g) {
   g.AllImageClear();
-  g.fadingSprite->Put("ETC/GRAY20");
-  g.fadingAlpha = 1;
-  g.ApplyMaskAlpha();
+  g.mask_.Cover();
 }
 
 // The first rung whose condition holds gives the hint for the progress.
