@@ -68,7 +68,7 @@ TEST(Console, PullOrderWithWrongPulls) {
     }
     EXPECT_EQ(r.c().gimmickTrigger, k.lit) << ::testing::PrintToString(k.pulls);
     EXPECT_EQ(fails, k.failSounds) << ::testing::PrintToString(k.pulls);
-    EXPECT_EQ(r.c().dome.domeStat, LIQUID_ON);
+    EXPECT_EQ(r.c().dome().State(), LIQUID_ON);
   }
 }
 
@@ -100,9 +100,9 @@ TEST(Console, SeventhPullDrainsTheDome) {
   EXPECT_NE(std::find_if(layer10.begin(), layer10.end(),
                          [](const Room2::Timed& e) { return e.event == "Room/2N_LIQUID_AMABIE"; }),
             layer10.end());
-  EXPECT_EQ(c.dome.domeStat, LIQUID_ON);
+  EXPECT_EQ(c.dome().State(), LIQUID_ON);
   r.g().Wait(3.0);
-  EXPECT_EQ(c.dome.domeStat, LIQUID_OFF);
+  EXPECT_EQ(c.dome().State(), LIQUID_OFF);
   EXPECT_FALSE(c.disabledUI);
   EXPECT_EQ(r.store.GetInt("INT6"), LIQUID_OFF);
   EXPECT_EQ(r.Layer(0), "Room/2N_LIQUIDOFF20");
@@ -110,7 +110,7 @@ TEST(Console, SeventhPullDrainsTheDome) {
   // Later pulls no longer count.
   r.ReopenAt("CONSOLE");
   Pull(r, 1);
-  EXPECT_EQ(r.c().dome.domeStat, LIQUID_OFF);
+  EXPECT_EQ(r.c().dome().State(), LIQUID_OFF);
   EXPECT_FALSE(r.g().runner().stage().FindButton("tipsButton")->Shown());
 }
 
@@ -143,10 +143,10 @@ TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
     std::string tag = ::testing::PrintToString(std::vector<int>{k.cir, k.tri, k.squ, k.lumpStat});
     if (k.lit == 0) {
       EXPECT_FALSE(c.disabledUI) << tag;
-      EXPECT_EQ(c.dome.lumpStat, k.lumpStat) << tag;
+      EXPECT_EQ(c.dome().LampsLit(), k.lumpStat) << tag;
       continue;
     }
-    EXPECT_EQ(c.dome.lumpStat, k.lit) << tag;
+    EXPECT_EQ(c.dome().LampsLit(), k.lit) << tag;
     EXPECT_TRUE(c.disabledUI) << tag;
     EXPECT_EQ(c.view().Scene(), "BLANK") << tag;
     r.g().ClearEvents();
@@ -162,12 +162,12 @@ TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
     if (k.lit < 3) {
       EXPECT_FALSE(c.disabledUI) << tag;
       EXPECT_EQ(r.store.GetInt("INT7"), k.lit) << tag;
-      EXPECT_EQ(c.dome.domeStat, DOME_CLOSE) << tag;
+      EXPECT_EQ(c.dome().State(), DOME_CLOSE) << tag;
     } else {
       // The third lamp fills the dome.
       EXPECT_TRUE(c.disabledUI) << tag;
       r.g().Wait(1.5 + 20 * 0.05);
-      EXPECT_EQ(c.dome.domeStat, LIQUID_ON) << tag;
+      EXPECT_EQ(c.dome().State(), LIQUID_ON) << tag;
       EXPECT_FALSE(c.disabledUI) << tag;
       EXPECT_EQ(r.store.GetInt("INT6"), LIQUID_ON) << tag;
       EXPECT_EQ(r.store.GetInt("INT7"), 3) << tag;
@@ -184,11 +184,11 @@ TEST(DomeLamps, ThreeMachinesNeedThreeReturns) {
   for (int lamp = 1; lamp <= 3; ++lamp) {
     r.ReopenAt("CONSOLE");
     r.g().Click("goBackButton");
-    EXPECT_EQ(r.c().dome.lumpStat, lamp);
+    EXPECT_EQ(r.c().dome().LampsLit(), lamp);
     r.g().Wait(3.05);
   }
   r.g().Wait(1.5 + 20 * 0.05);
-  EXPECT_EQ(r.c().dome.domeStat, LIQUID_ON);
+  EXPECT_EQ(r.c().dome().State(), LIQUID_ON);
 }
 
 // A quit while the third lamp lights or the dome fills saves three lamps with
@@ -219,8 +219,8 @@ TEST(DomeLamps, QuitDuringTheThirdLampDoesNotLeaveTheDomeEmpty) {
     g.Click("goBackButton");
     EXPECT_TRUE(c->disabledUI) << quitAfter;
     g.Wait(3.05 + 1.5 + 20 * 0.05);
-    EXPECT_EQ(c->dome.domeStat, LIQUID_ON) << quitAfter;
-    EXPECT_EQ(c->dome.lumpStat, 3) << quitAfter;
+    EXPECT_EQ(c->dome().State(), LIQUID_ON) << quitAfter;
+    EXPECT_EQ(c->dome().LampsLit(), 3) << quitAfter;
   }
 }
 

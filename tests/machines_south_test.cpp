@@ -172,7 +172,7 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
   r.g().Click("itemBox1");  // the egg
   r.g().Tap(360, 835);
   EXPECT_EQ(c.items().Status("EGG"), DISPOSED);
-  EXPECT_EQ(c.dome.domeStat, PUT_EGG);
+  EXPECT_EQ(c.dome().State(), PUT_EGG);
   EXPECT_TRUE(c.disabledUI);
 
   auto layer1 = r.LayerChanges(1, 1.5);

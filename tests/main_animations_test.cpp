@@ -246,7 +246,7 @@ TEST(DomeLiquid, QuitWhileFillingLetsTheDomeFillAgain) {
   ASSERT_EQ(p.c().view().Scene(), "CONSOLE");
   p.g().Click("goBackButton");
   p.g().Wait(6);
-  EXPECT_EQ(p.c().dome.domeStat, LIQUID_ON);
+  EXPECT_EQ(p.c().dome().State(), LIQUID_ON);
   EXPECT_EQ(p.store.GetInt("INT6"), LIQUID_ON);
   EXPECT_EQ(p.store.GetInt("INT7"), 3);
 }

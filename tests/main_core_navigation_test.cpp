@@ -242,7 +242,7 @@ TEST(Navigation, ADueLampTakesOverTheReturn) {
     G& c = s.c();
     s.g().Click("goBackButton");
     bool lit = k.lumpAfter != k.lumpBefore;
-    EXPECT_EQ(c.dome.lumpStat, k.lumpAfter) << k.lumpBefore;
+    EXPECT_EQ(c.dome().LampsLit(), k.lumpAfter) << k.lumpBefore;
     EXPECT_EQ(c.view().Scene(), "BLANK");
     // Only the first sound when the lamp sequence takes over the return.
     EXPECT_EQ(s.Count("sound searchSound"), lit ? 1 : 2) << k.lumpBefore;

@@ -338,12 +338,12 @@ TEST(DomeBase, EggLaidOnlyWhenSelected) {
   G& c = p.c();
   p.Tap(kEggPoint);
   EXPECT_EQ(c.items().Status("EGG"), OWNED);
-  EXPECT_EQ(c.dome.domeStat, BEGINNING);
+  EXPECT_EQ(c.dome().State(), BEGINNING);
 
   p.Select("EGG");
   p.Tap(kEggPoint);
   EXPECT_EQ(c.items().Status("EGG"), DISPOSED);
-  EXPECT_EQ(c.dome.domeStat, PUT_EGG);
+  EXPECT_EQ(c.dome().State(), PUT_EGG);
   EXPECT_TRUE(p.Played("dropSound"));
   EXPECT_TRUE(c.disabledUI);  // the sign stone sequence runs
   EXPECT_EQ(c.items().Selected(), "BLANK");

@@ -69,7 +69,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
   EXPECT_FALSE(c.watchDoor);
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
-                              c.dome.domeStat, c.dome.lumpStat, c.tutorialLevel, c.east().WrongPresses()}),
+                              c.dome().State(), c.dome().LampsLit(), c.tutorialLevel, c.east().WrongPresses()}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
   EXPECT_EQ((std::vector<int>{c.grid().CellOf("CIR").x, c.grid().CellOf("CIR").y, c.grid().CellOf("TRI").x, c.grid().CellOf("TRI").y, c.grid().CellOf("SQU").x,
                               c.grid().CellOf("SQU").y}),
@@ -237,13 +237,13 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
          EXPECT_EQ(c.westDoorOpen, DOOR_LOCKED);
        }},
       {"the dome past open", [](MemoryStore& st) { st.SetInt("INT6", 9); },
-       [](G& c) { EXPECT_EQ(c.dome.domeStat, DOME_OPEN); }},
+       [](G& c) { EXPECT_EQ(c.dome().State(), DOME_OPEN); }},
       {"a quit before the third lamp filled the dome",
-       [](MemoryStore& st) { st.SetInt("INT6", 2), st.SetInt("INT7", 3); }, [](G& c) { EXPECT_EQ(c.dome.lumpStat, 2); }},
+       [](MemoryStore& st) { st.SetInt("INT6", 2), st.SetInt("INT7", 3); }, [](G& c) { EXPECT_EQ(c.dome().LampsLit(), 2); }},
       {"three lamps and a filled dome stay", [](MemoryStore& st) { st.SetInt("INT6", 3), st.SetInt("INT7", 3); },
-       [](G& c) { EXPECT_EQ(c.dome.lumpStat, 3); }},
+       [](G& c) { EXPECT_EQ(c.dome().LampsLit(), 3); }},
       {"too many lamps", [](MemoryStore& st) { st.SetInt("INT6", 4), st.SetInt("INT7", 8); },
-       [](G& c) { EXPECT_EQ(c.dome.lumpStat, 3); }},
+       [](G& c) { EXPECT_EQ(c.dome().LampsLit(), 3); }},
       {"dials off their ring", [](MemoryStore& st) { st.SetInt("INT4", 12), st.SetInt("INT5", -4); },
        [](G& c) {
          EXPECT_EQ(c.upperKnob, 0);

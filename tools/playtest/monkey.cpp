@@ -220,9 +220,9 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
     for (auto [name, v] : doors)
       if (!InRange(v, DOOR_LOCKED, DOOR_FULLOPEN))
         why << "door: " << name << " is " << v << "; ";
-    if (!InRange(g->dome.domeStat, BEGINNING, DOME_OPEN))
-      why << "dome: domeStat is " << g->dome.domeStat << "; ";
-    if (!InRange(g->dome.lumpStat, 0, 3)) why << "dome: lumpStat is " << g->dome.lumpStat << "; ";
+    if (!InRange(g->dome().State(), BEGINNING, DOME_OPEN))
+      why << "dome: domeStat is " << g->dome().State() << "; ";
+    if (!InRange(g->dome().LampsLit(), 0, 3)) why << "dome: lumpStat is " << g->dome().LampsLit() << "; ";
     if (!InRange(g->tutorialLevel, LEFT_RIGHT, FINISHED_TUTORIAL))
       why << "tutorial: tutorialLevel is " << g->tutorialLevel << "; ";
     const std::string& d = g->view().Direction();

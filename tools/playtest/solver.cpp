@@ -292,15 +292,15 @@ class Planner {
 
   Command Dome() {
     if (At("CONSOLE")) {
-      if (g_.dome.domeStat != LIQUID_ON) return Back();
+      if (g_.dome().State() != LIQUID_ON) return Back();
       return StartMacro("console", {Tap(180, 835), Wait(0.6), Tap(540, 835), Wait(0.6), Tap(360, 835), Wait(0.6),
                                     Tap(180, 835), Wait(0.6), Tap(360, 835), Wait(0.6), Tap(540, 835), Wait(0.6),
                                     Tap(180, 835), Wait(2)});
     }
     // A lamp still due lights on a return to a room view: in and out of the
     // console.
-    const bool lampDue = g_.dome.LampDue(g_.south().Solved(), g_.east().Solved(), g_.grid().Solved()) != 0;
-    if (g_.dome.domeStat == LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
+    const bool lampDue = g_.dome().LampDue() != 0;
+    if (g_.dome().State() == LIQUID_ON || lampDue) return Face("2N", Tap(85, 555));
     return Face("2N", Tap(360, 830));
   }
 

@@ -59,34 +59,10 @@ void GameController::ComposeRoomView() {
     else
       base = tutorial ? "1S_NOISE" : "1S";
   } else if (d == "2N") {
-    switch (dome.domeStat) {
-      case BEGINNING:
-        base = "2N";
-        break;
-      case PUT_EGG:
-        base = "2N_EGG";
-        break;
-      case DOME_CLOSE:
-        base = grid_.Solved() ? "2N_CLOSE_LUMP3"
-               : east_.Solved() ? "2N_CLOSE_LUMP2"
-               : south_.Solved() ? "2N_CLOSE_LUMP1"
-                            : "2N_CLOSE";
-        break;
-      case LIQUID_ON:
-        base = "2N_LIQUIDON20";
-        break;
-      case LIQUID_OFF:
-        base = "2N_LIQUIDOFF20";
-        break;
-      case DOME_OPEN:
-        base = "2N_OPEN20";
-        break;
-      default:
-        break;
-    }
+    dome_.ComposeWall(layerStr);
   } else if (d == "2E") {
     base = SymbolDoorWall(d, eastDoorOpen, eastWindow, 4);
-    if (dome.domeStat == BEGINNING) layerStr[2] = "2E_PRE";
+    if (dome_.State() == BEGINNING) layerStr[2] = "2E_PRE";
   } else if (d == "2W") {
     base = SymbolDoorWall(d, westDoorOpen, westWindow, 4);
   } else if (d == "2S") {
@@ -125,13 +101,8 @@ void GameController::ComposeCloseUp() {
     if (items_.Status("GLASS") == ORIGIN) base = "CHESTOPEN_UPPER_GLASS";
   } else if (s == "CHESTOPEN_LOWER") {
     if (items_.Status("KEY2") == ORIGIN) base = "CHESTOPEN_LOWER_KEY";
-  } else if (s == "DOMEBASE") {
-    if (items_.Status("EGG") == DISPOSED) base = "DOMEBASE_EGG";
-  } else if (s == "CONSOLE") {
-    layerStr[2] = dome.domeStat == DOME_OPEN ? "CONSOLE_LUMP7" : "CONSOLE_LUMP" + Num(gimmickTrigger);
-  } else if (s == "SIGNSTONE") {
-    if (dome.domeStat == BEGINNING) base = "SIGNSTONE_PRE";
   }
+  dome_.ComposeCloseUp(s, layerStr);
   south_.ComposeCloseUp(s, layerStr);
   east_.ComposeCloseUp(s, layerStr);
   grid_.ComposeCloseUp(s, layerStr);

@@ -37,7 +37,7 @@ void LayOutMain(Stage& stage) {
 }
 
 GameController::GameController(Services& services)
-    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_) {
+    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_), dome_(*this, south_, east_, grid_, passage_) {
   adUnitId = services.settings.rewardedUnitId;
 }
 
@@ -97,7 +97,6 @@ void GameController::Start() {
   eastWindow = 0;
   westWindow = 0;
   southWindow = 0;
-  num0 = 0;
 
   SetScene();
 }
@@ -117,7 +116,7 @@ void GameController::SwitchButtons(bool bl) {
   for (Button* b : {turnRightButton, turnLeftButton, goBackButton, informationButton}) b->SetShown(bl);
   items_.ShowBoxes(bl);
   // No hints once the dome has drained.
-  tipsButton->SetShown(bl && dome.domeStat < LIQUID_OFF);
+  tipsButton->SetShown(bl && dome_.State() < LIQUID_OFF);
 }
 
 void GameController::SetSound() { sounds_.Open(svc.sounds); }

@@ -22,12 +22,12 @@
 #include "main_screen/core/mask.h"
 #include "main_screen/core/states.h"
 #include "main_screen/core/view.h"
+#include "main_screen/machines/dome.h"
 #include "main_screen/machines/east_question.h"
 #include "main_screen/machines/grid.h"
 #include "main_screen/machines/south_machine.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/progress/passage.h"
-#include "main_screen/core/machine_states.h"
 #include "main_screen/core/sounds.h"
 #include "main_screen/core/touch_regions.h"
 
@@ -84,17 +84,9 @@ class GameController : public ScreenController, public MainScreen {
   bool CloseUpChain();
   void ClosingStep();
 
-  // ---- interactions/console.cpp (console and dome) ----
-  bool ConsoleRules();  // the taps of the close-up "CONSOLE"
-  bool CheckConsole(int leverNum);
-  Sequence CheckConsoleNext(bool correctNum);
-  Sequence ConsoleSuccessAnime();
-  Sequence DomeLumpAnime(int num);
-
   // ---- interactions/south_machine.cpp (south machine and sign stone) ----
   // The taps of the close-ups "SOUTHBUTTON" and "SOUTHLEVER", after the moves
   // between the machine's faces have seen the same release.
-  Sequence SignStoneAnime();
 
   // ---- progress/saved_state.cpp ----
   void LoadData();
@@ -106,9 +98,6 @@ class GameController : public ScreenController, public MainScreen {
   Sequence Chest1Anime();
   Sequence Chest2Anime();
   Sequence CabinetMoveAnime();
-  Sequence DomeCloseAnime();
-  Sequence DomeLiquidAnime();
-  Sequence DomeOpenAnime();
   Sequence EastDoorOpenAnime();
   Sequence WestDoorOpenAnime();
   Sequence SouthDoorOpenAnime();
@@ -148,6 +137,7 @@ class GameController : public ScreenController, public MainScreen {
   void Leave(std::string_view screen) override;
   int TapsInHand() const override { return gimmickTrigger; }
   void SetTapsInHand(int count) override { gimmickTrigger = count; }
+  void HideHintButton() override { if (tipsButton) tipsButton->SetShown(false); }
   View& view() override { return view_; }
   Inventory& items() override { return items_; }
   const View& view() const { return view_; }
@@ -160,6 +150,8 @@ class GameController : public ScreenController, public MainScreen {
   SouthMachine south_;
   Mask mask_;
   Passage passage_;
+  Dome dome_;
+  const Dome& dome() const { return dome_; }
   const SouthMachine& south() const { return south_; }
   const Grid& grid() const { return grid_; }
   const EastQuestion& east() const { return east_; }
@@ -197,9 +189,6 @@ class GameController : public ScreenController, public MainScreen {
   int gimmickTrigger = 0;
   bool watchedAD = false;   // the rewarded advertisement has paid out
   bool tipsError = false;   // no advertisement could be shown; the dialog says so
-  // Countdown of the blinking of a success or failure picture (west machine,
-  // console, east panel); going back and start-up reset it.
-  int num0 = 0;
 
   // Progress.
   int doorOpen = DOOR_LOCKED;       // the north door of room 1
@@ -221,8 +210,6 @@ class GameController : public ScreenController, public MainScreen {
   float movePitch = 0.05f;          // seconds per frame of the twenty-frame pictures
   std::array<bool, 6> keyBtn{};     // keyBtn0 .. keyBtn5: the first key half's buttons, pressed
 
-  // The machines (core/machine_states.h).
-  DomeState dome;
 
   Sounds sounds_;
 };

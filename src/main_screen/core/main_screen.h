@@ -61,6 +61,8 @@ class MainScreen {
   virtual void Save() = 0;
   // Shows or hides the navigation buttons and the item boxes.
   virtual void ShowButtons(bool shown) = 0;
+  // The dome has drained: no more hints.
+  virtual void HideHintButton() = 0;
   virtual bool Japanese() const = 0;
   // Loads another screen at the end of the frame.
   virtual void Leave(std::string_view screen) = 0;

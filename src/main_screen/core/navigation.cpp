@@ -54,7 +54,6 @@ void GameController::OnGoBackButtonClicked() {
     east_.GoingBack();
     view_.Back();
     view_.SetCloser(false);
-    num0 = 0;
   }
 
   if (view_.Scene() == "BLANK") {
@@ -64,14 +63,10 @@ void GameController::OnGoBackButtonClicked() {
     southWindow = 0;
     // A lamp of the dome lights on the first return to a room after its
     // machine was solved; the lamp sequence composes the view itself.
-    if (int lamp = dome.LampDue(south_.Solved(), east_.Solved(), grid_.Solved()); lamp != 0) {
-      dome.lumpStat = lamp;
-      Run(DomeLumpAnime(lamp));
-      return;
-    }
+    if (dome_.LightDueLamp()) return;
   }
 
-  if (dome.domeStat == PUT_EGG && view_.Direction() == "2N") Run(DomeCloseAnime());
+  dome_.CloseOverTheEgg();
   Play(Sound::Search);
   SetScene();
 }

@@ -39,8 +39,7 @@ void GameController::LoadData() {
   westDoorOpen = game.westDoor;
   upperKnob = game.upperDial;
   lowerKnob = game.lowerDial;
-  dome.domeStat = game.dome;
-  dome.lumpStat = game.domeLamps;
+  dome_.Load(game);
   tutorialLevel = game.tutorial;
   east_.Load(game);
   grid_.Load(game);
@@ -69,8 +68,7 @@ void GameController::SaveData() {
   game.westDoor = westDoorOpen;
   game.upperDial = upperKnob;
   game.lowerDial = lowerKnob;
-  game.dome = dome.domeStat;
-  game.domeLamps = dome.lumpStat;
+  dome_.Save(game);
   game.tutorial = tutorialLevel;
   east_.Save(game);
   grid_.Save(game);

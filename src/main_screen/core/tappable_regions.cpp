@@ -28,7 +28,7 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   progress.triangleTaken = items_.Status("TRI") != ORIGIN;
   progress.circleHeld = !south_.Solved();
   progress.triangleHeld = !east_.Solved();
-  progress.domeActs = items_.Status("EGG") == OWNED || dome.domeStat == LIQUID_OFF || dome.domeStat == DOME_OPEN;
+  progress.domeActs = items_.Status("EGG") == OWNED || dome_.State() == LIQUID_OFF || dome_.State() == DOME_OPEN;
   for (const RegionEntry* r : RegionsOfView(view_.Name(), progress))
     out.push_back({r->name, TouchPoint(r->startX, r->startY, r->endX, r->endY)});
   return out;

@@ -220,15 +220,6 @@ bool ChestTop(G& g) {
   return false;
 }
 
-bool DomeBase(G& g) {
-  if (!In(g, Region::EggPlace) || g.items_.Selected() != "EGG") return false;
-  g.items_.SetStatus("EGG", DISPOSED, true);
-  g.dome.domeStat = PUT_EGG;
-  g.Play(Sound::Drop);
-  g.SetScene();
-  g.Run(g.SignStoneAnime());
-  return true;
-}
 
 }  // namespace
 
@@ -249,8 +240,7 @@ bool GameController::CloseUpChain() {
   if (at("CHEST") && Chest(g)) return true;
   if (at("PHOTOFRAME") && PhotoFrame(g)) return true;
   if (at("CHEST_TOP") && ChestTop(g)) return true;
-  if (at("DOMEBASE") && DomeBase(g)) return true;
-  if (at("CONSOLE") && ConsoleRules()) return true;
+  if (dome_.CloseUpTap()) return true;
   if (south_.CloseUpTap()) return true;
   if (east_.CloseUpTap()) return true;
   if (grid_.CloseUpTap()) return true;

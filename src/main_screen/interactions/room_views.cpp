@@ -95,24 +95,6 @@ bool South1(G& g) {
   return false;
 }
 
-bool North2(G& g) {
-  if (g.Tapped(Region::Dome)) {
-    if (g.items_.Status("EGG") == OWNED) return Open(g, "DOMEBASE");
-    if (g.dome.domeStat == DOME_OPEN) {
-      g.Play(Sound::Search);
-      g.passage_.ToTheEnding();
-      return true;
-    }
-    if (g.dome.domeStat == LIQUID_OFF) {
-      g.Run(g.DomeOpenAnime());
-      return true;
-    }
-    return false;
-  }
-  if (g.Tapped(Region::Console)) return Open(g, "CONSOLE");
-  return false;
-}
-
 bool East2(G& g) {
   if (g.Tapped(Region::SymbolDoor)) return g.SymbolDoorTap('E');
   if (g.Tapped(Region::SignStone)) return Open(g, "SIGNSTONE");
@@ -129,7 +111,7 @@ bool GameController::RoomViewRules() {
   if (d == "1E") return East1(*this);
   if (d == "1W") return West1(*this);
   if (d == "1S") return South1(*this);
-  if (d == "2N") return North2(*this);
+  if (d == "2N") return dome_.WallTap();
   if (d == "2E") return East2(*this);
   if (d == "2W") return SymbolDoorWall(*this, 'W');
   if (d == "2S") return SymbolDoorWall(*this, 'S');

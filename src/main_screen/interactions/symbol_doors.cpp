@@ -45,7 +45,7 @@ constexpr DoorSequence kWest{"WWSEWW", &G::WestDoorOpenAnime};
 // east once the south machine is solved, west once the east one is. A tap on
 // the south wall never counts for the east sequence.
 const DoorSequence* ActiveSequence(const G& g, char wall) {
-  if (g.southDoorOpen == DOOR_LOCKED && g.dome.domeStat != BEGINNING) return &kSouth;
+  if (g.southDoorOpen == DOOR_LOCKED && g.dome_.State() != BEGINNING) return &kSouth;
   if (wall != 'S' && g.eastDoorOpen == DOOR_LOCKED && g.south_.Solved()) return &kEast;
   if (g.westDoorOpen == DOOR_LOCKED && g.east_.Solved()) return &kWest;
   return nullptr;

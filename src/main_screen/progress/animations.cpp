@@ -11,34 +11,6 @@ namespace {
 
 using G = GameController;
 
-// The dome's twenty-frame members: frames 1 .. 20 on layer 10, frame 20 also
-// on its final layer, then the end change.
-struct DomeFrames {
-  bool extra;  // the search sound first
-  Sound loop;
-  const char* prefix;
-  int finalLayer;
-  int domeStat;  // the end change
-};
-
-Sequence TwentyFrames(G& g, DomeFrames m) {
-  g.disabledUI = true;
-  if (m.extra) g.Play(Sound::Search);
-  co_await Wait{1};
-  g.Play(m.loop);
-  for (int i = 1; i <= 20; ++i) {
-    g.SetSceneImage(m.prefix + std::to_string(i), 10);
-    co_await Wait{g.movePitch};
-  }
-  g.SetSceneImage(m.prefix + std::string("20"), m.finalLayer);
-  co_await Wait{0.5};
-  g.dome.domeStat = m.domeStat;
-  g.disabledUI = false;
-  g.items_.ClearSelection();
-  g.SaveData();
-  g.SetScene();
-}
-
 // A symbol door of room 2 swinging open: its windows all lit, then open.
 Sequence SymbolDoorOpens(G& g, const char* locked, const char* open, int G::*door) {
   g.disabledUI = true;
@@ -136,17 +108,8 @@ Sequence GameController::CabinetMoveAnime() {
   SetScene();
 }
 
-Sequence GameController::DomeCloseAnime() {
-  return TwentyFrames(*this, {false, Sound::Airlock, "Room/2N_CLOSE", 1, DOME_CLOSE});
-}
 
-Sequence GameController::DomeLiquidAnime() {
-  return TwentyFrames(*this, {false, Sound::Water, "Room/2N_LIQUIDON", 0, LIQUID_ON});
-}
 
-Sequence GameController::DomeOpenAnime() {
-  return TwentyFrames(*this, {true, Sound::Airlock, "Room/2N_OPEN", 1, DOME_OPEN});
-}
 
 Sequence GameController::EastDoorOpenAnime() {
   return SymbolDoorOpens(*this, "Room/2E_LOCKED_W4", "Room/2E_W4", &G::eastDoorOpen);

@@ -32,7 +32,7 @@ int HintLadder(GameController& g) {
   if (!g.east_.Solved()) return 11;
   if (g.westDoorOpen == DOOR_LOCKED) return 12;
   if (!g.grid_.Solved()) return 13;
-  return g.dome.domeStat == DOME_OPEN ? g.tipsNum : 14;
+  return g.dome_.State() == DOME_OPEN ? g.tipsNum : 14;
 }
 
 }  // namespace
