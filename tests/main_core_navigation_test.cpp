@@ -48,14 +48,14 @@ TEST(Navigation, TurningClosesOpenedDoorsAndKeepsTheDoorOrder) {
                      {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}, {"INT1", DOOR_UNLOCK}, {"FLAG8", "True"}}));
   G& c = s.c();
   s.g().Do("tap 360 810\nclick turnRightButton\ntap 360 810\n");
-  ASSERT_EQ(c.southDoorOpen, 2);
+  ASSERT_EQ(c.doors().State('S'), 2);
   s.g().ClearEvents();
   s.g().Click("turnLeftButton");
-  EXPECT_EQ(c.southDoorOpen, 1);
-  EXPECT_EQ(c.eastDoorOpen, 0);
+  EXPECT_EQ(c.doors().State('S'), 1);
+  EXPECT_EQ(c.doors().State('E'), 0);
   // A symbol door sequence survives turning.
   EXPECT_EQ(c.gimmickTrigger, 1);
-  EXPECT_EQ(c.eastWindow, 1);
+  EXPECT_EQ(c.doors().Windows('E'), 1);
   EXPECT_EQ(Sounds(s.g()).front(), "searchSound");
   EXPECT_EQ(s.Layers()[0], "Room/2E_W1");
 }
@@ -216,12 +216,12 @@ TEST(Navigation, ReturningToARoomClosesDoorsAndClearsWindows) {
   s.g().Do("tap 360 810\nclick turnLeftButton\nclick turnLeftButton\ntap 360 810\nclick turnLeftButton\n"
            "wait 0.35\ntap 360 810\ntap 360 810\n");
   ASSERT_EQ(c.view().Scene(), "SOUTHMACHINE");
-  ASSERT_EQ(c.southDoorOpen, 2);
-  ASSERT_GT(c.eastWindow + c.westWindow, 0);
+  ASSERT_EQ(c.doors().State('S'), 2);
+  ASSERT_GT(c.doors().Windows('E') + c.doors().Windows('W'), 0);
   s.g().Click("goBackButton");
-  EXPECT_EQ(c.southDoorOpen, 1);
-  EXPECT_EQ(c.westDoorOpen, 0);
-  EXPECT_EQ(c.eastWindow + c.westWindow + c.southWindow, 0);
+  EXPECT_EQ(c.doors().State('S'), 1);
+  EXPECT_EQ(c.doors().State('W'), 0);
+  EXPECT_EQ(c.doors().Windows('E') + c.doors().Windows('W') + c.doors().Windows('S'), 0);
   EXPECT_EQ(s.Layers()[0], "Room/2S_W4");
 }
 

@@ -31,8 +31,8 @@ class Room2 : public Play {
   }
   // "S2 E0 W1": the lit windows of the three doors.
   std::string Windows() {
-    return "S" + std::to_string(c().southWindow) + " E" + std::to_string(c().eastWindow) + " W" +
-           std::to_string(c().westWindow);
+    return "S" + std::to_string(c().doors().Windows('S')) + " E" + std::to_string(c().doors().Windows('E')) + " W" +
+           std::to_string(c().doors().Windows('W'));
   }
 };
 
@@ -49,36 +49,36 @@ TEST(SymbolDoors, TapOrders) {
     const char* taps;
     // After each tap: the count, then the windows.
     std::vector<std::string> after;
-    int G::*door;  // the door that opens on the last tap; null for none
+    char door;  // the wall of the door that opens on the last tap; 0 for none
   };
   const Case cases[] = {
       {"south",
        kNone,
        "SSESWS",
        {"1 S1 E0 W0", "2 S2 E0 W0", "3 S2 E1 W0", "4 S3 E1 W0", "5 S3 E1 W1", "0 S0 E0 W0"},
-       &G::southDoorOpen},
-      {"south: a third S starts a new try", kNone, "SSS", {"1 S1 E0 W0", "2 S2 E0 W0", "1 S1 E0 W0"}, nullptr},
-      {"south: a wrong door resets", kNone, "SSWS", {"1 S1 E0 W0", "2 S2 E0 W0", "0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
-      {"south: E first resets", kNone, "ES", {"0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
+       'S'},
+      {"south: a third S starts a new try", kNone, "SSS", {"1 S1 E0 W0", "2 S2 E0 W0", "1 S1 E0 W0"}, 0},
+      {"south: a wrong door resets", kNone, "SSWS", {"1 S1 E0 W0", "2 S2 E0 W0", "0 S0 E0 W0", "1 S1 E0 W0"}, 0},
+      {"south: E first resets", kNone, "ES", {"0 S0 E0 W0", "1 S1 E0 W0"}, 0},
       {"east, with S taps that do not count",
        kSouthSolved,
        "ESWWSEEWE",
        {"1 S0 E1 W0", "1 S0 E1 W0", "2 S0 E1 W1", "3 S0 E1 W2", "3 S0 E1 W2", "4 S0 E2 W2", "5 S0 E3 W2", "6 S0 E3 W3",
         "0 S0 E0 W0"},
-       &G::eastDoorOpen},
-      {"east: W first resets", kSouthSolved, "WE", {"0 S0 E0 W0", "1 S0 E1 W0"}, nullptr},
-      {"east: E out of turn starts again", kSouthSolved, "EWE", {"1 S0 E1 W0", "2 S0 E1 W1", "1 S0 E1 W0"}, nullptr},
+       'E'},
+      {"east: W first resets", kSouthSolved, "WE", {"0 S0 E0 W0", "1 S0 E1 W0"}, 0},
+      {"east: E out of turn starts again", kSouthSolved, "EWE", {"1 S0 E1 W0", "2 S0 E1 W1", "1 S0 E1 W0"}, 0},
       {"west",
        kEastSolved,
        "WWSEWW",
        {"1 S0 E0 W1", "2 S0 E0 W2", "3 S1 E0 W2", "4 S1 E1 W2", "5 S1 E1 W3", "0 S0 E0 W0"},
-       &G::westDoorOpen},
-      {"west: S out of turn resets", kEastSolved, "WSW", {"1 S0 E0 W1", "0 S0 E0 W0", "1 S0 E0 W1"}, nullptr},
+       'W'},
+      {"west: S out of turn resets", kEastSolved, "WSW", {"1 S0 E0 W1", "0 S0 E0 W0", "1 S0 E0 W1"}, 0},
       {"no sequence before the egg",
        kBeforeTheEgg,
        "SSE",
        {"0 S0 E0 W0", "0 S0 E0 W0", "0 S0 E0 W0"},
-       nullptr},
+       0},
   };
   for (const Case& k : cases) {
     Room2 r(k.seeds);
@@ -90,7 +90,7 @@ TEST(SymbolDoors, TapOrders) {
     if (k.door) {
       EXPECT_TRUE(r.c().disabledUI) << k.name;
       r.g().Wait(2);
-      EXPECT_EQ(r.c().*k.door, DOOR_OPEN) << k.name;
+      EXPECT_EQ(r.c().doors().State(k.door), DOOR_OPEN) << k.name;
       EXPECT_FALSE(r.c().disabledUI) << k.name;
     } else {
       EXPECT_FALSE(r.c().disabledUI) << k.name;
@@ -119,20 +119,20 @@ TEST(SymbolDoors, LockedTapsFlashTheLitWindows) {
 TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
   struct Case {
     char wall;
-    int G::*door;
+    char door;
     const char* open;
     const char* machine;
   };
   const Case cases[] = {
-      {'S', &G::southDoorOpen, "Room/2S_OPEN", "SOUTHMACHINE"},
-      {'E', &G::eastDoorOpen, "Room/2E_OPEN", "EASTMACHINE"},
-      {'W', &G::westDoorOpen, "Room/2W_OPEN", "WESTMACHINE"},
+      {'S', 'S', "Room/2S_OPEN", "SOUTHMACHINE"},
+      {'E', 'E', "Room/2E_OPEN", "EASTMACHINE"},
+      {'W', 'W', "Room/2W_OPEN", "WESTMACHINE"},
   };
   for (const Case& k : cases) {
     // Every door unlocked, so no sequence is in hand.
     Room2 r({{"INT1", DOOR_UNLOCK}, {"INT2", DOOR_UNLOCK}, {"INT3", DOOR_UNLOCK}});
     r.TapDoor(k.wall);
-    EXPECT_EQ(r.c().*k.door, DOOR_OPEN) << k.wall;
+    EXPECT_EQ(r.c().doors().State(k.door), DOOR_OPEN) << k.wall;
     EXPECT_TRUE(r.Played("unlock2Sound")) << k.wall;
     EXPECT_FALSE(r.Played("searchSound")) << k.wall;
     EXPECT_EQ(r.Layer(0), k.open) << k.wall;

@@ -68,7 +68,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
   EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
   EXPECT_FALSE(c.watchDoor);
-  EXPECT_EQ((std::vector<int>{c.doorOpen, c.southDoorOpen, c.eastDoorOpen, c.westDoorOpen, c.upperKnob, c.lowerKnob,
+  EXPECT_EQ((std::vector<int>{c.doorOpen, c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.upperKnob, c.lowerKnob,
                               c.dome().State(), c.dome().LampsLit(), c.tutorialLevel, c.east().WrongPresses()}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
   EXPECT_EQ((std::vector<int>{c.grid().CellOf("CIR").x, c.grid().CellOf("CIR").y, c.grid().CellOf("TRI").x, c.grid().CellOf("TRI").y, c.grid().CellOf("SQU").x,
@@ -177,15 +177,16 @@ TEST(SavedState, StartClosesOpenedSymbolDoorsOnly) {
   struct Case {
     const char* key;
     int stored;
-    int G::*field;
+    char wall;  // the door's; 'N' the north door of room 1
     int loaded;
   } cases[] = {
-      {"INT1", 2, &G::southDoorOpen, 1}, {"INT2", 2, &G::eastDoorOpen, 1}, {"INT3", 2, &G::westDoorOpen, 1},
-      {"INT3", 1, &G::westDoorOpen, 1},  {"INT0", 2, &G::doorOpen, 2},     {"INT0", 3, &G::doorOpen, 3},
+      {"INT1", 2, 'S', 1}, {"INT2", 2, 'E', 1}, {"INT3", 2, 'W', 1},
+      {"INT3", 1, 'W', 1}, {"INT0", 2, 'N', 2}, {"INT0", 3, 'N', 3},
   };
   for (const Case& k : cases) {
     SavedGame s([&](MemoryStore& st) { st.SetInt(k.key, k.stored); });
-    EXPECT_EQ(s.c().*k.field, k.loaded) << k.key << " " << k.stored;
+    const G& c = s.c();
+    EXPECT_EQ(k.wall == 'N' ? c.doorOpen : c.doors().State(k.wall), k.loaded) << k.key << " " << k.stored;
   }
 }
 
@@ -233,8 +234,8 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
        [](G& c) { EXPECT_EQ(c.doorOpen, DOOR_LOCKED); }},
       {"a symbol door fully open", [](MemoryStore& st) { st.SetInt("INT2", 3), st.SetInt("INT3", -2); },
        [](G& c) {
-         EXPECT_EQ(c.eastDoorOpen, DOOR_UNLOCK);
-         EXPECT_EQ(c.westDoorOpen, DOOR_LOCKED);
+         EXPECT_EQ(c.doors().State('E'), DOOR_UNLOCK);
+         EXPECT_EQ(c.doors().State('W'), DOOR_LOCKED);
        }},
       {"the dome past open", [](MemoryStore& st) { st.SetInt("INT6", 9); },
        [](G& c) { EXPECT_EQ(c.dome().State(), DOME_OPEN); }},

@@ -79,13 +79,13 @@ class Planner {
     if (room1) return Goal("cabinet"), Cabinet();
     if (Room() == '1') return Goal("passage"), Face("1S", Tap(360, 835));
     if (Status("EGG") != DISPOSED) return Goal("egg"), Egg();
-    if (g_.southDoorOpen == DOOR_LOCKED) return Goal("south door"), SouthDoorOrder();
+    if (g_.doors().State('S') == DOOR_LOCKED) return Goal("south door"), SouthDoorOrder();
     if (!g_.south().Solved()) return Goal("south machine"), SouthMachine();
     if (Status("CIR") == ORIGIN) return Goal("circle"), CirclePiece();
-    if (g_.eastDoorOpen == DOOR_LOCKED) return Goal("east door"), EastDoorOrder();
+    if (g_.doors().State('E') == DOOR_LOCKED) return Goal("east door"), EastDoorOrder();
     if (!g_.east().Solved()) return Goal("east machine"), EastMachine();
     if (Status("TRI") == ORIGIN) return Goal("triangle"), TrianglePiece();
-    if (g_.westDoorOpen == DOOR_LOCKED) return Goal("west door"), WestDoorOrder();
+    if (g_.doors().State('W') == DOOR_LOCKED) return Goal("west door"), WestDoorOrder();
     if (!g_.grid().Solved()) return Goal("west machine"), Matrix();
     return Goal("dome"), Dome();
   }

@@ -9,28 +9,6 @@ namespace {
 
 std::string Num(int n) { return std::to_string(n); }
 
-// "_W1" .. "_W<most>" for a lit-window count, "" for none; anything else
-// leaves the bare wall.
-std::string WindowSuffix(int windows, int most) {
-  if (windows >= 1 && windows <= most) return "_W" + Num(windows);
-  return "";
-}
-
-// A symbol door of room 2: open, unlocked (all windows lit) or locked with
-// its lit windows.
-std::string SymbolDoorWall(const std::string& wall, int door, int windows, int mostWindows) {
-  switch (door) {
-    case DOOR_OPEN:
-      return wall + "_OPEN";
-    case DOOR_UNLOCK:
-      return wall + "_W4";
-    case DOOR_LOCKED:
-      return wall + WindowSuffix(windows, mostWindows);
-    default:
-      return wall;
-  }
-}
-
 }  // namespace
 
 void GameController::ComposeRoomView() {
@@ -60,15 +38,8 @@ void GameController::ComposeRoomView() {
       base = tutorial ? "1S_NOISE" : "1S";
   } else if (d == "2N") {
     dome_.ComposeWall(layerStr);
-  } else if (d == "2E") {
-    base = SymbolDoorWall(d, eastDoorOpen, eastWindow, 4);
-    if (dome_.State() == BEGINNING) layerStr[2] = "2E_PRE";
-  } else if (d == "2W") {
-    base = SymbolDoorWall(d, westDoorOpen, westWindow, 4);
-  } else if (d == "2S") {
-    // The south door opens on its sixth tap, so it never shows four windows
-    // while locked.
-    base = SymbolDoorWall(d, southDoorOpen, southWindow, 3);
+  } else if (d == "2E" || d == "2W" || d == "2S") {
+    doors_.ComposeWall(d[1], layerStr);
   }
 }
 

@@ -37,7 +37,7 @@ void LayOutMain(Stage& stage) {
 }
 
 GameController::GameController(Services& services)
-    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_), dome_(*this, south_, east_, grid_, passage_) {
+    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_), dome_(*this, south_, east_, grid_, passage_), doors_(*this, dome_, south_, east_) {
   adUnitId = services.settings.rewardedUnitId;
 }
 
@@ -80,7 +80,7 @@ void GameController::Start() {
   items_.ShowFirstPage();
   grid_.Measure();
 
-  CloseOpenedDoors();
+  doors_.CloseOpened();
 
   view_.GotItem(false);
   view_.CloseItem();
@@ -94,9 +94,7 @@ void GameController::Start() {
   east_.Abandon();
   view_.SetCloser(false);
   gimmickTrigger = 0;
-  eastWindow = 0;
-  westWindow = 0;
-  southWindow = 0;
+  doors_.ClearWindows();
 
   SetScene();
 }

@@ -26,6 +26,7 @@
 #include "main_screen/machines/east_question.h"
 #include "main_screen/machines/grid.h"
 #include "main_screen/machines/south_machine.h"
+#include "main_screen/machines/symbol_doors.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/progress/passage.h"
 #include "main_screen/core/sounds.h"
@@ -69,7 +70,6 @@ class GameController : public ScreenController, public MainScreen {
   void OnGoBackButtonClicked();
   void ChangeDirectionButton();
   // An opened door of room 2 swings shut (turning away, back in a room view, at start).
-  void CloseOpenedDoors();
 
   // ---- core/tappable_regions.cpp ----
   std::vector<TappableRegion> TappableRegions() const override;
@@ -80,7 +80,6 @@ class GameController : public ScreenController, public MainScreen {
   // Each returns true when the dispatch has ended (no closing step).
   bool ItemViewRules();
   bool RoomViewRules();
-  bool SymbolDoorTap(char wall);
   bool CloseUpChain();
   void ClosingStep();
 
@@ -98,9 +97,6 @@ class GameController : public ScreenController, public MainScreen {
   Sequence Chest1Anime();
   Sequence Chest2Anime();
   Sequence CabinetMoveAnime();
-  Sequence EastDoorOpenAnime();
-  Sequence WestDoorOpenAnime();
-  Sequence SouthDoorOpenAnime();
 
   // ---- progress/hints.cpp ----
   void OnTipsButtonClicked();
@@ -151,6 +147,8 @@ class GameController : public ScreenController, public MainScreen {
   Mask mask_;
   Passage passage_;
   Dome dome_;
+  SymbolDoors doors_;
+  const SymbolDoors& doors() const { return doors_; }
   const Dome& dome() const { return dome_; }
   const SouthMachine& south() const { return south_; }
   const Grid& grid() const { return grid_; }
@@ -192,9 +190,6 @@ class GameController : public ScreenController, public MainScreen {
 
   // Progress.
   int doorOpen = DOOR_LOCKED;       // the north door of room 1
-  int southDoorOpen = DOOR_LOCKED;  // the three symbol doors of room 2
-  int eastDoorOpen = DOOR_LOCKED;
-  int westDoorOpen = DOOR_LOCKED;
   int upperKnob = 0;                // the chest's two dials, 0 .. 11
   int lowerKnob = 0;
   bool holeOpen = false;            // the cabinet has moved aside: the way to room 2
@@ -206,7 +201,6 @@ class GameController : public ScreenController, public MainScreen {
   // west grid is solved with all three pieces on their cells.
   int tutorialLevel = LEFT_RIGHT;
   // Windows lit on each symbol door by the taps of its sequence so far.
-  int eastWindow = 0, westWindow = 0, southWindow = 0;
   float movePitch = 0.05f;          // seconds per frame of the twenty-frame pictures
   std::array<bool, 6> keyBtn{};     // keyBtn0 .. keyBtn5: the first key half's buttons, pressed
 

@@ -24,7 +24,7 @@ bool IsDrawer(const std::string& scene) {
 void Turn(GameController& g, int step) {
   if (g.disabledUI) return;
   g.Play(Sound::Search);
-  g.CloseOpenedDoors();
+  g.doors_.CloseOpened();
   g.view_.SetCloser(false);
   g.view_.Turn(step);
   g.SetScene();
@@ -57,10 +57,8 @@ void GameController::OnGoBackButtonClicked() {
   }
 
   if (view_.Scene() == "BLANK") {
-    CloseOpenedDoors();
-    eastWindow = 0;
-    westWindow = 0;
-    southWindow = 0;
+    doors_.CloseOpened();
+    doors_.ClearWindows();
     // A lamp of the dome lights on the first return to a room after its
     // machine was solved; the lamp sequence composes the view itself.
     if (dome_.LightDueLamp()) return;
@@ -69,11 +67,6 @@ void GameController::OnGoBackButtonClicked() {
   dome_.CloseOverTheEgg();
   Play(Sound::Search);
   SetScene();
-}
-
-void GameController::CloseOpenedDoors() {
-  for (int* door : {&eastDoorOpen, &westDoorOpen, &southDoorOpen})
-    if (*door == DOOR_OPEN) *door = DOOR_UNLOCK;
 }
 
 void GameController::ChangeDirectionButton() {

@@ -34,9 +34,7 @@ void GameController::LoadData() {
   watchPhoto = game.photoSeen;
   watchDoor = game.doorSignSeen;
   doorOpen = game.northDoor;
-  southDoorOpen = game.southDoor;
-  eastDoorOpen = game.eastDoor;
-  westDoorOpen = game.westDoor;
+  doors_.Load(game);
   upperKnob = game.upperDial;
   lowerKnob = game.lowerDial;
   dome_.Load(game);
@@ -63,9 +61,7 @@ void GameController::SaveData() {
   game.photoSeen = watchPhoto;
   game.doorSignSeen = watchDoor;
   game.northDoor = doorOpen;
-  game.southDoor = southDoorOpen;
-  game.eastDoor = eastDoorOpen;
-  game.westDoor = westDoorOpen;
+  doors_.Save(game);
   game.upperDial = upperKnob;
   game.lowerDial = lowerKnob;
   dome_.Save(game);

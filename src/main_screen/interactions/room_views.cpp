@@ -95,14 +95,6 @@ bool South1(G& g) {
   return false;
 }
 
-bool East2(G& g) {
-  if (g.Tapped(Region::SymbolDoor)) return g.SymbolDoorTap('E');
-  if (g.Tapped(Region::SignStone)) return Open(g, "SIGNSTONE");
-  return false;
-}
-
-bool SymbolDoorWall(G& g, char wall) { return g.Tapped(Region::SymbolDoor) && g.SymbolDoorTap(wall); }
-
 }  // namespace
 
 bool GameController::RoomViewRules() {
@@ -112,9 +104,7 @@ bool GameController::RoomViewRules() {
   if (d == "1W") return West1(*this);
   if (d == "1S") return South1(*this);
   if (d == "2N") return dome_.WallTap();
-  if (d == "2E") return East2(*this);
-  if (d == "2W") return SymbolDoorWall(*this, 'W');
-  if (d == "2S") return SymbolDoorWall(*this, 'S');
+  if (d == "2E" || d == "2W" || d == "2S") return doors_.WallTap(d[1]);
   return false;
 }
 

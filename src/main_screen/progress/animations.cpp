@@ -11,24 +11,6 @@ namespace {
 
 using G = GameController;
 
-// A symbol door of room 2 swinging open: its windows all lit, then open.
-Sequence SymbolDoorOpens(G& g, const char* locked, const char* open, int G::*door) {
-  g.disabledUI = true;
-  g.Play(Sound::Locked);
-  g.SetSceneImage(locked, 1);
-  co_await Wait{0.3};
-  g.SetSceneImage(open, 1);
-  co_await Wait{0.5};
-  g.Play(Sound::Unlock);
-  co_await Wait{1};
-  g.disabledUI = false;
-  g.Play(Sound::Unlock2);
-  g.*door = DOOR_OPEN;
-  g.items_.ClearSelection();
-  g.SaveData();
-  g.SetScene();
-}
-
 // A chest drawer opening once its dials read the right numbers; both dials
 // go back to 0.
 Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
@@ -111,17 +93,8 @@ Sequence GameController::CabinetMoveAnime() {
 
 
 
-Sequence GameController::EastDoorOpenAnime() {
-  return SymbolDoorOpens(*this, "Room/2E_LOCKED_W4", "Room/2E_W4", &G::eastDoorOpen);
-}
 
-Sequence GameController::WestDoorOpenAnime() {
-  return SymbolDoorOpens(*this, "Room/2W_LOCKED_W4", "Room/2W_W4", &G::westDoorOpen);
-}
 
-Sequence GameController::SouthDoorOpenAnime() {
-  return SymbolDoorOpens(*this, "Room/2S_LOCKED_W4", "Room/2S_W4", &G::southDoorOpen);
-}
 
 
 

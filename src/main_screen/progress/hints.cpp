@@ -26,11 +26,11 @@ int HintLadder(GameController& g) {
   }
   if (!g.holeOpen) return 6;
   if (g.items_.Status("EGG") != DISPOSED) return 7;
-  if (g.southDoorOpen == DOOR_LOCKED) return 8;
+  if (g.doors_.State('S') == DOOR_LOCKED) return 8;
   if (!g.south_.Solved()) return 9;
-  if (g.eastDoorOpen == DOOR_LOCKED) return 10;
+  if (g.doors_.State('E') == DOOR_LOCKED) return 10;
   if (!g.east_.Solved()) return 11;
-  if (g.westDoorOpen == DOOR_LOCKED) return 12;
+  if (g.doors_.State('W') == DOOR_LOCKED) return 12;
   if (!g.grid_.Solved()) return 13;
   return g.dome_.State() == DOME_OPEN ? g.tipsNum : 14;
 }
