@@ -130,7 +130,7 @@ class NewGame {
 
   Game& g() { return *game; }
   GameController& c() { return *game->Screen<GameController>(); }
-  int Level() { return c().tutorialLevel; }
+  int Level() { return c().tutorial().Level(); }
   // Clicks the box that shows the item.
   void Click(const std::string& item) {
     for (int k = 0; k < 7; ++k)

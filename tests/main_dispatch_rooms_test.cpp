@@ -134,7 +134,7 @@ TEST(RoomViews, BedLeadsToTheBoxAndStartsTheTutorial) {
   ASSERT_EQ(c.items().Status("EGG"), ORIGIN);
   t.g().Tap(at::kBed.x, at::kBed.y);
   EXPECT_EQ(c.view().Scene(), "BOX");
-  EXPECT_EQ(c.tutorialLevel, TOWARD_BOX);
+  EXPECT_EQ(c.tutorial().Level(), TOWARD_BOX);
   // From the box the way back is empty: the box is opened from the room.
   EXPECT_EQ(c.view().Stock()[0], "BLANK");
 }
@@ -147,7 +147,7 @@ TEST(RoomViews, AtTutorialStartTheOtherWallsChangeNothing) {
     t.g().Holder("layer5")->Put("Room/MARK");  // a composition would clear it
     for (At spot : {at::kDoor, at::kChest, at::kCabinet, at::kPlanter}) t.g().Tap(spot.x, spot.y);
     EXPECT_EQ(c.view().Scene(), "BLANK") << wall;
-    EXPECT_EQ(c.tutorialLevel, LEFT_RIGHT) << wall;
+    EXPECT_EQ(c.tutorial().Level(), LEFT_RIGHT) << wall;
     EXPECT_EQ(Layer(t.g(), 5), "Room/MARK") << wall;
   }
 }

@@ -69,7 +69,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
   EXPECT_FALSE(c.watchDoor);
   EXPECT_EQ((std::vector<int>{c.doorOpen, c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.upperKnob, c.lowerKnob,
-                              c.dome().State(), c.dome().LampsLit(), c.tutorialLevel, c.east().WrongPresses()}),
+                              c.dome().State(), c.dome().LampsLit(), c.tutorial().Level(), c.east().WrongPresses()}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
   EXPECT_EQ((std::vector<int>{c.grid().CellOf("CIR").x, c.grid().CellOf("CIR").y, c.grid().CellOf("TRI").x, c.grid().CellOf("TRI").y, c.grid().CellOf("SQU").x,
                               c.grid().CellOf("SQU").y}),
@@ -130,7 +130,7 @@ TEST(SavedState, NewGameReadsNothingAndWritesNothingUntilTheTutorialEnds) {
   EXPECT_EQ(c.chapterNum, 1);
   EXPECT_EQ(c.view().Direction(), "1N");
   EXPECT_EQ(c.view().Scene(), "BLANK");
-  EXPECT_EQ(c.tutorialLevel, 0);
+  EXPECT_EQ(c.tutorial().Level(), 0);
   EXPECT_EQ(c.items().Status("EGG"), ORIGIN);
   EXPECT_TRUE(c.japanMode);  // the language is the title screen's
   EXPECT_TRUE(t.g().Shows("picture layer11 Tutorial/TUTORIAL_LEFTRIGHT"));
@@ -220,9 +220,9 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
       {"a wall of room 2 stays", [](MemoryStore& st) { st.SetText("DIRECTION", "2W"); },
        [](G& c) { EXPECT_EQ(c.view().Direction(), "2W"); }},
       {"a negative tutorial level", [](MemoryStore& st) { st.SetInt("INT8", -1); },
-       [](G& c) { EXPECT_EQ(c.tutorialLevel, 8); }},
+       [](G& c) { EXPECT_EQ(c.tutorial().Level(), 8); }},
       {"a tutorial level past the end", [](MemoryStore& st) { st.SetInt("INT8", 12); },
-       [](G& c) { EXPECT_EQ(c.tutorialLevel, 8); }},
+       [](G& c) { EXPECT_EQ(c.tutorial().Level(), 8); }},
       {"an item status out of range", [](MemoryStore& st) { st.SetInt("KEY", 9), st.SetInt("GLASS", -3); },
        [](G& c) {
          EXPECT_EQ(c.items().Status("KEY"), OWNED);

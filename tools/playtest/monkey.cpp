@@ -223,8 +223,8 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
     if (!InRange(g->dome().State(), BEGINNING, DOME_OPEN))
       why << "dome: domeStat is " << g->dome().State() << "; ";
     if (!InRange(g->dome().LampsLit(), 0, 3)) why << "dome: lumpStat is " << g->dome().LampsLit() << "; ";
-    if (!InRange(g->tutorialLevel, LEFT_RIGHT, FINISHED_TUTORIAL))
-      why << "tutorial: tutorialLevel is " << g->tutorialLevel << "; ";
+    if (!InRange(g->tutorial().Level(), LEFT_RIGHT, FINISHED_TUTORIAL))
+      why << "tutorial: tutorialLevel is " << g->tutorial().Level() << "; ";
     const std::string& d = g->view().Direction();
     if (d.size() != 2 || (d[0] != '1' && d[0] != '2') || std::string("NESW").find(d[1]) == std::string::npos)
       why << "view: directionName is \"" << d << "\"; ";

@@ -61,7 +61,7 @@ class Planner {
       : g_(g), macro_(macro), macroGoal_(macroGoal), goal_(goal) {}
 
   std::optional<Command> Plan() {
-    if (g_.tutorialLevel < FINISHED_TUTORIAL) return Goal("tutorial"), Tutorial();
+    if (g_.tutorial().Level() < FINISHED_TUTORIAL) return Goal("tutorial"), Tutorial();
     // Room 1's puzzles lead to the hole: once it is open, or the game is in
     // room 2 (from where there is no way back), they are past. The key is
     // only ever needed for the locked north door.
@@ -125,7 +125,7 @@ class Planner {
   }
 
   Command Tutorial() {
-    switch (g_.tutorialLevel) {
+    switch (g_.tutorial().Level()) {
       case LEFT_RIGHT: return Face("1E", Tap(360, 820));
       case TOWARD_BOX: return g_.view().ItemShown() ? Back() : Tap(545, 775);
       case GET_REDKEY: return g_.view().ItemShown() ? Back() : Select("REDKEY");

@@ -8,7 +8,7 @@ void GameController::SetScene() {
   for (int i = 0; i < kLayers; ++i) ClearSceneImage(i);
   for (std::string& s : layerStr) s = "BLANK";
 
-  ChooseTutorialOverlay();
+  tutorial_.ComposeOverlay(layerStr);
 
   if (view_.ItemShown()) {
     ComposeItemView();  // full paths already

@@ -14,7 +14,7 @@ std::string Num(int n) { return std::to_string(n); }
 void GameController::ComposeRoomView() {
   std::string& base = layerStr[0];
   const std::string& d = view_.Direction();
-  const bool tutorial = tutorialLevel < FINISHED_TUTORIAL;
+  const bool tutorial = !tutorial_.Finished();
   if (d == "1N") {
     if (tutorial)
       base = "1N_NOISE";
@@ -81,8 +81,7 @@ void GameController::ComposeCloseUp() {
 
 void GameController::ComposeItemView() {
   layerStr[1] = "Item/" + view_.ShownItem();
-  if (view_.ShownItem() == "EGG" && tutorialLevel == ITEM_MODE)
-    layerStr[11] = japanMode ? "Tutorial/TUTORIAL_ITEMMODE" : "Tutorial/TUTORIAL_ITEMMODE_E";
+  tutorial_.ComposeItemView(layerStr);
   if (view_.ShownItem() == "KEY1")
     for (int b = 0; b < 6; ++b)
       if (keyBtn[b]) layerStr[3 + b] = "Item/KEY1_RED" + Num(b);

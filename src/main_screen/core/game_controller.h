@@ -29,6 +29,7 @@
 #include "main_screen/machines/symbol_doors.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/progress/passage.h"
+#include "main_screen/progress/tutorial.h"
 #include "main_screen/core/sounds.h"
 #include "main_screen/core/touch_regions.h"
 
@@ -54,15 +55,6 @@ class GameController : public ScreenController, public MainScreen {
   void ComposeRoomView();     // the room rules, on the scratch paths
   void ComposeCloseUp();      // the close-up rules
   void ComposeItemView();     // the item view rules
-
-  // ---- core/tutorial.cpp ----
-  // The tutorial's instruction for layer 11, chosen before the view's own
-  // pictures; it may also raise the level once the red key is selected.
-  void ChooseTutorialOverlay();
-  // The go-back button during the tutorial, before its usual work; true when
-  // the press ends there.
-  bool TutorialGoBack();
-  Sequence FinishedTutorialAnime();
 
   // ---- core/navigation.cpp ----
   void OnTurnRightButtonClicked();
@@ -148,6 +140,8 @@ class GameController : public ScreenController, public MainScreen {
   Passage passage_;
   Dome dome_;
   SymbolDoors doors_;
+  Tutorial tutorial_;
+  const Tutorial& tutorial() const { return tutorial_; }
   const SymbolDoors& doors() const { return doors_; }
   const Dome& dome() const { return dome_; }
   const SouthMachine& south() const { return south_; }
@@ -199,7 +193,6 @@ class GameController : public ScreenController, public MainScreen {
   // The machines of room 2 solved ("gimmick": a machine), named after a piece:
   // the south machine gives the circle, the east one the triangle, and the
   // west grid is solved with all three pieces on their cells.
-  int tutorialLevel = LEFT_RIGHT;
   // Windows lit on each symbol door by the taps of its sequence so far.
   float movePitch = 0.05f;          // seconds per frame of the twenty-frame pictures
   std::array<bool, 6> keyBtn{};     // keyBtn0 .. keyBtn5: the first key half's buttons, pressed

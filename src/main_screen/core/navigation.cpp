@@ -38,7 +38,7 @@ void GameController::OnTurnLeftButtonClicked() { Turn(*this, -1); }
 
 void GameController::OnGoBackButtonClicked() {
   if (disabledUI) return;
-  if (tutorialLevel <= GO_DIRECTION && TutorialGoBack()) return;
+  if (tutorial_.GoBack()) return;
 
   Play(!view_.ItemShown() && IsDrawer(view_.Scene()) ? Sound::DrawerOpen : Sound::Search);
 

@@ -38,7 +38,7 @@ void GameController::LoadData() {
   upperKnob = game.upperDial;
   lowerKnob = game.lowerDial;
   dome_.Load(game);
-  tutorialLevel = game.tutorial;
+  tutorial_.Load(game);
   east_.Load(game);
   grid_.Load(game);
   chapterNum = game.chapter;
@@ -50,7 +50,7 @@ void GameController::LoadData() {
 
 void GameController::SaveData() {
   // A game quit during the tutorial starts it again.
-  if (tutorialLevel < FINISHED_TUTORIAL) return;
+  if (!tutorial_.Finished()) return;
   SavedGame game;
   view_.Save(game);
   items_.Save(game);
@@ -65,7 +65,7 @@ void GameController::SaveData() {
   game.upperDial = upperKnob;
   game.lowerDial = lowerKnob;
   dome_.Save(game);
-  game.tutorial = tutorialLevel;
+  tutorial_.Save(game);
   east_.Save(game);
   grid_.Save(game);
   game.chapter = chapterNum;

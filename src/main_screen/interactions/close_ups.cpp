@@ -48,16 +48,11 @@ bool Bed(G& g) {
 }
 
 bool Box(G& g) {
-  if (In(g, Region::All) && g.tutorialLevel == HINT_MODE && g.japanMode) {
-    g.tutorialLevel = GO_DIRECTION;
-    g.Play(Sound::Search);
-    g.SetScene();
-    return true;
-  }
+  if (g.tutorial_.HintTapOnTheBox()) return true;
   if (In(g, Region::Box)) {
     if (!g.boxOpen) {
       if (g.items_.Selected() != "REDKEY") return Flash(g, Sound::Locked, "CloseUp/BOX_LOCKED");
-      if (g.tutorialLevel == SELECT_REDKEY) g.tutorialLevel = BOX_OPEN;
+      g.tutorial_.BoxOpened();
       g.Run(g.BoxAnime());
       return true;
     }
@@ -65,7 +60,7 @@ bool Box(G& g) {
     return false;
   }
   if (In(g, Region::RedKey) && g.items_.Status("REDKEY") == ORIGIN) {
-    if (g.tutorialLevel == TOWARD_BOX) g.tutorialLevel = GET_REDKEY;
+    g.tutorial_.RedKeyTaken();
     return Take(g, "REDKEY");
   }
   return false;

@@ -14,16 +14,8 @@ bool Open(G& g, const char* scene) {
   return false;
 }
 
-// Until the bed has been tapped the other walls of room 1 only answer with a
-// sound.
-bool TutorialHolds(G& g) {
-  if (g.tutorialLevel != LEFT_RIGHT) return false;
-  g.Play(Sound::Search);
-  return true;
-}
-
 bool North1(G& g) {
-  if (TutorialHolds(g)) return true;
+  if (g.tutorial_.HoldsTheWall()) return true;
   if (g.doorOpen == DOOR_FULLOPEN && g.Tapped(Region::DoorSign)) {
     if (!g.watchDoor) {
       g.watchDoor = true;
@@ -59,14 +51,14 @@ bool East1(G& g) {
   if (!g.Tapped(Region::Bed)) return false;
   // The box lies on the bed until the egg has been taken from it.
   if (g.items_.Status("EGG") == ORIGIN) {
-    if (g.tutorialLevel == LEFT_RIGHT) g.tutorialLevel = TOWARD_BOX;
+    g.tutorial_.BedOpened();
     return Open(g, "BOX");
   }
   return Open(g, "BED");
 }
 
 bool West1(G& g) {
-  if (TutorialHolds(g)) return true;
+  if (g.tutorial_.HoldsTheWall()) return true;
   struct Spot {
     Region pos;
     const char* scene;
@@ -81,7 +73,7 @@ bool West1(G& g) {
 }
 
 bool South1(G& g) {
-  if (TutorialHolds(g)) return true;
+  if (g.tutorial_.HoldsTheWall()) return true;
   if (g.holeOpen) {
     // The cabinet has moved aside: only the hole is left to tap.
     if (!g.Tapped(Region::Hole)) return false;

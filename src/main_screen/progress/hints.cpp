@@ -38,7 +38,7 @@ int HintLadder(GameController& g) {
 }  // namespace
 
 void GameController::OnTipsButtonClicked() {
-  if (disabledUI || tutorialLevel < FINISHED_TUTORIAL) return;
+  if (disabledUI || !tutorial_.Finished()) return;
   tipsNum = HintLadder(*this);
   Play(Sound::Search);
   watchedAD = false;
