@@ -175,7 +175,7 @@ TEST(InformationButton, SavesThenLeavesForTheMenuAndComesBack) {
   g.Click("tipsButton");
   g.Click("rightButton");
   g.Wait(0.6);
-  ASSERT_TRUE(game.c().watchDoor);
+  ASSERT_TRUE(game.c().northDoor().SignSeen());
   ASSERT_EQ(game.store.GetText("FLAG13"), "False");
   g.ClearEvents();
   g.Click("informationButton");
@@ -192,7 +192,7 @@ TEST(InformationButton, SavesThenLeavesForTheMenuAndComesBack) {
   g.Click("returnButton");
   g.Wait(0.55);
   ASSERT_EQ(g.ScreenName(), "Main");
-  EXPECT_TRUE(g.Screen<GameController>()->watchDoor);
+  EXPECT_TRUE(g.Screen<GameController>()->northDoor().SignSeen());
   EXPECT_EQ(g.Screen<GameController>()->view().Direction(), "1E");
 }
 

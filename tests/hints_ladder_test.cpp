@@ -52,7 +52,7 @@ TEST(HintLadder, EachStageOfTheChapterGetsItsHint) {
     EXPECT_TRUE(game.c().disabledUI) << st.reached;
     EXPECT_TRUE(game.g().Shows("picture alert ETC/TIPSSELECT")) << st.reached;
     // Only the door-sign hint changes the progress: it counts as seen.
-    EXPECT_EQ(game.c().watchDoor, st.hint >= 5 && st.hint != 15) << st.reached;
+    EXPECT_EQ(game.c().northDoor().SignSeen(), st.hint >= 5 && st.hint != 15) << st.reached;
   }
 }
 

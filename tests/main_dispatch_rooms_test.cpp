@@ -124,7 +124,7 @@ TEST(RoomViews, FlashEndsWithTheViewRestored) {
   EXPECT_EQ(p.Layer(0), "Room/1N");
   p.g().Wait(0.35);
   EXPECT_EQ(p.Layer(1), "");
-  EXPECT_EQ(p.c().doorOpen, DOOR_LOCKED);
+  EXPECT_EQ(p.c().northDoor().State(), DOOR_LOCKED);
 }
 
 TEST(RoomViews, BedLeadsToTheBoxAndStartsTheTutorial) {
@@ -156,15 +156,15 @@ TEST(NorthDoor, SecondTapOpensItFullyAndTheSignIsRemembered) {
   Play p(Facing("1N", "BLANK", {{"INT0", DOOR_OPEN}, {"KEY", DISPOSED}}));
   G& c = p.c();
   p.Tap(at::kDoor);
-  EXPECT_EQ(c.doorOpen, DOOR_FULLOPEN);
+  EXPECT_EQ(c.northDoor().State(), DOOR_FULLOPEN);
   EXPECT_TRUE(p.Played("unlock2Sound"));
   EXPECT_FALSE(p.Played("searchSound"));
   EXPECT_EQ(p.Layer(0), "Room/1N_FULLOPEN");
   EXPECT_EQ(p.store.GetInt("INT0"), DOOR_FULLOPEN);
 
-  EXPECT_FALSE(c.watchDoor);
+  EXPECT_FALSE(c.northDoor().SignSeen());
   p.Tap(at::kDoorSign);
-  EXPECT_TRUE(c.watchDoor);
+  EXPECT_TRUE(c.northDoor().SignSeen());
   EXPECT_EQ(p.store.GetText("FLAG13"), "True");
   EXPECT_EQ(p.Layer(0), "CloseUp/DOORSIGN");
 }

@@ -67,8 +67,8 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(pressed, (std::vector<bool>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
   EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
-  EXPECT_FALSE(c.watchDoor);
-  EXPECT_EQ((std::vector<int>{c.doorOpen, c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.upperKnob, c.lowerKnob,
+  EXPECT_FALSE(c.northDoor().SignSeen());
+  EXPECT_EQ((std::vector<int>{c.northDoor().State(), c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.upperKnob, c.lowerKnob,
                               c.dome().State(), c.dome().LampsLit(), c.tutorial().Level(), c.east().WrongPresses()}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
   EXPECT_EQ((std::vector<int>{c.grid().CellOf("CIR").x, c.grid().CellOf("CIR").y, c.grid().CellOf("TRI").x, c.grid().CellOf("TRI").y, c.grid().CellOf("SQU").x,
@@ -91,7 +91,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
 std::map<std::string, bool> Flags(const G& c) {
   return {{"hole", c.holeOpen},          {"box", c.boxOpen},         {"circle", c.south().Solved()},
           {"triangle", c.east().Solved()},    {"square", c.grid().Solved()}, {"photo", c.watchPhoto},
-          {"door sign", c.watchDoor}};
+          {"door sign", c.northDoor().SignSeen()}};
 }
 
 TEST(SavedState, FlagsAreReadOnlyFromTheirKeys) {
@@ -186,7 +186,7 @@ TEST(SavedState, StartClosesOpenedSymbolDoorsOnly) {
   for (const Case& k : cases) {
     SavedGame s([&](MemoryStore& st) { st.SetInt(k.key, k.stored); });
     const G& c = s.c();
-    EXPECT_EQ(k.wall == 'N' ? c.doorOpen : c.doors().State(k.wall), k.loaded) << k.key << " " << k.stored;
+    EXPECT_EQ(k.wall == 'N' ? c.northDoor().State() : c.doors().State(k.wall), k.loaded) << k.key << " " << k.stored;
   }
 }
 
@@ -229,9 +229,9 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
          EXPECT_EQ(c.items().Status("GLASS"), OWNED);
        }},
       {"the north door past fully open", [](MemoryStore& st) { st.SetInt("INT0", 7); },
-       [](G& c) { EXPECT_EQ(c.doorOpen, DOOR_FULLOPEN); }},
+       [](G& c) { EXPECT_EQ(c.northDoor().State(), DOOR_FULLOPEN); }},
       {"the north door below locked", [](MemoryStore& st) { st.SetInt("INT0", -1); },
-       [](G& c) { EXPECT_EQ(c.doorOpen, DOOR_LOCKED); }},
+       [](G& c) { EXPECT_EQ(c.northDoor().State(), DOOR_LOCKED); }},
       {"a symbol door fully open", [](MemoryStore& st) { st.SetInt("INT2", 3), st.SetInt("INT3", -2); },
        [](G& c) {
          EXPECT_EQ(c.doors().State('E'), DOOR_UNLOCK);

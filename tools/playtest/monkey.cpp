@@ -215,7 +215,7 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
       if (!InRange(it.itemStatus, ORIGIN, DISPOSED))
         why << "item status: " << it.itemName << " has status " << it.itemStatus << "; ";
     const std::pair<const char*, int> doors[] = {
-        {"doorOpen", g->doorOpen}, {"southDoorOpen", g->doors().State('S')},
+        {"doorOpen", g->northDoor().State()}, {"southDoorOpen", g->doors().State('S')},
         {"eastDoorOpen", g->doors().State('E')}, {"westDoorOpen", g->doors().State('W')}};
     for (auto [name, v] : doors)
       if (!InRange(v, DOOR_LOCKED, DOOR_FULLOPEN))

@@ -66,7 +66,7 @@ class Planner {
     // room 2 (from where there is no way back), they are past. The key is
     // only ever needed for the locked north door.
     const bool room1 = Room() == '1' && !g_.holeOpen;
-    if (room1 && g_.doorOpen == DOOR_LOCKED && Status("KEY") == ORIGIN) {
+    if (room1 && g_.northDoor().State() == DOOR_LOCKED && Status("KEY") == ORIGIN) {
       if (Status("GLASS") == ORIGIN) return Goal("glass"), Chest(6, 4);
       if (Status("KEY2") == ORIGIN) return Goal("second key half"), Chest(5, 8);
       if (Status("KEY1") == ORIGIN) return Goal("first key half"), FirstKeyHalf();
@@ -75,7 +75,7 @@ class Planner {
     }
     // A hint can mark the door sign seen before the door is open; the
     // cabinet moves only once it is fully open.
-    if (room1 && (!g_.watchDoor || g_.doorOpen != DOOR_FULLOPEN)) return Goal("north door"), NorthDoor();
+    if (room1 && (!g_.northDoor().SignSeen() || g_.northDoor().State() != DOOR_FULLOPEN)) return Goal("north door"), NorthDoor();
     if (room1) return Goal("cabinet"), Cabinet();
     if (Room() == '1') return Goal("passage"), Face("1S", Tap(360, 835));
     if (Status("EGG") != DISPOSED) return Goal("egg"), Egg();
@@ -183,8 +183,8 @@ class Planner {
   Command NorthDoor() {
     if (At("DOORSIGN")) return Back();
     if (!(RoomView() && g_.view().Direction() == "1N")) return Face("1N", Wait(0.1));
-    if (g_.doorOpen == DOOR_FULLOPEN) return Tap(580, 740);
-    if (g_.doorOpen == DOOR_LOCKED && g_.items().Selected() != "KEY") return Select("KEY");
+    if (g_.northDoor().State() == DOOR_FULLOPEN) return Tap(580, 740);
+    if (g_.northDoor().State() == DOOR_LOCKED && g_.items().Selected() != "KEY") return Select("KEY");
     return Tap(360, 890);
   }
 

@@ -16,14 +16,7 @@ void GameController::ComposeRoomView() {
   const std::string& d = view_.Direction();
   const bool tutorial = !tutorial_.Finished();
   if (d == "1N") {
-    if (tutorial)
-      base = "1N_NOISE";
-    else if (doorOpen == DOOR_LOCKED || doorOpen == DOOR_UNLOCK)
-      base = "1N";
-    else if (doorOpen == DOOR_OPEN)
-      base = "1N_OPEN";
-    else if (doorOpen == DOOR_FULLOPEN)
-      base = "1N_FULLOPEN";
+    northDoor_.ComposeWall(layerStr);
   } else if (d == "1E") {
     if (tutorial)
       base = items_.Status("EGG") == ORIGIN ? "1E_EGG_NOISE" : "1E_NOISE";

@@ -32,8 +32,7 @@ void GameController::LoadData() {
   holeOpen = game.holeOpen;
   boxOpen = game.boxOpen;
   watchPhoto = game.photoSeen;
-  watchDoor = game.doorSignSeen;
-  doorOpen = game.northDoor;
+  northDoor_.Load(game);
   doors_.Load(game);
   upperKnob = game.upperDial;
   lowerKnob = game.lowerDial;
@@ -59,8 +58,7 @@ void GameController::SaveData() {
   game.holeOpen = holeOpen;
   game.boxOpen = boxOpen;
   game.photoSeen = watchPhoto;
-  game.doorSignSeen = watchDoor;
-  game.northDoor = doorOpen;
+  northDoor_.Save(game);
   doors_.Save(game);
   game.upperDial = upperKnob;
   game.lowerDial = lowerKnob;

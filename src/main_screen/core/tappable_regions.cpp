@@ -18,7 +18,7 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   std::vector<TappableRegion> out;
   if (disabledUI) return out;
   RegionProgress progress;
-  progress.doorWideOpen = doorOpen == DOOR_FULLOPEN;
+  progress.doorWideOpen = northDoor_.WideOpen();
   progress.cabinetMoved = holeOpen;
   progress.redKeyTaken = items_.Status("REDKEY") != ORIGIN;
   progress.keyHalfTaken = items_.Status("KEY1") != ORIGIN;

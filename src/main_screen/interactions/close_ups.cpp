@@ -100,7 +100,7 @@ bool Cabinet(G& g) {
     g.gimmickTrigger = NextCount(d, g.gimmickTrigger);
     g.Play(Sound::DrawerOpen);
     g.SetScene();
-    if (std::string_view(d.scene) == "CABINETOPEN_UR2" && g.doorOpen == DOOR_FULLOPEN &&
+    if (std::string_view(d.scene) == "CABINETOPEN_UR2" && g.northDoor_.WideOpen() &&
         g.gimmickTrigger >= kDrawersInOrder)
       g.Run(g.CabinetMoveAnime());
     return true;

@@ -14,39 +14,6 @@ bool Open(G& g, const char* scene) {
   return false;
 }
 
-bool North1(G& g) {
-  if (g.tutorial_.HoldsTheWall()) return true;
-  if (g.doorOpen == DOOR_FULLOPEN && g.Tapped(Region::DoorSign)) {
-    if (!g.watchDoor) {
-      g.watchDoor = true;
-      g.SaveData();
-    }
-    return Open(g, "DOORSIGN");
-  }
-  if (g.Tapped(Region::Door)) {
-    switch (g.doorOpen) {
-      case DOOR_OPEN:
-        g.doorOpen = DOOR_FULLOPEN;
-        g.Play(Sound::Unlock2);
-        g.SetScene();
-        g.SaveData();
-        return true;
-      case DOOR_LOCKED:
-        if (g.items_.Selected() == "KEY") {
-          g.Run(g.DoorOpenAnime());
-        } else {
-          g.Play(Sound::Locked);
-          g.Run(g.Flash("Room/1N_LOCKED", 0.3f));
-        }
-        return true;
-      default:
-        return false;
-    }
-  }
-  if (g.Tapped(Region::Planter)) return Open(g, "PLANTER");
-  return false;
-}
-
 bool East1(G& g) {
   if (!g.Tapped(Region::Bed)) return false;
   // The box lies on the bed until the egg has been taken from it.
@@ -91,7 +58,7 @@ bool South1(G& g) {
 
 bool GameController::RoomViewRules() {
   const std::string& d = view_.Direction();
-  if (d == "1N") return North1(*this);
+  if (d == "1N") return northDoor_.WallTap();
   if (d == "1E") return East1(*this);
   if (d == "1W") return West1(*this);
   if (d == "1S") return South1(*this);

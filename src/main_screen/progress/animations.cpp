@@ -31,18 +31,6 @@ Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
 
 }  // namespace
 
-Sequence GameController::DoorOpenAnime() {
-  disabledUI = true;
-  co_await Wait{1};
-  Play(Sound::Unlock);
-  co_await Wait{1};
-  disabledUI = false;
-  Play(Sound::Unlock2);
-  // Opened, not yet fully: the next tap on the door swings it wide.
-  doorOpen = DOOR_OPEN;
-  items_.SetStatus("KEY", DISPOSED, true);
-}
-
 Sequence GameController::BoxAnime() {
   disabledUI = true;
   Play(Sound::Unlock);
@@ -84,7 +72,7 @@ Sequence GameController::CabinetMoveAnime() {
   holeOpen = true;
   disabledUI = false;
   gimmickTrigger = 0;
-  watchDoor = true;
+  northDoor_.MarkSignSeen();
   items_.ClearSelection();
   SaveData();
   SetScene();

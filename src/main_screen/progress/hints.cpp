@@ -19,9 +19,9 @@ int HintLadder(GameController& g) {
   if (g.items_.Status("KEY1") == ORIGIN) return 15;
   if (!g.watchPhoto) return 3;
   if (g.items_.Status("KEY1") != DISPOSED) return 4;
-  if (!g.watchDoor) {
+  if (!g.northDoor_.SignSeen()) {
     // Being told about the door sign counts as having seen it.
-    g.watchDoor = true;
+    g.northDoor_.MarkSignSeen();
     return 5;
   }
   if (!g.holeOpen) return 6;
