@@ -208,11 +208,11 @@ TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
   Play p(Facing("1W", "CHEST_UPPER"));
   G& c = p.c();
   for (int i = 1; i <= 11; ++i) p.Tap(kKnob);
-  EXPECT_EQ(c.upperKnob, 11);
+  EXPECT_EQ(c.chest().UpperDial(), 11);
   EXPECT_EQ(p.Layer(2), "CloseUp/CHEST_UPPER11");
   p.Tap(kKnob);
-  EXPECT_EQ(c.upperKnob, 0);
-  EXPECT_EQ(c.lowerKnob, 0);
+  EXPECT_EQ(c.chest().UpperDial(), 0);
+  EXPECT_EQ(c.chest().LowerDial(), 0);
 
   struct Case {
     int upper, lower;
@@ -237,12 +237,12 @@ TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
       EXPECT_TRUE(q.c().disabledUI) << k.upper << "/" << k.lower;
       q.g().Wait(2);
       EXPECT_EQ(q.c().view().Scene(), k.opens) << k.upper << "/" << k.lower;
-      EXPECT_EQ(q.c().upperKnob, 0);
-      EXPECT_EQ(q.c().lowerKnob, 0);
+      EXPECT_EQ(q.c().chest().UpperDial(), 0);
+      EXPECT_EQ(q.c().chest().LowerDial(), 0);
     } else {
       EXPECT_TRUE(q.Played("clickSound")) << k.upper << "/" << k.lower;
       EXPECT_EQ(q.c().view().Scene(), k.face);
-      int turned = std::string(k.face) == "CHEST_UPPER" ? q.c().upperKnob : q.c().lowerKnob;
+      int turned = std::string(k.face) == "CHEST_UPPER" ? q.c().chest().UpperDial() : q.c().chest().LowerDial();
       int before = std::string(k.face) == "CHEST_UPPER" ? k.upper : k.lower;
       if (before > 11) before = 0;
       EXPECT_EQ(turned, before >= 11 ? 0 : before + 1) << k.upper << "/" << k.lower;
@@ -304,12 +304,12 @@ TEST(PhotoFrame, SeenThroughTheGlassOnly) {
   G& c = p.c();
   p.Tap(kPhoto);  // nothing selected
   EXPECT_FALSE(c.view().Closer());
-  EXPECT_FALSE(c.watchPhoto);
+  EXPECT_FALSE(c.chest().PhotoSeen());
 
   p.Select("GLASS");
   p.Tap(kPhoto);
   EXPECT_TRUE(c.view().Closer());
-  EXPECT_TRUE(c.watchPhoto);
+  EXPECT_TRUE(c.chest().PhotoSeen());
   EXPECT_EQ(p.store.GetText("FLAG12"), "True");
   EXPECT_EQ(p.Layer(0), "CloseUp/PHOTOUP");
   p.Tap(kPhoto);  // the glass is still selected: put away again
@@ -318,7 +318,7 @@ TEST(PhotoFrame, SeenThroughTheGlassOnly) {
   EXPECT_TRUE(c.view().Closer());
   p.Tap({200, 600});  // anywhere else on the picture
   EXPECT_FALSE(c.view().Closer());
-  EXPECT_TRUE(c.watchPhoto);
+  EXPECT_TRUE(c.chest().PhotoSeen());
 }
 
 TEST(Bed, PillowLiftsAndGoesBack) {

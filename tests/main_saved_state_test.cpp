@@ -66,9 +66,9 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   for (int i = 0; i < 7; ++i) pressed.push_back(c.south().Pressed(i));
   EXPECT_EQ(pressed, (std::vector<bool>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
-  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.watchPhoto);
+  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.chest().PhotoSeen());
   EXPECT_FALSE(c.northDoor().SignSeen());
-  EXPECT_EQ((std::vector<int>{c.northDoor().State(), c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.upperKnob, c.lowerKnob,
+  EXPECT_EQ((std::vector<int>{c.northDoor().State(), c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.chest().UpperDial(), c.chest().LowerDial(),
                               c.dome().State(), c.dome().LampsLit(), c.tutorial().Level(), c.east().WrongPresses()}),
             (std::vector<int>{3, 1, 1, 1, 7, 11, 2, 2, 8, 4}));
   EXPECT_EQ((std::vector<int>{c.grid().CellOf("CIR").x, c.grid().CellOf("CIR").y, c.grid().CellOf("TRI").x, c.grid().CellOf("TRI").y, c.grid().CellOf("SQU").x,
@@ -90,7 +90,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
 // The saved flags of the main screen, as the screen shows them once loaded.
 std::map<std::string, bool> Flags(const G& c) {
   return {{"hole", c.holeOpen},          {"box", c.boxOpen},         {"circle", c.south().Solved()},
-          {"triangle", c.east().Solved()},    {"square", c.grid().Solved()}, {"photo", c.watchPhoto},
+          {"triangle", c.east().Solved()},    {"square", c.grid().Solved()}, {"photo", c.chest().PhotoSeen()},
           {"door sign", c.northDoor().SignSeen()}};
 }
 
@@ -247,11 +247,11 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
        [](G& c) { EXPECT_EQ(c.dome().LampsLit(), 3); }},
       {"dials off their ring", [](MemoryStore& st) { st.SetInt("INT4", 12), st.SetInt("INT5", -4); },
        [](G& c) {
-         EXPECT_EQ(c.upperKnob, 0);
-         EXPECT_EQ(c.lowerKnob, 0);
+         EXPECT_EQ(c.chest().UpperDial(), 0);
+         EXPECT_EQ(c.chest().LowerDial(), 0);
        }},
       {"the last dial value stays", [](MemoryStore& st) { st.SetInt("INT4", 11); },
-       [](G& c) { EXPECT_EQ(c.upperKnob, 11); }},
+       [](G& c) { EXPECT_EQ(c.chest().UpperDial(), 11); }},
       {"a huge count of wrong answers", [](MemoryStore& st) { st.SetInt("INT9", 2147483647); },
        [](G& c) { EXPECT_EQ(c.east().WrongPresses(), 100); }},
       {"a placed piece off the grid", [](MemoryStore& st) { st.SetInt("TRI", 2), st.SetInt("POINT3", 6); },

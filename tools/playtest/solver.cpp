@@ -70,7 +70,7 @@ class Planner {
       if (Status("GLASS") == ORIGIN) return Goal("glass"), Chest(6, 4);
       if (Status("KEY2") == ORIGIN) return Goal("second key half"), Chest(5, 8);
       if (Status("KEY1") == ORIGIN) return Goal("first key half"), FirstKeyHalf();
-      if (!g_.watchPhoto) return Goal("photo"), Photo();
+      if (!g_.chest().PhotoSeen()) return Goal("photo"), Photo();
       if (Status("KEY1") != DISPOSED) return Goal("key"), MakeKey();
     }
     // A hint can mark the door sign seen before the door is open; the
@@ -142,9 +142,9 @@ class Planner {
     if (RoomView() && g_.view().Direction() == "1W") return Tap(570, 820);
     if (At("CHEST")) return Tap(360, 905);
     if (At("CHEST_UPPER"))
-      return g_.upperKnob != upper ? Tap(kDialTap[0], kDialTap[1]) : Tap(kToLower[0], kToLower[1]);
+      return g_.chest().UpperDial() != upper ? Tap(kDialTap[0], kDialTap[1]) : Tap(kToLower[0], kToLower[1]);
     if (At("CHEST_LOWER")) {
-      if (g_.lowerKnob != lower || g_.upperKnob == upper) return Tap(kDialTap[0], kDialTap[1]);
+      if (g_.chest().LowerDial() != lower || g_.chest().UpperDial() == upper) return Tap(kDialTap[0], kDialTap[1]);
       return Center(AreaOf(Region::LowerToUpper));
     }
     if (At("CHESTOPEN_UPPER") && Status("GLASS") == ORIGIN) return Tap(360, 950);

@@ -23,7 +23,7 @@ void GameController::ComposeRoomView() {
     else
       base = "1E";
   } else if (d == "1W") {
-    base = tutorial ? "1W_NOISE" : "1W";
+    chest_.ComposeWall(layerStr);
   } else if (d == "1S") {
     if (holeOpen)
       base = "1S_MOVE20";
@@ -46,26 +46,10 @@ void GameController::ComposeCloseUp() {
       base = items_.Status("EGG") == ORIGIN ? "BOX_OPEN_EGG" : "BOX_OPEN";
   } else if (s == "BED") {
     if (view_.Closer()) base = "BED_UP";
-  } else if (s == "PHOTOFRAME") {
-    if (view_.Closer()) base = "PHOTOUP";
   } else if (s == "CABINETOPEN_UR2") {
     if (items_.Status("KEY1") == ORIGIN) base = "CABINETOPEN_UR2_KEY";
-  } else if (s == "CHEST") {
-    layerStr[1] = "CHEST_U" + Num(upperKnob);
-    layerStr[3] = "CHEST_L" + Num(lowerKnob);
-  } else if (s == "UNDERCHEST") {
-    layerStr[2] = "UNDERCHEST_U" + Num(lowerKnob);
-  } else if (s == "CHEST_TOP") {
-    layerStr[2] = "CHEST_TOP_U" + Num(upperKnob);
-  } else if (s == "CHEST_UPPER") {
-    layerStr[2] = "CHEST_UPPER" + Num(upperKnob);
-  } else if (s == "CHEST_LOWER") {
-    layerStr[2] = "CHEST_LOWER" + Num(lowerKnob);
-  } else if (s == "CHESTOPEN_UPPER") {
-    if (items_.Status("GLASS") == ORIGIN) base = "CHESTOPEN_UPPER_GLASS";
-  } else if (s == "CHESTOPEN_LOWER") {
-    if (items_.Status("KEY2") == ORIGIN) base = "CHESTOPEN_LOWER_KEY";
   }
+  chest_.ComposeCloseUp(s, layerStr);
   dome_.ComposeCloseUp(s, layerStr);
   south_.ComposeCloseUp(s, layerStr);
   east_.ComposeCloseUp(s, layerStr);

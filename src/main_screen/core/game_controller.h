@@ -28,6 +28,7 @@
 #include "main_screen/machines/south_machine.h"
 #include "main_screen/machines/symbol_doors.h"
 #include "main_screen/progress/inventory.h"
+#include "main_screen/room_one/chest.h"
 #include "main_screen/room_one/north_door.h"
 #include "main_screen/progress/passage.h"
 #include "main_screen/progress/tutorial.h"
@@ -86,8 +87,6 @@ class GameController : public ScreenController, public MainScreen {
 
   // ---- progress/animations.cpp ----
   Sequence BoxAnime();
-  Sequence Chest1Anime();
-  Sequence Chest2Anime();
   Sequence CabinetMoveAnime();
 
   // ---- progress/hints.cpp ----
@@ -142,6 +141,8 @@ class GameController : public ScreenController, public MainScreen {
   SymbolDoors doors_;
   Tutorial tutorial_;
   NorthDoor northDoor_;
+  Chest chest_;
+  const Chest& chest() const { return chest_; }
   const NorthDoor& northDoor() const { return northDoor_; }
   const Tutorial& tutorial() const { return tutorial_; }
   const SymbolDoors& doors() const { return doors_; }
@@ -185,11 +186,8 @@ class GameController : public ScreenController, public MainScreen {
   bool tipsError = false;   // no advertisement could be shown; the dialog says so
 
   // Progress.
-  int upperKnob = 0;                // the chest's two dials, 0 .. 11
-  int lowerKnob = 0;
   bool holeOpen = false;            // the cabinet has moved aside: the way to room 2
   bool boxOpen = false;
-  bool watchPhoto = false;          // the photo has been seen through the glass
   // The machines of room 2 solved ("gimmick": a machine), named after a piece:
   // the south machine gives the circle, the east one the triangle, and the
   // west grid is solved with all three pieces on their cells.

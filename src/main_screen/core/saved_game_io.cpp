@@ -31,11 +31,9 @@ void GameController::LoadData() {
   for (std::size_t i = 0; i < 6; ++i) keyBtn[i] = game.keyButtons[i];
   holeOpen = game.holeOpen;
   boxOpen = game.boxOpen;
-  watchPhoto = game.photoSeen;
   northDoor_.Load(game);
   doors_.Load(game);
-  upperKnob = game.upperDial;
-  lowerKnob = game.lowerDial;
+  chest_.Load(game);
   dome_.Load(game);
   tutorial_.Load(game);
   east_.Load(game);
@@ -57,11 +55,9 @@ void GameController::SaveData() {
   for (std::size_t i = 0; i < 6; ++i) game.keyButtons[i] = keyBtn[i];
   game.holeOpen = holeOpen;
   game.boxOpen = boxOpen;
-  game.photoSeen = watchPhoto;
   northDoor_.Save(game);
   doors_.Save(game);
-  game.upperDial = upperKnob;
-  game.lowerDial = lowerKnob;
+  chest_.Save(game);
   dome_.Save(game);
   tutorial_.Save(game);
   east_.Save(game);

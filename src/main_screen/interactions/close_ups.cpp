@@ -134,88 +134,6 @@ bool CabinetDrawerUR2(G& g) {
   return false;
 }
 
-// An open chest drawer: the item in it, or its front to close it.
-bool ChestDrawer(G& g, Region get, const char* itemName, Region close) {
-  if (In(g, get)) {
-    if (g.items_.Status(itemName) == ORIGIN) return Take(g, itemName);
-    return false;
-  }
-  if (In(g, close)) return CloseTo(g, "CHEST");
-  return false;
-}
-
-// A dial runs 0 .. 11 and round again. Upper 5 with lower 8 opens the lower
-// drawer, upper 6 with lower 4 the upper one.
-bool TurnDial(G& g, int& dial) {
-  dial = dial + 1;
-  if (dial < 0 || dial > 11) dial = 0;
-  g.SetScene();
-  if (g.upperKnob == 5 && g.lowerKnob == 8)
-    g.Run(g.Chest2Anime());
-  else if (g.upperKnob == 6 && g.lowerKnob == 4)
-    g.Run(g.Chest1Anime());
-  else
-    g.Play(Sound::Click);
-  return true;
-}
-
-bool ChestUpper(G& g) {
-  if (In(g, Region::ChestDial)) return TurnDial(g, g.upperKnob);
-  if (In(g, Region::UpperToLower)) g.view_.Open("CHEST_LOWER");
-  return false;
-}
-
-bool ChestLower(G& g) {
-  if (In(g, Region::ChestDial)) return TurnDial(g, g.lowerKnob);
-  if (In(g, Region::LowerToUpper)) g.view_.Open("CHEST_UPPER");
-  return false;
-}
-
-bool UnderChest(G& g) {
-  if (In(g, Region::FromUnderChest)) g.view_.Open("CHEST_LOWER");
-  return false;
-}
-
-bool Chest(G& g) {
-  if (In(g, Region::ChestUpper))
-    Push(g, "CHEST_UPPER");
-  else if (In(g, Region::ChestLower))
-    Push(g, "CHEST_LOWER");
-  else if (In(g, Region::ChestUnder))
-    Push(g, "UNDERCHEST");
-  else if (In(g, Region::ChestTop))
-    Push(g, "CHEST_TOP");
-  return false;
-}
-
-// Through the selected glass the photo shows its clue; the first look is
-// remembered, since the key needs it.
-bool PhotoFrame(G& g) {
-  if (In(g, Region::PhotoUp) && g.items_.Selected() == "GLASS") {
-    if (g.view_.Closer()) {
-      g.view_.SetCloser(false);
-    } else {
-      if (!g.watchPhoto) {
-        g.watchPhoto = true;
-        g.SaveData();
-      }
-      g.view_.SetCloser(true);
-    }
-  } else if (In(g, Region::All) && g.view_.Closer()) {
-    g.view_.SetCloser(false);
-  }
-  return false;
-}
-
-bool ChestTop(G& g) {
-  if (In(g, Region::Photo))
-    Push(g, "PHOTOFRAME");
-  else if (In(g, Region::TopToUpper))
-    g.view_.Open("CHEST_UPPER");
-  return false;
-}
-
-
 }  // namespace
 
 bool GameController::CloseUpChain() {
@@ -227,14 +145,7 @@ bool GameController::CloseUpChain() {
   if (at("CABINET") && Cabinet(g)) return true;
   if (OpenCabinetDrawer(g)) return true;
   if (at("CABINETOPEN_UR2") && CabinetDrawerUR2(g)) return true;
-  if (at("CHESTOPEN_UPPER") && ChestDrawer(g, Region::GlassInDrawer, "GLASS", Region::ChestUpperFront)) return true;
-  if (at("CHESTOPEN_LOWER") && ChestDrawer(g, Region::BladeInDrawer, "KEY2", Region::ChestLowerFront)) return true;
-  if (at("CHEST_UPPER") && ChestUpper(g)) return true;
-  if (at("CHEST_LOWER") && ChestLower(g)) return true;
-  if (at("UNDERCHEST") && UnderChest(g)) return true;
-  if (at("CHEST") && Chest(g)) return true;
-  if (at("PHOTOFRAME") && PhotoFrame(g)) return true;
-  if (at("CHEST_TOP") && ChestTop(g)) return true;
+  if (chest_.CloseUpTap()) return true;
   if (dome_.CloseUpTap()) return true;
   if (south_.CloseUpTap()) return true;
   if (east_.CloseUpTap()) return true;

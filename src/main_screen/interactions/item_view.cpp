@@ -34,7 +34,7 @@ constexpr KeyButton kKeyButtons[] = {
 };
 
 bool CanCombine(G& g, const char* selected) {
-  return g.items_.Selected() == selected && g.CheckBtn() && g.watchPhoto && g.Tapped(Region::All);
+  return g.items_.Selected() == selected && g.CheckBtn() && g.chest_.PhotoSeen() && g.Tapped(Region::All);
 }
 
 void CombineKey(G& g) {

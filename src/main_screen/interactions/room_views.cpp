@@ -24,21 +24,6 @@ bool East1(G& g) {
   return Open(g, "BED");
 }
 
-bool West1(G& g) {
-  if (g.tutorial_.HoldsTheWall()) return true;
-  struct Spot {
-    Region pos;
-    const char* scene;
-  };
-  constexpr Spot kSpots[] = {
-      {Region::Sofa, "SOFA"},   {Region::UnderSofa, "UNDERSOFA"},   {Region::FloorLamp, "LUMP"},
-      {Region::Chest, "CHEST"}, {Region::UnderChest, "UNDERCHEST"},
-  };
-  for (const Spot& s : kSpots)
-    if (g.Tapped(s.pos)) return Open(g, s.scene);
-  return false;
-}
-
 bool South1(G& g) {
   if (g.tutorial_.HoldsTheWall()) return true;
   if (g.holeOpen) {
@@ -60,7 +45,7 @@ bool GameController::RoomViewRules() {
   const std::string& d = view_.Direction();
   if (d == "1N") return northDoor_.WallTap();
   if (d == "1E") return East1(*this);
-  if (d == "1W") return West1(*this);
+  if (d == "1W") return chest_.WallTap();
   if (d == "1S") return South1(*this);
   if (d == "2N") return dome_.WallTap();
   if (d == "2E" || d == "2W" || d == "2S") return doors_.WallTap(d[1]);

@@ -11,24 +11,6 @@ namespace {
 
 using G = GameController;
 
-// A chest drawer opening once its dials read the right numbers; both dials
-// go back to 0.
-Sequence ChestDrawerOpens(G& g, const char* opening, const char* opened) {
-  g.disabledUI = true;
-  g.Play(Sound::Unlock);
-  co_await Wait{1};
-  g.SetSceneImage(opening, 10);
-  co_await Wait{1};
-  g.disabledUI = false;
-  g.Play(Sound::DrawerOpen);
-  g.view_.Open(opened);
-  g.upperKnob = 0;
-  g.lowerKnob = 0;
-  g.items_.ClearSelection();
-  g.SaveData();
-  g.SetScene();
-}
-
 }  // namespace
 
 Sequence GameController::BoxAnime() {
@@ -39,14 +21,6 @@ Sequence GameController::BoxAnime() {
   Play(Sound::BoxOpen);
   boxOpen = true;
   items_.SetStatus("REDKEY", DISPOSED, true);
-}
-
-Sequence GameController::Chest1Anime() {
-  return ChestDrawerOpens(*this, "CloseUp/CHESTOPEN_UPPER_PRE", "CHESTOPEN_UPPER");
-}
-
-Sequence GameController::Chest2Anime() {
-  return ChestDrawerOpens(*this, "CloseUp/CHESTOPEN_LOWER_PRE", "CHESTOPEN_LOWER");
 }
 
 Sequence GameController::CabinetMoveAnime() {

@@ -17,7 +17,7 @@ int HintLadder(GameController& g) {
   if (g.items_.Status("GLASS") == ORIGIN) return 1;
   if (g.items_.Status("KEY2") == ORIGIN) return 2;
   if (g.items_.Status("KEY1") == ORIGIN) return 15;
-  if (!g.watchPhoto) return 3;
+  if (!g.chest_.PhotoSeen()) return 3;
   if (g.items_.Status("KEY1") != DISPOSED) return 4;
   if (!g.northDoor_.SignSeen()) {
     // Being told about the door sign counts as having seen it.
