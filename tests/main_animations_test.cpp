@@ -197,7 +197,7 @@ TEST(CabinetMove, LeavesNoWayBackIntoTheCabinet) {
   p.Tap({510, 862});  // UR2, the eighth in order
   EXPECT_EQ(c.view().Stock()[0], "CABINET");
   p.g().Wait(4.1);
-  ASSERT_TRUE(c.holeOpen);
+  ASSERT_TRUE(c.cabinet().Moved());
   for (const std::string* s : {&c.view().Stock()[0], &c.view().Stock()[1], &c.view().Stock()[2], &c.view().Stock()[3]}) EXPECT_EQ(*s, "BLANK");
 
   p.g().Click("turnRightButton");
@@ -220,13 +220,13 @@ TEST(CabinetMove, QuitMidwayLeavesTheCabinetToMoveAgain) {
 
   G& c = p.c();
   EXPECT_EQ(c.view().Direction(), "1S");
-  EXPECT_FALSE(c.holeOpen);
+  EXPECT_FALSE(c.cabinet().Moved());
   p.Tap(at::kCabinet);
   ASSERT_EQ(c.view().Scene(), "CABINET");
   Do(p.g(), kDrawerOrder);
   p.Tap({510, 862});
   p.g().Wait(4.1);
-  EXPECT_TRUE(c.holeOpen);
+  EXPECT_TRUE(c.cabinet().Moved());
 }
 
 // The third lamp fills the dome; a quit while it fills must not leave the lamp

@@ -57,7 +57,7 @@ TEST(Box, RedKeyOpensItAndTheEggComesNext) {
   EXPECT_TRUE(c.disabledUI);
   EXPECT_TRUE(t.g().Traced("sound unlockSound"));
   t.g().Wait(1);
-  EXPECT_TRUE(c.boxOpen);
+  EXPECT_TRUE(c.bedAndBox().BoxOpen());
   EXPECT_EQ(c.items().Status("REDKEY"), DISPOSED);
   EXPECT_TRUE(t.g().Shows("picture layer0 CloseUp/BOX_OPEN_EGG"));
 
@@ -165,7 +165,7 @@ TEST(CabinetDrawers, CountOfTheOrder) {
     Play p(Facing("1S", "CABINET", {{"INT0", DOOR_OPEN}}));  // not fully open: the cabinet stays
     EXPECT_EQ(OpenDrawers(p, k.drawers), k.counts) << k.name;
     EXPECT_FALSE(p.c().disabledUI) << k.name;
-    EXPECT_FALSE(p.c().holeOpen) << k.name;
+    EXPECT_FALSE(p.c().cabinet().Moved()) << k.name;
   }
 }
 
@@ -175,7 +175,7 @@ TEST(CabinetDrawers, EighthOpeningMovesTheCabinetOnceTheDoorIsFullyOpen) {
   EXPECT_EQ(p.Layer(0), "CloseUp/CABINETOPEN_UR2_KEY");
   EXPECT_TRUE(p.c().disabledUI);
   p.g().Wait(4.1);
-  EXPECT_TRUE(p.c().holeOpen);
+  EXPECT_TRUE(p.c().cabinet().Moved());
   EXPECT_EQ(p.c().view().Scene(), "BLANK");
   EXPECT_EQ(p.c().gimmickTrigger, 0);
 }

@@ -66,7 +66,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   for (int i = 0; i < 7; ++i) pressed.push_back(c.south().Pressed(i));
   EXPECT_EQ(pressed, (std::vector<bool>{true, false, true, false, false, true, true}));
   EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
-  EXPECT_TRUE(c.holeOpen && c.boxOpen && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.chest().PhotoSeen());
+  EXPECT_TRUE(c.cabinet().Moved() && c.bedAndBox().BoxOpen() && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.chest().PhotoSeen());
   EXPECT_FALSE(c.northDoor().SignSeen());
   EXPECT_EQ((std::vector<int>{c.northDoor().State(), c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.chest().UpperDial(), c.chest().LowerDial(),
                               c.dome().State(), c.dome().LampsLit(), c.tutorial().Level(), c.east().WrongPresses()}),
@@ -89,7 +89,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
 
 // The saved flags of the main screen, as the screen shows them once loaded.
 std::map<std::string, bool> Flags(const G& c) {
-  return {{"hole", c.holeOpen},          {"box", c.boxOpen},         {"circle", c.south().Solved()},
+  return {{"hole", c.cabinet().Moved()},          {"box", c.bedAndBox().BoxOpen()},         {"circle", c.south().Solved()},
           {"triangle", c.east().Solved()},    {"square", c.grid().Solved()}, {"photo", c.chest().PhotoSeen()},
           {"door sign", c.northDoor().SignSeen()}};
 }

@@ -65,7 +65,7 @@ class Planner {
     // Room 1's puzzles lead to the hole: once it is open, or the game is in
     // room 2 (from where there is no way back), they are past. The key is
     // only ever needed for the locked north door.
-    const bool room1 = Room() == '1' && !g_.holeOpen;
+    const bool room1 = Room() == '1' && !g_.cabinet().Moved();
     if (room1 && g_.northDoor().State() == DOOR_LOCKED && Status("KEY") == ORIGIN) {
       if (Status("GLASS") == ORIGIN) return Goal("glass"), Chest(6, 4);
       if (Status("KEY2") == ORIGIN) return Goal("second key half"), Chest(5, 8);

@@ -12,23 +12,15 @@ std::string Num(int n) { return std::to_string(n); }
 }  // namespace
 
 void GameController::ComposeRoomView() {
-  std::string& base = layerStr[0];
   const std::string& d = view_.Direction();
-  const bool tutorial = !tutorial_.Finished();
   if (d == "1N") {
     northDoor_.ComposeWall(layerStr);
   } else if (d == "1E") {
-    if (tutorial)
-      base = items_.Status("EGG") == ORIGIN ? "1E_EGG_NOISE" : "1E_NOISE";
-    else
-      base = "1E";
+    bedAndBox_.ComposeWall(layerStr);
   } else if (d == "1W") {
     chest_.ComposeWall(layerStr);
   } else if (d == "1S") {
-    if (holeOpen)
-      base = "1S_MOVE20";
-    else
-      base = tutorial ? "1S_NOISE" : "1S";
+    cabinet_.ComposeWall(layerStr);
   } else if (d == "2N") {
     dome_.ComposeWall(layerStr);
   } else if (d == "2E" || d == "2W" || d == "2S") {
@@ -37,18 +29,9 @@ void GameController::ComposeRoomView() {
 }
 
 void GameController::ComposeCloseUp() {
-  std::string& base = layerStr[0];
   const std::string& s = view_.Scene();
-  if (s == "BOX") {
-    if (items_.Status("REDKEY") == ORIGIN)
-      base = "BOX_REDKEY";
-    else if (boxOpen)
-      base = items_.Status("EGG") == ORIGIN ? "BOX_OPEN_EGG" : "BOX_OPEN";
-  } else if (s == "BED") {
-    if (view_.Closer()) base = "BED_UP";
-  } else if (s == "CABINETOPEN_UR2") {
-    if (items_.Status("KEY1") == ORIGIN) base = "CABINETOPEN_UR2_KEY";
-  }
+  cabinet_.ComposeCloseUp(s, layerStr);
+  bedAndBox_.ComposeCloseUp(s, layerStr);
   chest_.ComposeCloseUp(s, layerStr);
   dome_.ComposeCloseUp(s, layerStr);
   south_.ComposeCloseUp(s, layerStr);

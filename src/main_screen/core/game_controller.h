@@ -22,12 +22,14 @@
 #include "main_screen/core/mask.h"
 #include "main_screen/core/states.h"
 #include "main_screen/core/view.h"
+#include "main_screen/machines/cabinet.h"
 #include "main_screen/machines/dome.h"
 #include "main_screen/machines/east_question.h"
 #include "main_screen/machines/grid.h"
 #include "main_screen/machines/south_machine.h"
 #include "main_screen/machines/symbol_doors.h"
 #include "main_screen/progress/inventory.h"
+#include "main_screen/room_one/bed_and_box.h"
 #include "main_screen/room_one/chest.h"
 #include "main_screen/room_one/north_door.h"
 #include "main_screen/progress/passage.h"
@@ -85,10 +87,6 @@ class GameController : public ScreenController, public MainScreen {
   void LoadData();
   void SaveData();
 
-  // ---- progress/animations.cpp ----
-  Sequence BoxAnime();
-  Sequence CabinetMoveAnime();
-
   // ---- progress/hints.cpp ----
   void OnTipsButtonClicked();
   void ShowAlert(bool onOff);
@@ -142,6 +140,10 @@ class GameController : public ScreenController, public MainScreen {
   Tutorial tutorial_;
   NorthDoor northDoor_;
   Chest chest_;
+  BedAndBox bedAndBox_;
+  Cabinet cabinet_;
+  const Cabinet& cabinet() const { return cabinet_; }
+  const BedAndBox& bedAndBox() const { return bedAndBox_; }
   const Chest& chest() const { return chest_; }
   const NorthDoor& northDoor() const { return northDoor_; }
   const Tutorial& tutorial() const { return tutorial_; }
@@ -186,8 +188,6 @@ class GameController : public ScreenController, public MainScreen {
   bool tipsError = false;   // no advertisement could be shown; the dialog says so
 
   // Progress.
-  bool holeOpen = false;            // the cabinet has moved aside: the way to room 2
-  bool boxOpen = false;
   // The machines of room 2 solved ("gimmick": a machine), named after a piece:
   // the south machine gives the circle, the east one the triangle, and the
   // west grid is solved with all three pieces on their cells.

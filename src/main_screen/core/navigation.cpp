@@ -50,7 +50,7 @@ void GameController::OnGoBackButtonClicked() {
     // Leaving the cabinet or the east panel drops the count of taps in hand;
     // leaving the panel also abandons its question and shows the buttons the
     // question hid.
-    if (view_.Scene() == "CABINET") gimmickTrigger = 0;
+    cabinet_.GoingBack();
     east_.GoingBack();
     view_.Back();
     view_.SetCloser(false);

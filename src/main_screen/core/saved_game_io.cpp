@@ -29,8 +29,8 @@ void GameController::LoadData() {
   items_.Load(game);
   south_.Load(game);
   for (std::size_t i = 0; i < 6; ++i) keyBtn[i] = game.keyButtons[i];
-  holeOpen = game.holeOpen;
-  boxOpen = game.boxOpen;
+  cabinet_.Load(game);
+  bedAndBox_.Load(game);
   northDoor_.Load(game);
   doors_.Load(game);
   chest_.Load(game);
@@ -53,8 +53,8 @@ void GameController::SaveData() {
   items_.Save(game);
   south_.Save(game);
   for (std::size_t i = 0; i < 6; ++i) game.keyButtons[i] = keyBtn[i];
-  game.holeOpen = holeOpen;
-  game.boxOpen = boxOpen;
+  cabinet_.Save(game);
+  bedAndBox_.Save(game);
   northDoor_.Save(game);
   doors_.Save(game);
   chest_.Save(game);

@@ -19,7 +19,7 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   if (disabledUI) return out;
   RegionProgress progress;
   progress.doorWideOpen = northDoor_.WideOpen();
-  progress.cabinetMoved = holeOpen;
+  progress.cabinetMoved = cabinet_.Moved();
   progress.redKeyTaken = items_.Status("REDKEY") != ORIGIN;
   progress.keyHalfTaken = items_.Status("KEY1") != ORIGIN;
   progress.glassTaken = items_.Status("GLASS") != ORIGIN;

@@ -24,7 +24,7 @@ int HintLadder(GameController& g) {
     g.northDoor_.MarkSignSeen();
     return 5;
   }
-  if (!g.holeOpen) return 6;
+  if (!g.cabinet_.Moved()) return 6;
   if (g.items_.Status("EGG") != DISPOSED) return 7;
   if (g.doors_.State('S') == DOOR_LOCKED) return 8;
   if (!g.south_.Solved()) return 9;
