@@ -178,7 +178,7 @@ TEST(Navigation, LeavingTheItemViewKeepsTheCloseUp) {
   EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_EQ(c.view().ShownItem(), "BLANK");
   EXPECT_FALSE(c.items().BoxSelected(1));
-  for (bool b : c.keyBtn) EXPECT_FALSE(b);
+  EXPECT_EQ(c.key().Buttons(), (std::array<bool, 6>{}));
   EXPECT_EQ(Sounds(s.g()), (std::vector<std::string>{"searchSound", "searchSound"}));
   EXPECT_EQ(s.Layers()[0], "CloseUp/PHOTOUP");
 }

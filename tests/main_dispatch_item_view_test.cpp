@@ -40,7 +40,7 @@ TEST(KeyButtons, EachButtonSwitchesItsFlags) {
     Play p(KeyParts(k.before));
     p.Enlarge("KEY1");
     p.Tap(at::kKeyBtn[k.button]);
-    EXPECT_EQ(p.c().keyBtn, k.after) << "button " << k.button;
+    EXPECT_EQ(p.c().key().Buttons(), k.after) << "button " << k.button;
     EXPECT_TRUE(p.Played("clickSound")) << k.button;
     EXPECT_FALSE(p.Played("searchSound")) << k.button;
     // The switch shows at once: button 1 lights overlay 1.
@@ -53,16 +53,16 @@ TEST(KeyButtons, EachButtonSwitchesItsFlags) {
 TEST(KeyButtons, ButtonsOneThreeFourFromAllOutGiveThePattern) {
   Play p(KeyParts());
   p.Enlarge("KEY1");
-  EXPECT_FALSE(p.c().CheckBtn());
+  EXPECT_FALSE(p.c().key().Unlocked());
   for (int b : {1, 3, 4}) p.Tap(at::kKeyBtn[b]);
-  EXPECT_EQ(p.c().keyBtn, kPattern);
-  EXPECT_TRUE(p.c().CheckBtn());
+  EXPECT_EQ(p.c().key().Buttons(), kPattern);
+  EXPECT_TRUE(p.c().key().Unlocked());
   // Any other lit button breaks it.
   for (std::size_t i : {0u, 2u, 4u}) {
     Flags f = kPattern;
     f[i] = true;
     Play q(KeyParts(f));
-    EXPECT_FALSE(q.c().CheckBtn()) << i;
+    EXPECT_FALSE(q.c().key().Unlocked()) << i;
   }
 }
 
@@ -70,14 +70,14 @@ TEST(KeyButtons, OtherItemsAndOtherPlacesOnlyCloseTheDispatch) {
   Play p(KeyParts());
   p.Enlarge("KEY2");  // no buttons on this half
   p.Tap(at::kKeyBtn[1]);
-  EXPECT_EQ(p.c().keyBtn, Flags{});
+  EXPECT_EQ(p.c().key().Buttons(), Flags{});
   EXPECT_TRUE(p.Played("searchSound"));
   EXPECT_FALSE(p.Played("clickSound"));
 
   Play q(KeyParts());
   q.Enlarge("KEY1");
   q.Tap({650, 500});  // on the picture, beside the buttons
-  EXPECT_EQ(q.c().keyBtn, Flags{});
+  EXPECT_EQ(q.c().key().Buttons(), Flags{});
   EXPECT_TRUE(q.Played("searchSound"));
 }
 
@@ -123,7 +123,7 @@ TEST(KeyCombination, MadeOnlyFromTheRightState) {
       EXPECT_EQ(c.items().Status("KEY"), ORIGIN) << k.name;
       EXPECT_EQ(c.items().Status("KEY1"), OWNED) << k.name;
       EXPECT_EQ(c.view().ShownItem(), k.enlarged) << k.name;
-      EXPECT_EQ(c.keyBtn, k.after) << k.name;
+      EXPECT_EQ(c.key().Buttons(), k.after) << k.name;
     }
   }
 }

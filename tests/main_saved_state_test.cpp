@@ -65,7 +65,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   std::vector<bool> pressed;
   for (int i = 0; i < 7; ++i) pressed.push_back(c.south().Pressed(i));
   EXPECT_EQ(pressed, (std::vector<bool>{true, false, true, false, false, true, true}));
-  EXPECT_EQ(c.keyBtn, (std::array<bool, 6>{false, true, false, true, false, true}));
+  EXPECT_EQ(c.key().Buttons(), (std::array<bool, 6>{false, true, false, true, false, true}));
   EXPECT_TRUE(c.cabinet().Moved() && c.bedAndBox().BoxOpen() && c.south().Solved() && c.east().Solved() && c.grid().Solved() && c.chest().PhotoSeen());
   EXPECT_FALSE(c.northDoor().SignSeen());
   EXPECT_EQ((std::vector<int>{c.northDoor().State(), c.doors().State('S'), c.doors().State('E'), c.doors().State('W'), c.chest().UpperDial(), c.chest().LowerDial(),

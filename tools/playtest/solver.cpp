@@ -171,7 +171,7 @@ class Planner {
       return Select("KEY1");  // selected, then enlarged by the second click
     }
     bool right = true;
-    for (std::size_t i = 0; i < 6; ++i) right = right && g_.keyBtn[i] == kKeyPattern[i];
+    for (std::size_t i = 0; i < 6; ++i) right = right && g_.key().Lit(i) == kKeyPattern[i];
     if (!right) {
       const auto& t = kKeyButtonTaps;
       return StartMacro("key buttons", {Center(AreaOf(Region::KeyButton0)), Tap(t[0][0], t[0][1]), Tap(t[1][0], t[1][1]),

@@ -5,12 +5,6 @@
 
 namespace dome {
 
-namespace {
-
-std::string Num(int n) { return std::to_string(n); }
-
-}  // namespace
-
 void GameController::ComposeRoomView() {
   const std::string& d = view_.Direction();
   if (d == "1N") {
@@ -42,9 +36,7 @@ void GameController::ComposeCloseUp() {
 void GameController::ComposeItemView() {
   layerStr[1] = "Item/" + view_.ShownItem();
   tutorial_.ComposeItemView(layerStr);
-  if (view_.ShownItem() == "KEY1")
-    for (int b = 0; b < 6; ++b)
-      if (keyBtn[b]) layerStr[3 + b] = "Item/KEY1_RED" + Num(b);
+  key_.ComposeItemView(view_.ShownItem(), layerStr);
 }
 
 }  // namespace dome

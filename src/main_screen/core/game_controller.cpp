@@ -37,7 +37,7 @@ void LayOutMain(Stage& stage) {
 }
 
 GameController::GameController(Services& services)
-    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_), dome_(*this, south_, east_, grid_, passage_), doors_(*this, dome_, south_, east_), tutorial_(*this, mask_), northDoor_(*this, tutorial_), chest_(*this, tutorial_), bedAndBox_(*this, tutorial_), cabinet_(*this, tutorial_, northDoor_, passage_) {
+    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_), dome_(*this, south_, east_, grid_, passage_), doors_(*this, dome_, south_, east_), tutorial_(*this, mask_), northDoor_(*this, tutorial_), chest_(*this, tutorial_), key_(*this, chest_), bedAndBox_(*this, tutorial_), cabinet_(*this, tutorial_, northDoor_, passage_) {
   adUnitId = services.settings.rewardedUnitId;
 }
 

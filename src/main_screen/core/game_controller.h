@@ -31,6 +31,7 @@
 #include "main_screen/progress/inventory.h"
 #include "main_screen/room_one/bed_and_box.h"
 #include "main_screen/room_one/chest.h"
+#include "main_screen/room_one/key.h"
 #include "main_screen/room_one/north_door.h"
 #include "main_screen/progress/passage.h"
 #include "main_screen/progress/tutorial.h"
@@ -72,9 +73,7 @@ class GameController : public ScreenController, public MainScreen {
 
   // ---- interactions/dispatch.cpp, item_view.cpp, room_views.cpp, symbol_doors.cpp, close_ups.cpp ----
   void CheckAction();
-  bool CheckBtn();
   // Each returns true when the dispatch has ended (no closing step).
-  bool ItemViewRules();
   bool RoomViewRules();
   bool CloseUpChain();
   void ClosingStep();
@@ -140,11 +139,13 @@ class GameController : public ScreenController, public MainScreen {
   Tutorial tutorial_;
   NorthDoor northDoor_;
   Chest chest_;
+  Key key_;
   BedAndBox bedAndBox_;
   Cabinet cabinet_;
   const Cabinet& cabinet() const { return cabinet_; }
   const BedAndBox& bedAndBox() const { return bedAndBox_; }
   const Chest& chest() const { return chest_; }
+  const Key& key() const { return key_; }
   const NorthDoor& northDoor() const { return northDoor_; }
   const Tutorial& tutorial() const { return tutorial_; }
   const SymbolDoors& doors() const { return doors_; }
@@ -193,7 +194,6 @@ class GameController : public ScreenController, public MainScreen {
   // west grid is solved with all three pieces on their cells.
   // Windows lit on each symbol door by the taps of its sequence so far.
   float movePitch = 0.05f;          // seconds per frame of the twenty-frame pictures
-  std::array<bool, 6> keyBtn{};     // keyBtn0 .. keyBtn5: the first key half's buttons, pressed
 
 
   Sounds sounds_;

@@ -44,7 +44,7 @@ void GameController::OnGoBackButtonClicked() {
 
   if (view_.ItemShown()) {
     view_.CloseItem();
-    keyBtn.fill(false);
+    key_.PutOut();
     items_.ClearSelection();
   } else {
     // Leaving the cabinet or the east panel drops the count of taps in hand;

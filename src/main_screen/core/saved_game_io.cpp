@@ -28,7 +28,7 @@ void GameController::LoadData() {
   view_.Load(game);
   items_.Load(game);
   south_.Load(game);
-  for (std::size_t i = 0; i < 6; ++i) keyBtn[i] = game.keyButtons[i];
+  key_.Load(game);
   cabinet_.Load(game);
   bedAndBox_.Load(game);
   northDoor_.Load(game);
@@ -52,7 +52,7 @@ void GameController::SaveData() {
   view_.Save(game);
   items_.Save(game);
   south_.Save(game);
-  for (std::size_t i = 0; i < 6; ++i) game.keyButtons[i] = keyBtn[i];
+  key_.Save(game);
   cabinet_.Save(game);
   bedAndBox_.Save(game);
   northDoor_.Save(game);

@@ -8,7 +8,7 @@ namespace dome {
 void GameController::CheckAction() {
   bool ended;
   if (view_.ItemShown())
-    ended = ItemViewRules();
+    ended = key_.ItemViewTap();
   else if (view_.Scene() == "BLANK")
     ended = RoomViewRules();
   else
