@@ -85,7 +85,6 @@ TEST(HintDialog, NoAdvertisementReadyTurnsTheQuestionIntoTheErrorNotice) {
     g.Wait(0.45);
     EXPECT_TRUE(g.Shows("picture alert ETC/TIPSSELECT_J"));
     g.Wait(0.1);
-    EXPECT_TRUE(game.c().tipsError);
     EXPECT_TRUE(g.Shows("picture alert ETC/TIPSERROR_J"));
     EXPECT_EQ(ButtonImage(g, "leftButton"), "Basic/Blank");
     EXPECT_EQ(ButtonImage(g, "rightButton"), "Basic/Blank");
@@ -141,7 +140,7 @@ TEST(HintDialog, RewardSavesTheHintAndOpensTheHintsScreenAndItsSecondPage) {
     SavedGame game(c.progress);
     Game& g = game.g();
     g.Click("tipsButton");
-    ASSERT_EQ(game.c().tipsNum, c.hint);
+    ASSERT_EQ(game.c().hints().Hint(), c.hint);
     g.Click("leftButton");
     EXPECT_TRUE(g.Traced("ad reward"));
     g.Wait(0.45);
@@ -163,7 +162,7 @@ TEST(HintDialog, RewardSavesTheHintAndOpensTheHintsScreenAndItsSecondPage) {
     // A fresh main screen with a fresh advertisement and no dialog.
     EXPECT_TRUE(g.Traced("ad load rewarded"));
     EXPECT_FALSE(g.Shows("button leftButton"));
-    EXPECT_EQ(g.Screen<GameController>()->tipsNum, c.hint);
+    EXPECT_EQ(g.Screen<GameController>()->hints().Hint(), c.hint);
   }
 }
 

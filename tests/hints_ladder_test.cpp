@@ -47,7 +47,7 @@ TEST(HintLadder, EachStageOfTheChapterGetsItsHint) {
     });
     game.g().Click("tipsButton");
     const Stage& st = Chapter()[k];
-    EXPECT_EQ(game.c().tipsNum, st.hint) << st.reached;
+    EXPECT_EQ(game.c().hints().Hint(), st.hint) << st.reached;
     EXPECT_TRUE(game.g().Traced("sound searchSound")) << st.reached;
     EXPECT_TRUE(game.c().disabledUI) << st.reached;
     EXPECT_TRUE(game.g().Shows("picture alert ETC/TIPSSELECT")) << st.reached;
@@ -61,12 +61,12 @@ TEST(HintLadder, DoorSignHintMovesOnAndIsSavedWithTheNextSave) {
     for (std::size_t i = 0; i <= 5; ++i) Chapter()[i].step(s);
   });
   game.g().Click("tipsButton");
-  EXPECT_EQ(game.c().tipsNum, 5);
+  EXPECT_EQ(game.c().hints().Hint(), 5);
   EXPECT_EQ(game.store.GetText("FLAG13"), "False");
   game.g().Click("rightButton");
   game.g().Wait(0.6);
   game.g().Click("tipsButton");
-  EXPECT_EQ(game.c().tipsNum, 6);
+  EXPECT_EQ(game.c().hints().Hint(), 6);
   game.g().Click("rightButton");
   game.g().Wait(0.6);
   game.g().Do("quit");
@@ -80,7 +80,7 @@ TEST(HintLadder, TutorialHasNoHints) {
     game.g().Click("tipsButton");
     EXPECT_FALSE(game.g().Shows("button leftButton")) << level;
     EXPECT_FALSE(game.g().Holder("alert")->Shown()) << level;
-    EXPECT_EQ(game.c().tipsNum, 0) << level;
+    EXPECT_EQ(game.c().hints().Hint(), 0) << level;
   }
 }
 

@@ -79,7 +79,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(c.view().Direction(), "2W");
   EXPECT_EQ(c.view().Scene(), "PHOTOFRAME");
   EXPECT_EQ(c.chapterNum, 1);
-  EXPECT_EQ(c.tipsNum, 6);
+  EXPECT_EQ(c.hints().Hint(), 6);
   EXPECT_TRUE(c.japanMode);
   // The distances follow the restored pieces: the square sits on its target.
   EXPECT_EQ(c.grid().DistanceOf("SQU"), 0);

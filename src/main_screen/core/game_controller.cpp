@@ -37,33 +37,24 @@ void LayOutMain(Stage& stage) {
 }
 
 GameController::GameController(Services& services)
-    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_), dome_(*this, south_, east_, grid_, passage_), doors_(*this, dome_, south_, east_), tutorial_(*this, mask_), northDoor_(*this, tutorial_), chest_(*this, tutorial_), key_(*this, chest_), bedAndBox_(*this, tutorial_), cabinet_(*this, tutorial_, northDoor_, passage_) {
-  adUnitId = services.settings.rewardedUnitId;
-}
+    : ScreenController(services), touch(services.input), items_(*this), grid_(*this), east_(*this, grid_), south_(*this), mask_(*this), passage_(*this, mask_), dome_(*this, south_, east_, grid_, passage_), doors_(*this, dome_, south_, east_), tutorial_(*this, mask_), northDoor_(*this, tutorial_), chest_(*this, tutorial_), key_(*this, chest_), bedAndBox_(*this, tutorial_), cabinet_(*this, tutorial_, northDoor_, passage_), hints_(*this, mask_, services.ads, services.settings.rewardedUnitId, {tutorial_, chest_, northDoor_, cabinet_, doors_, south_, east_, grid_, dome_}) {}
 
 GameController::~GameController() = default;
 
 void GameController::Start() {
   Stage& stage = svc.stage;
-  CreateAndLoadRewardedAd();
+  hints_.Attach(stage);
 
   for (int i = 0; i < 12; ++i) layerSprite[i] = stage.FindHolder("layer" + std::to_string(i));
   mask_.Attach(stage.FindHolder("mask"));
-  alertImage = stage.FindHolder("alert");
   turnLeftButton = stage.FindButton("turnLeftButton");
   turnRightButton = stage.FindButton("turnRightButton");
   goBackButton = stage.FindButton("goBackButton");
   informationButton = stage.FindButton("informationButton");
-  tipsButton = stage.FindButton("tipsButton");
-  leftButton = stage.FindButton("leftButton");
-  rightButton = stage.FindButton("rightButton");
   turnLeftButton->OnClick([this] { OnTurnLeftButtonClicked(); });
   turnRightButton->OnClick([this] { OnTurnRightButtonClicked(); });
   goBackButton->OnClick([this] { OnGoBackButtonClicked(); });
   informationButton->OnClick([this] { OnInformationButtonClicked(); });
-  tipsButton->OnClick([this] { OnTipsButtonClicked(); });
-  leftButton->OnClick([this] { OnLeftButtonClicked(); });
-  rightButton->OnClick([this] { OnRightButtonClicked(); });
 
   mask_.Reset();
   disabledUI = false;
@@ -87,10 +78,8 @@ void GameController::Start() {
 
   // Hiding the dialog also gives input back 0.5 s from now; the entry fade
   // started by the composition below blocks it until then.
-  ShowAlert(false);
+  hints_.Reset();
 
-  watchedAD = false;
-  tipsError = false;
   east_.Abandon();
   view_.SetCloser(false);
   gimmickTrigger = 0;
@@ -113,8 +102,7 @@ void GameController::SwitchButtons(bool bl) {
   buttonStat = bl;
   for (Button* b : {turnRightButton, turnLeftButton, goBackButton, informationButton}) b->SetShown(bl);
   items_.ShowBoxes(bl);
-  // No hints once the dome has drained.
-  tipsButton->SetShown(bl && dome_.State() < LIQUID_OFF);
+  hints_.ShowButton(bl);
 }
 
 void GameController::SetSound() { sounds_.Open(svc.sounds); }

@@ -28,6 +28,7 @@
 #include "main_screen/machines/grid.h"
 #include "main_screen/machines/south_machine.h"
 #include "main_screen/machines/symbol_doors.h"
+#include "main_screen/progress/hints.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/room_one/bed_and_box.h"
 #include "main_screen/room_one/chest.h"
@@ -86,15 +87,6 @@ class GameController : public ScreenController, public MainScreen {
   void LoadData();
   void SaveData();
 
-  // ---- progress/hints.cpp ----
-  void OnTipsButtonClicked();
-  void ShowAlert(bool onOff);
-  Sequence DelayFalse();
-  void OnLeftButtonClicked();
-  void OnRightButtonClicked();
-  Sequence goTips();
-  void CreateAndLoadRewardedAd();
-  void HandleUserEarnedReward();
   void OnInformationButtonClicked();
   Sequence GoInfo();
 
@@ -121,7 +113,7 @@ class GameController : public ScreenController, public MainScreen {
   void Leave(std::string_view screen) override;
   int TapsInHand() const override { return gimmickTrigger; }
   void SetTapsInHand(int count) override { gimmickTrigger = count; }
-  void HideHintButton() override { if (tipsButton) tipsButton->SetShown(false); }
+  void HideHintButton() override { hints_.ShowButton(false); }
   View& view() override { return view_; }
   Inventory& items() override { return items_; }
   const View& view() const { return view_; }
@@ -142,6 +134,8 @@ class GameController : public ScreenController, public MainScreen {
   Key key_;
   BedAndBox bedAndBox_;
   Cabinet cabinet_;
+  Hints hints_;
+  const Hints& hints() const { return hints_; }
   const Cabinet& cabinet() const { return cabinet_; }
   const BedAndBox& bedAndBox() const { return bedAndBox_; }
   const Chest& chest() const { return chest_; }
@@ -158,24 +152,16 @@ class GameController : public ScreenController, public MainScreen {
   bool japanMode = false;                 // Japanese pictures; English when false
   bool buttonStat = false;                // the last value given to SwitchButtons
   int chapterNum = 0;                     // 0 no game, 1 a game in progress, 2 ended
-  int tipsNum = 0;                        // the hint picture to show on the hints screen
 
   // Screen elements (found on the stage at start-up).
   Button* turnRightButton = nullptr;
   Button* turnLeftButton = nullptr;
   Button* goBackButton = nullptr;
   Button* informationButton = nullptr;
-  Button* tipsButton = nullptr;
-  Button* leftButton = nullptr;
-  Button* rightButton = nullptr;
-  Holder* alertImage = nullptr;
   // baseSprite is layerSprite[0]; ol1Sprite .. ol11Sprite are [1] .. [11].
   std::array<Holder*, 12> layerSprite{};
 
 
-  // Advertising.
-  std::unique_ptr<RewardedAd> rewardedAd;
-  std::string adUnitId;
 
   // Composition scratch: baseStr is layerStr[0], ol1Str .. ol11Str are [1] .. [11].
   std::array<std::string, 12> layerStr;
@@ -185,8 +171,6 @@ class GameController : public ScreenController, public MainScreen {
   // cabinet drawers and the console levers all count in this one field, so a
   // count left by one is seen by the next (the console shows it as lamps).
   int gimmickTrigger = 0;
-  bool watchedAD = false;   // the rewarded advertisement has paid out
-  bool tipsError = false;   // no advertisement could be shown; the dialog says so
 
   // Progress.
   // The machines of room 2 solved ("gimmick": a machine), named after a piece:

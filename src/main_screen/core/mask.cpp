@@ -46,10 +46,12 @@ Sequence Mask::Rise(std::string picture, float seconds, std::function<void(float
   co_await AlphaRamp(alpha_, time_, fadeTime_, Ramp::Rising, show);
 }
 
-void Mask::Cover() {
+void Mask::LeaveFor(std::string_view screen) {
+  for (int i = 0; i < kLayers; ++i) screen_.ClearPicture(i);
   holder_->Put("ETC/GRAY20");
   alpha_ = 1;
   Apply();
+  screen_.Leave(screen);
 }
 
 }  // namespace dome

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/stage.h"
 #include "main_screen/core/main_screen.h"
@@ -29,8 +30,9 @@ class Mask {
   // frame by frame; `each` sees every frame's opacity (the last one is the
   // first above 1).
   Sequence Rise(std::string picture, float seconds, std::function<void(float)> each = {});
-  // The grey cover under which the screen is left.
-  void Cover();
+  // The screen is left for another under the grey cover: the layers
+  // emptied, the grey over them.
+  void LeaveFor(std::string_view screen);
 
   void Load(const SavedGame& game) { entry_ = game.entryFade; }
   void Save(SavedGame& game) const { game.entryFade = entry_; }

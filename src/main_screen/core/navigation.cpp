@@ -1,6 +1,6 @@
 // Turning between the four walls, going back out of close-ups and the item
-// view, the scene stock that remembers the way back, and which navigation
-// buttons a view shows.
+// view, leaving for the information screen, and which navigation buttons a
+// view shows.
 #include <string_view>
 
 #include "main_screen/core/game_controller.h"
@@ -67,6 +67,19 @@ void GameController::OnGoBackButtonClicked() {
   dome_.CloseOverTheEgg();
   Play(Sound::Search);
   SetScene();
+}
+
+void GameController::OnInformationButtonClicked() {
+  if (disabledUI) return;
+  Play(Sound::Search);
+  SaveData();
+  Run(GoInfo());
+}
+
+Sequence GameController::GoInfo() {
+  SwitchButtons(false);
+  co_await Wait{0.5};
+  mask_.LeaveFor("Info");
 }
 
 void GameController::ChangeDirectionButton() {

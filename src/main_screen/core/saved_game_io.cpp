@@ -39,7 +39,7 @@ void GameController::LoadData() {
   east_.Load(game);
   grid_.Load(game);
   chapterNum = game.chapter;
-  tipsNum = game.hint;
+  hints_.Load(game);
   japanMode = game.japanese;
   buttonStat = game.buttonsShown;
   mask_.Load(game);
@@ -63,7 +63,7 @@ void GameController::SaveData() {
   east_.Save(game);
   grid_.Save(game);
   game.chapter = chapterNum;
-  game.hint = tipsNum;
+  hints_.Save(game);
   game.japanese = japanMode;
   game.buttonsShown = buttonStat;
   mask_.Save(game);
