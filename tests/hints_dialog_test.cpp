@@ -48,7 +48,7 @@ TEST(HintDialog, QuestionInEitherLanguageBlocksTheScreen) {
     g.Tap(360, 800);
     g.Wait(1);
     EXPECT_EQ(game.c().view().Direction(), before);
-    EXPECT_TRUE(game.c().disabledUI);
+    EXPECT_TRUE(game.c().InputBlocked());
   }
 }
 
@@ -66,11 +66,11 @@ TEST(HintDialog, NoLeavesTheItemViewAndGivesInputBackHalfASecondLater) {
   EXPECT_FALSE(g.Shows("button leftButton"));
   EXPECT_FALSE(g.Shows("picture alert ETC/TIPSSELECT"));
   EXPECT_TRUE(g.Shows("picture layer0 Room/1E"));
-  EXPECT_TRUE(game.c().disabledUI);
+  EXPECT_TRUE(game.c().InputBlocked());
   g.Wait(0.45);
-  EXPECT_TRUE(game.c().disabledUI);
+  EXPECT_TRUE(game.c().InputBlocked());
   g.Wait(0.1);
-  EXPECT_FALSE(game.c().disabledUI);
+  EXPECT_FALSE(game.c().InputBlocked());
   EXPECT_EQ(game.store.GetInt("TIPSNUM"), 0);  // nothing saved
 }
 
@@ -92,12 +92,12 @@ TEST(HintDialog, NoAdvertisementReadyTurnsTheQuestionIntoTheErrorNotice) {
     EXPECT_TRUE(g.Shows("button leftButton"));
     EXPECT_TRUE(g.Shows("button rightButton"));
     g.Wait(2);
-    EXPECT_TRUE(game.c().disabledUI) << closer;
+    EXPECT_TRUE(game.c().InputBlocked()) << closer;
     g.Click(closer);
     EXPECT_FALSE(g.Shows("button leftButton")) << closer;
     EXPECT_FALSE(g.Shows("picture alert ETC/TIPSERROR_J")) << closer;
     g.Wait(0.55);
-    EXPECT_FALSE(game.c().disabledUI) << closer;
+    EXPECT_FALSE(game.c().InputBlocked()) << closer;
     EXPECT_EQ(g.ScreenName(), "Main");
     EXPECT_EQ(game.store.GetInt("TIPSNUM"), 0) << closer;
     // The next question starts clean again.
@@ -119,7 +119,7 @@ TEST(HintDialog, AdvertisementClosedWithoutRewardLeavesTheQuestionUp) {
   ASSERT_EQ(g.ScreenName(), "Main");
   EXPECT_TRUE(g.Shows("picture alert ETC/TIPSSELECT"));
   EXPECT_EQ(ButtonImage(g, "leftButton"), "ETC/YES");
-  EXPECT_TRUE(game.c().disabledUI);
+  EXPECT_TRUE(game.c().InputBlocked());
   EXPECT_EQ(game.store.GetInt("TIPSNUM"), 0);
   // Asked again, the same advertisement is shown and this time rewards.
   g.Do("ad reward");
@@ -191,8 +191,8 @@ TEST(InformationButton, SavesThenLeavesForTheMenuAndComesBack) {
   g.Click("returnButton");
   g.Wait(0.55);
   ASSERT_EQ(g.ScreenName(), "Main");
-  EXPECT_TRUE(g.Screen<GameController>()->northDoor().SignSeen());
-  EXPECT_EQ(g.Screen<GameController>()->view().Direction(), "1E");
+  EXPECT_TRUE(std::as_const(*g.Screen<GameController>()).northDoor().SignSeen());
+  EXPECT_EQ(std::as_const(*g.Screen<GameController>()).view().Direction(), "1E");
 }
 
 TEST(InformationButton, IgnoredWhileInputIsBlocked) {

@@ -49,7 +49,7 @@ TEST(HintLadder, EachStageOfTheChapterGetsItsHint) {
     const Stage& st = Chapter()[k];
     EXPECT_EQ(game.c().hints().Hint(), st.hint) << st.reached;
     EXPECT_TRUE(game.g().Traced("sound searchSound")) << st.reached;
-    EXPECT_TRUE(game.c().disabledUI) << st.reached;
+    EXPECT_TRUE(game.c().InputBlocked()) << st.reached;
     EXPECT_TRUE(game.g().Shows("picture alert ETC/TIPSSELECT")) << st.reached;
     // Only the door-sign hint changes the progress: it counts as seen.
     EXPECT_EQ(game.c().northDoor().SignSeen(), st.hint >= 5 && st.hint != 15) << st.reached;
@@ -88,7 +88,7 @@ TEST(HintLadder, IgnoredWhileInputIsBlocked) {
   // The upper chest drawer opening blocks input for 2 s.
   SavedGame game(Facing("1W", "CHEST_LOWER", {{"INT4", 6}, {"INT5", 3}}));
   game.g().Tap(360, 840);
-  ASSERT_TRUE(game.c().disabledUI);
+  ASSERT_TRUE(game.c().InputBlocked());
   game.g().ClearEvents();
   game.g().Click("tipsButton");
   EXPECT_FALSE(game.g().Traced("sound searchSound"));

@@ -61,10 +61,10 @@ std::string ToneDigits(const std::vector<Room2::Timed>& tones) {
 
 TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
   Panel r;
-  GameController& c = r.c();
+  const GameController& c = r.c();
   TapAt(r.g(), at::kEastLever);
   EXPECT_TRUE(c.east().Playing());
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   EXPECT_TRUE(r.g().Traced("sound leverSound"));
   EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");
   EXPECT_FALSE(r.g().runner().stage().FindButton("itemBox1")->Shown());
@@ -74,7 +74,7 @@ TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
   EXPECT_EQ(ToneDigits(tones), "13113");
   EXPECT_FALSE(c.east().Playing());
   EXPECT_TRUE(c.east().Answering());
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");  // answering
 
   r.Answer("1311");
@@ -90,7 +90,7 @@ TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
   EXPECT_EQ(shown, 3);
   r.g().Wait(0.1);  // 4 s after the last press
   EXPECT_FALSE(c.east().Answering() || c.east().ShowingResult() || c.east().Playing());
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_TRUE(r.g().runner().stage().FindButton("itemBox1")->Shown());
   // One round answered: it shows, and the lever asks for the next.
   EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_NEXT");
@@ -105,7 +105,7 @@ TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
 
 TEST(EastButtons, WrongPressSendsBackToTheFirstQuestion) {
   Panel r([](MemoryStore& s) { s.SetInt("INT9", 3); });
-  GameController& c = r.c();
+  const GameController& c = r.c();
   ReachAnswer(r, 2, 3);
   r.g().ClearEvents();
   TapAt(r.g(), at::kEastButton[3]);  // 4, where 2 is expected
@@ -119,7 +119,7 @@ TEST(EastButtons, WrongPressSendsBackToTheFirstQuestion) {
   EXPECT_EQ(shown, 3);
   EXPECT_TRUE(r.g().Traced("sound failSound"));
   EXPECT_FALSE(c.east().ShowingResult() || c.east().Answering());
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_FALSE(c.east().Solved());
 }
 
@@ -142,7 +142,7 @@ TEST(EastButtons, CheckAnswerCounting) {
   };
   for (const Case& k : cases) {
     Panel r([&](MemoryStore& s) { s.SetInt("INT9", k.eastCount); });
-    GameController& c = r.c();
+    const GameController& c = r.c();
     ReachAnswer(r, k.question, k.position);
     ASSERT_EQ(c.east().Position(), k.position) << k.question << "@" << k.position;
     TapAt(r.g(), at::kEastButton[k.press[0] - '1']);
@@ -172,7 +172,7 @@ TEST(EastButtons, WrongPressesSlowThePlayback) {
 
 TEST(EastButtons, TenthWrongPressSolvesAndDropsTheTriangle) {
   Panel r([](MemoryStore& s) { s.SetInt("INT9", 9); });
-  GameController& c = r.c();
+  const GameController& c = r.c();
   r.Ask();
   TapAt(r.g(), at::kEastButton[5]);  // 6, where 1 is expected
   EXPECT_EQ(c.east().WrongPresses(), 10);
@@ -181,10 +181,10 @@ TEST(EastButtons, TenthWrongPressSolvesAndDropsTheTriangle) {
   EXPECT_TRUE(c.east().Solved());
   EXPECT_TRUE(r.g().Traced("sound successSound"));
   r.g().Wait(3.0);
-  EXPECT_TRUE(c.disabledUI);  // the socket sequence follows
+  EXPECT_TRUE(c.InputBlocked());  // the socket sequence follows
   r.g().Wait(4.05);
   EXPECT_EQ(c.view().Scene(), "EASTMACHINE");
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_EQ(r.store.GetText("FLAG9"), "True");
   EXPECT_EQ(r.store.GetInt("INT9"), 10);
 }
@@ -195,9 +195,9 @@ TEST(EastButtons, PressesThatCheckNothing) {
     TapAt(r.g(), at::kEastButton[3]);
     EXPECT_TRUE(r.g().Traced("sound sign4Sound"));
     EXPECT_EQ(r.Layer(1), "CloseUp/EASTBUTTON_ON4");
-    EXPECT_TRUE(r.c().disabledUI);
+    EXPECT_TRUE(r.c().InputBlocked());
     r.g().Wait(0.2);
-    EXPECT_FALSE(r.c().disabledUI);
+    EXPECT_FALSE(r.c().InputBlocked());
     EXPECT_EQ(r.Layer(1), "");
     EXPECT_EQ(r.c().east().WrongPresses(), 0);
     EXPECT_FALSE(r.c().east().ShowingResult());
@@ -232,11 +232,11 @@ TEST(EastButtons, SolvedMachinePlaysCluesAndGivesTheTriangleOnce) {
       s.SetText("FLAG9", "True");
       s.SetText("FLAG10", k.westSolved ? "True" : "False");
     });
-    GameController& c = r.c();
+    const GameController& c = r.c();
     TapAt(r.g(), at::kEastLever);
     EXPECT_EQ(ToneDigits(r.Played(1.0 + 12 * 0.3 + 0.1)), k.clue);
     EXPECT_FALSE(c.east().Answering());
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_FALSE(c.InputBlocked());
     EXPECT_TRUE(r.g().runner().stage().FindButton("itemBox1")->Shown());
 
     // Buttons only light.

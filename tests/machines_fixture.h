@@ -57,7 +57,7 @@ class Room2 {
   }
 
   Game& g() { return *game; }
-  GameController& c() { return *game->Screen<GameController>(); }
+  const GameController& c() { return *game->Screen<GameController>(); }
   // The game quits (saving) and starts again showing `scene`, with an empty
   // way back; what it held unsaved is gone.
   void ReopenAt(const std::string& scene) {

@@ -59,7 +59,7 @@ TEST(Matrix, DistancesAndMeters) {
     const std::string piece = k.piece;
     const int first = piece == "CIR" ? 1 : piece == "TRI" ? 3 : 5;  // its cell's keys
     Grid r({{piece, k.status}, {"POINT" + std::to_string(first), k.x}, {"POINT" + std::to_string(first + 1), k.y}});
-    GameController& c = r.c();
+    const GameController& c = r.c();
     int d = k.piece == std::string("TRI")   ? c.grid().DistanceOf("TRI")
             : k.piece == std::string("CIR") ? c.grid().DistanceOf("CIR")
                                             : c.grid().DistanceOf("SQU");
@@ -72,7 +72,7 @@ TEST(Matrix, DistancesAndMeters) {
 
 TEST(Matrix, StoredCellOutsideTheGridCountsAsOffIt) {
   Grid r({{"TRI", PLACED1}, {"POINT3", -2147483647}, {"POINT4", 99}});
-  GameController& c = r.c();
+  const GameController& c = r.c();
   EXPECT_EQ(c.items().Status("TRI"), OWNED);
   EXPECT_EQ(c.grid().DistanceOf("TRI"), 10);
   EXPECT_EQ(r.Layer(3), "");
@@ -91,7 +91,7 @@ TEST(Matrix, MetersOpenTheirCloseUps) {
 
 TEST(Matrix, SquareIsTakenFromItsStartCell) {
   Grid r;
-  GameController& c = r.c();
+  const GameController& c = r.c();
   EXPECT_EQ(r.Layer(2), "CloseUp/MATRIX_SQU11");
   TapCell(r.g(), 1, 1);
   EXPECT_EQ(c.items().Status("SQU"), OWNED);
@@ -113,7 +113,7 @@ TEST(Matrix, SquareIsTakenFromItsStartCell) {
 
 TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   Grid r;
-  GameController& c = r.c();
+  const GameController& c = r.c();
   r.Place("TRI", 3, 2);
   EXPECT_EQ(r.Cell("TRI"), std::make_pair(3, 2));
   EXPECT_EQ(c.items().Status("TRI"), PLACED1);
@@ -157,7 +157,7 @@ TEST(Matrix, PlacingOnAnotherPieceReturnsItToTheBoxes) {
   const Case cases[] = {{"TRI", "CIR"}, {"TRI", "SQU"}, {"CIR", "TRI"}, {"CIR", "SQU"}, {"SQU", "TRI"}, {"SQU", "CIR"}};
   for (const Case& k : cases) {
     Grid r({{"SQU", OWNED}, {"POINT5", 0}, {"POINT6", 0}});
-    GameController& c = r.c();
+    const GameController& c = r.c();
     r.Place(k.occupant, 2, 5);
     r.Place(k.selected, 2, 5);
     EXPECT_EQ(r.Cell(k.selected), std::make_pair(2, 5)) << k.selected << " on " << k.occupant;
@@ -182,7 +182,7 @@ TEST(Matrix, TapOnALineInsideTheGridIsATapBesideIt) {
   for (const char* selected : {"BLANK", "TRI"}) {
     for (const Tap& t : lines) {
       Grid r;
-      GameController& c = r.c();
+      const GameController& c = r.c();
       if (std::string(selected) != "BLANK") r.Select(selected);
       r.g().ClearEvents();
       r.g().Tap(t.x, t.y);
@@ -200,7 +200,7 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
   using Order = std::array<const char*, 3>;
   for (const Order& order : {Order{"TRI", "CIR", "SQU"}, Order{"SQU", "TRI", "CIR"}}) {
     Grid r({{"SQU", OWNED}, {"POINT5", 0}, {"POINT6", 0}, {"SCENESTOCK1", "WESTMACHINE"}});
-    GameController& c = r.c();
+    const GameController& c = r.c();
     auto place = [&](const std::string& p) {
       if (p == "TRI") r.Place(p, 4, 3);
       if (p == "CIR") r.Place(p, 2, 2);
@@ -208,9 +208,9 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
     };
     place(order[0]);
     place(order[1]);
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_FALSE(c.InputBlocked());
     place(order[2]);
-    EXPECT_TRUE(c.disabledUI) << order[2];
+    EXPECT_TRUE(c.InputBlocked()) << order[2];
     EXPECT_EQ(r.store.GetInt(order[2]), PLACED1);  // saved before the sequence
 
     r.g().Wait(1.0);
@@ -228,10 +228,10 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
                                             "CloseUp/EASTMACHINE"};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(c.grid().Solved());
-    EXPECT_TRUE(c.disabledUI);
+    EXPECT_TRUE(c.InputBlocked());
     r.g().Wait(0.1);  // 7.5 s in all
     EXPECT_TRUE(c.grid().Solved());
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_FALSE(c.InputBlocked());
     EXPECT_EQ(r.store.GetText("FLAG10"), "True");
 
     // The grid stays usable; a correct placement does not solve it again.
@@ -239,7 +239,7 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
     TapCell(r.g(), 4, 3);
     r.Place("TRI", 4, 3);
     EXPECT_EQ(r.c().grid().DistanceOf("TRI") + r.c().grid().DistanceOf("CIR") + r.c().grid().DistanceOf("SQU"), 0);
-    EXPECT_FALSE(r.c().disabledUI);
+    EXPECT_FALSE(r.c().InputBlocked());
     EXPECT_FALSE(r.g().Traced("sound successSound"));
   }
 }

@@ -89,7 +89,7 @@ TEST(SouthMachine, WrongAmountShowsOnTheDisplayForAMoment) {
   for (const Case& k : cases) {
     Room2 r("SOUTHLEVER", "2S", Pressed(k.pressed));
     TapAt(r.g(), at::kSouthLeverOn);
-    EXPECT_TRUE(r.c().disabledUI);
+    EXPECT_TRUE(r.c().InputBlocked());
     EXPECT_TRUE(r.g().Traced("sound leverSound"));
     EXPECT_EQ(r.Layer(0), "CloseUp/SOUTHLEVER_ON");
     r.g().Wait(0.3);
@@ -98,9 +98,9 @@ TEST(SouthMachine, WrongAmountShowsOnTheDisplayForAMoment) {
     EXPECT_EQ(r.Layer(2), k.ones);
     EXPECT_EQ(r.Layer(3), k.tens);
     r.g().Wait(1.45);
-    EXPECT_TRUE(r.c().disabledUI);
+    EXPECT_TRUE(r.c().InputBlocked());
     r.g().Wait(0.05);  // input returns 1.8 s after the pull
-    EXPECT_FALSE(r.c().disabledUI);
+    EXPECT_FALSE(r.c().InputBlocked());
     EXPECT_EQ(r.Layer(2), "CloseUp/SOUTHLEVER_NUM_BASIC");
     EXPECT_EQ(r.Layer(3), "");
     EXPECT_FALSE(r.c().south().Solved());
@@ -115,10 +115,10 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   EXPECT_TRUE(r.g().Traced("sound successSound"));
   EXPECT_EQ(r.Layer(2), "CloseUp/SOUTHLEVER_NUM_CORRECT");
   EXPECT_EQ(r.Layer(3), "");
-  EXPECT_TRUE(r.c().disabledUI);
+  EXPECT_TRUE(r.c().InputBlocked());
   r.g().Wait(4.0);  // the socket sequence
   EXPECT_TRUE(r.c().south().Solved());
-  EXPECT_FALSE(r.c().disabledUI);
+  EXPECT_FALSE(r.c().InputBlocked());
   EXPECT_EQ(r.c().view().Scene(), "SOUTHMACHINE");
   EXPECT_EQ(r.c().view().Stock()[0], "BLANK");
   EXPECT_EQ(r.store.GetText("FLAG8"), "True");
@@ -129,7 +129,7 @@ TEST(SouthMachine, FortyFiveDropsTheCircleWhichIsTakenOnce) {
   EXPECT_TRUE(r.g().Traced("sound leverSound"));
   EXPECT_FALSE(r.g().Traced("sound motorSound"));
   EXPECT_EQ(r.Layer(1), "CloseUp/SOUTHLEVER_ON");
-  EXPECT_FALSE(r.c().disabledUI);
+  EXPECT_FALSE(r.c().InputBlocked());
   r.ReopenAt("SOUTHBUTTON");
   TapAt(r.g(), at::kSouthButton[1]);
   EXPECT_FALSE(r.c().south().Pressed(1));
@@ -157,7 +157,7 @@ TEST(SouthMachine, FacesMoveWithoutPressingAndTheLeverWorksFromEither) {
   for (int i : {0, 3, 4, 6}) TapAt(r.g(), at::kSouthButton[i]);
   TapAt(r.g(), at::kToLever);
   TapAt(r.g(), at::kSouthLeverOn);
-  EXPECT_TRUE(r.c().disabledUI);
+  EXPECT_TRUE(r.c().InputBlocked());
   r.g().Wait(6.0);
   EXPECT_TRUE(r.c().south().Solved());
 }
@@ -168,12 +168,12 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
     s.SetInt("INT6", 0);
     s.SetInt("INT1", 0);
   });
-  GameController& c = r.c();
+  const GameController& c = r.c();
   r.g().Click("itemBox1");  // the egg
   r.g().Tap(360, 835);
   EXPECT_EQ(c.items().Status("EGG"), DISPOSED);
   EXPECT_EQ(c.dome().State(), PUT_EGG);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
 
   auto layer1 = r.LayerChanges(1, 1.5);
   ASSERT_GE(layer1.size(), 2u);
@@ -187,9 +187,9 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
   EXPECT_EQ(shown[6], "CloseUp/SIGNSTONE7");
   EXPECT_EQ(shown.back(), "CloseUp/SIGNSTONE20");
   EXPECT_EQ(r.Layer(1), "CloseUp/SIGNSTONE20");
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   r.g().Wait(0.5);
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_EQ(r.store.GetInt("INT6"), PUT_EGG);
   EXPECT_EQ(r.store.GetInt("EGG"), DISPOSED);

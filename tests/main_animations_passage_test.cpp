@@ -17,10 +17,10 @@ void HoleOpen(MemoryStore& s) {
 
 TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
   Play p(HoleOpen);
-  G& c = p.c();
+  const G& c = p.c();
   const double start = p.Now();
   p.Tap(at::kHole);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   EXPECT_TRUE(p.Played("searchSound"));
   EXPECT_TRUE(p.Played("whiteNoiseSound"));
   EXPECT_EQ(p.g().Holder("mask")->Picture(), "ETC/GRAY20");
@@ -35,7 +35,7 @@ TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
   p.RunUntil([&] { return c.view().Direction() == "2N"; });
   // Half a second after the grey passed full opacity, at about 5 s.
   EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_FALSE(c.sounds()[Sound::WhiteNoise].IsPlaying());
   EXPECT_TRUE(c.sounds()[Sound::Theme].IsPlaying());
   EXPECT_EQ(p.Layer(0), "Room/2N");
@@ -53,7 +53,7 @@ TEST(GoDesert, QuitDuringTheFadeKeepsRoom1AndTheHole) {
   p.Restart();
   EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
   EXPECT_EQ(p.store.GetText("FLAG6"), "True");
-  EXPECT_FALSE(p.c().disabledUI);
+  EXPECT_FALSE(p.c().InputBlocked());
   p.Tap(at::kHole);
   p.g().Wait(5.6);
   EXPECT_EQ(p.c().view().Direction(), "2N");
@@ -70,7 +70,7 @@ TEST(EndAnime, FadesOutAndLoadsTheEnding) {
   p.Tap(at::kDome);
   G* c = p.g().Screen<G>();
   ASSERT_NE(c, nullptr);
-  EXPECT_TRUE(c->disabledUI);
+  EXPECT_TRUE(c->InputBlocked());
   EXPECT_TRUE(p.Played("searchSound"));
 
   p.RunUntil([&] { return p.g().Traced("sound closeDoorSound"); });

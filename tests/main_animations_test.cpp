@@ -108,13 +108,13 @@ const Member kMembers[] = {
 TEST(Animations, BlockInputThenChangeAndSaveAtTheEnd) {
   for (const Member& m : kMembers) {
     Play p(m.seeds);
-    G& c = p.c();
+    const G& c = p.c();
     Do(p.g(), m.prepare);
     const std::vector<std::string> before = Snapshot(p.store);
     p.g().ClearEvents();
     Do(p.g(), m.trigger);
     const double start = p.Now();
-    EXPECT_TRUE(c.disabledUI) << m.name;
+    EXPECT_TRUE(c.InputBlocked()) << m.name;
     EXPECT_EQ(Sounds(p.g()), m.firstSounds) << m.name;
 
     // A tap meanwhile is not dispatched: no sound, no change.
@@ -123,10 +123,10 @@ TEST(Animations, BlockInputThenChangeAndSaveAtTheEnd) {
     EXPECT_EQ(Sounds(p.g()), std::vector<std::string>{}) << m.name;
 
     p.RunUntil([&] { return p.Now() - start >= m.seconds - 3 * kFrame; });
-    EXPECT_TRUE(c.disabledUI) << m.name;
+    EXPECT_TRUE(c.InputBlocked()) << m.name;
     EXPECT_EQ(Snapshot(p.store), before) << m.name << ": saved before its end";
 
-    p.RunUntil([&] { return !c.disabledUI; });
+    p.RunUntil([&] { return !c.InputBlocked(); });
     EXPECT_NEAR(p.Now() - start, m.seconds, kFrame + 1e-6) << m.name;
     for (auto [key, value] : m.saved) EXPECT_EQ(Stored(p.store, key), value) << m.name << " " << key;
   }
@@ -151,14 +151,14 @@ TEST(Animations, TwentyFramesInPlainDecimalAndTheLastOnItsLayer) {
   };
   for (const Case& k : cases) {
     Play p(k.seeds);
-    G& c = p.c();
+    const G& c = p.c();
     Do(p.g(), k.prepare);
     Do(p.g(), k.trigger);
     std::vector<std::string> frames;
     std::string lastOnFinal;
-    while (c.disabledUI && p.Now() < 20) {
+    while (c.InputBlocked() && p.Now() < 20) {
       p.g().Frames(1);
-      if (!c.disabledUI) break;
+      if (!c.InputBlocked()) break;
       const std::string f = p.Layer(10);
       if (!f.empty() && (frames.empty() || frames.back() != f)) frames.push_back(f);
       if (!f.empty()) lastOnFinal = p.Layer(k.finalLayer);
@@ -192,7 +192,7 @@ TEST(Animations, SymbolDoorShowsAllWindowsThenOpen) {
 // not come back from a close-up of another wall.
 TEST(CabinetMove, LeavesNoWayBackIntoTheCabinet) {
   Play p(Facing("1S", "CABINET", {{"INT0", DOOR_FULLOPEN}}));
-  G& c = p.c();
+  const G& c = p.c();
   Do(p.g(), kDrawerOrder);
   p.Tap({510, 862});  // UR2, the eighth in order
   EXPECT_EQ(c.view().Stock()[0], "CABINET");
@@ -218,7 +218,7 @@ TEST(CabinetMove, QuitMidwayLeavesTheCabinetToMoveAgain) {
   EXPECT_EQ(p.store.GetText("SCENE"), "BLANK");
   EXPECT_EQ(p.store.GetText("SCENESTOCK1"), "BLANK");
 
-  G& c = p.c();
+  const G& c = p.c();
   EXPECT_EQ(c.view().Direction(), "1S");
   EXPECT_FALSE(c.cabinet().Moved());
   p.Tap(at::kCabinet);
@@ -238,7 +238,7 @@ TEST(DomeLiquid, QuitWhileFillingLetsTheDomeFillAgain) {
                             {"INT3", 1}, {"INT7", 2}}));
   p.g().Click("goBackButton");
   p.g().Wait(4);  // the lamp has lit, the liquid is rising
-  ASSERT_TRUE(p.c().disabledUI);
+  ASSERT_TRUE(p.c().InputBlocked());
   p.Restart();
   EXPECT_EQ(p.store.GetInt("INT6"), DOME_CLOSE);
 
@@ -254,7 +254,7 @@ TEST(DomeLiquid, QuitWhileFillingLetsTheDomeFillAgain) {
 TEST(Sockets, MachineShownWithNothingStacked) {
   Play p(Room2("2S", "SOUTHBUTTON",
                            {{"INT1", 1}, {"SCENESTOCK1", "SOUTHMACHINE"}, {"SCENESTOCK2", "CONSOLE"}}));
-  G& c = p.c();
+  const G& c = p.c();
   Do(p.g(), "tap 160 745\ntap 235 885\ntap 485 885\ntap 635 815\ntap 360 1190\n");
   p.Tap({360, 730});  // 45 on the lever: the socket follows after 1.8 s
   p.g().Wait(1.8);

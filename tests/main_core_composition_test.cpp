@@ -277,7 +277,7 @@ TEST(Composition, RoomTwoThemeVolume) {
   };
   for (const Case& k : cases) {
     SavedGame s(Facing(k.direction, k.scene));
-    G& c = s.c();
+    const G& c = s.c();
     if (k.itemView) s.g().Do("click itemBox1\nclick itemBox1");
     std::string what = std::string(k.direction) + " " + k.scene + (k.itemView ? " item view" : "");
     EXPECT_EQ(c.sounds()[Sound::Theme].IsPlaying(), k.playing) << what;

@@ -13,15 +13,15 @@ float MaskAlpha(Game& g) { return g.Holder("mask")->Alpha(); }
 
 TEST(Fades, EntryFadeHoldsGrayThenClears) {
   Game g("Main");
-  G& c = *g.Screen<G>();
+  const G& c = *g.Screen<G>();
   EXPECT_TRUE(g.Shows("picture mask ETC/GRAY20 alpha=1.000"));
   EXPECT_TRUE(g.Shows("picture layer0 Room/1N_NOISE"));
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
 
   g.Wait(0.45);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   g.Wait(0.1);  // 0.55 s: input is back while the mask still hides the view
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_FLOAT_EQ(MaskAlpha(g), 1);
   g.Wait(0.2);  // 0.75 s
   EXPECT_FLOAT_EQ(MaskAlpha(g), 1);
@@ -38,11 +38,11 @@ TEST(Fades, EntryFadeHoldsGrayThenClears) {
 
 TEST(Fades, FlashShowsOnLayerOneWithoutBlockingInput) {
   SavedGame s(Facing("1N"));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Tap(360, 890);  // the locked door
   EXPECT_EQ(s.Layers()[1], "Room/1N_LOCKED");
   EXPECT_EQ(s.Layers()[0], "Room/1N");
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   s.g().Wait(0.25);
   EXPECT_EQ(s.Layers()[1], "Room/1N_LOCKED");
   s.g().Wait(0.1);

@@ -87,7 +87,7 @@ class SavedGame {
   }
 
   Game& g() { return *game; }
-  GameController& c() { return *game->Screen<GameController>(); }
+  const GameController& c() { return *game->Screen<GameController>(); }
   // The twelve layers' pictures, empty for none.
   std::array<std::string, 12> Layers() {
     std::array<std::string, 12> out;
@@ -129,7 +129,7 @@ class NewGame {
   }
 
   Game& g() { return *game; }
-  GameController& c() { return *game->Screen<GameController>(); }
+  const GameController& c() { return *game->Screen<GameController>(); }
   int Level() { return c().tutorial().Level(); }
   // Clicks the box that shows the item.
   void Click(const std::string& item) {

@@ -46,7 +46,7 @@ TEST(Navigation, TurningClosesOpenedDoorsAndKeepsTheDoorOrder) {
   // (a tap on the south wall is no tap of the east order).
   SavedGame s(Facing("2E", "BLANK",
                      {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}, {"INT1", DOOR_UNLOCK}, {"FLAG8", "True"}}));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Do("tap 360 810\nclick turnRightButton\ntap 360 810\n");
   ASSERT_EQ(c.doors().State('S'), 2);
   s.g().ClearEvents();
@@ -54,7 +54,7 @@ TEST(Navigation, TurningClosesOpenedDoorsAndKeepsTheDoorOrder) {
   EXPECT_EQ(c.doors().State('S'), 1);
   EXPECT_EQ(c.doors().State('E'), 0);
   // A symbol door sequence survives turning.
-  EXPECT_EQ(c.gimmickTrigger, 1);
+  EXPECT_EQ(c.TapsInHand(), 1);
   EXPECT_EQ(c.doors().Windows('E'), 1);
   EXPECT_EQ(Sounds(s.g()).front(), "searchSound");
   EXPECT_EQ(s.Layers()[0], "Room/2E_W1");
@@ -63,9 +63,9 @@ TEST(Navigation, TurningClosesOpenedDoorsAndKeepsTheDoorOrder) {
 TEST(Navigation, ButtonsAreIgnoredWhileInputIsBlocked) {
   // The passage into room 2 blocks input for seconds.
   SavedGame s(Facing("1S", "BLANK", {{"FLAG6", "True"}, {"INT0", DOOR_FULLOPEN}}));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Tap(360, 835);
-  ASSERT_TRUE(c.disabledUI);
+  ASSERT_TRUE(c.InputBlocked());
   s.g().ClearEvents();
   s.g().Do("click turnRightButton\nclick turnLeftButton");
   EXPECT_EQ(c.view().Direction(), "1S");
@@ -74,7 +74,7 @@ TEST(Navigation, ButtonsAreIgnoredWhileInputIsBlocked) {
   // The chest drawer opening, in a close-up.
   SavedGame t(Facing("1W", "CHEST_LOWER", {{"INT4", 6}, {"INT5", 3}}));
   t.g().Tap(360, 840);
-  ASSERT_TRUE(t.c().disabledUI);
+  ASSERT_TRUE(t.c().InputBlocked());
   t.g().ClearEvents();
   t.g().Click("goBackButton");
   EXPECT_EQ(t.c().view().Scene(), "CHEST_LOWER");
@@ -112,10 +112,10 @@ TEST(Navigation, ButtonsFollowTheView) {
 TEST(Navigation, DrawerAndCabinetGoBackSounds) {
   // The drawers opened in their order five times, then drawer UL1.
   SavedGame s(Facing("1S", "CABINET"));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Do("tap 210 567\ntap 360 670\ntap 510 715\ntap 360 775\ntap 510 862\ntap 360 670\n"
            "tap 210 567\ntap 360 670\ntap 510 715\ntap 360 775\n");
-  ASSERT_EQ(c.gimmickTrigger, 5);
+  ASSERT_EQ(c.TapsInHand(), 5);
   s.g().Tap(510, 862);  // UR2, the sixth of the order
   ASSERT_EQ(c.view().Scene(), "CABINETOPEN_UR2");
   s.g().ClearEvents();
@@ -123,7 +123,7 @@ TEST(Navigation, DrawerAndCabinetGoBackSounds) {
   s.g().Click("goBackButton");
   EXPECT_EQ(c.view().Scene(), "CABINET");
   EXPECT_EQ(Sounds(s.g()), (std::vector<std::string>{"drawerOpenSound", "searchSound"}));
-  EXPECT_EQ(c.gimmickTrigger, 6);
+  EXPECT_EQ(c.TapsInHand(), 6);
 
   s.g().ClearEvents();
   s.g().Click("goBackButton");
@@ -131,7 +131,7 @@ TEST(Navigation, DrawerAndCabinetGoBackSounds) {
   EXPECT_EQ(c.view().Direction(), "1S");
   EXPECT_EQ(Sounds(s.g()), (std::vector<std::string>{"searchSound", "searchSound"}));
   // Leaving the cabinet abandons its drawer order.
-  EXPECT_EQ(c.gimmickTrigger, 0);
+  EXPECT_EQ(c.TapsInHand(), 0);
   EXPECT_TRUE(s.g().Button("turnRightButton")->Shown());
 }
 
@@ -141,7 +141,7 @@ TEST(Navigation, TheWayBackHoldsFourCloseUps) {
   SavedGame s(Facing("1W", "PHOTOFRAME",
                      {{"SCENESTOCK1", "CHEST_TOP"}, {"SCENESTOCK2", "CHEST"}, {"SCENESTOCK3", "C3"},
                       {"SCENESTOCK4", "C4"}}));
-  G& c = s.c();
+  const G& c = s.c();
   for (const char* expected : {"CHEST_TOP", "CHEST", "C3", "C4", "BLANK"}) {
     s.g().Click("goBackButton");
     EXPECT_EQ(c.view().Scene(), expected);
@@ -163,7 +163,7 @@ TEST(Navigation, LeavingTheItemViewKeepsTheCloseUp) {
   SavedGame s(Facing("1W", "PHOTOFRAME",
                      {{"SCENESTOCK1", "CHEST_TOP"}, {"GLASS", OWNED}, {"KEY1", OWNED}, {"FLAG0", "True"},
                       {"FLAG1", "True"}, {"FLAG3", "True"}, {"FLAG5", "True"}}));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Do("click itemBox2\ntap 560 850\nclick itemBox3\nclick itemBox3\nclick itemBox1");
   ASSERT_TRUE(c.view().Closer());
   ASSERT_TRUE(c.view().ItemShown());
@@ -187,7 +187,7 @@ TEST(Navigation, LeavingTheEastButtonsAbandonsTheQuestion) {
   // The first question answered, the second one half answered.
   SavedGame s(Facing("2E", "BLANK", {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}, {"INT1", 1}, {"FLAG8", "True"},
                                      {"INT2", 1}, {"INT9", 3}}));
-  G& c = s.c();
+  const G& c = s.c();
   Game& g = s.g();
   g.Do("tap 360 810\ntap 360 810\ntap 360 820\n");  // the door opens; the machine; its panel
   ASSERT_EQ(c.view().Scene(), "EASTBUTTON");
@@ -199,12 +199,12 @@ TEST(Navigation, LeavingTheEastButtonsAbandonsTheQuestion) {
   ASSERT_EQ(c.east().Position(), 3);
   g.Click("goBackButton");
   EXPECT_FALSE(c.east().Playing() || c.east().Answering() || c.east().ShowingResult());
-  EXPECT_EQ(c.gimmickTrigger, 0);
+  EXPECT_EQ(c.TapsInHand(), 0);
   EXPECT_EQ(c.east().Answer(), "0");
   EXPECT_EQ(c.east().Round(), 0);
   EXPECT_EQ(c.east().Position(), 0);
   EXPECT_EQ(c.east().WrongPresses(), 3);  // wrong presses stay counted for the game
-  EXPECT_TRUE(c.buttonStat);
+  EXPECT_TRUE(c.ButtonsShown());
   EXPECT_TRUE(g.Button("itemBox1")->Shown());
 }
 
@@ -212,7 +212,7 @@ TEST(Navigation, ReturningToARoomClosesDoorsAndClearsWindows) {
   // The east door's order begun (windows lit on the east and west doors),
   // then the south door opened and its machine entered.
   SavedGame s(Facing("2E", "BLANK", {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}, {"INT1", 1}, {"FLAG8", "True"}}));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Do("tap 360 810\nclick turnLeftButton\nclick turnLeftButton\ntap 360 810\nclick turnLeftButton\n"
            "wait 0.35\ntap 360 810\ntap 360 810\n");
   ASSERT_EQ(c.view().Scene(), "SOUTHMACHINE");
@@ -239,7 +239,7 @@ TEST(Navigation, ADueLampTakesOverTheReturn) {
     SavedGame s(Facing("2W", "WESTMACHINE",
                        {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}, {"FLAG8", flag(k.cir)}, {"FLAG9", flag(k.tri)},
                         {"FLAG10", flag(k.squ)}, {"INT7", k.lumpBefore}}));
-    G& c = s.c();
+    const G& c = s.c();
     s.g().Click("goBackButton");
     bool lit = k.lumpAfter != k.lumpBefore;
     EXPECT_EQ(c.dome().LampsLit(), k.lumpAfter) << k.lumpBefore;

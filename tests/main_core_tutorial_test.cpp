@@ -89,10 +89,10 @@ TEST(Tutorial, GoBackOutsideTheItemViewStaysInTheBox) {
 TEST(Tutorial, TheLastGoBackEndsTheTutorialAndSaves) {
   NewGame t;
   t.Reach(GO_DIRECTION);
-  G& c = t.c();
+  const G& c = t.c();
   t.g().Click("goBackButton");
   EXPECT_EQ(t.Level(), FINISHED_TUTORIAL);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   EXPECT_EQ(Searches(t.g()), 1);
   // Saved at once, in the box.
   EXPECT_EQ(t.store.GetInt("INT8"), 8);
@@ -107,9 +107,9 @@ TEST(Tutorial, TheLastGoBackEndsTheTutorialAndSaves) {
   EXPECT_LT(t.g().Holder("mask")->Alpha(), 0.1f);
   t.g().Wait(0.75);
   EXPECT_NEAR(t.g().Holder("mask")->Alpha(), 0.5f, 0.05f);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   t.g().Wait(0.8);  // past 3 s
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_EQ(c.view().Scene(), "BLANK");
   EXPECT_TRUE(t.g().Shows("picture layer0 Room/1E"));
   EXPECT_EQ(t.g().Holder("mask")->Picture(), "");

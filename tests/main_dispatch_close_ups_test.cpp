@@ -51,10 +51,10 @@ TEST(Box, TutorialSteps) {
 TEST(Box, RedKeyOpensItAndTheEggComesNext) {
   NewGame t;
   t.Reach(SELECT_REDKEY);
-  G& c = t.c();
+  const G& c = t.c();
   ASSERT_EQ(c.items().Selected(), "REDKEY");
   t.g().Tap(at::kBox.x, at::kBox.y);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   EXPECT_TRUE(t.g().Traced("sound unlockSound"));
   t.g().Wait(1);
   EXPECT_TRUE(c.bedAndBox().BoxOpen());
@@ -73,7 +73,7 @@ TEST(Box, LockedFlashAndNothingLeftToTake) {
   p.Tap(at::kBox);
   EXPECT_TRUE(p.Played("lockedSound"));
   EXPECT_EQ(p.Layer(1), "CloseUp/BOX_LOCKED");
-  EXPECT_FALSE(p.c().disabledUI);
+  EXPECT_FALSE(p.c().InputBlocked());
 
   // Opened and emptied: the box and the red key's place only close the tap.
   Play q(Facing("1E", "BOX"));
@@ -114,7 +114,7 @@ std::vector<int> OpenDrawers(Play& p, const std::vector<std::string>& names, boo
     p.Tap(d.open);
     EXPECT_EQ(p.c().view().Scene(), "CABINETOPEN_" + names[i]);
     EXPECT_EQ(p.c().view().Stock()[0], "CABINET");
-    counts.push_back(p.c().gimmickTrigger);
+    counts.push_back(p.c().TapsInHand());
     if (i + 1 < names.size() || closeLast) {
       p.Tap(d.close);
       EXPECT_EQ(p.c().view().Scene(), "CABINET") << names[i];
@@ -164,7 +164,7 @@ TEST(CabinetDrawers, CountOfTheOrder) {
   for (const Case& k : cases) {
     Play p(Facing("1S", "CABINET", {{"INT0", DOOR_OPEN}}));  // not fully open: the cabinet stays
     EXPECT_EQ(OpenDrawers(p, k.drawers), k.counts) << k.name;
-    EXPECT_FALSE(p.c().disabledUI) << k.name;
+    EXPECT_FALSE(p.c().InputBlocked()) << k.name;
     EXPECT_FALSE(p.c().cabinet().Moved()) << k.name;
   }
 }
@@ -173,11 +173,11 @@ TEST(CabinetDrawers, EighthOpeningMovesTheCabinetOnceTheDoorIsFullyOpen) {
   Play p(Facing("1S", "CABINET", {{"INT0", DOOR_FULLOPEN}, {"KEY", DISPOSED}}));
   OpenDrawers(p, kOrder, false);
   EXPECT_EQ(p.Layer(0), "CloseUp/CABINETOPEN_UR2_KEY");
-  EXPECT_TRUE(p.c().disabledUI);
+  EXPECT_TRUE(p.c().InputBlocked());
   p.g().Wait(4.1);
   EXPECT_TRUE(p.c().cabinet().Moved());
   EXPECT_EQ(p.c().view().Scene(), "BLANK");
-  EXPECT_EQ(p.c().gimmickTrigger, 0);
+  EXPECT_EQ(p.c().TapsInHand(), 0);
 }
 
 TEST(CabinetDrawers, FirstKeyHalfAndTheCabinetsOtherParts) {
@@ -206,7 +206,7 @@ constexpr At kKnob{360, 840};
 
 TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
   Play p(Facing("1W", "CHEST_UPPER"));
-  G& c = p.c();
+  const G& c = p.c();
   for (int i = 1; i <= 11; ++i) p.Tap(kKnob);
   EXPECT_EQ(c.chest().UpperDial(), 11);
   EXPECT_EQ(p.Layer(2), "CloseUp/CHEST_UPPER11");
@@ -234,7 +234,7 @@ TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
     q.Tap(kKnob);
     if (*k.opens) {
       EXPECT_FALSE(q.Played("clickSound")) << k.upper << "/" << k.lower;
-      EXPECT_TRUE(q.c().disabledUI) << k.upper << "/" << k.lower;
+      EXPECT_TRUE(q.c().InputBlocked()) << k.upper << "/" << k.lower;
       q.g().Wait(2);
       EXPECT_EQ(q.c().view().Scene(), k.opens) << k.upper << "/" << k.lower;
       EXPECT_EQ(q.c().chest().UpperDial(), 0);
@@ -301,7 +301,7 @@ TEST(Chest, DrawersGiveTheirItemsOnceAndClose) {
 TEST(PhotoFrame, SeenThroughTheGlassOnly) {
   constexpr At kPhoto{560, 850};
   Play p(Facing("1W", "PHOTOFRAME", {{"GLASS", OWNED}}));
-  G& c = p.c();
+  const G& c = p.c();
   p.Tap(kPhoto);  // nothing selected
   EXPECT_FALSE(c.view().Closer());
   EXPECT_FALSE(c.chest().PhotoSeen());
@@ -335,7 +335,7 @@ TEST(Bed, PillowLiftsAndGoesBack) {
 TEST(DomeBase, EggLaidOnlyWhenSelected) {
   constexpr At kEggPoint{360, 835};
   Play p(Facing("2N", "DOMEBASE"));
-  G& c = p.c();
+  const G& c = p.c();
   p.Tap(kEggPoint);
   EXPECT_EQ(c.items().Status("EGG"), OWNED);
   EXPECT_EQ(c.dome().State(), BEGINNING);
@@ -345,7 +345,7 @@ TEST(DomeBase, EggLaidOnlyWhenSelected) {
   EXPECT_EQ(c.items().Status("EGG"), DISPOSED);
   EXPECT_EQ(c.dome().State(), PUT_EGG);
   EXPECT_TRUE(p.Played("dropSound"));
-  EXPECT_TRUE(c.disabledUI);  // the sign stone sequence runs
+  EXPECT_TRUE(c.InputBlocked());  // the sign stone sequence runs
   EXPECT_EQ(c.items().Selected(), "BLANK");
 }
 
@@ -379,11 +379,11 @@ TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
   for (const Case& k : cases) {
     Play p(Facing(k.wall, k.scene));
     p.Tap(k.tap);
-    G& c = p.c();
+    const G& c = p.c();
     EXPECT_EQ(c.view().Scene(), k.after) << k.scene << " to " << k.after;
     EXPECT_EQ(c.view().Stock()[0], k.wayBack) << k.scene << " to " << k.after;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene << " to " << k.after;
-    EXPECT_FALSE(c.disabledUI) << k.scene << " to " << k.after;
+    EXPECT_FALSE(c.InputBlocked()) << k.scene << " to " << k.after;
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(c.south().Pressed(i)) << k.scene << " to " << k.after;
     EXPECT_FALSE(c.east().Playing() || c.east().Answering() || c.east().ShowingResult()) << k.scene << " to " << k.after;
     EXPECT_FALSE(p.Played("sign3Sound")) << k.scene << " to " << k.after;

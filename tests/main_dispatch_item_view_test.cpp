@@ -108,7 +108,7 @@ TEST(KeyCombination, MadeOnlyFromTheRightState) {
     p.Enlarge(k.enlarged);
     p.Select(k.selected);
     p.Tap(k.tap);
-    GameController& c = p.c();
+    const GameController& c = p.c();
     if (k.made) {
       EXPECT_EQ(c.items().Status("KEY"), OWNED) << k.name;
       for (const char* part : {"KEY1", "KEY2", "GLASS"})

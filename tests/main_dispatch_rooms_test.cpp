@@ -84,7 +84,7 @@ void TurnTo(NewGame& t, const std::string& wall) {
   t.g().ClearEvents();
 }
 
-void Check(Game& g, G& c, const Case& k) {
+void Check(Game& g, const G& c, const Case& k) {
   g.Tap(k.tap.x, k.tap.y);
   EXPECT_EQ(c.view().Scene(), k.scene) << k.name;
   EXPECT_EQ(c.view().Direction(), k.wall) << k.name;
@@ -100,7 +100,7 @@ void Check(Game& g, G& c, const Case& k) {
   } else {
     EXPECT_EQ(Layer(g, 1).find("LOCKED"), std::string::npos) << k.name;
   }
-  EXPECT_EQ(c.disabledUI, k.blocked) << k.name;
+  EXPECT_EQ(c.InputBlocked(), k.blocked) << k.name;
 }
 
 TEST(RoomViews, EachWallsRules) {
@@ -130,7 +130,7 @@ TEST(RoomViews, FlashEndsWithTheViewRestored) {
 TEST(RoomViews, BedLeadsToTheBoxAndStartsTheTutorial) {
   NewGame t;
   TurnTo(t, "1E");
-  G& c = t.c();
+  const G& c = t.c();
   ASSERT_EQ(c.items().Status("EGG"), ORIGIN);
   t.g().Tap(at::kBed.x, at::kBed.y);
   EXPECT_EQ(c.view().Scene(), "BOX");
@@ -143,7 +143,7 @@ TEST(RoomViews, AtTutorialStartTheOtherWallsChangeNothing) {
   for (const char* wall : {"1N", "1W", "1S"}) {
     NewGame t;
     TurnTo(t, wall);
-    G& c = t.c();
+    const G& c = t.c();
     t.g().Holder("layer5")->Put("Room/MARK");  // a composition would clear it
     for (At spot : {at::kDoor, at::kChest, at::kCabinet, at::kPlanter}) t.g().Tap(spot.x, spot.y);
     EXPECT_EQ(c.view().Scene(), "BLANK") << wall;
@@ -154,7 +154,7 @@ TEST(RoomViews, AtTutorialStartTheOtherWallsChangeNothing) {
 
 TEST(NorthDoor, SecondTapOpensItFullyAndTheSignIsRemembered) {
   Play p(Facing("1N", "BLANK", {{"INT0", DOOR_OPEN}, {"KEY", DISPOSED}}));
-  G& c = p.c();
+  const G& c = p.c();
   p.Tap(at::kDoor);
   EXPECT_EQ(c.northDoor().State(), DOOR_FULLOPEN);
   EXPECT_TRUE(p.Played("unlock2Sound"));

@@ -85,15 +85,15 @@ TEST(SymbolDoors, TapOrders) {
     const std::string taps = k.taps;
     for (std::size_t i = 0; i < taps.size(); ++i) {
       r.TapDoor(taps[i]);
-      EXPECT_EQ(std::to_string(r.c().gimmickTrigger) + " " + r.Windows(), k.after[i]) << k.name << ", tap " << i;
+      EXPECT_EQ(std::to_string(r.c().TapsInHand()) + " " + r.Windows(), k.after[i]) << k.name << ", tap " << i;
     }
     if (k.door) {
-      EXPECT_TRUE(r.c().disabledUI) << k.name;
+      EXPECT_TRUE(r.c().InputBlocked()) << k.name;
       r.g().Wait(2);
       EXPECT_EQ(r.c().doors().State(k.door), DOOR_OPEN) << k.name;
-      EXPECT_FALSE(r.c().disabledUI) << k.name;
+      EXPECT_FALSE(r.c().InputBlocked()) << k.name;
     } else {
-      EXPECT_FALSE(r.c().disabledUI) << k.name;
+      EXPECT_FALSE(r.c().InputBlocked()) << k.name;
     }
   }
 }
@@ -154,10 +154,10 @@ TEST(SymbolDoors, TryGoesOnAfterAVisitToACloseUp) {
   r.Tap(at::kSignStone);
   ASSERT_EQ(r.c().view().Scene(), "SIGNSTONE");
   r.g().Click("goBackButton");
-  EXPECT_EQ(r.c().gimmickTrigger, 2);
+  EXPECT_EQ(r.c().TapsInHand(), 2);
   EXPECT_EQ(r.Windows(), "S0 E0 W0");
   r.TapDoor('E');
-  EXPECT_EQ(r.c().gimmickTrigger, 3);
+  EXPECT_EQ(r.c().TapsInHand(), 3);
   EXPECT_EQ(r.Windows(), "S0 E1 W0");
 }
 

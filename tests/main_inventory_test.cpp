@@ -26,7 +26,7 @@ Seeds Carry(const std::vector<std::string>& names, const std::string& direction 
 // the first piece is found).
 const std::vector<std::string> kEight = {"GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU"};
 
-std::vector<std::string> Boxes(G& c) {
+std::vector<std::string> Boxes(const G& c) {
   std::vector<std::string> out;
   for (int k = 1; k <= 7; ++k) out.push_back(c.items().BoxItem(k));
   return out;
@@ -49,7 +49,7 @@ TEST(Inventory, BoxesFollowTheItemOrderAndPage) {
   };
   for (const Case& k : cases) {
     SavedGame s(Carry(k.carried));
-    G& c = s.c();
+    const G& c = s.c();
     if (k.secondPage) s.g().Click("itemBox7");
     EXPECT_EQ(Boxes(c), k.boxes) << k.what;
     // The box buttons show the same entries with their small pictures.
@@ -70,7 +70,7 @@ void TapCell(Game& g, int x, int y) { g.Tap(15.0f + 115 * x, 1130.0f - 115 * y);
 
 TEST(Inventory, PlacedItemsLeaveTheRowAndComeBackInPlace) {
   SavedGame s(Carry({"KEY1", "CIR", "TRI"}, "2W", "MATRIX"));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Click("itemBox2");  // the circle
   TapCell(s.g(), 3, 3);
   EXPECT_EQ(c.items().Status("CIR"), PLACED1);
@@ -81,7 +81,7 @@ TEST(Inventory, PlacedItemsLeaveTheRowAndComeBackInPlace) {
 
 TEST(Inventory, SelectThenEnlarge) {
   SavedGame s(Carry({"EGG", "KEY1", "KEY2"}));
-  G& c = s.c();
+  const G& c = s.c();
   Game& g = s.g();
 
   g.Click("itemBox2");
@@ -116,7 +116,7 @@ TEST(Inventory, SelectThenEnlarge) {
 
 TEST(Inventory, TurningKeepsTheSelection) {
   SavedGame s(Carry({"EGG"}));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Click("itemBox1");
   s.g().Click("turnRightButton");
   EXPECT_EQ(c.items().Selected(), "EGG");
@@ -125,7 +125,7 @@ TEST(Inventory, TurningKeepsTheSelection) {
 
 TEST(Inventory, PageArrowsClearTheSelection) {
   SavedGame s(Carry(kEight, "2W", "MATRIX"));
-  G& c = s.c();
+  const G& c = s.c();
   Game& g = s.g();
   g.Click("itemBox2");
   g.ClearEvents();
@@ -160,11 +160,11 @@ TEST(Inventory, EmptyBoxesAndBlockedInputDoNothing) {
   Seeds seeds = Carry({"EGG"}, "1W", "CHEST_LOWER");
   seeds.insert(seeds.end(), {{"INT4", 6}, {"INT5", 3}});
   SavedGame s(seeds);
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Click("itemBox2");
   EXPECT_FALSE(AnySound(s.g()));
   s.g().Tap(360, 840);
-  ASSERT_TRUE(c.disabledUI);
+  ASSERT_TRUE(c.InputBlocked());
   s.g().ClearEvents();
   s.g().Click("itemBox1");
   EXPECT_FALSE(AnySound(s.g()));
@@ -174,7 +174,7 @@ TEST(Inventory, EmptyBoxesAndBlockedInputDoNothing) {
 
 TEST(Inventory, TakingAnItemShowsItEnlargedAndSaves) {
   SavedGame s(Facing("1W", "CHESTOPEN_UPPER"));
-  G& c = s.c();
+  const G& c = s.c();
   s.g().Click("itemBox1");  // the egg selected
   s.g().Tap(360, 950);      // the glass in the drawer
   EXPECT_TRUE(c.view().ItemShown());

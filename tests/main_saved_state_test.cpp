@@ -58,7 +58,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
   EXPECT_EQ(store.GetInt("POINT2"), 3);
 
   Game g("Main", &store);
-  G& c = *g.Screen<G>();
+  const G& c = *g.Screen<G>();
   std::vector<int> statuses;
   for (const Item& it : c.items().Items()) statuses.push_back(it.itemStatus);
   EXPECT_EQ(statuses, (std::vector<int>{7, 1, 0, 0, 1, 7, 2, 1, 2}));
@@ -78,9 +78,9 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
             (std::vector<std::string>{"CHEST_TOP", "CHEST", "S3", "S4"}));
   EXPECT_EQ(c.view().Direction(), "2W");
   EXPECT_EQ(c.view().Scene(), "PHOTOFRAME");
-  EXPECT_EQ(c.chapterNum, 1);
+  EXPECT_EQ(c.Chapter(), 1);
   EXPECT_EQ(c.hints().Hint(), 6);
-  EXPECT_TRUE(c.japanMode);
+  EXPECT_TRUE(c.Japanese());
   // The distances follow the restored pieces: the square sits on its target.
   EXPECT_EQ(c.grid().DistanceOf("SQU"), 0);
   EXPECT_EQ(c.grid().DistanceOf("CIR"), 1);
@@ -126,13 +126,13 @@ TEST(SavedState, NewGameReadsNothingAndWritesNothingUntilTheTutorialEnds) {
   MemoryStore& store = t.store;
   auto before = store.Entries();
   // The entry fade is over; the screen as a new game starts it.
-  G& c = t.c();
-  EXPECT_EQ(c.chapterNum, 1);
+  const G& c = t.c();
+  EXPECT_EQ(c.Chapter(), 1);
   EXPECT_EQ(c.view().Direction(), "1N");
   EXPECT_EQ(c.view().Scene(), "BLANK");
   EXPECT_EQ(c.tutorial().Level(), 0);
   EXPECT_EQ(c.items().Status("EGG"), ORIGIN);
-  EXPECT_TRUE(c.japanMode);  // the language is the title screen's
+  EXPECT_TRUE(c.Japanese());  // the language is the title screen's
   EXPECT_TRUE(t.g().Shows("picture layer11 Tutorial/TUTORIAL_LEFTRIGHT"));
 
   // Played to the tutorial's last level, and quit.
@@ -150,7 +150,7 @@ TEST(SavedState, NewGameReadsNothingAndWritesNothingUntilTheTutorialEnds) {
 TEST(SavedState, QuitSavesAndSilencesTheRoom) {
   {
     SavedGame s(Facing("2N"));
-    G& c = s.c();
+    const G& c = s.c();
     ASSERT_TRUE(c.sounds()[Sound::Theme].IsPlaying());
     s.g().Do("quit");
     EXPECT_FALSE(c.sounds()[Sound::Theme].IsPlaying());
@@ -158,7 +158,7 @@ TEST(SavedState, QuitSavesAndSilencesTheRoom) {
   {
     // The noise of the passage into room 2.
     SavedGame s(Facing("1S", "BLANK", {{"FLAG6", "True"}, {"INT0", 3}}));
-    G& c = s.c();
+    const G& c = s.c();
     s.g().Tap(360, 835);
     s.g().Wait(1);
     ASSERT_TRUE(c.sounds()[Sound::WhiteNoise].IsPlaying());
@@ -201,7 +201,7 @@ TEST(SavedState, HintButtonOnlyBeforeTheDomeDrains) {
     EXPECT_FALSE(g.Button("tipsButton")->Shown()) << dome;
     EXPECT_FALSE(g.Button("informationButton")->Shown());
     EXPECT_FALSE(g.Button("itemBox7")->Shown());
-    EXPECT_FALSE(s.c().buttonStat);
+    EXPECT_FALSE(s.c().ButtonsShown());
   }
 }
 
@@ -211,63 +211,63 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
   struct Case {
     const char* what;
     std::function<void(MemoryStore&)> store;
-    std::function<void(G&)> check;
+    std::function<void(const G&)> check;
   } cases[] = {
       {"an unknown wall", [](MemoryStore& st) { st.SetText("DIRECTION", "3Q"); },
-       [](G& c) { EXPECT_EQ(c.view().Direction(), "1N"); }},
+       [](const G& c) { EXPECT_EQ(c.view().Direction(), "1N"); }},
       {"no wall", [](MemoryStore& st) { st.SetText("DIRECTION", ""); },
-       [](G& c) { EXPECT_EQ(c.view().Direction(), "1N"); }},
+       [](const G& c) { EXPECT_EQ(c.view().Direction(), "1N"); }},
       {"a wall of room 2 stays", [](MemoryStore& st) { st.SetText("DIRECTION", "2W"); },
-       [](G& c) { EXPECT_EQ(c.view().Direction(), "2W"); }},
+       [](const G& c) { EXPECT_EQ(c.view().Direction(), "2W"); }},
       {"a negative tutorial level", [](MemoryStore& st) { st.SetInt("INT8", -1); },
-       [](G& c) { EXPECT_EQ(c.tutorial().Level(), 8); }},
+       [](const G& c) { EXPECT_EQ(c.tutorial().Level(), 8); }},
       {"a tutorial level past the end", [](MemoryStore& st) { st.SetInt("INT8", 12); },
-       [](G& c) { EXPECT_EQ(c.tutorial().Level(), 8); }},
+       [](const G& c) { EXPECT_EQ(c.tutorial().Level(), 8); }},
       {"an item status out of range", [](MemoryStore& st) { st.SetInt("KEY", 9), st.SetInt("GLASS", -3); },
-       [](G& c) {
+       [](const G& c) {
          EXPECT_EQ(c.items().Status("KEY"), OWNED);
          EXPECT_EQ(c.items().Status("GLASS"), OWNED);
        }},
       {"the north door past fully open", [](MemoryStore& st) { st.SetInt("INT0", 7); },
-       [](G& c) { EXPECT_EQ(c.northDoor().State(), DOOR_FULLOPEN); }},
+       [](const G& c) { EXPECT_EQ(c.northDoor().State(), DOOR_FULLOPEN); }},
       {"the north door below locked", [](MemoryStore& st) { st.SetInt("INT0", -1); },
-       [](G& c) { EXPECT_EQ(c.northDoor().State(), DOOR_LOCKED); }},
+       [](const G& c) { EXPECT_EQ(c.northDoor().State(), DOOR_LOCKED); }},
       {"a symbol door fully open", [](MemoryStore& st) { st.SetInt("INT2", 3), st.SetInt("INT3", -2); },
-       [](G& c) {
+       [](const G& c) {
          EXPECT_EQ(c.doors().State('E'), DOOR_UNLOCK);
          EXPECT_EQ(c.doors().State('W'), DOOR_LOCKED);
        }},
       {"the dome past open", [](MemoryStore& st) { st.SetInt("INT6", 9); },
-       [](G& c) { EXPECT_EQ(c.dome().State(), DOME_OPEN); }},
+       [](const G& c) { EXPECT_EQ(c.dome().State(), DOME_OPEN); }},
       {"a quit before the third lamp filled the dome",
-       [](MemoryStore& st) { st.SetInt("INT6", 2), st.SetInt("INT7", 3); }, [](G& c) { EXPECT_EQ(c.dome().LampsLit(), 2); }},
+       [](MemoryStore& st) { st.SetInt("INT6", 2), st.SetInt("INT7", 3); }, [](const G& c) { EXPECT_EQ(c.dome().LampsLit(), 2); }},
       {"three lamps and a filled dome stay", [](MemoryStore& st) { st.SetInt("INT6", 3), st.SetInt("INT7", 3); },
-       [](G& c) { EXPECT_EQ(c.dome().LampsLit(), 3); }},
+       [](const G& c) { EXPECT_EQ(c.dome().LampsLit(), 3); }},
       {"too many lamps", [](MemoryStore& st) { st.SetInt("INT6", 4), st.SetInt("INT7", 8); },
-       [](G& c) { EXPECT_EQ(c.dome().LampsLit(), 3); }},
+       [](const G& c) { EXPECT_EQ(c.dome().LampsLit(), 3); }},
       {"dials off their ring", [](MemoryStore& st) { st.SetInt("INT4", 12), st.SetInt("INT5", -4); },
-       [](G& c) {
+       [](const G& c) {
          EXPECT_EQ(c.chest().UpperDial(), 0);
          EXPECT_EQ(c.chest().LowerDial(), 0);
        }},
       {"the last dial value stays", [](MemoryStore& st) { st.SetInt("INT4", 11); },
-       [](G& c) { EXPECT_EQ(c.chest().UpperDial(), 11); }},
+       [](const G& c) { EXPECT_EQ(c.chest().UpperDial(), 11); }},
       {"a huge count of wrong answers", [](MemoryStore& st) { st.SetInt("INT9", 2147483647); },
-       [](G& c) { EXPECT_EQ(c.east().WrongPresses(), 100); }},
+       [](const G& c) { EXPECT_EQ(c.east().WrongPresses(), 100); }},
       {"a placed piece off the grid", [](MemoryStore& st) { st.SetInt("TRI", 2), st.SetInt("POINT3", 6); },
-       [](G& c) {
+       [](const G& c) {
          EXPECT_EQ(c.items().Status("TRI"), OWNED);
          EXPECT_EQ(c.grid().CellOf("TRI").x, 0);
          EXPECT_EQ(c.grid().CellOf("TRI").y, 0);
        }},
       {"a placed piece on the grid stays",
        [](MemoryStore& st) { st.SetInt("CIR", 2), st.SetInt("POINT1", 5), st.SetInt("POINT2", 5); },
-       [](G& c) {
+       [](const G& c) {
          EXPECT_EQ(c.items().Status("CIR"), PLACED1);
          EXPECT_EQ(c.grid().CellOf("CIR").x, 5);
        }},
       {"the untaken square off the grid", [](MemoryStore& st) { st.SetInt("POINT5", 0), st.SetInt("POINT6", 9); },
-       [](G& c) {
+       [](const G& c) {
          EXPECT_EQ(c.grid().CellOf("SQU").x, 1);
          EXPECT_EQ(c.grid().CellOf("SQU").y, 1);
        }},

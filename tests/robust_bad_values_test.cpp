@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
+#include "main_screen/core/states.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "support/game_fixture.h"

@@ -202,7 +202,7 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
   ScreenController* c = runner.manager().Current();
   const double now = runner.manager().Now();
   std::ostringstream why;
-  if (auto* g = dynamic_cast<GameController*>(c)) {
+  if (const auto* g = dynamic_cast<const GameController*>(c)) {
     int selected = 0;
     for (int k = 1; k <= Inventory::kBoxes; ++k) selected += g->items().BoxSelected(k);
     int framesSelected = 0;
@@ -230,9 +230,9 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
       why << "view: directionName is \"" << d << "\"; ";
     const Holder* alertImage = runner.stage().FindHolder("alert");
     const bool alert = alertImage && alertImage->Shown();
-    if (g->disabledUI && c->sequences.Running() == 0 && !alert)
+    if (g->InputBlocked() && c->sequences.Running() == 0 && !alert)
       why << "soft-lock: input blocked with no sequence running to release it";
-    if (g->disabledUI && !alert) {
+    if (g->InputBlocked() && !alert) {
       if (blockedSince < 0) blockedSince = now;
       if (now - blockedSince > kLongestBlock)
         why << "soft-lock: input blocked for " << static_cast<long>(now - blockedSince) << " s";

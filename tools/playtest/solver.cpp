@@ -57,7 +57,7 @@ int Wall(char c) { return static_cast<int>(std::string("NESW").find(c)); }
 
 class Planner {
  public:
-  Planner(G& g, std::deque<Command>& macro, std::string& macroGoal, std::string& goal)
+  Planner(const G& g, std::deque<Command>& macro, std::string& macroGoal, std::string& goal)
       : g_(g), macro_(macro), macroGoal_(macroGoal), goal_(goal) {}
 
   std::optional<Command> Plan() {
@@ -304,7 +304,7 @@ class Planner {
     return Face("2N", Tap(360, 830));
   }
 
-  G& g_;
+  const G& g_;
   std::deque<Command>& macro_;
   std::string& macroGoal_;
   std::string& goal_;
@@ -313,9 +313,9 @@ class Planner {
 std::string Describe(Runner& r) {
   std::ostringstream o;
   o << "screen " << r.manager().CurrentName();
-  if (auto* g = dynamic_cast<G*>(r.manager().Current())) {
+  if (const auto* g = dynamic_cast<const G*>(r.manager().Current())) {
     o << ", view " << g->view().Direction() << "/" << g->view().Scene() << (g->view().ItemShown() ? " item " + g->view().ShownItem() : "")
-      << ", selected " << g->items().Selected() << (g->disabledUI ? ", input blocked" : "");
+      << ", selected " << g->items().Selected() << (g->InputBlocked() ? ", input blocked" : "");
   }
   return o.str();
 }
@@ -332,10 +332,10 @@ std::optional<Command> Solver::Next(Runner& runner) {
     Button* back = runner.stage().FindButton("returnButton");
     return back && back->Shown() ? Click("returnButton") : Wait(0.5);
   }
-  auto* g = dynamic_cast<G*>(runner.manager().Current());
+  const auto* g = dynamic_cast<const G*>(runner.manager().Current());
   if (!g) return Wait(0.5);
   if (Holder* alert = runner.stage().FindHolder("alert"); alert && alert->Shown()) return Click("rightButton");
-  if (g->disabledUI) return Wait(0.25);
+  if (g->InputBlocked()) return Wait(0.25);
   if (!macro_.empty()) {
     goal_ = macroGoal_;
     Command c = macro_.front();

@@ -1,6 +1,6 @@
-// Turning between the four walls, going back out of close-ups and the item
-// view, leaving for the information screen, and which navigation buttons a
-// view shows.
+// The buttons around the view: turning between the four walls, going back out
+// of close-ups and the item view, leaving for the information screen, and
+// which of them a view shows.
 #include <string_view>
 
 #include "main_screen/core/game_controller.h"
@@ -21,23 +21,19 @@ bool IsDrawer(const std::string& scene) {
   return false;
 }
 
-void Turn(GameController& g, int step) {
-  if (g.disabledUI) return;
-  g.Play(Sound::Search);
-  g.doors_.CloseOpened();
-  g.view_.SetCloser(false);
-  g.view_.Turn(step);
-  g.SetScene();
-}
-
 }  // namespace
 
-void GameController::OnTurnRightButtonClicked() { Turn(*this, 1); }
+void GameController::Turn(int step) {
+  if (inputBlocked_) return;
+  Play(Sound::Search);
+  doors_.CloseOpened();
+  view_.SetCloser(false);
+  view_.Turn(step);
+  Compose();
+}
 
-void GameController::OnTurnLeftButtonClicked() { Turn(*this, -1); }
-
-void GameController::OnGoBackButtonClicked() {
-  if (disabledUI) return;
+void GameController::GoBack() {
+  if (inputBlocked_) return;
   if (tutorial_.GoBack()) return;
 
   Play(!view_.ItemShown() && IsDrawer(view_.Scene()) ? Sound::DrawerOpen : Sound::Search);
@@ -56,7 +52,7 @@ void GameController::OnGoBackButtonClicked() {
     view_.SetCloser(false);
   }
 
-  if (view_.Scene() == "BLANK") {
+  if (view_.Scene() == kNone) {
     doors_.CloseOpened();
     doors_.ClearWindows();
     // A lamp of the dome lights on the first return to a room after its
@@ -66,27 +62,27 @@ void GameController::OnGoBackButtonClicked() {
 
   dome_.CloseOverTheEgg();
   Play(Sound::Search);
-  SetScene();
+  Compose();
 }
 
-void GameController::OnInformationButtonClicked() {
-  if (disabledUI) return;
+void GameController::OpenInformation() {
+  if (inputBlocked_) return;
   Play(Sound::Search);
   SaveData();
-  Run(GoInfo());
+  Run(LeaveForInformation());
 }
 
-Sequence GameController::GoInfo() {
-  SwitchButtons(false);
+Sequence GameController::LeaveForInformation() {
+  ShowButtons(false);
   co_await Wait{0.5};
   mask_.LeaveFor("Info");
 }
 
-void GameController::ChangeDirectionButton() {
-  bool roomView = !view_.ItemShown() && view_.Scene() == "BLANK";
-  turnRightButton->SetShown(roomView);
-  turnLeftButton->SetShown(roomView);
-  goBackButton->SetShown(!roomView);
+void GameController::ShowNavigation() {
+  bool roomView = !view_.ItemShown() && view_.Scene() == kNone;
+  turnRight_->SetShown(roomView);
+  turnLeft_->SetShown(roomView);
+  goBack_->SetShown(!roomView);
 }
 
 }  // namespace dome

@@ -1,22 +1,17 @@
-// The tappable regions of the view shown, from the region table's view
-// column: what the platform outlines while the player asks for hotspots.
+// Taps against the region table, and the tappable regions of the view shown:
+// what the platform outlines while the player asks for hotspots.
 #include "main_screen/core/game_controller.h"
-#include "main_screen/core/touch_regions.h"
+#include "main_screen/core/states.h"
 
 namespace dome {
 
 bool GameController::Tapped(Region region) { return InArea(region); }
 
-bool GameController::InArea(Region region) {
-  const TouchPoint area = AreaOf(region);
-  return touch.CheckTouchPos(area);
-}
-
-void GameController::Leave(std::string_view screen) { svc.screens.LoadScreen(screen); }
+bool GameController::InArea(Region region) { return touch_.CheckTouchPos(AreaOf(region)); }
 
 std::vector<TappableRegion> GameController::TappableRegions() const {
   std::vector<TappableRegion> out;
-  if (disabledUI) return out;
+  if (inputBlocked_) return out;
   RegionProgress progress;
   progress.doorWideOpen = northDoor_.WideOpen();
   progress.cabinetMoved = cabinet_.Moved();

@@ -3,7 +3,7 @@
 #include "main_screen/core/mask.h"
 #include "main_screen/core/states.h"
 #include "main_screen/core/view.h"
-#include "main_screen/machines/cabinet.h"
+#include "main_screen/room_one/cabinet.h"
 #include "main_screen/machines/dome.h"
 #include "main_screen/machines/east_question.h"
 #include "main_screen/machines/grid.h"

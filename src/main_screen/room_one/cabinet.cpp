@@ -1,4 +1,4 @@
-#include "main_screen/machines/cabinet.h"
+#include "main_screen/room_one/cabinet.h"
 
 #include <array>
 #include <initializer_list>
