@@ -117,6 +117,9 @@ class GameController : public ScreenController, private MainScreen {
   Sequence LeaveForInformation();
   void ShowNavigation();
 
+  // tappable_regions.cpp: what the gates of the region table read.
+  RegionProgress Progress() const;
+
   Touch touch_;
   bool inputBlocked_ = false;  // taps and buttons are ignored
   bool japanese_ = false;      // Japanese pictures; English when false

@@ -5,13 +5,14 @@
 
 namespace dome {
 
-bool GameController::Tapped(Region region) { return InArea(region); }
+bool GameController::Tapped(Region region) {
+  const RegionGate gate = RegionRow(region).gate;
+  return InArea(region) && (gate == RegionGate::Always || GateOpen(gate, Progress()));
+}
 
 bool GameController::InArea(Region region) { return touch_.CheckTouchPos(AreaOf(region)); }
 
-std::vector<TappableRegion> GameController::TappableRegions() const {
-  std::vector<TappableRegion> out;
-  if (inputBlocked_) return out;
+RegionProgress GameController::Progress() const {
   RegionProgress progress;
   progress.doorWideOpen = northDoor_.WideOpen();
   progress.cabinetMoved = cabinet_.Moved();
@@ -24,7 +25,13 @@ std::vector<TappableRegion> GameController::TappableRegions() const {
   progress.circleHeld = !south_.Solved();
   progress.triangleHeld = !east_.Solved();
   progress.domeActs = items_.Status("EGG") == OWNED || dome_.State() == LIQUID_OFF || dome_.State() == DOME_OPEN;
-  for (const RegionEntry* r : RegionsOfView(view_.Name(), progress))
+  return progress;
+}
+
+std::vector<TappableRegion> GameController::TappableRegions() const {
+  std::vector<TappableRegion> out;
+  if (inputBlocked_) return out;
+  for (const RegionEntry* r : RegionsOfView(view_.Name(), Progress()))
     out.push_back({r->name, TouchPoint(r->startX, r->startY, r->endX, r->endY)});
   return out;
 }

@@ -149,8 +149,6 @@ bool TestedIn(const RegionEntry& row, std::string_view view) {
   return false;
 }
 
-namespace {
-
 bool GateOpen(RegionGate gate, const RegionProgress& p) {
   switch (gate) {
     case RegionGate::Always: return true;
@@ -167,8 +165,6 @@ bool GateOpen(RegionGate gate, const RegionProgress& p) {
   }
   return true;
 }
-
-}  // namespace
 
 std::vector<const RegionEntry*> RegionsOfView(std::string_view view, const RegionProgress& progress) {
   std::vector<const RegionEntry*> rows;

@@ -90,6 +90,8 @@ const RegionEntry& RegionRow(Region region);
 // The region's rectangle.
 TouchPoint AreaOf(Region region);
 
+// Whether the gate lets its region be tapped at this progress.
+bool GateOpen(RegionGate gate, const RegionProgress& progress);
 // Whether the row's views include `view`.
 bool TestedIn(const RegionEntry& row, std::string_view view);
 // The rows tested in a view at this progress, in table order; none for a view

@@ -36,6 +36,7 @@ int Dome::LampDue() const {
 }
 
 bool Dome::WallTap() {
+  // The dome is there to tap with the egg in the boxes, or once drained.
   if (screen_.Tapped(Region::Dome)) {
     if (screen_.items().Status("EGG") == OWNED) {
       screen_.view().Open("DOMEBASE");
@@ -46,11 +47,8 @@ bool Dome::WallTap() {
       passage_.ToTheEnding();
       return true;
     }
-    if (state_ == LIQUID_OFF) {
-      screen_.Run(TwentyFrames(true, Sound::Airlock, "Room/2N_OPEN", 1, DOME_OPEN));
-      return true;
-    }
-    return false;
+    screen_.Run(TwentyFrames(true, Sound::Airlock, "Room/2N_OPEN", 1, DOME_OPEN));
+    return true;
   }
   if (screen_.Tapped(Region::Console)) screen_.view().Open("CONSOLE");
   return false;

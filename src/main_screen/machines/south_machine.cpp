@@ -87,7 +87,7 @@ bool SouthMachine::ButtonsTap() {
     return false;
   }
   // Solved: the buttons are frozen, the socket gives the circle once.
-  if (screen_.Tapped(Region::SouthSocket) && screen_.items().Status("CIR") == ORIGIN) {
+  if (screen_.Tapped(Region::SouthSocket)) {
     screen_.items().Take("CIR");
     return true;
   }

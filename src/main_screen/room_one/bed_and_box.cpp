@@ -45,7 +45,7 @@ bool BedAndBox::BoxTap() {
     items.Take("EGG");
     return true;
   }
-  if (screen_.Tapped(Region::RedKey) && items.Status("REDKEY") == ORIGIN) {
+  if (screen_.Tapped(Region::RedKey)) {
     tutorial_.RedKeyTaken();
     items.Take("REDKEY");
     return true;

@@ -55,9 +55,9 @@ Cabinet::Cabinet(MainScreen& screen, Tutorial& tutorial, NorthDoor& northDoor, P
 
 bool Cabinet::WallTap() {
   if (tutorial_.HoldsTheWall()) return true;
-  if (moved_) {
-    // The cabinet has moved aside: only the hole is left to tap.
-    if (!screen_.Tapped(Region::Hole)) return false;
+  // Once the cabinet has moved aside only the hole is left to tap; the
+  // region table's gates keep the one or the others.
+  if (screen_.Tapped(Region::Hole)) {
     screen_.Play(Sound::Search);
     passage_.IntoRoomTwo();
     return true;
@@ -112,7 +112,7 @@ bool Cabinet::OpenDrawerTap() {
 
 bool Cabinet::DrawerUR2Tap() {
   if (screen_.Tapped(Region::CabinetLowerFront)) return CloseDrawer();
-  if (!screen_.Tapped(Region::KeyHalfInDrawer) || screen_.items().Status("KEY1") != ORIGIN) return false;
+  if (!screen_.Tapped(Region::KeyHalfInDrawer)) return false;
   screen_.items().Take("KEY1");
   return true;
 }

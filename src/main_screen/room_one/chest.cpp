@@ -70,7 +70,6 @@ bool Chest::CloseUpTap() {
 // back from the chest leads to the room view.
 bool Chest::DrawerTap(Region get, const char* item, Region front) {
   if (screen_.Tapped(get)) {
-    if (screen_.items().Status(item) != ORIGIN) return false;
     screen_.items().Take(item);
     return true;
   }

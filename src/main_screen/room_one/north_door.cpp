@@ -13,7 +13,7 @@ bool NorthDoor::WideOpen() const { return state_ == DOOR_FULLOPEN; }
 
 bool NorthDoor::WallTap() {
   if (tutorial_.HoldsTheWall()) return true;
-  if (WideOpen() && screen_.Tapped(Region::DoorSign)) {
+  if (screen_.Tapped(Region::DoorSign)) {
     if (!signSeen_) {
       signSeen_ = true;
       screen_.Save();
