@@ -119,7 +119,7 @@ TEST(Console, SeventhPullDrainsTheDome) {
 TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
   struct Case {
     bool cir, tri, squ;
-    int lumpStat;
+    int lampsLit;
     int lit;  // the lamp that lights, 0 for none
   };
   const Case cases[] = {
@@ -136,14 +136,14 @@ TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
       s.SetText("FLAG8", k.cir ? "True" : "False");
       s.SetText("FLAG9", k.tri ? "True" : "False");
       s.SetText("FLAG10", k.squ ? "True" : "False");
-      s.SetInt("INT7", k.lumpStat);
+      s.SetInt("INT7", k.lampsLit);
     });
     const GameController& c = r.c();
     r.g().Click("goBackButton");
-    std::string tag = ::testing::PrintToString(std::vector<int>{k.cir, k.tri, k.squ, k.lumpStat});
+    std::string tag = ::testing::PrintToString(std::vector<int>{k.cir, k.tri, k.squ, k.lampsLit});
     if (k.lit == 0) {
       EXPECT_FALSE(c.InputBlocked()) << tag;
-      EXPECT_EQ(c.dome().LampsLit(), k.lumpStat) << tag;
+      EXPECT_EQ(c.dome().LampsLit(), k.lampsLit) << tag;
       continue;
     }
     EXPECT_EQ(c.dome().LampsLit(), k.lit) << tag;

@@ -228,8 +228,8 @@ TEST(Navigation, ReturningToARoomClosesDoorsAndClearsWindows) {
 TEST(Navigation, ADueLampTakesOverTheReturn) {
   struct Case {
     bool cir, tri, squ;
-    int lumpBefore;
-    int lumpAfter;  // equal to lumpBefore when no lamp is due
+    int lampsBefore;
+    int lampsAfter;  // equal to lampsBefore when no lamp is due
   } cases[] = {
       {true, false, false, 0, 1}, {true, true, true, 1, 2}, {true, true, true, 2, 3},
       {true, false, false, 1, 1},
@@ -238,14 +238,14 @@ TEST(Navigation, ADueLampTakesOverTheReturn) {
     auto flag = [](bool on) { return on ? "True" : "False"; };
     SavedGame s(Facing("2W", "WESTMACHINE",
                        {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}, {"FLAG8", flag(k.cir)}, {"FLAG9", flag(k.tri)},
-                        {"FLAG10", flag(k.squ)}, {"INT7", k.lumpBefore}}));
+                        {"FLAG10", flag(k.squ)}, {"INT7", k.lampsBefore}}));
     const G& c = s.c();
     s.g().Click("goBackButton");
-    bool lit = k.lumpAfter != k.lumpBefore;
-    EXPECT_EQ(c.dome().LampsLit(), k.lumpAfter) << k.lumpBefore;
+    bool lit = k.lampsAfter != k.lampsBefore;
+    EXPECT_EQ(c.dome().LampsLit(), k.lampsAfter) << k.lampsBefore;
     EXPECT_EQ(c.view().Scene(), "BLANK");
     // Only the first sound when the lamp sequence takes over the return.
-    EXPECT_EQ(s.Count("sound searchSound"), lit ? 1 : 2) << k.lumpBefore;
+    EXPECT_EQ(s.Count("sound searchSound"), lit ? 1 : 2) << k.lampsBefore;
   }
 }
 

@@ -78,7 +78,7 @@ inline constexpr At kBox{360, 850};
 inline constexpr At kRedKey{545, 775};
 inline constexpr At kSofa{360, 830};
 inline constexpr At kUnderSofa{360, 695};
-inline constexpr At kLump{175, 1000};
+inline constexpr At kFloorLamp{175, 1000};
 inline constexpr At kChest{570, 820};
 inline constexpr At kUnderChest{570, 695};
 inline constexpr At kCabinet{360, 1000};  // above the hole

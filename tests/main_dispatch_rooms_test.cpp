@@ -50,7 +50,7 @@ const Case kCases[] = {
     {"1W tutorial", "1W", kNothing, true, "", at::kChest, "BLANK", "searchSound", "", false},
     {"1W sofa", "1W", kNothing, false, "", at::kSofa, "SOFA", "searchSound", "", false},
     {"1W under the sofa", "1W", kNothing, false, "", at::kUnderSofa, "UNDERSOFA", "searchSound", "", false},
-    {"1W lamp", "1W", kNothing, false, "", at::kLump, "LUMP", "searchSound", "", false},
+    {"1W lamp", "1W", kNothing, false, "", at::kFloorLamp, "LUMP", "searchSound", "", false},
     {"1W chest", "1W", kNothing, false, "", at::kChest, "CHEST", "searchSound", "", false},
     {"1W under the chest", "1W", kNothing, false, "", at::kUnderChest, "UNDERCHEST", "searchSound", "", false},
     // "1S"

@@ -25,7 +25,6 @@ void RegisterGameScreens(ScreenManager& manager) {
   manager.Register("Info", Create<InfoController, LayOutInfo>);
   manager.Register("Tips", Create<TipsController, LayOutTips>);
   manager.Register("End", Create<EndController, LayOutEnd>);
-  // "Intro" is named by the information screen but has no controller.
 }
 
 }  // namespace dome

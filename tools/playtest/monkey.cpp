@@ -222,7 +222,7 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
         why << "door: " << name << " is " << v << "; ";
     if (!InRange(g->dome().State(), BEGINNING, DOME_OPEN))
       why << "dome: domeStat is " << g->dome().State() << "; ";
-    if (!InRange(g->dome().LampsLit(), 0, 3)) why << "dome: lumpStat is " << g->dome().LampsLit() << "; ";
+    if (!InRange(g->dome().LampsLit(), 0, 3)) why << "dome: lamps lit " << g->dome().LampsLit() << "; ";
     if (!InRange(g->tutorial().Level(), LEFT_RIGHT, FINISHED_TUTORIAL))
       why << "tutorial: tutorialLevel is " << g->tutorial().Level() << "; ";
     const std::string& d = g->view().Direction();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/stage.h"
+#include "main_screen/core/main_screen.h"
 #include "main_screen/core/saved_game.h"
 
 namespace dome {
@@ -16,14 +17,14 @@ inline constexpr std::array<std::string_view, kItemCount> kItemNames = {"EGG",  
                                                                          "REDKEY", "CIR",   "TRI", "SQU"};
 
 struct Item {
-  std::string itemName = "BLANK";
+  std::string itemName{kNone};
   int itemStatus = 0;
   std::string itemImageSmall;  // picture path shown in an item box; empty for none
 };
 
 struct ItemBox {
   bool isSelected = false;
-  std::string itemName = "BLANK";
+  std::string itemName{kNone};
   Button* button = nullptr;  // the box on the stage: its frame and item picture
 };
 

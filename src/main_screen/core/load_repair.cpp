@@ -168,7 +168,7 @@ void MakeFinishable(SavedGame& g) {
   // Wrong presses are counted up from none.
   if (g.wrongPresses < 0) g.wrongPresses = 0;
 
-  // "BLANK" names no close-up; an empty name is a key that was not there.
+  // kNone names no close-up; an empty name is a key that was not there.
   if (g.scene.empty()) g.scene = kNone;
   for (std::string& scene : g.sceneStock)
     if (scene.empty()) scene = kNone;

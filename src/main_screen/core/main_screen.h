@@ -21,7 +21,7 @@ class View;
 // The twelve picture layers, 0 at the back; 11 holds the tutorial.
 inline constexpr int kLayers = 12;
 inline constexpr int kTutorialLayer = 11;
-// What a composition puts on each layer: a picture name, "BLANK" for none.
+// What a composition puts on each layer: a picture name, kNone for none.
 using Composition = std::array<std::string, kLayers>;
 
 // The text that means "none" in every name of a view: no close-up, no item,

@@ -34,14 +34,14 @@ InfoController::InfoController(Services& services)
 InfoController::~InfoController() = default;
 
 void InfoController::RequestInterstitial() {
-  if (is_close_interstitial) interstitial.reset();
+  if (interstitialClosed) interstitial.reset();
   interstitial = svc.ads.CreateInterstitial(adUnitId);
   interstitial->Load();
   interstitial->onClosed = [this] { HandleAdClosed(); };
-  is_close_interstitial = false;
+  interstitialClosed = false;
 }
 
-void InfoController::HandleAdClosed() { is_close_interstitial = true; }
+void InfoController::HandleAdClosed() { interstitialClosed = true; }
 
 void InfoController::Start() {
   banner = std::make_unique<BannerAdManager>(svc);
@@ -55,8 +55,8 @@ void InfoController::Start() {
   returnButton = svc.stage.FindButton("returnButton");
   homeButton->OnClick([this] { OnHomeButtonClicked(); });
   returnButton->OnClick([this] { OnReturnButtonClicked(); });
-  leftButton->OnClick([this] { OnLeftButtonClicked(); });
-  rightButton->OnClick([this] { OnRightButtonClicked(); });
+  leftButton->OnClick([this] { OnResetConfirmed(); });
+  rightButton->OnClick([this] { OnResetDeclined(); });
 
   homeButton->SetShown(true);
   returnButton->SetShown(true);
@@ -123,7 +123,7 @@ void InfoController::CheckAction() {
   }
 }
 
-void InfoController::OnLeftButtonClicked() {
+void InfoController::OnResetConfirmed() {
   // The confirmation acts although input is blocked behind it.
   searchSound->Play();
   chapterNum = 0;
@@ -131,7 +131,7 @@ void InfoController::OnLeftButtonClicked() {
   StartSequence(GoTitle());
 }
 
-void InfoController::OnRightButtonClicked() {
+void InfoController::OnResetDeclined() {
   searchSound->Play();
   infoMode = COVER;
   // The menu picture stayed under the alert; no redraw.
@@ -188,14 +188,6 @@ Sequence InfoController::GoEnd() {
   ShowLeaving();
   co_await Wait{0.5};
   svc.screens.LoadScreen("End");
-}
-
-Sequence InfoController::GoIntro() {
-  ShowLeaving();
-  co_await Wait{0.5};
-  fromInfo = true;
-  SaveData();
-  svc.screens.LoadScreen("Intro");
 }
 
 Sequence InfoController::GoPrivacy() {

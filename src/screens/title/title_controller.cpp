@@ -72,7 +72,8 @@ void TitleController::Start() {
 }
 
 void TitleController::Update() {
-  // Unlike the other screens the gate stands before the log line.
+  // While the title opens or leaves, a release is not even read: the log
+  // holds only the taps the title could act on.
   if (stopTouch) return;
   if (touch.PollRelease(svc.log)) CheckAction();
 }
