@@ -15,10 +15,13 @@
 #include "main_screen/core/game_controller.h"
 #include "main_screen/core/states.h"
 #include "playtest/monkey.h"
-#include "playtest/solver.h"
+#include "solver/solver.h"
 #include "support/game_fixture.h"
 
 namespace dome::playtest {
+
+using solver::Solver;
+using solver::SolveToEnd;
 namespace {
 
 using Entries = std::vector<StoreEntry>;

@@ -6,10 +6,12 @@
 
 #include "common/picture_catalogue.h"
 #include "playtest/monkey.h"
-#include "playtest/solver.h"
+#include "solver/solver.h"
 #include "store/memory_store.h"
 
 namespace dome::playtest {
+
+using solver::SolveToEnd;
 namespace {
 
 std::string StoreText(const std::vector<StoreEntry>& entries) {

@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "main_screen/core/touch_regions.h"
 #include "store/memory_store.h"
 #include "screens/title/title_controller.h"
+#include "solver/solver.h"
 
 namespace dome::playtest {
 
@@ -342,6 +344,11 @@ std::vector<std::string> ReproductionScripts(const std::vector<MonkeyEvent>& eve
   return scripts;
 }
 
+Guide SolverGuide() {
+  auto solver = std::make_shared<solver::Solver>();
+  return [solver](Runner& r) { return solver->Next(r); };
+}
+
 int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   MemoryStore store;
   MonkeyResult r = RunMonkey(options, store);
@@ -351,8 +358,8 @@ int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   }
   out << "monkey: seed " << options.seed << ": failure at event " << r.played << ": " << r.failure << '\n';
   if (r.events.empty()) {
-    out << "monkey: too late in the play to rebuild and shrink; run --monkey " << r.played << " --seed "
-        << options.seed << " to see it again\n";
+    out << "monkey: too late in the play to rebuild and shrink; run dome-monkey --events " << r.played
+        << " --seed " << options.seed << " to see it again\n";
     return 1;
   }
   std::vector<MonkeyEvent> shortest = Shrink(r.events, options, r.failure);

@@ -16,7 +16,6 @@
 #include "common/picture_catalogue.h"
 #include "store/memory_store.h"
 #include "playtest/monkey.h"
-#include "playtest/solver.h"
 
 namespace {
 

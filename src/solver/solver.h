@@ -1,7 +1,8 @@
 // A player that finishes the chapter from whatever state the game is in: it
 // reads the live state (what is done, what comes next, in the order of the
-// hint ladder) and gives one command at a time. Random play uses it to reach
-// the later stages; the no-dead-end check runs it on saved states.
+// hint ladder) and gives one command at a time. `--headless --solve` prints
+// its way from a saved game to the ending; random play uses it to reach the
+// later stages, and the no-dead-end check runs it on saved states.
 #pragma once
 
 #include <deque>
@@ -11,9 +12,8 @@
 
 #include "backends/headless/runner.h"
 #include "host/script.h"
-#include "playtest/monkey.h"
 
-namespace dome::playtest {
+namespace dome::solver {
 
 using headless::Runner;
 using host::Command;
@@ -32,12 +32,9 @@ class Solver {
   std::string goal_;
 };
 
-// A fresh solver as a guide of random play.
-Guide SolverGuide();
-
 // Plays from the runner's current state to "End". Empty when it got there;
 // otherwise why not, with the goal it was stuck on and the state. Each command
 // played is added to `moves` when given.
 std::string SolveToEnd(Runner& runner, long maxCommands = 6000, std::vector<Command>* moves = nullptr);
 
-}  // namespace dome::playtest
+}  // namespace dome::solver

@@ -1,13 +1,12 @@
-#include "playtest/solver.h"
+#include "solver/solver.h"
 
-#include <memory>
 #include <sstream>
 
 #include "main_screen/core/game_controller.h"
 #include "main_screen/core/states.h"
 #include "screens/title/title_controller.h"
 
-namespace dome::playtest {
+namespace dome::solver {
 
 namespace {
 
@@ -345,11 +344,6 @@ std::optional<Command> Solver::Next(Runner& runner) {
   return Planner(*g, macro_, macroGoal_, goal_).Plan();
 }
 
-Guide SolverGuide() {
-  auto solver = std::make_shared<Solver>();
-  return [solver](Runner& r) { return solver->Next(r); };
-}
-
 std::string SolveToEnd(Runner& runner, long maxCommands, std::vector<Command>* moves) {
   Solver solver;
   for (long i = 0; i < maxCommands; ++i) {
@@ -363,4 +357,4 @@ std::string SolveToEnd(Runner& runner, long maxCommands, std::vector<Command>* m
          Describe(runner);
 }
 
-}  // namespace dome::playtest
+}  // namespace dome::solver
