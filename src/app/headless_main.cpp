@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "common/picture_catalogue.h"
 #include "host/exit_codes.h"
 #include "host/save_report.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "common/settings_file.h"
 
 namespace dome::app {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "common/echo.h"
+#include "util/echo.h"
 
 namespace dome::host {
 

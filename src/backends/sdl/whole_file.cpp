@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/echo.h"
+#include "util/echo.h"
 
 namespace dome::sdl {
 
