@@ -6,7 +6,7 @@ PACKAGES=(
   libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
-  clang libc++-14-dev libc++abi-14-dev
+  clang libc++-14-dev libc++abi-14-dev clang-format-14
   xvfb xauth
 )
 # The browser build's tools, one package a line.

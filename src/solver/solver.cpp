@@ -74,7 +74,8 @@ class Planner {
     }
     // A hint can mark the door sign seen before the door is open; the
     // cabinet moves only once it is fully open.
-    if (room1 && (!g_.northDoor().SignSeen() || g_.northDoor().State() != DOOR_FULLOPEN)) return Goal("north door"), NorthDoor();
+    if (room1 && (!g_.northDoor().SignSeen() || g_.northDoor().State() != DOOR_FULLOPEN))
+      return Goal("north door"), NorthDoor();
     if (room1) return Goal("cabinet"), Cabinet();
     if (Room() == '1') return Goal("passage"), Face("1S", Tap(360, 835));
     if (Status("EGG") != DISPOSED) return Goal("egg"), Egg();
@@ -173,8 +174,8 @@ class Planner {
     for (std::size_t i = 0; i < 6; ++i) right = right && g_.key().Lit(i) == kKeyPattern[i];
     if (!right) {
       const auto& t = kKeyButtonTaps;
-      return StartMacro("key buttons", {Center(AreaOf(Region::KeyButton0)), Tap(t[0][0], t[0][1]), Tap(t[1][0], t[1][1]),
-                                        Tap(t[2][0], t[2][1])});
+      return StartMacro("key buttons", {Center(AreaOf(Region::KeyButton0)), Tap(t[0][0], t[0][1]),
+                                        Tap(t[1][0], t[1][1]), Tap(t[2][0], t[2][1])});
     }
     return g_.items().Selected() == "KEY2" ? Tap(360, 1000) : Select("KEY2");
   }
@@ -189,10 +190,10 @@ class Planner {
 
   Command Cabinet() {
     if (At("CABINET"))
-      return StartMacro("cabinet", {Tap(210, 567), Tap(360, 670), Tap(510, 715), Tap(360, 775), Tap(510, 862),
-                                    Tap(360, 670), Tap(210, 567), Tap(360, 670), Tap(510, 715), Tap(360, 775),
-                                    Tap(510, 862), Tap(360, 670), Tap(510, 715), Tap(360, 775), Tap(510, 862),
-                                    Wait(4.2)});
+      return StartMacro("cabinet",
+                        {Tap(210, 567), Tap(360, 670), Tap(510, 715), Tap(360, 775), Tap(510, 862), Tap(360, 670),
+                         Tap(210, 567), Tap(360, 670), Tap(510, 715), Tap(360, 775), Tap(510, 862), Tap(360, 670),
+                         Tap(510, 715), Tap(360, 775), Tap(510, 862), Wait(4.2)});
     return Face("1S", Tap(360, 885));
   }
 
@@ -213,15 +214,16 @@ class Planner {
   Command EastDoorOrder() {
     if (!(RoomView() && g_.view().Direction() == "2E")) return Face("2E", Wait(0.1));
     Command l = Click("turnLeftButton"), r = Click("turnRightButton");
-    return StartMacro("east door", {Door(), Wait(0.4), l, l, Door(), Wait(0.4), Door(), Wait(0.4), r, r, Door(),
-                                    Wait(0.4), Door(), Wait(0.4), l, l, Door(), Wait(0.4), r, r, Door(), Wait(2)});
+    return StartMacro("east door",
+                      {Door(), Wait(0.4), l, l, Door(), Wait(0.4), Door(), Wait(0.4), r,      r,      Door(), Wait(0.4),
+                       Door(), Wait(0.4), l, l, Door(), Wait(0.4), r,      r,         Door(), Wait(2)});
   }
 
   Command WestDoorOrder() {
     if (!(RoomView() && g_.view().Direction() == "2W")) return Face("2W", Wait(0.1));
     Command l = Click("turnLeftButton");
-    return StartMacro("west door", {Door(), Wait(0.4), Door(), Wait(0.4), l, Door(), Wait(0.4), l, Door(), Wait(0.4),
-                                    l, l, Door(), Wait(0.4), Door(), Wait(2)});
+    return StartMacro("west door", {Door(), Wait(0.4), Door(), Wait(0.4), l, Door(), Wait(0.4), l, Door(), Wait(0.4), l,
+                                    l, Door(), Wait(0.4), Door(), Wait(2)});
   }
 
   Command SouthMachine() {
@@ -277,7 +279,8 @@ class Planner {
     if (Status("SQU") == ORIGIN) return Tap(130, 1015);
     Piece pieces[3];
     int n = 0;
-    for (const char* name : {"TRI", "CIR", "SQU"}) pieces[n++] = {name, g_.grid().CellOf(name), g_.grid().TargetOf(name)};
+    for (const char* name : {"TRI", "CIR", "SQU"})
+      pieces[n++] = {name, g_.grid().CellOf(name), g_.grid().TargetOf(name)};
     for (const Piece& p : pieces)
       if (g_.items().Selected() == p.name) return Tap(CellX(p.target.x), CellY(p.target.y));
     if (g_.items().Selected() != "BLANK") return Back();  // clears the selection
@@ -292,9 +295,9 @@ class Planner {
   Command Dome() {
     if (At("CONSOLE")) {
       if (g_.dome().State() != LIQUID_ON) return Back();
-      return StartMacro("console", {Tap(180, 835), Wait(0.6), Tap(540, 835), Wait(0.6), Tap(360, 835), Wait(0.6),
-                                    Tap(180, 835), Wait(0.6), Tap(360, 835), Wait(0.6), Tap(540, 835), Wait(0.6),
-                                    Tap(180, 835), Wait(2)});
+      return StartMacro("console",
+                        {Tap(180, 835), Wait(0.6), Tap(540, 835), Wait(0.6), Tap(360, 835), Wait(0.6), Tap(180, 835),
+                         Wait(0.6), Tap(360, 835), Wait(0.6), Tap(540, 835), Wait(0.6), Tap(180, 835), Wait(2)});
     }
     // A lamp still due lights on a return to a room view: in and out of the
     // console.
@@ -313,8 +316,9 @@ std::string Describe(Runner& r) {
   std::ostringstream o;
   o << "screen " << r.manager().CurrentName();
   if (const auto* g = dynamic_cast<const G*>(r.manager().Current())) {
-    o << ", view " << g->view().Direction() << "/" << g->view().Scene() << (g->view().ItemShown() ? " item " + g->view().ShownItem() : "")
-      << ", selected " << g->items().Selected() << (g->InputBlocked() ? ", input blocked" : "");
+    o << ", view " << g->view().Direction() << "/" << g->view().Scene()
+      << (g->view().ItemShown() ? " item " + g->view().ShownItem() : "") << ", selected " << g->items().Selected()
+      << (g->InputBlocked() ? ", input blocked" : "");
   }
   return o.str();
 }

@@ -21,11 +21,11 @@ inline std::size_t PrintableRun(std::string_view s, std::size_t i) {
   if (n == 0 || i + n > s.size()) return 0;
   for (std::size_t k = 1; k < n; ++k)
     if ((at(i + k) & 0xc0) != 0x80) return 0;
-  if (c == 0xc2 && at(i + 1) < 0xa0) return 0;                // C1 controls
-  if (c == 0xe0 && at(i + 1) < 0xa0) return 0;                // overlong
-  if (c == 0xed && at(i + 1) >= 0xa0) return 0;               // surrogates
-  if (c == 0xf0 && at(i + 1) < 0x90) return 0;                // overlong
-  if (c == 0xf4 && at(i + 1) >= 0x90) return 0;               // beyond U+10FFFF
+  if (c == 0xc2 && at(i + 1) < 0xa0) return 0;   // C1 controls
+  if (c == 0xe0 && at(i + 1) < 0xa0) return 0;   // overlong
+  if (c == 0xed && at(i + 1) >= 0xa0) return 0;  // surrogates
+  if (c == 0xf0 && at(i + 1) < 0x90) return 0;   // overlong
+  if (c == 0xf4 && at(i + 1) >= 0x90) return 0;  // beyond U+10FFFF
   return n;
 }
 

@@ -161,8 +161,8 @@ int main(int argc, char** argv) {
     }
     if (g >= 0 && g < seen) problem = "generation " + std::to_string(g) + " is older than " + std::to_string(seen);
     if (!problem.empty()) {
-      std::fprintf(stderr, "kill %ld (seed %u): torn save: %s; the store is at %s\n", i + 1, c.seed,
-                   problem.c_str(), path.c_str());
+      std::fprintf(stderr, "kill %ld (seed %u): torn save: %s; the store is at %s\n", i + 1, c.seed, problem.c_str(),
+                   path.c_str());
       return 1;
     }
     seen = g;

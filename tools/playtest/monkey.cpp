@@ -45,8 +45,8 @@ const char* const kButtons[] = {
 struct Size {
   int w, h;
 };
-const Size kSizes[] = {{720, 1280}, {1080, 1920}, {750, 1334}, {1170, 2532}, {640, 1136}, {1440, 3200},
-                       {480, 800},  {1280, 720},  {1, 1},      {16384, 16384}, {720, 1}, {1, 1280}};
+const Size kSizes[] = {{720, 1280}, {1080, 1920}, {750, 1334}, {1170, 2532},   {640, 1136}, {1440, 3200},
+                       {480, 800},  {1280, 720},  {1, 1},      {16384, 16384}, {720, 1},    {1, 1280}};
 
 std::vector<Rect> Regions(Runner& run) {
   std::vector<Rect> out;
@@ -106,7 +106,8 @@ MonkeyEvent RandomEvent(Rng& r, Runner& run) {
   } else if (p < 0.78) {
     const auto& buttons = run.stage().Buttons();
     if (!buttons.empty() && r.Below(3) != 0)
-      e.command = Make(K::Click, 0, 0, buttons[static_cast<std::size_t>(r.Below(static_cast<long>(buttons.size())))].Name());
+      e.command =
+          Make(K::Click, 0, 0, buttons[static_cast<std::size_t>(r.Below(static_cast<long>(buttons.size())))].Name());
     else
       e.command = Make(K::Click, 0, 0, kButtons[r.Below(std::size(kButtons))]);
   } else if (p < 0.93) {
@@ -216,14 +217,13 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
     for (const Item& it : g->items().Items())
       if (!InRange(it.itemStatus, ORIGIN, DISPOSED))
         why << "item status: " << it.itemName << " has status " << it.itemStatus << "; ";
-    const std::pair<const char*, int> doors[] = {
-        {"doorOpen", g->northDoor().State()}, {"southDoorOpen", g->doors().State('S')},
-        {"eastDoorOpen", g->doors().State('E')}, {"westDoorOpen", g->doors().State('W')}};
+    const std::pair<const char*, int> doors[] = {{"doorOpen", g->northDoor().State()},
+                                                 {"southDoorOpen", g->doors().State('S')},
+                                                 {"eastDoorOpen", g->doors().State('E')},
+                                                 {"westDoorOpen", g->doors().State('W')}};
     for (auto [name, v] : doors)
-      if (!InRange(v, DOOR_LOCKED, DOOR_FULLOPEN))
-        why << "door: " << name << " is " << v << "; ";
-    if (!InRange(g->dome().State(), BEGINNING, DOME_OPEN))
-      why << "dome: domeStat is " << g->dome().State() << "; ";
+      if (!InRange(v, DOOR_LOCKED, DOOR_FULLOPEN)) why << "door: " << name << " is " << v << "; ";
+    if (!InRange(g->dome().State(), BEGINNING, DOME_OPEN)) why << "dome: domeStat is " << g->dome().State() << "; ";
     if (!InRange(g->dome().LampsLit(), 0, 3)) why << "dome: lamps lit " << g->dome().LampsLit() << "; ";
     if (!InRange(g->tutorial().Level(), LEFT_RIGHT, FINISHED_TUTORIAL))
       why << "tutorial: tutorialLevel is " << g->tutorial().Level() << "; ";
@@ -358,8 +358,8 @@ int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   }
   out << "monkey: seed " << options.seed << ": failure at event " << r.played << ": " << r.failure << '\n';
   if (r.events.empty()) {
-    out << "monkey: too late in the play to rebuild and shrink; run dome-monkey --events " << r.played
-        << " --seed " << options.seed << " to see it again\n";
+    out << "monkey: too late in the play to rebuild and shrink; run dome-monkey --events " << r.played << " --seed "
+        << options.seed << " to see it again\n";
     return 1;
   }
   std::vector<MonkeyEvent> shortest = Shrink(r.events, options, r.failure);

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (i + 1 >= argc || (a != "--events" && a != "--seed" && a != "--first-screen")) {
-      std::cerr << "dome-monkey: " << (i + 1 >= argc ? a + " needs a value" : "unknown option " + a) << '\n'
-                << kUsage;
+      std::cerr << "dome-monkey: " << (i + 1 >= argc ? a + " needs a value" : "unknown option " + a) << '\n' << kUsage;
       return 2;
     }
     const std::string v = argv[++i];

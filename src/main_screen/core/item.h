@@ -14,7 +14,7 @@ namespace dome {
 // Every item, in the order of the item list (and of the saved state). An
 // item's saved key is its name.
 inline constexpr std::array<std::string_view, kItemCount> kItemNames = {"EGG",    "GLASS", "KEY", "KEY1", "KEY2",
-                                                                         "REDKEY", "CIR",   "TRI", "SQU"};
+                                                                        "REDKEY", "CIR",   "TRI", "SQU"};
 
 struct Item {
   std::string itemName{kNone};

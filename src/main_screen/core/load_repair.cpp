@@ -85,7 +85,6 @@ void MendLoaded(SavedGame& g) {
   }
 }
 
-
 void MakeFinishable(SavedGame& g) {
   auto Status = [&g](std::string_view item) -> int& { return dome::Status(g, item); };
   // Only the first save of a game writes the chapter number, as 1; the

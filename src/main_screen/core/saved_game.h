@@ -26,10 +26,10 @@ struct SavedGame {
   std::array<bool, 6> keyButtons{};     // the key half's buttons, lit
   bool holeOpen = false;                // the cabinet has moved aside
   bool boxOpen = false;
-  bool circleSolved = false;  // the south machine
+  bool circleSolved = false;    // the south machine
   bool triangleSolved = false;  // the east machine
-  bool squareSolved = false;  // the west grid
-  bool photoSeen = false;     // through the glass
+  bool squareSolved = false;    // the west grid
+  bool photoSeen = false;       // through the glass
   bool doorSignSeen = false;
   int northDoor = 0, southDoor = 0, eastDoor = 0, westDoor = 0;
   int upperDial = 0, lowerDial = 0;

@@ -10,11 +10,13 @@
 
 namespace dome {
 
+// clang-format off
 enum class Sound {
   Search, GetItem, Click, Unlock, Unlock2, Drop, BoxOpen, DrawerOpen, CabinetMove, Theme, WhiteNoise,
   LightOn, Lever, Airlock, Motor, Success, Sign1, Sign2, Sign3, Sign4, Sign5, Sign6, Fail, Water,
   Reaction, CloseDoor, Locked, Count
 };
+// clang-format on
 
 inline constexpr std::size_t kSoundCount = static_cast<std::size_t>(Sound::Count);
 

@@ -7,7 +7,8 @@ namespace dome {
 // An item's status.
 inline constexpr int ORIGIN = 0;  // where the game put it
 inline constexpr int OWNED = 1;   // in the item boxes
-inline constexpr int PLACED1 = 2, PLACED2 = 3, PLACED3 = 4, PLACED4 = 5, PLACED5 = 6;  // only a piece, on the grid
+// Only a piece: on the grid.
+inline constexpr int PLACED1 = 2, PLACED2 = 3, PLACED3 = 4, PLACED4 = 5, PLACED5 = 6;
 inline constexpr int DISPOSED = 7;  // used up
 
 // A door: the north door of room 1 and the three symbol doors of room 2.

@@ -18,6 +18,7 @@ namespace dome {
 
 // Every region, in the order of the table's rows. A few come in numbered
 // runs (drawers, buttons, grid rows): Nth() steps along them.
+// clang-format off
 enum class Region {
   All, Door, Planter, Bed, Box, RedKey, Sofa, UnderSofa, FloorLamp, Chest, UnderChest, FromUnderChest, Cabinet,
   UnderCabinet, Plants, Drawer1, Drawer2, Drawer3, Drawer4, Drawer5, Drawer6, Drawer7, Drawer8, CabinetPlants,
@@ -34,6 +35,7 @@ enum class Region {
   Meter3, WholeGrid,
   Count
 };
+// clang-format on
 
 inline constexpr std::size_t kMainRegionCount = static_cast<std::size_t>(Region::Count);
 
@@ -69,7 +71,7 @@ struct RegionProgress {
   bool redKeyTaken = false, keyHalfTaken = false, glassTaken = false, bladeTaken = false;
   bool circleTaken = false, triangleTaken = false;
   bool circleHeld = false, triangleHeld = false;  // their machine is not solved yet
-  bool domeActs = false;  // the egg is in the boxes, or the dome is drained or open
+  bool domeActs = false;                          // the egg is in the boxes, or the dome is drained or open
 };
 
 struct RegionEntry {

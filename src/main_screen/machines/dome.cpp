@@ -24,8 +24,7 @@ std::string Num(int n) { return std::to_string(n); }
 
 }  // namespace
 
-Dome::Dome(MainScreen& screen, const SouthMachine& south, const EastQuestion& east, const Grid& grid,
-           Passage& passage)
+Dome::Dome(MainScreen& screen, const SouthMachine& south, const EastQuestion& east, const Grid& grid, Passage& passage)
     : screen_(screen), south_(south), east_(east), grid_(grid), passage_(passage) {}
 
 int Dome::LampDue() const {
@@ -212,8 +211,8 @@ void Dome::ComposeWall(Composition& layers) const {
     case PUT_EGG: layers[0] = "2N_EGG"; break;
     case DOME_CLOSE:
       // The lamps lit by the machines solved.
-      layers[0] = grid_.Solved() ? "2N_CLOSE_LUMP3"
-                  : east_.Solved() ? "2N_CLOSE_LUMP2"
+      layers[0] = grid_.Solved()    ? "2N_CLOSE_LUMP3"
+                  : east_.Solved()  ? "2N_CLOSE_LUMP2"
                   : south_.Solved() ? "2N_CLOSE_LUMP1"
                                     : "2N_CLOSE";
       break;

@@ -16,9 +16,15 @@ namespace {
 // by the mark '0': the five rounds, then the two clues of the solved machine
 // (the second once the grid is solved too).
 constexpr std::array<std::string_view, 7> kSequences = {
-    "131130", "3636250", "65324410", "525213134640", "6612345432660",  // the rounds
-    "6612345432660",                                                    // the clue
-    "43242340",                                                         // the clue after the grid
+    // The rounds.
+    "131130",
+    "3636250",
+    "65324410",
+    "525213134640",
+    "6612345432660",
+    // The clue, and the clue after the grid.
+    "6612345432660",
+    "43242340",
 };
 constexpr int kClue = EastQuestion::kRounds, kClueAfterTheGrid = kClue + 1;
 constexpr int kWrongPressesThatSolve = 10;

@@ -31,7 +31,7 @@ class EastQuestion {
   std::string_view Answer() const { return answer_; }
   int Position() const { return position_; }
   int WrongPresses() const { return wrongPresses_; }  // in the whole game; each slows the lamps
-  float LampPitch() const { return lampPitch_; }       // seconds between two lamps of a question
+  float LampPitch() const { return lampPitch_; }      // seconds between two lamps of a question
 
   // The taps of "EASTMACHINE" and "EASTBUTTON"; true when the dispatch ended.
   bool CloseUpTap();

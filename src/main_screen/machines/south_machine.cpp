@@ -39,7 +39,7 @@ bool SouthMachine::CloseUpTap() {
   const std::string scene = view.Scene();
   if (scene == "SOUTHMACHINE") {
     constexpr std::pair<Region, const char*> kFaces[] = {
-        {Region::SouthButtonsFace, "SOUTHBUTTON"},       {Region::SouthLeverFace, "SOUTHLEVER"},
+        {Region::SouthButtonsFace, "SOUTHBUTTON"},      {Region::SouthLeverFace, "SOUTHLEVER"},
         {Region::SouthBottomFace, "SOUTHBOTTOM"},       {Region::SouthBottomRightFace, "SOUTHBOTTOM_R"},
         {Region::SouthBottomLeftFace, "SOUTHBOTTOM_L"},
     };

@@ -84,9 +84,7 @@ bool SymbolDoors::CountTap(char wall, Door& tapped) {
 // unlocked swings open, locked rattles with its lit windows.
 bool SymbolDoors::DoorItself(Door& door) {
   switch (door.state) {
-    case DOOR_OPEN:
-      screen_.view().Open(door.machine);
-      return false;
+    case DOOR_OPEN: screen_.view().Open(door.machine); return false;
     case DOOR_UNLOCK:
       screen_.Play(Sound::Unlock2);
       door.state = DOOR_OPEN;
@@ -101,8 +99,7 @@ bool SymbolDoors::DoorItself(Door& door) {
         screen_.Run(screen_.Flash(locked + "_W" + std::to_string(door.windows), 0.3f));
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -47,9 +47,10 @@ bool Chest::CloseUpTap() {
   }
   if (at("UNDERCHEST") && screen_.Tapped(Region::FromUnderChest)) view.Open("CHEST_LOWER");
   if (at("CHEST")) {
-    constexpr std::pair<Region, const char*> kFaces[] = {
-        {Region::ChestUpper, "CHEST_UPPER"}, {Region::ChestLower, "CHEST_LOWER"},
-        {Region::ChestUnder, "UNDERCHEST"},  {Region::ChestTop, "CHEST_TOP"}};
+    constexpr std::pair<Region, const char*> kFaces[] = {{Region::ChestUpper, "CHEST_UPPER"},
+                                                         {Region::ChestLower, "CHEST_LOWER"},
+                                                         {Region::ChestUnder, "UNDERCHEST"},
+                                                         {Region::ChestTop, "CHEST_TOP"}};
     for (const auto& [region, face] : kFaces) {
       if (!screen_.Tapped(region)) continue;
       view.Push(face);

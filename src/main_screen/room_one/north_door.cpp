@@ -37,8 +37,7 @@ bool NorthDoor::WallTap() {
           screen_.Run(screen_.Flash("Room/1N_LOCKED", 0.3f));
         }
         return true;
-      default:
-        return false;
+      default: return false;
     }
   }
   if (screen_.Tapped(Region::Planter)) screen_.view().Open("PLANTER");
