@@ -85,22 +85,12 @@ void MendLoaded(SavedGame& g) {
   }
 }
 
-void MakeFinishable(SavedGame& g) {
-  auto Status = [&g](std::string_view item) -> int& { return dome::Status(g, item); };
-  // Only the first save of a game writes the chapter number, as 1; the
-  // ending writes 2.
-  if (g.chapter != 1 && g.chapter != 2) g.chapter = 1;
+namespace {
 
-  // Nothing is saved before the tutorial ends, and it ends with the egg taken
-  // from the box (which room 2 needs, and from where there is no way back). A
-  // level below the end would put the tutorial's instructions and its rules
-  // over the game.
-  g.tutorial = FINISHED_TUTORIAL;
-  if (Status("EGG") == ORIGIN) Status("EGG") = OWNED;
-
-  // Only the pieces are ever placed, on the grid, and only as PLACED1; only
-  // the other items are ever used up. Any other status leaves the item
-  // carried, where it can still be used.
+// Only the pieces are ever placed, on the grid, and only as PLACED1; only
+// the other items are ever used up. Any other status leaves the item
+// carried, where it can still be used.
+void MakeItemsPossible(SavedGame& g) {
   for (std::size_t i = 0; i < kItemCount; ++i) {
     const int s = g.items[i];
     const bool valid = s == ORIGIN || s == OWNED || (IsPiece(kItemNames[i]) ? s == PLACED1 : s == DISPOSED);
@@ -112,28 +102,30 @@ void MakeFinishable(SavedGame& g) {
   // without the key would leave no key to make: it was made.
   const char* const parts[] = {"KEY1", "KEY2", "GLASS"};
   bool partUsed = false;
-  for (const char* p : parts) partUsed = partUsed || Status(p) == DISPOSED;
-  if (Status("KEY") == ORIGIN && partUsed) {
-    Status("KEY") = OWNED;
-    for (const char* p : parts) Status(p) = DISPOSED;
+  for (const char* p : parts) partUsed = partUsed || Status(g, p) == DISPOSED;
+  if (Status(g, "KEY") == ORIGIN && partUsed) {
+    Status(g, "KEY") = OWNED;
+    for (const char* p : parts) Status(g, p) = DISPOSED;
     g.photoSeen = true;
   }
 
   // The key is used up opening the north door. The door has no rule for
   // "unlocked" (only the doors of room 2 have): it counts as opened.
-  if (Status("KEY") == DISPOSED && g.northDoor < DOOR_OPEN) g.northDoor = DOOR_OPEN;
+  if (Status(g, "KEY") == DISPOSED && g.northDoor < DOOR_OPEN) g.northDoor = DOOR_OPEN;
   if (g.northDoor == DOOR_UNLOCK) g.northDoor = DOOR_OPEN;
+}
 
-  // Room 2 is one chain, each step behind the one before it: the egg laid in
-  // the dome starts the south door's sequence; behind that door the circle's
-  // machine, whose solving starts the east door's; behind it the triangle's,
-  // which starts the west door's; behind that the grid. Each solved machine
-  // lights one lamp, and the third lamp fills the dome. So any sign of a step
-  // means every step before it was done: those are completed, and nothing a
-  // player did is taken back. (An egg still carried with the dome started
-  // would be laid again and set the dome back to its start; an egg gone with
-  // the dome not started would leave the first door shut for good; a door
-  // open before the one ahead of it breaks that door's sequence.)
+// Room 2 is one chain, each step behind the one before it: the egg laid in
+// the dome starts the south door's sequence; behind that door the circle's
+// machine, whose solving starts the east door's; behind it the triangle's,
+// which starts the west door's; behind that the grid. Each solved machine
+// lights one lamp, and the third lamp fills the dome. So any sign of a step
+// means every step before it was done: those are completed, and nothing a
+// player did is taken back. (An egg still carried with the dome started
+// would be laid again and set the dome back to its start; an egg gone with
+// the dome not started would leave the first door shut for good; a door
+// open before the one ahead of it breaks that door's sequence.)
+void CompleteRoomTwoChain(SavedGame& g) {
   int reached = 0;
   // The grid's success sequence marks the machine solved at its end: a game
   // closed while it played left the three pieces on their cells and the
@@ -143,15 +135,15 @@ void MakeFinishable(SavedGame& g) {
   auto sign = [&reached](bool shown, int step) {
     if (shown && step > reached) reached = step;
   };
-  sign(Status("EGG") == DISPOSED || g.dome > BEGINNING, 1);
+  sign(Status(g, "EGG") == DISPOSED || g.dome > BEGINNING, 1);
   sign(g.southDoor != DOOR_LOCKED, 2);
-  sign(g.circleSolved || Status("CIR") != ORIGIN || g.domeLamps >= 1, 3);
+  sign(g.circleSolved || Status(g, "CIR") != ORIGIN || g.domeLamps >= 1, 3);
   sign(g.eastDoor != DOOR_LOCKED, 4);
-  sign(g.triangleSolved || Status("TRI") != ORIGIN || g.domeLamps >= 2, 5);
-  sign(g.westDoor != DOOR_LOCKED || Status("SQU") != ORIGIN, 6);
+  sign(g.triangleSolved || Status(g, "TRI") != ORIGIN || g.domeLamps >= 2, 5);
+  sign(g.westDoor != DOOR_LOCKED || Status(g, "SQU") != ORIGIN, 6);
   sign(g.squareSolved || g.domeLamps >= 3 || g.dome >= LIQUID_ON, 7);
   if (reached >= 1) {
-    Status("EGG") = DISPOSED;
+    Status(g, "EGG") = DISPOSED;
     if (g.dome == BEGINNING) g.dome = PUT_EGG;
   }
   if (reached >= 2 && g.southDoor == DOOR_LOCKED) g.southDoor = DOOR_UNLOCK;
@@ -163,6 +155,24 @@ void MakeFinishable(SavedGame& g) {
   // The liquid comes with the third lamp; with fewer lit, a lamp lit later
   // would fill the dome again.
   if (g.dome >= LIQUID_ON) g.domeLamps = 3;
+}
+
+}  // namespace
+
+void MakeFinishable(SavedGame& g) {
+  // Only the first save of a game writes the chapter number, as 1; the
+  // ending writes 2.
+  if (g.chapter != 1 && g.chapter != 2) g.chapter = 1;
+
+  // Nothing is saved before the tutorial ends, and it ends with the egg taken
+  // from the box (which room 2 needs, and from where there is no way back). A
+  // level below the end would put the tutorial's instructions and its rules
+  // over the game.
+  g.tutorial = FINISHED_TUTORIAL;
+  if (Status(g, "EGG") == ORIGIN) Status(g, "EGG") = OWNED;
+
+  MakeItemsPossible(g);
+  CompleteRoomTwoChain(g);
 
   // Wrong presses are counted up from none.
   if (g.wrongPresses < 0) g.wrongPresses = 0;
