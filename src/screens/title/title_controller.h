@@ -22,6 +22,7 @@ class TitleController : public ScreenController {
   // The two languages while the question is shown; the rest of the title is
   // "tap anywhere".
   std::vector<TappableRegion> TappableRegions() const override;
+  bool TapsAnywhere() const override { return !stopTouch && !nowLanguage; }
 
   void CheckAction();
   void SelectLanguage();

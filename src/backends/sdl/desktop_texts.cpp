@@ -1,0 +1,100 @@
+#include "backends/sdl/desktop_texts.h"
+
+#include <cstdlib>
+
+#include "platform/store.h"
+
+namespace dome::sdl::texts {
+namespace {
+
+std::string WithPath(bool japanese, const char* ja, const char* en, const std::string& path) {
+  return std::string(japanese ? ja : en) + "\n\n" + path;
+}
+
+}  // namespace
+
+bool LocaleIsJapanese() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return std::string_view(v).substr(0, 2) == "ja";
+  }
+  return false;
+}
+
+bool PlayerIsJapanese(const Store& store) {
+  for (const StoreEntry& e : store.Entries())
+    if (e.key == "JAPANMODE") return e.textValue == "True";
+  return LocaleIsJapanese();
+}
+
+std::string AlreadyOpen(const std::string& save, bool japanese) {
+  return WithPath(japanese,
+                  "Dome Escape はこのセーブデータですでに開いています。そちらを閉じてから始めてください。"
+                  "何も変更していません。",
+                  "Dome Escape is already open on this saved game. Close it first, then start again. "
+                  "Nothing was changed.",
+                  save);
+}
+
+std::string LockedByAnother(const std::string& save, bool japanese) {
+  return WithPath(japanese,
+                  "ほかのプログラムがセーブデータを使っています。そのプログラムを閉じてから始めてください。"
+                  "何も変更していません。",
+                  "Another program is using the saved game. Close that program, then start again. "
+                  "Nothing was changed.",
+                  save);
+}
+
+std::string ReadOnly(const std::string& save, bool japanese) {
+  return WithPath(japanese,
+                  "セーブデータ（またはそのフォルダ）に書き込めないため、ゲームを始められません。"
+                  "何も変更していません。",
+                  "The saved game (or its folder) cannot be written, so the game cannot start. "
+                  "Nothing was changed.",
+                  save);
+}
+
+std::string NotOurs(const std::string& save, bool japanese) {
+  return WithPath(japanese,
+                  "このファイルは Dome Escape のセーブデータではありません。そのままにしてあります。",
+                  "This file is not a saved game of Dome Escape. It was left as it is.", save);
+}
+
+std::string CannotOpen(const std::string& save, bool japanese) {
+  return WithPath(japanese, "セーブデータを開けませんでした。何も変更していません。",
+                  "The saved game could not be opened. Nothing was changed.", save);
+}
+
+std::string Damaged(const std::string& keptAs, bool japanese) {
+  return WithPath(japanese,
+                  "セーブデータが壊れていたため、新しいゲームを始めます。元のファイルはそのまま次の名前で"
+                  "残してあります:",
+                  "Your saved game was damaged, so a new game starts. The old file was kept, as it was, as:", keptAs);
+}
+
+std::string DamagedAndNotSaved(const std::string& keptAs, bool japanese) {
+  return WithPath(japanese,
+                  "セーブデータが壊れていました。新しいセーブデータも作れないため、このゲームは保存されません。"
+                  "元のファイルは次の名前で残してあります:",
+                  "Your saved game was damaged, and no new one can be made, so this game will not be saved. "
+                  "The old file was kept as:",
+                  keptAs);
+}
+
+std::string NotSaved(const std::string& save, bool japanese) {
+  return WithPath(japanese, "セーブデータを作れないため、このゲームは保存されません。",
+                  "No saved game can be made here, so this game will not be saved.", save);
+}
+
+std::string SavesFailed(bool japanese) {
+  return japanese ? "進行状況の一部を保存できませんでした。次回は最後に保存できたところから始まります。"
+                  : "Some of your progress could not be saved. The next game starts from the last save that "
+                    "succeeded.";
+}
+
+std::string NoWindow(const std::string& why, bool japanese) {
+  return std::string(japanese ? "ゲームのウィンドウを開けませんでした。" : "The game window could not be opened.") +
+         "\n\n" + why;
+}
+
+}  // namespace dome::sdl::texts

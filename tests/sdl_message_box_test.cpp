@@ -1,0 +1,114 @@
+// The boxes' words: wrapped so the box fits the screen (a path on lines of
+// its own, broken after its slashes; Japanese between characters but never
+// before a closing mark), in the player's language.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "backends/sdl/desktop_texts.h"
+#include "backends/sdl/message_box.h"
+#include "store/memory_store.h"
+
+namespace dome::sdl {
+namespace {
+
+// The columns of a line: two for each character of three or more UTF-8 bytes.
+int Columns(const std::string& line) {
+  int n = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    auto b = static_cast<unsigned char>(line[i]);
+    std::size_t len = b < 0x80 ? 1 : b >> 5 == 6 ? 2 : b >> 4 == 14 ? 3 : 4;
+    n += len >= 3 ? 2 : 1;
+    i += len;
+  }
+  return n;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST(MessageBox, TextIsWrappedToTheColumnsWithThePathApart) {
+  const std::string path =
+      "/home/player/.local/share/DomeEscape/dome-escape/save.db.damaged-20270103-081500-a-very-long-tail-of-a-name";
+  struct Case {
+    const char* what;
+    std::string text;
+    int columns;
+  } cases[] = {
+      {"English", texts::Damaged(path, false), 40},
+      {"Japanese", texts::Damaged(path, true), 40},
+      {"already open, narrow", texts::AlreadyOpen(path, false), 30},
+      {"already open, Japanese, narrow", texts::AlreadyOpen(path, true), 30},
+      {"one unbroken word", std::string(100, 'x'), 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string wrapped = WrapForBox(c.text, c.columns);
+    for (const std::string& line : Lines(wrapped)) {
+      EXPECT_LE(Columns(line), c.columns) << line;
+      EXPECT_NE(line.rfind(" ", 0), 0u) << "no line starts with a space: " << line;
+      EXPECT_NE(line.rfind("。", 0), 0u) << line;
+      EXPECT_NE(line.rfind("、", 0), 0u) << line;
+    }
+    // Nothing is lost but the spaces where lines broke.
+    std::string joined, original;
+    for (char ch : wrapped)
+      if (ch != '\n' && ch != ' ') joined += ch;
+    for (char ch : c.text)
+      if (ch != '\n' && ch != ' ') original += ch;
+    EXPECT_EQ(joined, original);
+  }
+  // The path starts a line of its own and breaks only after slashes while its
+  // parts fit.
+  std::vector<std::string> lines = Lines(WrapForBox(texts::Damaged(path, false), 40));
+  auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("/home", 0) == 0; });
+  ASSERT_NE(first, lines.end());
+  EXPECT_EQ(*(first - 1), "") << "a blank line before the path";
+  EXPECT_EQ(first->back(), '/');
+}
+
+TEST(MessageBox, ShortTextAndParagraphsStayAsTheyAre) {
+  EXPECT_EQ(WrapForBox("OK.\n\nA short line.", 72), "OK.\n\nA short line.");
+  EXPECT_EQ(WrapForBox("one two three", 7), "one two\nthree");
+}
+
+TEST(MessageBox, ABoxFitsTheScreenItOpensOn) {
+  // At about 8 pixels a column, a line takes at most two fifths of a 1366
+  // pixel screen, and stays readable on a small one.
+  EXPECT_LE(BoxColumns(1366) * 8, 1366 * 2 / 5);
+  EXPECT_EQ(BoxColumns(0), 72);
+  EXPECT_EQ(BoxColumns(3840), 72);
+  EXPECT_EQ(BoxColumns(320), 30);
+}
+
+TEST(MessageBox, TheLanguageIsTheGamesElseTheLocales) {
+  struct Case {
+    const char* lang;
+    const char* japanMode;  // null: no game saved yet
+    bool japanese;
+  } cases[] = {
+      {"ja_JP.UTF-8", nullptr, true}, {"en_GB.UTF-8", nullptr, false}, {"C", nullptr, false},
+      {"ja_JP.UTF-8", "False", false}, {"en_GB.UTF-8", "True", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", c.lang, 1);
+    MemoryStore store;
+    if (c.japanMode) store.SetText("JAPANMODE", c.japanMode);
+    EXPECT_EQ(texts::PlayerIsJapanese(store), c.japanese);
+  }
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  setenv("LANG", "en_GB.UTF-8", 1);
+  EXPECT_TRUE(texts::LocaleIsJapanese()) << "LC_ALL wins over LANG";
+  unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace dome::sdl
