@@ -213,7 +213,7 @@ int DesktopGame::Open() {
   // before the first frame, and a later scale change would decode them twice.
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
   pictures_.cache = cache_.get();
-  ahead_.emplace(ReadNextPictures(roots_.Find("next_pictures.txt")));
+  ahead_.emplace(ReadNextPictures(roots_.Find("next_pictures.list")));
   for (const host::CueKind& k : host::CueKinds()) cache_->Prefetch(std::string(k.picture));
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
