@@ -104,6 +104,12 @@ TEST(MessageBox, TheLanguageIsTheGamesElseTheLocales) {
     if (c.japanMode) store.SetText("JAPANMODE", c.japanMode);
     EXPECT_EQ(texts::PlayerIsJapanese(store), c.japanese);
   }
+  // Japanese words come with the English after them, for a screen whose
+  // fonts have no Japanese.
+  const std::string both = texts::Damaged("/s.db", true);
+  EXPECT_LT(both.find("セーブデータ"), both.find("Your saved game was damaged"));
+  EXPECT_EQ(texts::Damaged("/s.db", false).find("セーブデータ"), std::string::npos);
+
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   setenv("LANG", "en_GB.UTF-8", 1);
   EXPECT_TRUE(texts::LocaleIsJapanese()) << "LC_ALL wins over LANG";

@@ -7,8 +7,15 @@
 namespace dome::sdl::texts {
 namespace {
 
+// In Japanese the English follows: SDL's box on X11 draws Japanese only
+// where the locale and the X server's fonts have it, and a box with nothing
+// legible would leave the player with a button and no reason.
+std::string Say(bool japanese, const char* ja, const char* en) {
+  return japanese ? std::string(ja) + "\n\n" + en : std::string(en);
+}
+
 std::string WithPath(bool japanese, const char* ja, const char* en, const std::string& path) {
-  return std::string(japanese ? ja : en) + "\n\n" + path;
+  return Say(japanese, ja, en) + "\n\n" + path;
 }
 
 }  // namespace
@@ -87,14 +94,12 @@ std::string NotSaved(const std::string& save, bool japanese) {
 }
 
 std::string SavesFailed(bool japanese) {
-  return japanese ? "進行状況の一部を保存できませんでした。次回は最後に保存できたところから始まります。"
-                  : "Some of your progress could not be saved. The next game starts from the last save that "
-                    "succeeded.";
+  return Say(japanese, "進行状況の一部を保存できませんでした。次回は最後に保存できたところから始まります。",
+             "Some of your progress could not be saved. The next game starts from the last save that succeeded.");
 }
 
 std::string NoWindow(const std::string& why, bool japanese) {
-  return std::string(japanese ? "ゲームのウィンドウを開けませんでした。" : "The game window could not be opened.") +
-         "\n\n" + why;
+  return WithPath(japanese, "ゲームのウィンドウを開けませんでした。", "The game window could not be opened.", why);
 }
 
 }  // namespace dome::sdl::texts

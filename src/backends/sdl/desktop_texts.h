@@ -29,8 +29,9 @@ bool LocaleIsJapanese();
 // The language chosen in the game (the save's JAPANMODE), else the locale's.
 bool PlayerIsJapanese(const Store& store);
 
-// The boxes. A path stands on a line of its own after the words, so that it
-// wraps apart from them.
+// The boxes, in English, or in Japanese followed by the English. A path
+// stands on a line of its own after the words, so that it wraps apart from
+// them.
 std::string AlreadyOpen(const std::string& save, bool japanese);
 std::string LockedByAnother(const std::string& save, bool japanese);
 std::string ReadOnly(const std::string& save, bool japanese);
