@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "backends/sdl/single_instance.h"
-#include "store/sqlite_store.h"
 #include "support/child_process.h"
+#include "support/saved_text.h"
 #include "support/run_game.h"
 
 namespace dome::sdl {
@@ -91,15 +91,6 @@ TEST(SingleInstance, WhatLiesBesideTheSaveIsReplacedOnlyWhenItIsASocket) {
   EXPECT_FALSE(AskRunningWindow(save)) << "a file is not a window";
 }
 
-std::string Saved(const fs::path& save, const std::string& key) {
-  try {
-    for (const StoreEntry& e : ReadSaveFile(save.string()))
-      if (e.key == key) return e.textValue;
-  } catch (const StoreError&) {
-  }
-  return {};
-}
-
 TEST(SingleInstance, ASecondWindowOnTheSameSaveEndsQuietly) {
   test::TempDir dir("dome-instance-window");
   fs::path save = dir.path / "save.db";
@@ -111,7 +102,9 @@ TEST(SingleInstance, ASecondWindowOnTheSameSaveEndsQuietly) {
   first.err = dir.path / "err.txt";
   pid_t pid = test::StartChild(first);
   ASSERT_GT(pid, 0);
-  for (int i = 0; i < 500 && Saved(save, "ENTRYFLAG").empty(); ++i)
+  // Listening: the window opens next. (Reading the save meanwhile would take
+  // SQLite's lock from under the game's first save.)
+  for (int i = 0; i < 500 && !fs::exists(InstanceSocketPath(save.string())); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
   test::RunSettings s;
@@ -125,7 +118,7 @@ TEST(SingleInstance, ASecondWindowOnTheSameSaveEndsQuietly) {
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   EXPECT_EQ(test::WaitChild(pid), 0) << test::Slurp(first.err);
   EXPECT_FALSE(fs::exists(InstanceSocketPath(save.string())));
-  EXPECT_EQ(Saved(save, "ENTRYFLAG"), "True") << "the first window's game is whole";
+  EXPECT_EQ(test::SavedText(save, "ENTRYFLAG"), "True") << "the first window's game is whole";
 }
 
 }  // namespace

@@ -5,20 +5,28 @@
 # started by a player of its own (under Xvfb and on SDL's dummy drivers), then
 # both packages purged: nothing of theirs may be left.
 # With --play it then checks ./scripts/play.sh on another fresh chroot: the
-# packages it installs (counted) and that it builds and starts the game.
+# packages it installs (counted) and that it builds and starts the game; with
+# --test, ./scripts/test.sh alone on a third (the whole suite: long).
 # Run as root (debootstrap, chroot); mounts live in a private mount namespace
 # and go with the script. The first run keeps a pristine chroot in
 # build-chroot/base for the next ones.
-#   packaging/check/chroot-install.sh [--play] [DEB_DIR]
+#   packaging/check/chroot-install.sh [--play] [--test] [DEB_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$(pwd)
-PLAY=0
-[ "${1:-}" = --play ] && { PLAY=1; shift; }
+PLAY=0 TEST=0 ARGS=("$@")
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --play) PLAY=1 ;;
+    --test) TEST=1 ;;
+    *) break ;;
+  esac
+  shift
+done
 DEBS=$(realpath "${1:-build-deb}")
 [ "$(id -u)" = 0 ] || { echo "chroot-install: run as root" >&2; exit 2; }
 if [ -z "${DOME_CHROOT_NS:-}" ]; then
-  DOME_CHROOT_NS=1 exec unshare --mount --propagation private "$0" $([ $PLAY = 1 ] && echo --play) "$DEBS"
+  DOME_CHROOT_NS=1 exec unshare --mount --propagation private "$0" "${ARGS[@]}"
 fi
 ls "$DEBS"/dome-escape_*.deb "$DEBS"/dome-escape-data_*_all.deb >/dev/null
 
@@ -74,18 +82,33 @@ in_root "$R" "left=0; while read -r p; do [ -f \"\$p\" ] || [ -L \"\$p\" ] && { 
   dpkg -l 'dome-escape*' 2>/dev/null | grep -E '^(ii|rc)' && left=1
   [ \$left = 0 ] && echo 'nothing of the packages is left'; exit \$left"
 
-if [ $PLAY = 1 ]; then
-  echo "== ./scripts/play.sh alone on a clean Debian 12 chroot"
-  P=$(fresh play)
-  mkdir -p "$P/root/dome-escape"
+# A fresh chroot with a copy of the source tree (the files git knows of).
+with_source() {
+  local dir
+  dir=$(fresh "$1")
+  mkdir -p "$dir/root/dome-escape"
   git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' f; do
-    [ -e "$f" ] && cp --parents -P -t "$P/root/dome-escape" "$f"
+    [ -e "$f" ] && cp --parents -P -t "$dir/root/dome-escape" "$f"
   done
   # Like a fresh machine: the package lists first, then nothing but the script.
-  in_root "$P" "apt-get update -qq"
+  in_root "$dir" "apt-get update -qq" >&2
+  echo "$dir"
+}
+
+if [ $PLAY = 1 ]; then
+  echo "== ./scripts/play.sh alone on a clean Debian 12 chroot"
+  P=$(with_source play)
   before=$(installed "$P")
   in_root "$P" "cd /root/dome-escape && JOBS=${JOBS:-4} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     ./scripts/play.sh --exit-after-frames 30 > /tmp/play.log 2>&1; echo \"play.sh: exit \$?\"; tail -3 /tmp/play.log"
   echo "./scripts/play.sh installed: $(added "$before" "$(installed "$P")")"
+fi
+if [ $TEST = 1 ]; then
+  echo "== ./scripts/test.sh alone on a clean Debian 12 chroot"
+  T=$(with_source test)
+  before=$(installed "$T")
+  in_root "$T" "cd /root/dome-escape && JOBS=${JOBS:-4} ./scripts/test.sh > /tmp/test.log 2>&1; echo \"test.sh: exit \$?\";
+    grep -E 'tests passed|tests failed|^# (pass|fail)' /tmp/test.log || tail -20 /tmp/test.log"
+  echo "./scripts/test.sh installed: $(added "$before" "$(installed "$T")")"
 fi
 echo "chroot-install: done"

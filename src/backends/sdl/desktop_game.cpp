@@ -50,8 +50,9 @@ std::string DefaultStorePath() {
     return "save.db";
   fs::path dir = base / "DomeEscape" / "dome-escape";
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (!ec) fs::permissions(base / "DomeEscape", fs::perms::owner_all, fs::perm_options::replace, ec);
+  // Folders made here are the player's alone, as SDL made them.
+  for (const fs::path& d : {base / "DomeEscape", dir})
+    if (fs::create_directories(d, ec)) fs::permissions(d, fs::perms::owner_all, fs::perm_options::replace, ec);
   return (dir / "save.db").string();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kAsk[] = "raise\n";
 constexpr char kAnswer[] = "ok\n";
-constexpr int kAnswerWaitMs = 1500;  // the window answers between frames
+constexpr int kAnswerWaitMs = 3000;  // the window answers between frames, once it has opened
 constexpr int kAskWaitMs = 50;       // a start that connected writes at once
 constexpr int kAsksPerCall = 4;
 

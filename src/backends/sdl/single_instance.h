@@ -33,7 +33,7 @@ class InstanceListener {
 };
 
 // A second start on a save in use: asks the window that holds it to come to
-// the front. True when that window answered within a second or two.
+// the front. True when that window answered within a few seconds.
 bool AskRunningWindow(const std::string& savePath);
 
 }  // namespace dome::sdl
