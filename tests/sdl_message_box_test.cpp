@@ -89,11 +89,14 @@ TEST(MessageBox, ABoxFitsTheScreenItOpensOn) {
 TEST(MessageBox, TheLanguageIsTheGamesElseTheLocales) {
   struct Case {
     const char* lang;
-    const char* japanMode;  // null: no game saved yet
+    int chapter;            // 0: no game started yet
+    const char* japanMode;  // null: never saved
     bool japanese;
   } cases[] = {
-      {"ja_JP.UTF-8", nullptr, true}, {"en_GB.UTF-8", nullptr, false}, {"C", nullptr, false},
-      {"ja_JP.UTF-8", "False", false}, {"en_GB.UTF-8", "True", true},
+      {"ja_JP.UTF-8", 0, nullptr, true}, {"en_GB.UTF-8", 0, nullptr, false}, {"C", 0, nullptr, false},
+      {"ja_JP.UTF-8", 1, "False", false}, {"en_GB.UTF-8", 2, "True", true},
+      // The title of a first run saves "False" before the player chooses.
+      {"ja_JP.UTF-8", 0, "False", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang);
@@ -101,6 +104,7 @@ TEST(MessageBox, TheLanguageIsTheGamesElseTheLocales) {
     unsetenv("LC_MESSAGES");
     setenv("LANG", c.lang, 1);
     MemoryStore store;
+    store.SetInt("CHAPTERNUM", c.chapter);
     if (c.japanMode) store.SetText("JAPANMODE", c.japanMode);
     EXPECT_EQ(texts::PlayerIsJapanese(store), c.japanese);
   }

@@ -29,9 +29,10 @@ bool LocaleIsJapanese() {
 }
 
 bool PlayerIsJapanese(const Store& store) {
-  for (const StoreEntry& e : store.Entries())
-    if (e.key == "JAPANMODE") return e.textValue == "True";
-  return LocaleIsJapanese();
+  // A first run's title saves a language before the player has chosen one:
+  // only a game under way (or ended) has the player's own choice.
+  if (store.GetInt("CHAPTERNUM") == 0) return LocaleIsJapanese();
+  return store.GetText("JAPANMODE") == "True";
 }
 
 std::string AlreadyOpen(const std::string& save, bool japanese) {

@@ -26,7 +26,8 @@ inline constexpr const char* kFilesNoticePictureJapanese = "ETC/FILESNOTICE_J";
 // Whether the player reads Japanese, from the locale (LC_ALL, LC_MESSAGES,
 // LANG): before a saved game says which language was chosen.
 bool LocaleIsJapanese();
-// The language chosen in the game (the save's JAPANMODE), else the locale's.
+// The language chosen in the game (the save's JAPANMODE, once a game has
+// started), else the locale's.
 bool PlayerIsJapanese(const Store& store);
 
 // The boxes, in English, or in Japanese followed by the English. A path

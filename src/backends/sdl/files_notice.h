@@ -11,8 +11,9 @@ namespace dome::sdl {
 
 inline constexpr const char* kFilesNoticeHolder = "filesNotice";
 inline constexpr double kFilesNoticeSeconds = 6.0;
-// Below the save notice, so that both can show.
-inline constexpr Rect kFilesNoticeArea{60, 480, 660, 680};
+// Above the save notice, so that both can show, and clear of the language
+// buttons of a first run and of the volume panel.
+inline constexpr Rect kFilesNoticeArea{60, 920, 660, 1120};
 
 class FilesNotice {
  public:
