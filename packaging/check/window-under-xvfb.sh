@@ -70,15 +70,24 @@ wait_window() {
   return 1
 }
 start_game() {
-  "$GAME" "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
-  GAME_PID=$!
-  WIN=$(wait_window) || {
-    echo "no window appeared; the game $(kill -0 "$GAME_PID" 2>/dev/null && echo runs || echo ended)"
+  local try
+  for try in 1 2; do
+    "$GAME" "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
+    GAME_PID=$!
+    if WIN=$(wait_window); then
+      sleep 0.7  # the window manager's frame and the first frames
+      return 0
+    fi
+    # Seen once in many runs on a loaded machine: SDL waiting for a map that
+    # the window manager never made. Said, and started again once.
+    echo "no window appeared (try $try); the game $(kill -0 "$GAME_PID" 2>/dev/null && echo runs || echo ended)"
     echo "windows: $(wmctrl -l 2>&1)"
-    cat "$WORK/game.err" "$WORK/openbox.log"
-    return 1
-  }
-  sleep 0.7  # the window manager's frame and the first frames
+    cat "$WORK/game.err"
+    kill -9 "$GAME_PID" 2>/dev/null
+    wait "$GAME_PID" 2>/dev/null
+    GAME_PID=""
+  done
+  return 1
 }
 close_game() {
   wmctrl -i -c "$WIN"
