@@ -100,14 +100,14 @@ if [ $PLAY = 1 ]; then
   P=$(with_source play)
   before=$(installed "$P")
   in_root "$P" "cd /root/dome-escape && JOBS=${JOBS:-4} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    ./scripts/play.sh --exit-after-frames 30 > /tmp/play.log 2>&1; echo \"play.sh: exit \$?\"; tail -3 /tmp/play.log"
+    ./scripts/play.sh --exit-after-frames 30 > /tmp/play.log 2>&1 && code=0 || code=\$?; echo \"play.sh: exit \$code\"; tail -3 /tmp/play.log"
   echo "./scripts/play.sh installed: $(added "$before" "$(installed "$P")")"
 fi
 if [ $TEST = 1 ]; then
   echo "== ./scripts/test.sh alone on a clean Debian 12 chroot"
   T=$(with_source test)
   before=$(installed "$T")
-  in_root "$T" "cd /root/dome-escape && JOBS=${JOBS:-4} ./scripts/test.sh > /tmp/test.log 2>&1; echo \"test.sh: exit \$?\";
+  in_root "$T" "cd /root/dome-escape && JOBS=${JOBS:-4} ./scripts/test.sh > /tmp/test.log 2>&1 && code=0 || code=\$?; echo \"test.sh: exit \$code\";
     grep -E 'tests passed|tests failed|^# (pass|fail)' /tmp/test.log || tail -20 /tmp/test.log"
   echo "./scripts/test.sh installed: $(added "$before" "$(installed "$T")")"
 fi
