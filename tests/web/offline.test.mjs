@@ -14,13 +14,14 @@ withServedBrowser((b, s) => {
   served = s;
 });
 
-// Every file of the build but the worker itself.
+// Every file of the build but the worker itself, the deployment's settings
+// and the manifest's screenshots.
 function buildFiles() {
   const out = [];
   const walk = (dir, rel) => {
     for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
-      if (e.isDirectory()) walk(path.join(dir, e.name), `${rel}${e.name}/`);
-      else if (e.name !== 'sw.js') out.push(`${rel}${e.name}`);
+      if (e.isDirectory()) { if (e.name !== 'shots') walk(path.join(dir, e.name), `${rel}${e.name}/`); }
+      else if (e.name !== 'sw.js' && e.name !== 'settings.conf') out.push(`${rel}${e.name}`);
     }
   };
   walk(site, '');

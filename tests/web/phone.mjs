@@ -80,7 +80,7 @@ export const scriptOf = (steps, settle = 2) =>
 
 // The native runner's dumps after each step (each followed by `settle`
 // seconds), and its shots, at the phone's 1080 x 1920.
-export function nativeRun(steps, { settle = 2, shots = {}, settings = 'ads = false\n', store } = {}) {
+export function nativeRun(steps, { settle = 2, shots = {}, settings = 'ads = none\n', store } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dome-native-'));
   const conf = path.join(dir, 'settings.conf');
   fs.writeFileSync(conf, settings);
