@@ -4,7 +4,9 @@
 // worker and settings.conf (ETag and Last-Modified, 304 when unchanged); a
 // missing settings.conf is 204, no content, as the page reads it as optional.
 // Counts the bytes it sends (tests read them from /__bytes on the same port
-// when started with count: true).
+// when started with count: true). `throttle` ({ bytesPerSecond, latencyMs })
+// sends as a slow line would: each response after the latency, one at a time
+// at that rate.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -19,7 +21,15 @@ const TYPES = {
 const COMPRESS = new Set(['.html', '.js', '.wasm', '.webmanifest', '.conf', '.json']);
 const FRESH = new Set(['index.html', 'sw.js', 'settings.conf']);
 
-export function startServer({ root, host = '127.0.0.1', port = 8080, count = false, extra = {} }) {
+export function startServer({ root, host = '127.0.0.1', port = 8080, count = false, extra = {}, throttle = null }) {
+  let lineFree = 0;  // when the slow line has sent everything asked of it
+  const later = (bytes, fn) => {
+    if (!throttle) return fn();
+    const now = Date.now();
+    const start = Math.max(now + throttle.latencyMs, lineFree);
+    lineFree = start + (bytes * 1000) / throttle.bytesPerSecond;
+    setTimeout(fn, lineFree - now);
+  };
   const stats = { bytes: 0, requests: 0, byFile: new Map(), sent: [] };
   const packed = new Map();  // `${encoding}:${rel}:${etag}` -> bytes
   const started = new Date();
@@ -40,10 +50,13 @@ export function startServer({ root, host = '127.0.0.1', port = 8080, count = fal
       modified = fs.statSync(file).mtime;
     }
     const send = (status, headers, data) => {
-      res.writeHead(status, headers);
       const n = (data ? data.length : 0) + 200;  // the headers, roughly
       if (count) res.on('finish', () => stats.sent.push([Date.now(), n, rel]));
-      res.end(data);
+      later(n, () => {
+        if (res.destroyed) return;
+        res.writeHead(status, headers);
+        res.end(data);
+      });
       stats.bytes += n;
       stats.requests++;
       stats.byFile.set(rel, (stats.byFile.get(rel) || 0) + n);
