@@ -145,6 +145,8 @@ void Words(Builder& b) {
   for (std::string_view name : {"INFOLIST", "RESET", "YES", "NO", "TIPSSELECT", "TIPSERROR"}) b.TwoLanguagesJ(name);
   // The notice that progress could not be saved (common/save_notice.h).
   b.TwoLanguagesJ("SAVEERROR");
+  // The menu's privacy-policy entry, shown where the deployment has a privacy site.
+  b.TwoLanguagesJ("PRIVACY");
 }
 
 void Screens(Builder& b) {
@@ -158,6 +160,8 @@ void Screens(Builder& b) {
   b.Add("UI", {"TURN_LEFT", "TURN_RIGHT", "GO_BACK", "INFORMATION", "TIPS", "HOME", "RETURN"});
   // The main screen's buttons faded, for the moments they cannot act.
   b.Add("UI", {"TURN_LEFT_DIM", "TURN_RIGHT_DIM", "GO_BACK_DIM", "INFORMATION_DIM", "TIPS_DIM"});
+  // The menu's sound switch: pictograms, the same in both languages.
+  b.Add("UI", {"SOUND_ON", "SOUND_OFF"});
 }
 
 // The icons the platforms draw over the game when a meaningful sound plays

@@ -71,7 +71,7 @@ void TitleController::Start() {
   } else {
     languageSprite->Remove();
     ow3Sprite->Put(NoticePicture(true, japanMode));
-    StartSequence(OpeningProcedure());
+    opening = StartSequence(OpeningProcedure());
   }
 
   entryFlag = true;
@@ -79,9 +79,21 @@ void TitleController::Start() {
 }
 
 void TitleController::Update() {
-  // Unlike the other screens the gate stands before the log line.
-  if (stopTouch) return;
+  // Unlike the other screens the gate stands before the log line: a tap
+  // while the title opens is not logged, it only cuts the opening short.
+  if (stopTouch) {
+    if (svc.input.PointerReleased()) FinishOpening();
+    return;
+  }
   if (touch.PollRelease(svc.log)) CheckAction();
+}
+
+void TitleController::FinishOpening() {
+  opening.Stop();
+  fadingAlpha = 1;
+  time = 2;
+  ow2Sprite->SetTint(1);
+  stopTouch = false;
 }
 
 void TitleController::OnApplicationQuit() {
@@ -127,7 +139,7 @@ void TitleController::CloseLanguage() {
   languageSprite->SetActive(false);
   languageSprite->Remove();
   ow3Sprite->Put(NoticePicture(true, japanMode));
-  StartSequence(OpeningProcedure());
+  opening = StartSequence(OpeningProcedure());
 }
 
 void TitleController::LoadData() { LoadKeys(svc.store, TitleKeys(*this)); }
@@ -152,7 +164,7 @@ Sequence TitleController::OpeningProcedure() {
   stopTouch = true;
   themeSound->Play();
   co_await Wait{2};
-  StartSequence(TitleFadeIn());
+  opening = StartSequence(TitleFadeIn());
 }
 
 Sequence TitleController::TitleFadeIn() {
