@@ -435,9 +435,9 @@ void Canvas::EdgeHint(const Box& b, Dir dir) {
 }
 
 void Canvas::Noise(unsigned seed, double strength) {
-  // A haze over the whole picture, a cold tint and a fine static: every pixel
-  // stays where it was, so the edges of things stay whole (shifted bands read
-  // as broken graphics, not as a disturbed room).
+  // A haze over the whole picture, a cold tint, faint streaks, then grain and
+  // scan lines: every pixel stays where it was, so the edges of things stay
+  // whole (bands shifted sideways read as broken graphics).
   Glow(w_ / 2.0, h_ * 0.45, std::hypot(w_, h_) * 0.6, {0.86, 0.9, 1, 0.32 * strength});
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0, 1);
@@ -447,26 +447,50 @@ void Canvas::Noise(unsigned seed, double strength) {
   const double tint[3] = {0.78, 0.9, 1.08};  // red, green, blue
   for (int y = 0; y < h_; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    double line = (y % 3 == 0) ? 1 - 0.07 * strength : 1.0;  // faint scan lines
     for (int x = 0; x < w_; ++x) {
       uint32_t p = row[x];
       unsigned a = p >> 24;
       if (a == 0) continue;
-      double n = (u(rng) - 0.5) * 44 * strength;
       double grey = 0.3 * ((p >> 16) & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * (p & 0xff);
       auto ch = [&](int shift, double t) {
         double v = ((p >> shift) & 0xff) * (1 - 0.35 * strength) + grey * 0.35 * strength * t;
-        return unsigned(std::clamp(v * line + n, 0.0, double(a)));
+        return unsigned(std::clamp(v, 0.0, double(a)));
       };
       row[x] = (a << 24) | (ch(16, tint[0]) << 16) | (ch(8, tint[1]) << 8) | ch(0, tint[2]);
     }
   }
   cairo_surface_mark_dirty(surface_);
-  // A few thin streaks of static across the picture, drawn over it.
+  // The streaks come from a generator of their own: the grain's sequence
+  // below is the one the browser build lays on again (page/noise.js), which
+  // also passes over 14 bands of three draws each, once shifted sideways.
+  std::mt19937 streakRng(seed ^ 0x5eedu);
   for (int i = 0; i < 5; ++i) {
-    double y = u(rng) * h_, t = 1 + u(rng) * 2;
+    double y = u(streakRng) * h_, t = 1 + u(streakRng) * 2;
     Fill({0, y, double(w_), t}, {1, 1, 1, 0.12 * strength});
   }
+  for (int band = 0; band < 14; ++band) {
+    u(rng);
+    u(rng);
+    u(rng);
+  }
+  // Grain and scan lines.
+  cairo_surface_flush(surface_);
+  for (int y = 0; y < h_; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    double line = (y % 4 == 0) ? 0.75 : 1.0;
+    for (int x = 0; x < w_; ++x) {
+      uint32_t p = row[x];
+      unsigned a = p >> 24;
+      if (a == 0) continue;
+      double n = (u(rng) - 0.5) * 120 * strength;
+      auto ch = [&](int shift) {
+        double v = ((p >> shift) & 0xff) * line * (1 - 0.25 * strength) + 30 * strength + n;
+        return unsigned(std::clamp(v, 0.0, double(a)));
+      };
+      row[x] = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
 }
 
 }  // namespace art

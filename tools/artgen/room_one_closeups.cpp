@@ -234,7 +234,7 @@ void PhotoFrame(Canvas& c, bool magnified) {
     cairo_restore(cr);
   }
   cairo_pattern_destroy(detail);
-  Glint(c, bx - bow * 0.7, by - bow * 0.75, 30);
+  Glint(c, bx - bow * 0.7, by - bow * 0.75, 46);
   MagnifierMark(c, photo.r() + 20, spot.b() + 42, 44);
   if (!magnified) return;
   // Through the glass: the key head fills a big lens.
