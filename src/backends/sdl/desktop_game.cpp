@@ -124,7 +124,7 @@ int DesktopGame::Open() {
       std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
       return 2;
     }
-    replay_.emplace(std::move(parsed.commands));
+    replay_.emplace(std::move(parsed.commands), &stage_);
   }
 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
