@@ -43,7 +43,6 @@ class WindowGame {
     WindowOptions o;
     o.storePath = save_;
     o.firstScreen = "Main";
-    o.settings.ads = false;
     if (options) options(o);
     game_ = std::make_unique<DesktopGame>(o);
     EXPECT_EQ(game_->Open(), 0);
@@ -206,6 +205,47 @@ TEST(DesktopKeys, MMutesAndMinusEqualsStepTheVolume) {
   }
 }
 
+// Without a settings file there are no advertisements: the hint comes at once,
+// and neither the menu nor leaving it shows one.
+TEST(DesktopAdsByDefault, AHintWithoutAVideoNoBannerNoInterstitial) {
+  WindowGame w("dome-ads-none");
+  EXPECT_FALSE(w.game().Ads().BannerShown());
+  w.Click("tipsButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Shown("leftButton"); })) << "the hint dialog did not open";
+  w.Click("leftButton");
+  EXPECT_TRUE(w.StepUntil([&] { return w.Screen() == "Tips"; })) << "no hint";
+  EXPECT_FALSE(w.game().Ads().Covering());
+  w.Click("returnButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Main" && w.Shown("informationButton"); }));
+  w.Steps(40);
+  w.Click("informationButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Info"; }));
+  EXPECT_FALSE(w.game().Ads().BannerShown());
+  w.Steps(40);
+  w.Click("returnButton");
+  for (int i = 0; i < 60 && w.Screen() == "Info"; ++i) {
+    EXPECT_FALSE(w.game().Ads().Covering());
+    w.Steps(1);
+  }
+  EXPECT_EQ(w.Screen(), "Main");
+}
+
+TEST(DesktopKeys, TheMenusSoundButtonIsTheMKeysSwitch) {
+  WindowGame w("dome-keys-sound-button");
+  w.Key(SDLK_ESCAPE);
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Info"; }));
+  w.Steps(40);
+  auto image = [&w] { return w.game().GameStage().FindButton("soundButton")->Image(); };
+  EXPECT_EQ(image(), "UI/SOUND_ON");
+  w.Click("soundButton");
+  EXPECT_TRUE(w.StepUntil([&] { return w.game().Muted(); })) << "the button did not mute";
+  EXPECT_EQ(image(), "UI/SOUND_OFF");
+  w.Key(SDLK_m);
+  EXPECT_TRUE(w.StepUntil([&] { return !w.game().Muted() && image() == "UI/SOUND_ON"; }))
+      << "the button does not follow the M key";
+  EXPECT_EQ(w.game().Volume(), 100);
+}
+
 TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {
   WindowGame w("dome-pointer");
   const Rect tips = w.game().GameStage().FindButton("tipsButton")->Area();
@@ -254,18 +294,28 @@ TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {
   EXPECT_TRUE(w.game().HandCursor());
 }
 
-TEST(DesktopPointer, HandOverTheTitleOnceATapStartsAndOverTheAdsClose) {
+TEST(DesktopPointer, HandOverTheTitleWhereATapActsAndOverTheAdsClose) {
+  // Past the language question, a tap anywhere cuts the opening short or
+  // starts the game.
   WindowGame w("dome-pointer-title", {}, [](WindowOptions& o) { o.firstScreen = "Title"; });
   w.MoveMouse(360, 640);
   w.Steps(1);
-  EXPECT_FALSE(w.game().HandCursor()) << "while the title fades in, a tap does nothing";
-  // Four seconds of music and fade, then a tap anywhere starts the game.
-  for (int i = 0; i < 400 && !w.game().HandCursor(); ++i) w.Steps(1);
-  EXPECT_TRUE(w.game().HandCursor()) << "a tap anywhere starts the game";
-  EXPECT_GT(w.game().Manager().Now(), 3.9);
+  EXPECT_TRUE(w.game().HandCursor()) << "the title";
+  // The language question: only its two answers.
+  WindowGame q("dome-pointer-language", [](Store& s) { s.SetInt("CHAPTERNUM", 0); },
+               [](WindowOptions& o) { o.firstScreen = "Title"; });
+  struct Case {
+    float y;
+    bool hand;
+  } cases[] = {{820, true}, {510, true}, {640, false}};
+  for (const Case& c : cases) {
+    q.MoveMouse(360, c.y);
+    q.Steps(1);
+    EXPECT_EQ(q.game().HandCursor(), c.hand) << c.y;
+  }
 
   // The hint's advertisement covers the game: only its close button is a hand.
-  WindowGame ad("dome-pointer-ad", {}, [](WindowOptions& o) { o.settings.ads = true; });
+  WindowGame ad("dome-pointer-ad", {}, [](WindowOptions& o) { o.settings.ads = AdsMode::StandIn; });
   const Rect tips = ad.game().GameStage().FindButton("tipsButton")->Area();
   ad.Click("tipsButton");
   ASSERT_TRUE(ad.StepUntil([&] { return ad.Shown("leftButton"); }));

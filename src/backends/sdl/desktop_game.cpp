@@ -159,7 +159,7 @@ int DesktopGame::Open() {
       std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
       return 2;
     }
-    replay_.emplace(std::move(parsed.commands));
+    replay_.emplace(std::move(parsed.commands), &stage_);
   }
 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -220,6 +220,9 @@ int DesktopGame::Open() {
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
   sounds_->SetMaster(windowState_.volume, windowState_.muted);
   if (options_.settingsProblems) filesNotice_.Due();
+  sounds_->onMuted = [this](bool muted) {
+    if (muted != windowState_.muted) ChangeVolume(0, true);
+  };
   cues_.enabled = options_.settings.soundCues;
   cueSounds_ = std::make_unique<host::CueSounds>(*sounds_, cues_);
   trace_.enabled = options_.trace;
