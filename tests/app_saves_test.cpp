@@ -120,13 +120,14 @@ TEST(CommandSaves, SolvePrintsTheWayToTheEndingAndOnlyReadsTheSave) {
   fs::path dir = TempDir("solve");
   fs::path file = PlayedSave(dir);
   const std::string before = Bytes(file);
+  const std::size_t files = Entries(dir);
   // It reads a save the game has open, too: "show me the way from here".
   auto playing = std::make_unique<SqliteStore>(file.string());
   test::GameRun r = RunBinary({"--headless", "--solve", "--store", file.string()});
   playing.reset();
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(Bytes(file) == before) << "the save changed";
-  EXPECT_EQ(Entries(dir), 1u);
+  EXPECT_EQ(Entries(dir), files);
   EXPECT_EQ(r.out.rfind("# The way to the ending from ", 0), 0u) << r.out.substr(0, 200);
 
   // The moves replay to the ending on a copy.

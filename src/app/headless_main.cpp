@@ -14,6 +14,7 @@
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "store/memory_store.h"
+#include "store/save_copy.h"
 #include "store/sqlite_store.h"
 
 namespace dome::app {
@@ -22,9 +23,14 @@ namespace {
 
 // A run never moves or repairs a file: the window build does that for the
 // player. Headless, the save is left as it is and the run stops.
-std::string OpenProblem(const StoreError& e) {
+std::string OpenProblem(const StoreError& e, const std::string& path) {
   std::string m = e.what();
-  if (e.problem == StoreProblem::Damaged) m += "; it was left as it is";
+  if (e.problem != StoreProblem::Damaged && e.problem != StoreProblem::BehindCopy) return m;
+  m += "; it was left as it is";
+  if (std::optional<SaveCopy> copy = ReadCopy(path); copy && !copy->image.values.empty())
+    m += e.problem == StoreProblem::Damaged
+             ? ", and so was its last good copy " + Quoted(CopyPath(path)) + ", which the window build plays instead"
+             : ", and so was the copy, which the window build plays instead";
   return m;
 }
 
@@ -32,14 +38,16 @@ int RunSolve(const Options& options) {
   MemoryStore copy;
   if (options.storePath) {
     try {
-      for (const StoreEntry& e : ReadSaveFile(*options.storePath)) {
+      std::string note;
+      for (const StoreEntry& e : ReadSaveFile(*options.storePath, &note)) {
         if (e.isInt)
           copy.SetInt(e.key, e.intValue);
         else
           copy.SetText(e.key, e.textValue);
       }
+      if (!note.empty()) std::cerr << "dome-escape: --solve: " << note << '\n';
     } catch (const StoreError& e) {
-      std::cerr << "dome-escape: " << OpenProblem(e) << '\n';
+      std::cerr << "dome-escape: " << OpenProblem(e, *options.storePath) << '\n';
       return host::kExitStoreError;
     }
   }
@@ -110,7 +118,7 @@ int RunHeadless(const Options& options) {
     else
       store = std::make_unique<MemoryStore>();
   } catch (const StoreError& e) {
-    std::cerr << "dome-escape: " << OpenProblem(e) << '\n';
+    std::cerr << "dome-escape: " << OpenProblem(e, *options.storePath) << '\n';
     return host::kExitStoreError;
   }
   headless::RunnerOptions ro;

@@ -6,18 +6,17 @@
 
 #include "common/echo.h"
 #include "store/memory_store.h"
+#include "store/save_copy.h"
 #include "store/save_lock.h"
+#include "store/side_files.h"
 #include "store/sqlite_store.h"
+#include "util/whole_file.h"
 
 namespace dome {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// SQLite keeps a save in progress in files beside the main one; they belong to
-// the damaged file and must not be replayed into the new one.
-constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -62,7 +61,7 @@ std::string DamagedName(const std::string& path, std::int64_t unixSeconds) {
   return name;
 }
 
-OpenedSave OpenSaveOrMoveAside(const std::string& path, std::int64_t unixSeconds) {
+OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSeconds) {
   OpenedSave out;
   // Nothing else may be played, so nothing is written: the game stops here.
   auto refuse = [&](const StoreError& e) {
@@ -81,51 +80,87 @@ OpenedSave OpenSaveOrMoveAside(const std::string& path, std::int64_t unixSeconds
     return std::move(out);
   };
 
-  const bool existed = Exists(path);
+  std::string path;
+  bool existed = false;
   SaveLock lock;
   try {
+    path = ResolveSavePath(given);
+    existed = Exists(path);
     lock = SaveLock(path);
   } catch (const StoreError& e) {
-    if (e.problem == StoreProblem::CannotOpen && !existed)
+    if (e.problem == StoreProblem::CannotOpen && !existed && !path.empty())
       return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
     return refuse(e);
   }
   std::string damage;
+  StoreProblem problem = StoreProblem::Damaged;
   try {
     out.store = std::make_unique<SqliteStore>(path, std::move(lock));
     return out;
   } catch (const StoreError& e) {
-    if (e.problem != StoreProblem::Damaged) {
+    if (e.problem != StoreProblem::Damaged && e.problem != StoreProblem::BehindCopy) {
       if (e.problem == StoreProblem::CannotOpen && !existed)
         return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() +
                         ")");
       return refuse(e);
     }
     damage = e.what();
+    problem = e.problem;
   }
 
-  // Moved while still locked, so no other run can open it meanwhile.
-  std::string kept = DamagedName(path, unixSeconds);
+  // The last good copy stands in for the save; without one a new game starts.
+  std::optional<SaveCopy> copy = ReadCopy(path);
+  if (copy && copy->image.values.empty()) copy.reset();
   std::error_code ec;
-  fs::rename(path, kept, ec);
-  if (ec) {
-    // Nothing was moved, so nothing may be written there either.
-    return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " + Echo(path) +
-                    ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
+  const bool empty = fs::file_size(path, ec) == 0 && !ec;
+  std::string kept, keptWords;
+  // An empty save holds nothing to keep; anything else is moved aside whole,
+  // with what lies beside it, while still locked, so no other run can open it
+  // meanwhile.
+  if (!empty) {
+    kept = DamagedName(path, unixSeconds);
+    fs::rename(path, kept, ec);
+    if (ec) {
+      // Nothing was moved, so nothing may be written there either.
+      return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " +
+                      Echo(path) + ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
+    }
+    bool journal = false;
+    for (const char* side : kSideFiles) {
+      if (!Exists(path + side)) continue;
+      fs::rename(path + side, kept + side, ec);
+      journal = journal || (!ec && std::string(side) == "-journal");
+    }
+    out.keptAs = kept;
+    keptWords = " The old file was kept as " + Echo(kept) + ", as it was" +
+                (journal ? ", and the journal beside it as " + Echo(kept + "-journal") : std::string()) + ".";
   }
-  for (const char* side : kSideFiles)
-    if (Exists(path + side)) fs::rename(path + side, kept + side, ec);
-  out.keptAs = kept;
+  std::string error;
+  if (copy && !WriteWholeFile(path, copy->bytes, error)) {
+    // The game of the copy is played all the same, without saving.
+    auto mem = std::make_unique<MemoryStore>();
+    for (const StoreEntry& e : EntriesOf(copy->image.values))
+      e.isInt ? mem->SetInt(e.key, e.intValue) : mem->SetText(e.key, e.textValue);
+    out.store = std::move(mem);
+    out.persistent = false;
+    out.message = "Your saved game could not be played as it was, and its last good copy could not be put in its "
+                  "place, so this game will not be saved." + keptWords + " (" + damage + "; " + error + ")";
+    return out;
+  }
   lock = SaveLock();
 
   try {
     out.store = std::make_unique<SqliteStore>(path);
   } catch (const StoreError& e) {
-    return inMemory("Your saved game was damaged; it was kept as " + Echo(kept) + ". A new game could not be saved at " +
+    return inMemory("Your saved game could not be played as it was." + keptWords + " A game could not be saved at " +
                     Echo(path) + ", so this game will not be saved. (" + e.what() + ")");
   }
-  out.message = "Your saved game was damaged, so a new game starts. The old file was kept as " + Echo(kept) +
-                ", as it was. (" + damage + ")";
+  if (copy)
+    out.message = std::string(problem == StoreProblem::Damaged ? "Your saved game was damaged"
+                                                               : "Your saved game was not as it was last saved") +
+                  ", so its last good copy is played: nothing is lost." + keptWords + " (" + damage + ")";
+  else
+    out.message = "Your saved game was damaged, so a new game starts." + keptWords + " (" + damage + ")";
   return out;
 }
 

@@ -19,7 +19,7 @@
 #include "backends/sdl/overlay_painter.h"
 #include "backends/sdl/shot.h"
 #include "backends/sdl/volume_indicator.h"
-#include "backends/sdl/whole_file.h"
+#include "util/whole_file.h"
 #include "store/memory_store.h"
 #include "store/save_file.h"
 

@@ -1,6 +1,6 @@
 #include "backends/sdl/record_file.h"
 
-#include "backends/sdl/whole_file.h"
+#include "util/whole_file.h"
 
 namespace dome::sdl {
 

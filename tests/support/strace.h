@@ -1,0 +1,34 @@
+// strace, where it is installed, for the tests that make the game's system
+// calls fail (a read error of the disk) or watch them (a sync before a
+// rename). Those tests skip where it is not.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dome::test {
+
+inline std::string StracePath() {
+  for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+    const std::string p = std::string(dir) + "/strace";
+    if (::access(p.c_str(), X_OK) == 0) return p;
+  }
+  return {};
+}
+
+// The game under strace, its reads of `file` failing with EIO: the `when`th
+// one ("3"), or every one from it on ("3+").
+inline std::vector<std::string> FailingReads(const std::filesystem::path& file, const std::string& when) {
+  return {StracePath(), "-qq", "-f", "-o", "/dev/null", "-P", file.string(), "-e", "trace=pread64",
+          "-e", "inject=pread64:error=EIO:when=" + when};
+}
+
+// The game under strace, the calls named (as "fsync,rename") written to `log`.
+inline std::vector<std::string> TracedCalls(const std::string& calls, const std::filesystem::path& log) {
+  return {StracePath(), "-qq", "-f", "-o", log.string(), "-e", "trace=" + calls};
+}
+
+}  // namespace dome::test
