@@ -34,6 +34,15 @@ std::string OpenProblem(const StoreError& e, const std::string& path) {
   return m;
 }
 
+// Standard output that did not reach its file (a full disk, a closed pipe)
+// is a failure of the run like a save that did not.
+int OutputChecked(int code) {
+  std::cout.flush();
+  if (std::cout || code != host::kExitOk) return code;
+  std::cerr << "dome-escape: the output could not be written\n";
+  return host::kExitSaveFailed;
+}
+
 int RunSolve(const Options& options) {
   MemoryStore copy;
   if (options.storePath) {
@@ -74,11 +83,7 @@ int RunSolve(const Options& options) {
     std::cerr << "dome-escape: --solve: the ending was not reached: " << why << '\n';
     return host::kExitNoEnding;
   }
-  if (!std::cout) {
-    std::cerr << "dome-escape: the output could not be written\n";
-    return host::kExitSaveFailed;
-  }
-  return host::kExitOk;
+  return OutputChecked(host::kExitOk);
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ int RunHeadless(const Options& options) {
     // Half the events come from the solver, so that play reaches every stage.
     mo.guidedShare = 0.5;
     mo.guide = playtest::SolverGuide;
-    return playtest::RunMonkeyCommand(mo, std::cout);
+    return OutputChecked(playtest::RunMonkeyCommand(mo, std::cout));
   }
   if (options.solve) return RunSolve(options);
 
@@ -129,12 +134,7 @@ int RunHeadless(const Options& options) {
   ro.catalogue = &PictureCatalogue();
   headless::Runner runner(*store, ro, std::cout, std::cerr);
   runner.shot = MakeShotRenderer(options);
-  int code = runner.Run(scriptPath == "-" ? std::cin : file);
-  std::cout.flush();
-  if (!std::cout && code == host::kExitOk) {
-    std::cerr << "dome-escape: the output could not be written\n";
-    code = host::kExitSaveFailed;
-  }
+  int code = OutputChecked(runner.Run(scriptPath == "-" ? std::cin : file));
   if (!host::FinishSaves(*store, std::cerr) && code == host::kExitOk) code = host::kExitSaveFailed;
   return code;
 }

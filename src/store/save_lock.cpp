@@ -42,6 +42,7 @@ namespace {
 
 SaveLock::SaveLock(const std::string& given) : path_(ResolveSavePath(given)) {
   const std::string& path = path_;
+  CheckNameRoom(path);
   // A rename between the open and the lock (another run moving a damaged save
   // aside) would leave us holding the old file: open again until the locked
   // file is the one at the path.

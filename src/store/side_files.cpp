@@ -52,7 +52,7 @@ std::string ResolveSavePath(const std::string& path) {
   return target.string();
 }
 
-SideFiles CheckSideFiles(const std::string& path) {
+void CheckNameRoom(const std::string& path) {
   const std::string base = fs::path(path).filename().string();
   const long most = ::pathconf(FolderOf(path).c_str(), _PC_NAME_MAX);
   if (most > 0 && base.size() + kLongestEnding > static_cast<std::size_t>(most))
@@ -61,6 +61,9 @@ SideFiles CheckSideFiles(const std::string& path) {
                          std::to_string(kLongestEnding) + " bytes longer, and its folder allows " +
                          std::to_string(most) + ": give it a shorter name",
                      StoreProblem::CannotOpen);
+}
+
+SideFiles CheckSideFiles(const std::string& path) {
   SideFiles out;
   for (const char* ending : kSideFiles) {
     const std::string side = path + ending;

@@ -24,9 +24,12 @@ struct SideFiles {
   bool hotJournal = false;
 };
 
+// Throws StoreError (CannotOpen) when the save's name leaves no room for the
+// names kept beside it, before anything is made there.
+void CheckNameRoom(const std::string& path);
+
 // Throws StoreError: NotOurs when a side file is not a regular file (a link
-// included) or a journal is larger than a save's can be; CannotOpen when the
-// save's name leaves no room for the names kept beside it.
+// included) or a journal is larger than a save's can be.
 SideFiles CheckSideFiles(const std::string& path);
 
 }  // namespace dome

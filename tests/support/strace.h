@@ -26,9 +26,10 @@ inline std::vector<std::string> FailingReads(const std::filesystem::path& file, 
           "-e", "inject=pread64:error=EIO:when=" + when};
 }
 
-// The game under strace, the calls named (as "fsync,rename") written to `log`.
+// The game under strace, the calls named (as "fsync,rename") written to `log`
+// with the paths of their descriptors.
 inline std::vector<std::string> TracedCalls(const std::string& calls, const std::filesystem::path& log) {
-  return {StracePath(), "-qq", "-f", "-o", log.string(), "-e", "trace=" + calls};
+  return {StracePath(), "-qq", "-f", "-y", "-o", log.string(), "-e", "trace=" + calls};
 }
 
 }  // namespace dome::test
