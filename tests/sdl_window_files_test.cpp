@@ -184,6 +184,22 @@ TEST(WindowFiles, ARecordingThatFailsOnAFullDiskIsSaidAndKeepsItsLastWholeVersio
   EXPECT_EQ(kept.back(), '\n') << "a whole file, not a cut one";
 }
 
+// The window's icon from --assets is checked like every picture: one whose
+// header claims 65535 x 65535 is named and the built-in icon used.
+TEST(WindowFiles, AnIconThatIsNoIconIsNamedAndTheBuiltInOneUsed) {
+  fs::path dir = test::TempDir("icon-assets");
+  fs::create_directories(dir / "Icon");
+  std::string huge = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\xff\xff\0\0\xff\xff", 16);
+  test::WriteBytes(dir / "Icon/ICON_128.png", huge + std::string(17, '\0'));
+  test::RunSettings s = Dummy();
+  s.env.push_back({"XDG_CONFIG_HOME", (dir / "config").string()});
+  test::GameRun r = test::RunBinary(
+      {"--assets", dir.string(), "--store", (dir / "save.db").string(), "--exit-after-frames", "3"}, s);
+  EXPECT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("ICON_128.png' cannot be drawn (is 65535 x 65535 pixels"), std::string::npos) << r.err;
+}
+
 TEST(WindowFiles, ASaveOpenInAnotherRunKeepsTheWindowClosed) {
   fs::path save = test::TempDir("window-in-use") / "save.db";
   SqliteStore first(save.string());
