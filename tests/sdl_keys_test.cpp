@@ -41,7 +41,6 @@ class WindowGame {
     WindowOptions o;
     o.storePath = save_;
     o.firstScreen = "Main";
-    o.settings.ads = false;
     if (options) options(o);
     game_ = std::make_unique<DesktopGame>(o);
     EXPECT_EQ(game_->Open(), 0);
@@ -202,6 +201,47 @@ TEST(DesktopKeys, MMutesAndMinusEqualsStepTheVolume) {
     w.Steps(1);
     EXPECT_EQ(Mix_MasterVolume(-1), (90 * MIX_MAX_VOLUME + 50) / 100);
   }
+}
+
+// Without a settings file there are no advertisements: the hint comes at once,
+// and neither the menu nor leaving it shows one.
+TEST(DesktopAdsByDefault, AHintWithoutAVideoNoBannerNoInterstitial) {
+  WindowGame w("dome-ads-none");
+  EXPECT_FALSE(w.game().Ads().BannerShown());
+  w.Click("tipsButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Shown("leftButton"); })) << "the hint dialog did not open";
+  w.Click("leftButton");
+  EXPECT_TRUE(w.StepUntil([&] { return w.Screen() == "Tips"; })) << "no hint";
+  EXPECT_FALSE(w.game().Ads().Covering());
+  w.Click("returnButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Main" && w.Shown("informationButton"); }));
+  w.Steps(40);
+  w.Click("informationButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Info"; }));
+  EXPECT_FALSE(w.game().Ads().BannerShown());
+  w.Steps(40);
+  w.Click("returnButton");
+  for (int i = 0; i < 60 && w.Screen() == "Info"; ++i) {
+    EXPECT_FALSE(w.game().Ads().Covering());
+    w.Steps(1);
+  }
+  EXPECT_EQ(w.Screen(), "Main");
+}
+
+TEST(DesktopKeys, TheMenusSoundButtonIsTheMKeysSwitch) {
+  WindowGame w("dome-keys-sound-button");
+  w.Key(SDLK_ESCAPE);
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Info"; }));
+  w.Steps(40);
+  auto image = [&w] { return w.game().GameStage().FindButton("soundButton")->Image(); };
+  EXPECT_EQ(image(), "UI/SOUND_ON");
+  w.Click("soundButton");
+  EXPECT_TRUE(w.StepUntil([&] { return w.game().Muted(); })) << "the button did not mute";
+  EXPECT_EQ(image(), "UI/SOUND_OFF");
+  w.Key(SDLK_m);
+  EXPECT_TRUE(w.StepUntil([&] { return !w.game().Muted() && image() == "UI/SOUND_ON"; }))
+      << "the button does not follow the M key";
+  EXPECT_EQ(w.game().Volume(), 100);
 }
 
 TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {

@@ -86,9 +86,9 @@ TEST_F(SettingsFiles, GivenFileAppliesGoodLinesAndNamesFileAndLineOfBadOnes) {
   fs::path f = Write(dir / "my.conf", "rewarded_unit_id = r-1\nads = maybe\n");
   Settings s = Load(f.string());
   EXPECT_EQ(s.rewardedUnitId, "r-1");
-  EXPECT_TRUE(s.ads);
+  EXPECT_EQ(s.ads, AdsMode::None);
   EXPECT_EQ(err.str(), "dome-escape: settings file '" + f.string() +
-                           "', line 2: ads must be true or false, not 'maybe'; keeping the default\n");
+                           "', line 2: ads must be none or stand-in, not 'maybe'; keeping the default\n");
 }
 
 TEST_F(SettingsFiles, UnusableGivenFileKeepsTheDefaults) {

@@ -135,12 +135,16 @@ void Words(Builder& b) {
   for (std::string_view name : {"INFOLIST", "RESET", "YES", "NO", "TIPSSELECT", "TIPSERROR"}) b.TwoLanguagesJ(name);
   // The notice that progress could not be saved (common/save_notice.h).
   b.TwoLanguagesJ("SAVEERROR");
+  // The menu's privacy-policy entry, shown where the deployment has a privacy site.
+  b.TwoLanguagesJ("PRIVACY");
 }
 
 void Screens(Builder& b) {
   b.Add("ETC", {"BLUE", "GRAY20", "TITLE_IMAGE0", "TITLE", "COPYRIGHT", "SELECTLANGUAGE", "CONGRATS", "RETURN"});
   b.Add("Basic", "Blank");
   b.Add("UI", {"TURN_LEFT", "TURN_RIGHT", "GO_BACK", "INFORMATION", "TIPS", "HOME", "RETURN"});
+  // The menu's sound switch: pictograms, the same in both languages.
+  b.Add("UI", {"SOUND_ON", "SOUND_OFF"});
 }
 
 // The icons the platforms draw over the game when a meaningful sound plays

@@ -84,6 +84,8 @@ class CueSounds : public SoundBank {
  public:
   CueSounds(SoundBank& inner, CueBoard& board) : inner_(inner), board_(board) {}
   std::unique_ptr<SoundSource> Open(const SoundSetup& setup) override;
+  bool Muted() const override { return inner_.Muted(); }
+  void SetMuted(bool muted) override { inner_.SetMuted(muted); }
 
  private:
   SoundBank& inner_;

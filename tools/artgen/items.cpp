@@ -5,6 +5,7 @@
 #include <string>
 
 #include "artgen/pictures.h"
+#include "artgen/sound_switch.h"
 #include "artgen/things.h"
 
 namespace art {
@@ -129,7 +130,9 @@ bool ButtonFace(Canvas& c, const std::string& name, const Box& b, double scale) 
     c.Fill({cx - s * 0.07, cy + s * 0.1, s * 0.14, s * 0.23}, Hex(0x34404a));
   } else if (name == "RETURN") {
     c.Arrow(cx, cy, s * 0.7, Dir::Left, ink);
-  } else return false;
+  } else if (!SoundSwitchFace(c, name, cx, cy, s, ink)) {
+    return false;
+  }
   return true;
 }
 

@@ -42,6 +42,7 @@ Size PictureSize(const std::string& path) {
     if (Is(base, {"RESET", "TIPSSELECT", "TIPSERROR"})) return {600, 480};  // the alert area
     if (Is(base, {"YES", "NO"})) return {480, 200};                          // the dialog buttons
     if (base == "SAVEERROR") return {600, 200};                              // the save notice area
+    if (base == "PRIVACY") return {420, 80};                                 // the menu's privacy entry
   }
   return {720, 1280};
 }

@@ -108,8 +108,11 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     MenuEntry(c, Ref(150, 610, 570, 750), Say("menu.reset", jp), jp);
     // The switch names the other language in its own words: both scripts.
     MenuEntry(c, Ref(150, 470, 570, 610), Say("menu.language", jp), true);
+    // The privacy entry is a picture of its own (PRIVACY), shown only where
+    // the deployment has a privacy site.
+  } else if (base == "PRIVACY") {
     // Only as tall as its tap area, so its words are a size smaller.
-    MenuEntry(c, Ref(150, 340, 570, 420), Say("menu.privacy", jp), jp, 34);
+    MenuEntry(c, c.All(), Say("menu.privacy", jp), jp, 34);
   } else if (base == "RESET") {
     Card(c);
     DialogWords(c, Say("dialog.reset", jp), jp);

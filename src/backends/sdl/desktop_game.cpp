@@ -185,6 +185,9 @@ int DesktopGame::Open() {
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
   sounds_->SetMaster(windowState_.volume, windowState_.muted);
+  sounds_->onMuted = [this](bool muted) {
+    if (muted != windowState_.muted) ChangeVolume(0, true);
+  };
   cues_.enabled = options_.settings.soundCues;
   cueSounds_ = std::make_unique<host::CueSounds>(*sounds_, cues_);
   trace_.enabled = options_.trace;

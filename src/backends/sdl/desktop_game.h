@@ -99,6 +99,7 @@ class DesktopGame {
   Stage& GameStage() { return stage_; }
   SDL_Window* Window() { return sdl_.window; }
   long DrawnFrames() const { return drawn_; }
+  const DesktopAds& Ads() const { return *ads_; }
 
   // The window's own state (desktop_window.cpp).
   bool Fullscreen() const;

@@ -63,7 +63,7 @@ void TitleController::Start() {
     SelectLanguage();
   } else {
     languageSprite->Remove();
-    StartSequence(OpeningProcedure());
+    opening = StartSequence(OpeningProcedure());
   }
 
   entryFlag = true;
@@ -71,9 +71,21 @@ void TitleController::Start() {
 }
 
 void TitleController::Update() {
-  // Unlike the other screens the gate stands before the log line.
-  if (stopTouch) return;
+  // Unlike the other screens the gate stands before the log line: a tap
+  // while the title opens is not logged, it only cuts the opening short.
+  if (stopTouch) {
+    if (svc.input.PointerReleased()) FinishOpening();
+    return;
+  }
   if (touch.PollRelease(svc.log)) CheckAction();
+}
+
+void TitleController::FinishOpening() {
+  opening.Stop();
+  fadingAlpha = 1;
+  time = 2;
+  ow2Sprite->SetTint(1);
+  stopTouch = false;
 }
 
 void TitleController::OnApplicationQuit() {
@@ -118,7 +130,7 @@ void TitleController::CloseLanguage() {
   nowLanguage = false;
   languageSprite->SetActive(false);
   languageSprite->Remove();
-  StartSequence(OpeningProcedure());
+  opening = StartSequence(OpeningProcedure());
 }
 
 void TitleController::LoadData() { LoadKeys(svc.store, TitleKeys(*this)); }
@@ -143,7 +155,7 @@ Sequence TitleController::OpeningProcedure() {
   stopTouch = true;
   themeSound->Play();
   co_await Wait{2};
-  StartSequence(TitleFadeIn());
+  opening = StartSequence(TitleFadeIn());
 }
 
 Sequence TitleController::TitleFadeIn() {

@@ -34,6 +34,9 @@ class TitleController : public ScreenController {
   Sequence OpeningProcedure();
   Sequence TitleFadeIn();
   Sequence LoadingGame();
+  // A tap while the title opens: the fade ends at once, the title is shown
+  // whole and the next tap enters the game.
+  void FinishOpening();
 
   // State, as plain fields.
   Touch touch;
@@ -58,6 +61,7 @@ class TitleController : public ScreenController {
   TouchPoint japanesePos;
   TouchPoint englishPos;
   std::unique_ptr<BannerAdManager> banner;
+  SequenceHandle opening;  // the opening's wait, then its fade
 };
 
 // The screen's objects, as its set-up lays them out.
