@@ -195,6 +195,17 @@ namespace {
 SaveImage ReadSaveOnce(const std::string& path, std::string* note) {
   const std::string name = Quoted(path);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0 && errno == ENOENT) {
+    // The game would make a new save there: a new game, or the last good
+    // copy where one is left.
+    const std::optional<SaveCopy> copy = ReadCopy(path);
+    if (copy && !copy->image.values.empty()) {
+      if (note) *note = "there is no saved game " + name + CopyNote(path) + ", which the game plays";
+      return copy->image;
+    }
+    if (note) *note = "there is no saved game " + name + ": the way is shown from a new game, as the game starts one";
+    return {};
+  }
   if (fd < 0) throw StoreError("cannot read saved game " + name + " (" + std::strerror(errno) + ")");
   sqlite3* db = nullptr;
   auto done = [&] {
