@@ -190,22 +190,6 @@ SaveImage CheckSaveBytes(const std::string& bytes, const std::string& name) {
   return image;
 }
 
-std::vector<StoreEntry> EntriesOf(const SavedValues& values) {
-  std::vector<StoreEntry> out;
-  for (const auto& [key, value] : values) {
-    StoreEntry e;
-    e.key = key;
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      e.isInt = true;
-      e.intValue = *i;
-    } else {
-      e.textValue = std::get<std::string>(value);
-    }
-    out.push_back(std::move(e));
-  }
-  return out;
-}
-
 std::string SqliteCause(sqlite3* db) {
   if (!db) return "out of memory";
   std::string detail = sqlite3_errmsg(db);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/store.h"
+#include "store/memory_store.h"
 
 struct sqlite3;
 
@@ -35,8 +36,6 @@ inline constexpr const char* kCountSchema =
     " one INTEGER PRIMARY KEY CHECK (one = 1),"
     " lineage INTEGER NOT NULL,"
     " saves INTEGER NOT NULL)";
-
-using SavedValues = std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>>;
 
 struct SaveImage {
   SavedValues values;
@@ -64,8 +63,6 @@ void CheckStart(const std::string& name, const std::string& bytes);
 // never writes), Damaged (cut short, failing its integrity check, our table
 // without our columns).
 SaveImage CheckSaveBytes(const std::string& bytes, const std::string& name);
-
-std::vector<StoreEntry> EntriesOf(const SavedValues& values);
 
 // The cause of SQLite's last failure in plain words, then SQLite's own.
 std::string SqliteCause(sqlite3* db);
