@@ -39,7 +39,7 @@ Played PlayedSave(const std::string& name) {
   p.copy = Bytes(p.dir / "save.db.previous");
   test::RunSettings s = test::WithInput("dump\n");
   const fs::path log = p.dir / "reads.txt";
-  s.wrapper = {test::StracePath(), "-qq", "-f", "-o", log.string(), "-P", p.file.string(), "-e", "trace=pread64"};
+  s.wrapper = test::Traced({"-o", log.string(), "-P", p.file.string(), "-e", "trace=pread64"});
   EXPECT_EQ(RunBinary({"--headless", "-", "--store", p.file.string()}, s).code, 0);
   std::ifstream in(log);
   for (std::string line; std::getline(in, line);) ++p.reads;

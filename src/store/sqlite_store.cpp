@@ -122,6 +122,8 @@ void SqliteStore::Open(SaveLock& lock) {
   // A journal is played back on a private copy first: one that is not from
   // this save's last save is refused before it can change a byte.
   if (journal) {
+    if (!FolderWritable(path))
+      throw StoreError("the saved game " + name + " cannot be written: its folder is read-only", StoreProblem::ReadOnly);
     const std::string played = ReadWholeFile(path + "-journal", Quoted(path + "-journal"), kMaxJournalBytes);
     const SaveImage image = PlayJournalOnCopy(before, played, path, name);
     if (copy && !MainHolds(image, copy->image, true))
@@ -135,14 +137,16 @@ void SqliteStore::Open(SaveLock& lock) {
   rc = ReadThroughSqlite(db_);
   if (rc != SQLITE_OK && DecidedBySqlite(sqlite3_extended_errcode(db_)))
     ThrowSqlite(db_, name, "cannot read saved game " + name);
-  const std::string failure = rc != SQLITE_OK ? SqliteCause(db_) : "";
-  std::string bytes = ReadWhole(lock.Fd(), name, kMaxSaveBytes);
-  // Bytes that pass their check, or a journal that played on the copy, mean
-  // SQLite met a read that failed: not damage.
-  const SaveImage image = !failure.empty() && journal ? SaveImage{} : CheckSaveBytes(bytes, name);
-  if (!failure.empty())
+  const std::string bytes = ReadWhole(lock.Fd(), name, kMaxSaveBytes);
+  if (rc != SQLITE_OK) {
+    // Bytes that pass their check, or a journal that played back on the
+    // private copy, mean that SQLite met a read that failed: not damage.
+    const std::string failure = SqliteCause(db_);
+    if (!journal) CheckSaveBytes(bytes, name);
     throw StoreError("the saved game " + name + " cannot be read: " + failure + "; it was left as it is",
                      StoreProblem::Unreadable);
+  }
+  const SaveImage image = CheckSaveBytes(bytes, name);
   if (copy && !MainHolds(image, copy->image, journal))
     throw StoreError(WhyCopy(name, image, copy->image, journal) + CopyNote(path), StoreProblem::BehindCopy);
   // Each save writes a journal beside the file.

@@ -19,17 +19,25 @@ inline std::string StracePath() {
   return {};
 }
 
+// strace and the options every use shares. The leak checker of a sanitizer
+// build cannot stop its process's threads under a tracer: it is left out.
+inline std::vector<std::string> Traced(std::vector<std::string> options) {
+  std::vector<std::string> out = {StracePath(), "-qq", "-f", "-E", "ASAN_OPTIONS=detect_leaks=0"};
+  out.insert(out.end(), options.begin(), options.end());
+  return out;
+}
+
 // The game under strace, its reads of `file` failing with EIO: the `when`th
 // one ("3"), or every one from it on ("3+").
 inline std::vector<std::string> FailingReads(const std::filesystem::path& file, const std::string& when) {
-  return {StracePath(), "-qq", "-f", "-o", "/dev/null", "-P", file.string(), "-e", "trace=pread64",
-          "-e", "inject=pread64:error=EIO:when=" + when};
+  return Traced({"-o", "/dev/null", "-P", file.string(), "-e", "trace=pread64", "-e",
+                 "inject=pread64:error=EIO:when=" + when});
 }
 
 // The game under strace, the calls named (as "fsync,rename") written to `log`
 // with the paths of their descriptors.
 inline std::vector<std::string> TracedCalls(const std::string& calls, const std::filesystem::path& log) {
-  return {StracePath(), "-qq", "-f", "-y", "-o", log.string(), "-e", "trace=" + calls};
+  return Traced({"-y", "-o", log.string(), "-e", "trace=" + calls});
 }
 
 }  // namespace dome::test
