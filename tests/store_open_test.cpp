@@ -189,6 +189,56 @@ TEST(OpenSave, ACrashDuringASaveGivesTheSaveBefore) {
   }
 }
 
+// A write-ahead log beside a save (the game never writes one) would be played
+// into it by SQLite whatever mode the save is in: a run refuses it, --solve
+// and the window leave it out, the window keeping it aside whole.
+TEST(OpenSave, AWriteAheadLogBesideASaveIsNeverPlayedIntoIt) {
+  fs::path dir = TempDir("wal");
+  fs::path file = dir / "save.db";
+  GameSave(file);
+  // A log of the same file, in which another game was saved.
+  fs::copy_file(file, dir / "other.db");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "other.db").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "UPDATE saved_state SET int_value = 2 WHERE key = 'CHAPTERNUM'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(dir / "other.db-wal", dir / "save.db-wal");
+  const std::string log = Bytes(dir / "save.db-wal"), before = Bytes(file);
+  sqlite3_close(db);
+  for (const char* other : {"other.db", "other.db-wal", "other.db-shm"}) fs::remove(dir / other);
+
+  try {
+    SqliteStore s(file.string());
+    ADD_FAILURE() << "the save opened with the log beside it";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.problem, StoreProblem::NotOurs);
+    EXPECT_NE(std::string(e.what()).find("a write-ahead log"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(Bytes(file) == before && Bytes(dir / "save.db-wal") == log);
+
+  std::string note;
+  for (const StoreEntry& e : ReadSaveFile(file.string(), &note)) {
+    if (e.key == "CHAPTERNUM") {
+      EXPECT_EQ(e.intValue, 1);
+    }
+  }
+  EXPECT_NE(note.find("write-ahead log"), std::string::npos) << note;
+
+  OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
+  EXPECT_FALSE(opened.refused);
+  EXPECT_EQ(opened.store->GetInt("CHAPTERNUM"), 1);
+  const fs::path kept = dir / "save.db-wal.damaged-20320507-070000";
+  EXPECT_NE(opened.message.find("kept as " + kept.string()), std::string::npos) << opened.message;
+  EXPECT_TRUE(Bytes(kept) == log);
+  opened.store->SetInt("INT0", 2);
+  opened.store.reset();
+  EXPECT_EQ(test::OnDisk(file, "CHAPTERNUM"), 1);
+  EXPECT_EQ(test::OnDisk(file, "INT0"), 2);
+}
+
 // A save that another run has open: a second run is refused, and the lock
 // goes with its process, however that ends.
 TEST(OpenSave, OneRunAtATimeAndTheLockDiesWithItsProcess) {

@@ -92,10 +92,29 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
       return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
     return refuse(e);
   }
+  // A write-ahead log beside the save is none of the game's: kept aside whole,
+  // so that SQLite cannot play it into the save, and the save is played as it
+  // is.
+  std::string aside;
+  try {
+    if (CheckSideFiles(path).foreignLog) {
+      std::error_code ec;
+      const std::string log = path + "-wal", kept = DamagedName(log, unixSeconds);
+      fs::rename(log, kept, ec);
+      if (!ec) {
+        if (Exists(path + "-shm")) fs::rename(path + "-shm", kept + "-shm", ec);
+        aside = "A write-ahead log that the game never writes lay beside your saved game; it was kept as " + Echo(kept) +
+                ", and your game is played as it was saved.";
+      }
+    }
+  } catch (const StoreError&) {
+    // Told by the store below.
+  }
   std::string damage;
   StoreProblem problem = StoreProblem::Damaged;
   try {
     out.store = std::make_unique<SqliteStore>(path, std::move(lock));
+    out.message = aside;
     return out;
   } catch (const StoreError& e) {
     if (e.problem != StoreProblem::Damaged && e.problem != StoreProblem::BehindCopy) {
@@ -161,6 +180,7 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
                   ", so its last good copy is played: nothing is lost." + keptWords + " (" + damage + ")";
   else
     out.message = "Your saved game was damaged, so a new game starts." + keptWords + " (" + damage + ")";
+  if (!aside.empty()) out.message = aside + " " + out.message;
   return out;
 }
 

@@ -73,6 +73,7 @@ SideFiles CheckSideFiles(const std::string& path) {
       throw StoreError("beside the saved game " + Quoted(path) + " lies " + Quoted(side) + ", which is " +
                            KindOf(st.st_mode) + " where SQLite keeps a file of its own; both were left as they are",
                        StoreProblem::NotOurs);
+    if (std::string(ending) == "-wal" && st.st_size > 0) out.foreignLog = true;
     if (std::string(ending) != "-journal" || st.st_size == 0) continue;
     if (st.st_size > kMaxJournalBytes)
       throw StoreError("beside the saved game " + Quoted(path) + " lies the journal " + Quoted(side) +

@@ -22,6 +22,9 @@ struct SideFiles {
   // A journal with its header: a save was cut off (or the journal came from
   // somewhere else). SQLite plays it back into the save when it opens it.
   bool hotJournal = false;
+  // A write-ahead log with something in it. The game never writes one, but
+  // SQLite plays one it finds into the save, whatever mode the save is in.
+  bool foreignLog = false;
 };
 
 // Throws StoreError (CannotOpen) when the save's name leaves no room for the

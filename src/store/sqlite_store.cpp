@@ -117,7 +117,13 @@ void SqliteStore::Open(SaveLock& lock) {
   // the mode we write, and the side files are looked at first.
   const std::string before = ReadWhole(lock.Fd(), name, kMaxSaveBytes);
   CheckStart(name, before);
-  const bool journal = CheckSideFiles(path).hotJournal;
+  const SideFiles side = CheckSideFiles(path);
+  if (side.foreignLog)
+    throw StoreError("beside the saved game " + name + " lies " + Quoted(path + "-wal") +
+                         ", a write-ahead log, which the game never writes and SQLite would play into the save; both "
+                         "were left as they are",
+                     StoreProblem::NotOurs);
+  const bool journal = side.hotJournal;
   const std::optional<SaveCopy> copy = ReadCopy(path);
   // A journal is played back on a private copy first: one that is not from
   // this save's last save is refused before it can change a byte.
@@ -231,9 +237,15 @@ SaveImage ReadSaveOnce(const std::string& path, std::string* note) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
       throw StoreError(name + " is not a regular file, so it is not a saved game", StoreProblem::NotOurs);
     CheckStart(name, ReadWhole(fd, name, kMaxSaveBytes));
-    bool journal = CheckSideFiles(path).hotJournal;
+    const SideFiles side = CheckSideFiles(path);
+    bool journal = side.hotJournal;
     SaveImage image;
-    if (!journal && st.st_size > 0) {
+    if (side.foreignLog) {
+      // The game sets such a log aside and plays the save without it.
+      image = CheckSaveBytes(ReadWhole(fd, name, kMaxSaveBytes), name);
+      journal = false;
+      if (note) *note = "the write-ahead log beside the saved game " + name + " is left out, as the game sets it aside";
+    } else if (!journal && st.st_size > 0) {
       // Read under SQLite's own shared lock, so that a save of a game that
       // has the file open is never seen half written.
       if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
