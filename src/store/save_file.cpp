@@ -61,6 +61,47 @@ std::string DamagedName(const std::string& path, std::int64_t unixSeconds) {
   return name;
 }
 
+namespace {
+
+// A write-ahead log beside the save is none of the game's: kept aside whole,
+// so that SQLite cannot play it into the save, which is played as it is.
+// What to tell the player; empty when there was none.
+std::string SetForeignLogAside(const std::string& path, std::int64_t unixSeconds) {
+  try {
+    if (!CheckSideFiles(path).foreignLog) return {};
+  } catch (const StoreError&) {
+    return {};  // told by the store
+  }
+  std::error_code ec;
+  const std::string log = path + "-wal", kept = DamagedName(log, unixSeconds);
+  fs::rename(log, kept, ec);
+  if (ec) return {};
+  if (Exists(path + "-shm")) fs::rename(path + "-shm", kept + "-shm", ec);
+  return "A write-ahead log that the game never writes lay beside your saved game; it was kept as " + Echo(kept) +
+         ", and your game is played as it was saved.";
+}
+
+// Moves the save aside whole, with what lies beside it, while still locked,
+// so that no other run can open it meanwhile; `kept` is its new name. What to
+// tell the player; `ec` set when the save itself could not be moved.
+std::string MoveAside(const std::string& path, std::int64_t unixSeconds, std::string& kept, std::error_code& ec) {
+  const std::string name = DamagedName(path, unixSeconds);
+  fs::rename(path, name, ec);
+  if (ec) return {};
+  kept = name;
+  bool journal = false;
+  for (const char* side : kSideFiles) {
+    std::error_code sideEc;
+    if (!Exists(path + side)) continue;
+    fs::rename(path + side, kept + side, sideEc);
+    journal = journal || (!sideEc && std::string(side) == "-journal");
+  }
+  return " The old file was kept as " + Echo(kept) + ", as it was" +
+         (journal ? ", and the journal beside it as " + Echo(kept + "-journal") : std::string()) + ".";
+}
+
+}  // namespace
+
 OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSeconds) {
   OpenedSave out;
   // Nothing else may be played, so nothing is written: the game stops here.
@@ -92,24 +133,7 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
       return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
     return refuse(e);
   }
-  // A write-ahead log beside the save is none of the game's: kept aside whole,
-  // so that SQLite cannot play it into the save, and the save is played as it
-  // is.
-  std::string aside;
-  try {
-    if (CheckSideFiles(path).foreignLog) {
-      std::error_code ec;
-      const std::string log = path + "-wal", kept = DamagedName(log, unixSeconds);
-      fs::rename(log, kept, ec);
-      if (!ec) {
-        if (Exists(path + "-shm")) fs::rename(path + "-shm", kept + "-shm", ec);
-        aside = "A write-ahead log that the game never writes lay beside your saved game; it was kept as " + Echo(kept) +
-                ", and your game is played as it was saved.";
-      }
-    }
-  } catch (const StoreError&) {
-    // Told by the store below.
-  }
+  const std::string aside = SetForeignLogAside(path, unixSeconds);
   std::string damage;
   StoreProblem problem = StoreProblem::Damaged;
   try {
@@ -131,36 +155,22 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
   std::optional<SaveCopy> copy = ReadCopy(path);
   if (copy && copy->image.values.empty()) copy.reset();
   std::error_code ec;
-  const bool empty = fs::file_size(path, ec) == 0 && !ec;
-  std::string kept, keptWords;
-  // An empty save holds nothing to keep; anything else is moved aside whole,
-  // with what lies beside it, while still locked, so no other run can open it
-  // meanwhile.
-  if (!empty) {
-    kept = DamagedName(path, unixSeconds);
-    fs::rename(path, kept, ec);
+  std::string keptWords;
+  // An empty save holds nothing to keep.
+  if (!(fs::file_size(path, ec) == 0 && !ec)) {
+    keptWords = MoveAside(path, unixSeconds, out.keptAs, ec);
     if (ec) {
       // Nothing was moved, so nothing may be written there either.
       return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " +
                       Echo(path) + ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
     }
-    bool journal = false;
-    for (const char* side : kSideFiles) {
-      if (!Exists(path + side)) continue;
-      fs::rename(path + side, kept + side, ec);
-      journal = journal || (!ec && std::string(side) == "-journal");
-    }
-    out.keptAs = kept;
-    keptWords = " The old file was kept as " + Echo(kept) + ", as it was" +
-                (journal ? ", and the journal beside it as " + Echo(kept + "-journal") : std::string()) + ".";
   }
   std::string error;
   if (copy && !WriteWholeFile(path, copy->bytes, error)) {
     // The game of the copy is played all the same, without saving.
-    auto mem = std::make_unique<MemoryStore>();
+    out.store = std::make_unique<MemoryStore>();
     for (const StoreEntry& e : EntriesOf(copy->image.values))
-      e.isInt ? mem->SetInt(e.key, e.intValue) : mem->SetText(e.key, e.textValue);
-    out.store = std::move(mem);
+      e.isInt ? out.store->SetInt(e.key, e.intValue) : out.store->SetText(e.key, e.textValue);
     out.persistent = false;
     out.message = "Your saved game could not be played as it was, and its last good copy could not be put in its "
                   "place, so this game will not be saved." + keptWords + " (" + damage + "; " + error + ")";

@@ -201,92 +201,94 @@ void SqliteStore::KeepCopy(int fd) {
 
 namespace {
 
+// The save's bytes, read under SQLite's own shared lock so that a save of a
+// game that has the file open is never seen half written; nothing when only a
+// writer could read it now: a journal that a crash left (which only a writer
+// plays back), or a game stopped in the middle of a save.
+std::optional<std::string> BytesUnderSharedLock(const std::string& path, int fd, const std::string& name) {
+  sqlite3* db = nullptr;
+  struct Close {
+    sqlite3*& db;
+    ~Close() { sqlite3_close(db); }  // before the caller closes fd, which would drop SQLite's locks
+  } close{db};
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
+    ThrowSqlite(db, name, "cannot open saved game " + name);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kOpenWaitMs);
+  const int rc = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return ReadWhole(fd, name, kMaxSaveBytes);
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  if (code == SQLITE_READONLY || IsBusy(code)) {
+    if (CheckSideFiles(path).hotJournal) return std::nullopt;
+    ThrowSqlite(db, name, "cannot read saved game " + name);
+  }
+  // Damaged bytes are damage; whole ones met a read that failed.
+  const std::string failure = SqliteCause(db);
+  CheckSaveBytes(ReadWhole(fd, name, kMaxSaveBytes), name);
+  throw StoreError("the saved game " + name + " cannot be read: " + failure, StoreProblem::Unreadable);
+}
+
+// What the game would load from the save at the open file `fd`, without its
+// last good copy: a journal beside it played back on a private copy in the
+// temporary folder, a write-ahead log left out.
+SaveImage LoadedImage(const std::string& path, int fd, std::string* note, bool& journal) {
+  const std::string name = Quoted(path);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    throw StoreError(name + " is not a regular file, so it is not a saved game", StoreProblem::NotOurs);
+  CheckStart(name, ReadWhole(fd, name, kMaxSaveBytes));
+  const SideFiles side = CheckSideFiles(path);
+  journal = false;
+  if (side.foreignLog) {
+    // The game sets such a log aside and plays the save without it.
+    if (note) *note = "the write-ahead log beside the saved game " + name + " is left out, as the game sets it aside";
+    return CheckSaveBytes(ReadWhole(fd, name, kMaxSaveBytes), name);
+  }
+  if (st.st_size == 0) return {};
+  if (!side.hotJournal) {
+    const std::optional<std::string> bytes = BytesUnderSharedLock(path, fd, name);
+    if (bytes) return CheckSaveBytes(*bytes, name);
+  }
+  journal = true;
+  const std::string bytes = ReadWhole(fd, name, kMaxSaveBytes);
+  const std::string played = ReadWholeFile(path + "-journal", Quoted(path + "-journal"), kMaxJournalBytes);
+  std::error_code ec;
+  const std::string scratch = (std::filesystem::temp_directory_path(ec) / "dome-escape-solve").string();
+  return PlayJournalOnCopy(bytes, played, scratch, name);
+}
+
 // One reading of the save for --solve; see ReadSaveFile.
 SaveImage ReadSaveOnce(const std::string& path, std::string* note) {
   const std::string name = Quoted(path);
+  const std::optional<SaveCopy> copy = ReadCopy(path);
+  const bool copied = copy && !copy->image.values.empty();
+  auto useCopy = [&](const std::string& why) {
+    if (note) *note = why + CopyNote(path) + ", which the game plays";
+    return copy->image;
+  };
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0 && errno == ENOENT) {
     // The game would make a new save there: a new game, or the last good
     // copy where one is left.
-    const std::optional<SaveCopy> copy = ReadCopy(path);
-    if (copy && !copy->image.values.empty()) {
-      if (note) *note = "there is no saved game " + name + CopyNote(path) + ", which the game plays";
-      return copy->image;
-    }
+    if (copied) return useCopy("there is no saved game " + name);
     if (note) *note = "there is no saved game " + name + ": the way is shown from a new game, as the game starts one";
     return {};
   }
   if (fd < 0) throw StoreError("cannot read saved game " + name + " (" + std::strerror(errno) + ")");
-  sqlite3* db = nullptr;
-  auto done = [&] {
-    sqlite3_close(db);
-    db = nullptr;
-  };
   struct CloseFd {
     int fd;
-    ~CloseFd() { ::close(fd); }  // after the database: closing it first would drop SQLite's locks
+    ~CloseFd() { ::close(fd); }
   } closeFd{fd};
-  const std::optional<SaveCopy> copy = ReadCopy(path);
-  auto orCopy = [&](const StoreError& e) {
-    if (!copy || copy->image.values.empty() || e.problem != StoreProblem::Damaged) throw e;
-    if (note) *note = std::string(e.what()) + CopyNote(path) + ", which the game plays";
-    return copy->image;
-  };
+  bool journal = false;
+  SaveImage image;
   try {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-      throw StoreError(name + " is not a regular file, so it is not a saved game", StoreProblem::NotOurs);
-    CheckStart(name, ReadWhole(fd, name, kMaxSaveBytes));
-    const SideFiles side = CheckSideFiles(path);
-    bool journal = side.hotJournal;
-    SaveImage image;
-    if (side.foreignLog) {
-      // The game sets such a log aside and plays the save without it.
-      image = CheckSaveBytes(ReadWhole(fd, name, kMaxSaveBytes), name);
-      journal = false;
-      if (note) *note = "the write-ahead log beside the saved game " + name + " is left out, as the game sets it aside";
-    } else if (!journal && st.st_size > 0) {
-      // Read under SQLite's own shared lock, so that a save of a game that
-      // has the file open is never seen half written.
-      if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
-        ThrowSqlite(db, name, "cannot open saved game " + name);
-      sqlite3_extended_result_codes(db, 1);
-      sqlite3_busy_timeout(db, kOpenWaitMs);
-      const int rc = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-      const int code = sqlite3_extended_errcode(db) & 0xff;
-      if (rc == SQLITE_OK) {
-        const std::string bytes = ReadWhole(fd, name, kMaxSaveBytes);
-        done();
-        image = CheckSaveBytes(bytes, name);
-      } else if (code == SQLITE_READONLY || IsBusy(code)) {
-        // A journal a crash left, which only a writer can play back, or a
-        // game stopped in the middle of a save: the copy path below.
-        journal = CheckSideFiles(path).hotJournal;
-        if (!journal) ThrowSqlite(db, name, "cannot read saved game " + name);
-        done();
-      } else {
-        const std::string failure = SqliteCause(db);
-        done();
-        CheckSaveBytes(ReadWhole(fd, name, kMaxSaveBytes), name);
-        throw StoreError("the saved game " + name + " cannot be read: " + failure, StoreProblem::Unreadable);
-      }
-    }
-    if (journal) {
-      const std::string bytes = ReadWhole(fd, name, kMaxSaveBytes);
-      const std::string played = ReadWholeFile(path + "-journal", Quoted(path + "-journal"), kMaxJournalBytes);
-      std::error_code ec;
-      const std::string scratch = (std::filesystem::temp_directory_path(ec) / "dome-escape-solve").string();
-      image = PlayJournalOnCopy(bytes, played, scratch, name);
-    }
-    if (copy && !MainHolds(image, copy->image, journal)) {
-      if (note) *note = WhyCopy(name, image, copy->image, journal) + CopyNote(path) + ", which the game plays";
-      image = copy->image;
-    }
-    return image;
+    image = LoadedImage(path, fd, note, journal);
   } catch (const StoreError& e) {
-    done();
-    return orCopy(e);
+    if (!copied || e.problem != StoreProblem::Damaged) throw;
+    return useCopy(e.what());
   }
+  if (copy && !MainHolds(image, copy->image, journal)) return useCopy(WhyCopy(name, image, copy->image, journal));
+  return image;
 }
 
 }  // namespace
