@@ -48,15 +48,16 @@ Size PictureSize(const std::string& path) {
 }
 
 bool BilingualScreen(const std::string& path) {
-  return Is(path, {"ETC/TITLE", "ETC/COPYRIGHT", "ETC/SELECTLANGUAGE", "ETC/CONGRATS", "ETC/RETURN"});
+  return Is(path, {"ETC/TITLE", "ETC/COPYRIGHT", "ETC/SELECTLANGUAGE"});
 }
 
 bool SharedPicture(const std::string& path) {
   std::string folder = Folder(path);
   if (folder == "Tutorial" || folder == "Tips" || BilingualScreen(path)) return false;
   if (folder != "ETC") return true;
-  bool japanese = path.size() > 2 && path.compare(path.size() - 2, 2, "_J") == 0;
-  return !japanese && !dome::PictureCatalogue().count(path + "_J");
+  auto endsWith = [&](const char* suffix) { return path.size() > 2 && path.compare(path.size() - 2, 2, suffix) == 0; };
+  // "_J" Japanese, "_E" English where the bare name has both languages.
+  return !endsWith("_J") && !endsWith("_E") && !dome::PictureCatalogue().count(path + "_J");
 }
 
 bool DrawPicture(const std::string& path, Canvas& c) {

@@ -106,7 +106,7 @@ int DesktopGame::Open() {
       std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
       return host::kExitScriptError;
     }
-    replay_.emplace(std::move(parsed.commands));
+    replay_.emplace(std::move(parsed.commands), &stage_);
   }
   // Then the store. A damaged file is never written to: it is kept
   // beside itself under a dated name, the player is told, and a new game

@@ -222,7 +222,7 @@ bool WebGame::Replay(const std::string& script, int stepsPerFrame, std::string& 
     error = "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message;
     return false;
   }
-  replay_.emplace(std::move(parsed.commands));
+  replay_.emplace(std::move(parsed.commands), &stage_);
   replaySteps_ = std::clamp(stepsPerFrame, 0, 600);
   return true;
 }
