@@ -8,6 +8,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
   clang libc++-14-dev libc++abi-14-dev
   xvfb xauth
+  strace
 )
 # The browser build's tools, one package a line.
 while read -r p; do

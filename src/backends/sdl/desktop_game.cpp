@@ -19,7 +19,7 @@
 #include "backends/sdl/overlay_painter.h"
 #include "backends/sdl/shot.h"
 #include "backends/sdl/volume_indicator.h"
-#include "backends/sdl/whole_file.h"
+#include "util/whole_file.h"
 #include "store/memory_store.h"
 #include "store/save_file.h"
 
@@ -93,7 +93,22 @@ int DesktopGame::Open() {
       return host::kExitScriptError;
     }
   }
-  // The store comes first. A damaged file is never written to: it is kept
+  // A recording to replay is read and checked before the save is touched.
+  if (options_.replayPath) {
+    std::string error;
+    std::optional<std::string> text = ReadRecording(*options_.replayPath, error);
+    if (!text) {
+      std::cerr << "dome-escape: " << error << '\n';
+      return host::kExitScriptError;
+    }
+    host::ParsedScript parsed = host::ParseScript(*text);
+    if (parsed.error) {
+      std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
+      return host::kExitScriptError;
+    }
+    replay_.emplace(std::move(parsed.commands), &stage_);
+  }
+  // Then the store. A damaged file is never written to: it is kept
   // beside itself under a dated name, the player is told, and a new game
   // starts. A save in use, locked or read-only, and a file not ours, stop
   // the game with the file left as it is.
@@ -112,20 +127,6 @@ int DesktopGame::Open() {
     if (Interactive()) ShowBox(opened.refused ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, opened.message);
   }
   if (opened.refused) return host::kExitStoreError;
-
-  if (options_.replayPath) {
-    std::ifstream in(*options_.replayPath);
-    if (!in) {
-      std::cerr << "dome-escape: cannot read script " << Quoted(*options_.replayPath) << '\n';
-      return 2;
-    }
-    host::ParsedScript parsed = host::ParseScript(in);
-    if (parsed.error) {
-      std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
-      return 2;
-    }
-    replay_.emplace(std::move(parsed.commands), &stage_);
-  }
 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
