@@ -72,6 +72,42 @@ TEST(MessageBox, TextIsWrappedToTheColumnsWithThePathApart) {
   EXPECT_EQ(first->back(), '/');
 }
 
+TEST(MessageBox, EachWayASaveOpensHasItsWords) {
+  auto opened = [](bool refused, StoreProblem problem, std::string keptAs, bool restored, bool persistent) {
+    OpenedSave o;
+    o.refused = refused;
+    o.problem = problem;
+    o.keptAs = std::move(keptAs);
+    o.restoredCopy = restored;
+    o.persistent = persistent;
+    o.message = "the store's own words";
+    return o;
+  };
+  struct Case {
+    OpenedSave o;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {opened(true, StoreProblem::InUse, "", false, false), "already open", "すでに開いています"},
+      {opened(true, StoreProblem::Unreadable, "", false, false), "could not be read from the disk", "読めませんでした"},
+      {opened(true, StoreProblem::NotOurs, "", false, false), "not a saved game of Dome Escape", "ではありません"},
+      {opened(false, StoreProblem::Damaged, "/s.db.damaged-1", true, true), "last good copy is played", "控えで続けます"},
+      {opened(false, StoreProblem::Damaged, "/s.db.damaged-1", true, false), "this game will not be saved", "保存されません"},
+      {opened(false, StoreProblem::Damaged, "/s.db.damaged-1", false, true), "a new game starts", "新しいゲーム"},
+      {opened(false, StoreProblem::CannotOpen, "", false, false), "will not be saved", "保存されません"},
+      {opened(false, StoreProblem::CannotOpen, "", false, true), "the store's own words", "the store's own words"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    std::string en = texts::ForOpenedSave(c.o, "/s.db", false), ja = texts::ForOpenedSave(c.o, "/s.db", true);
+    EXPECT_NE(en.find(c.english), std::string::npos) << en;
+    EXPECT_NE(ja.find(c.japanese), std::string::npos) << ja;
+    if (!c.o.keptAs.empty()) {
+      EXPECT_NE(en.find("\n" + c.o.keptAs), std::string::npos) << "the kept file on its own line";
+    }
+  }
+}
+
 TEST(MessageBox, ShortTextAndParagraphsStayAsTheyAre) {
   EXPECT_EQ(WrapForBox("OK.\n\nA short line.", 72), "OK.\n\nA short line.");
   EXPECT_EQ(WrapForBox("one two three", 7), "one two\nthree");

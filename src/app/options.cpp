@@ -117,6 +117,8 @@ namespace {
 
 // A settings file is a few lines; anything much larger is not one.
 constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+// A file of many bad lines is told by its first few and a count.
+constexpr std::size_t kMaxSettingsMessages = 5;
 
 }  // namespace
 
@@ -157,7 +159,10 @@ Settings LoadSettings(const Options& options, std::ostream& err) {
     return {};
   }
   ParsedSettings parsed = ParseSettings(text);
-  for (const std::string& m : parsed.messages) err << prefix << ", " << m << '\n';
+  for (std::size_t i = 0; i < parsed.messages.size() && i < kMaxSettingsMessages; ++i)
+    err << prefix << ", " << parsed.messages[i] << '\n';
+  if (parsed.messages.size() > kMaxSettingsMessages)
+    err << prefix << ": " << parsed.messages.size() - kMaxSettingsMessages << " more problems like these\n";
   return parsed.settings;
 }
 

@@ -21,7 +21,7 @@
 #include "backends/sdl/overlay_painter.h"
 #include "backends/sdl/shot.h"
 #include "backends/sdl/volume_indicator.h"
-#include "backends/sdl/whole_file.h"
+#include "util/whole_file.h"
 #include "store/memory_store.h"
 #include "store/save_file.h"
 
@@ -54,29 +54,6 @@ std::string DefaultStorePath() {
   for (const fs::path& d : {base / "DomeEscape", dir})
     if (fs::create_directories(d, ec)) fs::permissions(d, fs::perms::owner_all, fs::perm_options::replace, ec);
   return (dir / "save.db").string();
-}
-
-// What the player is told about a save that did not open as it was.
-std::string SaveBoxText(const OpenedSave& o, const std::string& path, bool japanese) {
-  if (o.refused) {
-    switch (o.problem) {
-      case StoreProblem::InUse:
-        return texts::AlreadyOpen(path, japanese);
-      case StoreProblem::Locked:
-        return texts::LockedByAnother(path, japanese);
-      case StoreProblem::ReadOnly:
-        return texts::ReadOnly(path, japanese);
-      case StoreProblem::NotOurs:
-        return texts::NotOurs(path, japanese);
-      case StoreProblem::CannotOpen:
-      case StoreProblem::Damaged:
-        return texts::CannotOpen(path, japanese);
-    }
-  }
-  if (!o.keptAs.empty())
-    return o.persistent ? texts::Damaged(o.keptAs, japanese) : texts::DamagedAndNotSaved(o.keptAs, japanese);
-  if (!o.persistent) return texts::NotSaved(path, japanese);
-  return o.message;
 }
 
 double Seconds(Uint64 ticks, Uint64 freq) { return static_cast<double>(ticks) / static_cast<double>(freq); }
@@ -120,7 +97,22 @@ int DesktopGame::Open() {
       return host::kExitScriptError;
     }
   }
-  // The store comes first. A damaged file is never written to: it is kept
+  // A recording to replay is read and checked before the save is touched.
+  if (options_.replayPath) {
+    std::string error;
+    std::optional<std::string> text = ReadRecording(*options_.replayPath, error);
+    if (!text) {
+      std::cerr << "dome-escape: " << error << '\n';
+      return host::kExitScriptError;
+    }
+    host::ParsedScript parsed = host::ParseScript(*text);
+    if (parsed.error) {
+      std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
+      return host::kExitScriptError;
+    }
+    replay_.emplace(std::move(parsed.commands), &stage_);
+  }
+  // Then the store. A damaged file is never written to: it is kept
   // beside itself under a dated name, the player is told, and a new game
   // starts. A save in use, locked or read-only, and a file not ours, stop
   // the game with the file left as it is.
@@ -143,24 +135,10 @@ int DesktopGame::Open() {
     std::cerr << "dome-escape: " << opened.message << '\n';
     if (Interactive())
       ShowBox(opened.refused ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING,
-              SaveBoxText(opened, storePath, texts::LocaleIsJapanese()));
+              texts::ForOpenedSave(opened, storePath, texts::LocaleIsJapanese()));
   }
   if (opened.refused) return host::kExitStoreError;
   if (opened.persistent) listener_.emplace(storePath);
-
-  if (options_.replayPath) {
-    std::ifstream in(*options_.replayPath);
-    if (!in) {
-      std::cerr << "dome-escape: cannot read script " << Quoted(*options_.replayPath) << '\n';
-      return 2;
-    }
-    host::ParsedScript parsed = host::ParseScript(in);
-    if (parsed.error) {
-      std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
-      return 2;
-    }
-    replay_.emplace(std::move(parsed.commands), &stage_);
-  }
 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -73,6 +73,33 @@ std::string CannotOpen(const std::string& save, bool japanese) {
                   "The saved game could not be opened. Nothing was changed.", save);
 }
 
+std::string Unreadable(const std::string& save, bool japanese) {
+  return WithPath(japanese,
+                  "ディスクからセーブデータを読めませんでした。壊れてはいないかもしれないため、そのままにしてあります。"
+                  "何も変更していません。",
+                  "The saved game could not be read from the disk. It may not be damaged, so it was left as it is. "
+                  "Nothing was changed.",
+                  save);
+}
+
+std::string CopyPlayed(const std::string& keptAs, bool japanese) {
+  return WithPath(japanese,
+                  "セーブデータが最後に保存したときのままではなかったため、最後の正しい控えで続けます。"
+                  "進行状況は失われていません。元のファイルはそのまま次の名前で残してあります:",
+                  "Your saved game was not as it was last saved, so its last good copy is played: nothing is lost. "
+                  "The old file was kept, as it was, as:",
+                  keptAs);
+}
+
+std::string CopyPlayedNotSaved(const std::string& keptAs, bool japanese) {
+  return WithPath(japanese,
+                  "セーブデータを元のままでは遊べず、最後の正しい控えも元の場所に戻せなかったため、控えで遊べますが"
+                  "このゲームは保存されません。元のファイルは次の名前で残してあります:",
+                  "Your saved game could not be played as it was, and its last good copy could not be put in its "
+                  "place: the copy is played, but this game will not be saved. The old file was kept as:",
+                  keptAs);
+}
+
 std::string Damaged(const std::string& keptAs, bool japanese) {
   return WithPath(japanese,
                   "セーブデータが壊れていたため、新しいゲームを始めます。元のファイルはそのまま次の名前で"
@@ -101,6 +128,32 @@ std::string SavesFailed(bool japanese) {
 
 std::string NoWindow(const std::string& why, bool japanese) {
   return WithPath(japanese, "ゲームのウィンドウを開けませんでした。", "The game window could not be opened.", why);
+}
+
+std::string ForOpenedSave(const OpenedSave& o, const std::string& path, bool japanese) {
+  if (o.refused) {
+    switch (o.problem) {
+      case StoreProblem::InUse:
+        return AlreadyOpen(path, japanese);
+      case StoreProblem::Locked:
+        return LockedByAnother(path, japanese);
+      case StoreProblem::ReadOnly:
+        return ReadOnly(path, japanese);
+      case StoreProblem::NotOurs:
+        return NotOurs(path, japanese);
+      case StoreProblem::Unreadable:
+        return Unreadable(path, japanese);
+      case StoreProblem::CannotOpen:
+      case StoreProblem::Damaged:
+      case StoreProblem::BehindCopy:
+        return CannotOpen(path, japanese);
+    }
+  }
+  if (!o.keptAs.empty() && o.restoredCopy)
+    return o.persistent ? CopyPlayed(o.keptAs, japanese) : CopyPlayedNotSaved(o.keptAs, japanese);
+  if (!o.keptAs.empty()) return o.persistent ? Damaged(o.keptAs, japanese) : DamagedAndNotSaved(o.keptAs, japanese);
+  if (!o.persistent) return NotSaved(path, japanese);
+  return o.message;
 }
 
 }  // namespace dome::sdl::texts

@@ -8,9 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dome {
-class Store;
-}
+#include "store/save_file.h"
 
 namespace dome::sdl::texts {
 
@@ -38,10 +36,17 @@ std::string LockedByAnother(const std::string& save, bool japanese);
 std::string ReadOnly(const std::string& save, bool japanese);
 std::string NotOurs(const std::string& save, bool japanese);
 std::string CannotOpen(const std::string& save, bool japanese);
+std::string Unreadable(const std::string& save, bool japanese);
 std::string Damaged(const std::string& keptAs, bool japanese);
+std::string CopyPlayed(const std::string& keptAs, bool japanese);
+std::string CopyPlayedNotSaved(const std::string& keptAs, bool japanese);
 std::string DamagedAndNotSaved(const std::string& keptAs, bool japanese);
 std::string NotSaved(const std::string& save, bool japanese);
 std::string SavesFailed(bool japanese);
+// What the player is told about a save at `path` that did not open as it was
+// (refused, kept aside, played from its copy, or not saved); the store's own
+// words where none of these fits.
+std::string ForOpenedSave(const OpenedSave& opened, const std::string& path, bool japanese);
 std::string NoWindow(const std::string& why, bool japanese);
 
 }  // namespace dome::sdl::texts

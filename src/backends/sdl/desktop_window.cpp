@@ -12,6 +12,7 @@
 #include "backends/sdl/desktop_game.h"
 #include "backends/sdl/keys.h"
 #include "backends/sdl/volume_indicator.h"
+#include "backends/sdl/window_icon.h"
 #include "backends/sdl/window_place.h"
 
 namespace dome::sdl {
@@ -238,9 +239,7 @@ void DesktopGame::ComeToTheFront() {
 }
 
 void DesktopGame::SetIcon() {
-  std::string file = roots_.Find("Icon/ICON_128.png");
-  if (file.empty()) return;
-  if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+  if (SDL_Surface* icon = LoadWindowIcon(roots_, std::ref(damaged_))) {
     SDL_SetWindowIcon(sdl_.window, icon);
     SDL_FreeSurface(icon);
   }

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/store.h"
+#include "store/side_files.h"
+
 namespace dome::sdl {
 namespace {
 
@@ -68,7 +71,16 @@ bool WriteWords(int fd, std::string_view words) {
 
 }  // namespace
 
-std::string InstanceSocketPath(const std::string& savePath) { return savePath + ".window"; }
+std::string InstanceSocketPath(const std::string& savePath) {
+  // Beside the file itself, as its lock and side files are: two paths to one
+  // save (a link and its file) meet at one socket.
+  std::string file = savePath;
+  try {
+    file = ResolveSavePath(savePath);
+  } catch (const StoreError&) {
+  }
+  return file + ".window";
+}
 
 InstanceListener::InstanceListener(const std::string& savePath) : path_(InstanceSocketPath(savePath)) {
   struct stat st {};

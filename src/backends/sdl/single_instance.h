@@ -8,7 +8,7 @@
 
 namespace dome::sdl {
 
-// The socket's path for a save.
+// The socket's path for a save: beside the file a link leads to.
 std::string InstanceSocketPath(const std::string& savePath);
 
 class InstanceListener {
