@@ -211,6 +211,42 @@ TEST(WindowFiles, ASaveOpenInAnotherRunKeepsTheWindowClosed) {
   EXPECT_EQ(first.GetInt("CHAPTERNUM"), 1);
 }
 
+// The save's folder follows the XDG rules: $XDG_DATA_HOME when it is an
+// absolute path, else ~/.local/share (a relative value is ignored).
+TEST(WindowFiles, TheSaveLiesInTheDataFolder) {
+  fs::path dir = test::TempDir("window-data-home");
+  struct Case {
+    std::string dataHome;
+    fs::path save;
+  } cases[] = {
+      {(dir / "data").string(), dir / "data/DomeEscape/dome-escape/save.db"},
+      {"relative-data", dir / "home/.local/share/DomeEscape/dome-escape/save.db"},
+      {"", dir / "home/.local/share/DomeEscape/dome-escape/save.db"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataHome);
+    fs::remove_all(dir / "home");
+    test::RunSettings s = Dummy();
+    s.env.push_back({"HOME", (dir / "home").string()});
+    s.env.push_back({"XDG_DATA_HOME", c.dataHome});
+    s.env.push_back({"XDG_CONFIG_HOME", (dir / "config").string()});
+    test::GameRun r = test::RunBinary({"--exit-after-frames", "3"}, s);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(c.save));
+    EXPECT_FALSE(fs::exists("relative-data"));
+  }
+}
+
+TEST(WindowFiles, VersionAndHelpAnswerAndEndWithZero) {
+  test::GameRun version = test::RunBinary({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("dome-escape ", 0), 0u) << version.out;
+  EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1);
+  test::GameRun help = test::RunBinary({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+}
+
 TEST(WindowFiles, TheGameAreaIsBoundedOnAnyScreen) {
   sdl::GameArea huge = sdl::FitGameArea(16384, 16384);
   EXPECT_EQ(huge.h, sdl::kMaxGameAreaH);

@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     std::cerr << "dome-escape: " << *parsed.error << "\n" << dome::app::kUsage;
     return 2;
   }
+  if (parsed.options.version) {
+    std::cout << dome::app::kVersionLine;
+    return 0;
+  }
   if (parsed.options.help) {
     std::cout << dome::app::kUsage;
     return 0;

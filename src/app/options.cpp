@@ -30,7 +30,10 @@ const char* const kUsage =
     "  --seed S                the seed of the random play (default 1)\n"
     "  --headless --solve      print the moves from the saved game (--store PATH) to the ending;\n"
     "                          the save itself is only read\n"
+    "  --version               the program's version\n"
     "  --help                  this text\n";
+
+const char* const kVersionLine = "dome-escape " DOME_VERSION "\n";
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions out;
@@ -94,6 +97,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.exitAfterFrames = n;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else {
       out.error = "unknown option " + Quoted(a, 60);
       return out;

@@ -145,6 +145,8 @@ void Words(Builder& b) {
   for (std::string_view name : {"INFOLIST", "RESET", "YES", "NO", "TIPSSELECT", "TIPSERROR"}) b.TwoLanguagesJ(name);
   // The notice that progress could not be saved (common/save_notice.h).
   b.TwoLanguagesJ("SAVEERROR");
+  // The desktop's notice that a settings file had lines it could not read.
+  b.TwoLanguagesJ("FILESNOTICE");
   // The menu's privacy-policy entry, shown where the deployment has a privacy site.
   b.TwoLanguagesJ("PRIVACY");
 }

@@ -172,6 +172,7 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
     for (const StoreEntry& e : EntriesOf(copy->image.values))
       e.isInt ? out.store->SetInt(e.key, e.intValue) : out.store->SetText(e.key, e.textValue);
     out.persistent = false;
+    out.restoredCopy = true;
     out.message = "Your saved game could not be played as it was, and its last good copy could not be put in its "
                   "place, so this game will not be saved." + keptWords + " (" + damage + "; " + error + ")";
     return out;
@@ -184,6 +185,7 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
     return inMemory("Your saved game could not be played as it was." + keptWords + " A game could not be saved at " +
                     Echo(path) + ", so this game will not be saved. (" + e.what() + ")");
   }
+  out.restoredCopy = copy.has_value();
   if (copy)
     out.message = std::string(problem == StoreProblem::Damaged ? "Your saved game was damaged"
                                                                : "Your saved game was not as it was last saved") +

@@ -41,7 +41,7 @@ Size PictureSize(const std::string& path) {
     std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0 ? name.substr(0, name.size() - 2) : name;
     if (Is(base, {"RESET", "TIPSSELECT", "TIPSERROR"})) return {600, 480};  // the alert area
     if (Is(base, {"YES", "NO"})) return {480, 200};                          // the dialog buttons
-    if (base == "SAVEERROR") return {600, 200};                              // the save notice area
+    if (Is(base, {"SAVEERROR", "FILESNOTICE"})) return {600, 200};           // the notice areas
     if (base == "PRIVACY") return {420, 80};                                 // the menu's privacy entry
   }
   return {720, 1280};

@@ -130,6 +130,9 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
   } else if (base == "SAVEERROR") {
     c.Rounded(c.All().Inset(4), 20, Hex(0xfff0e0, 0.96), pal::kRed, 5);
     c.Label(Say("notice.save_error", jp), c.All().Inset(24, 16), 30, pal::kInk, Align::Center, true, jp, false);
+  } else if (base == "FILESNOTICE") {
+    c.Rounded(c.All().Inset(4), 20, Hex(0xeef4ff, 0.96), Hex(0x3f7fd8), 5);
+    c.Label(Say("notice.files_error", jp), c.All().Inset(24, 16), 28, pal::kInk, Align::Center, true, jp, false);
   } else if (base == "YES" || base == "NO") {
     bool yes = base == "YES";
     c.Rounded(c.All().Inset(6), 30, yes ? Hex(0x39a85a) : Hex(0x9a9088), pal::kInk, 6);

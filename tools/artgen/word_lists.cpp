@@ -28,6 +28,8 @@
 //   tutorial says タップ / tap for every button.
 #include "artgen/word_lists.h"
 
+#include "backends/sdl/desktop_texts.h"
+
 namespace art {
 
 namespace {
@@ -330,6 +332,8 @@ constexpr Words kWords[] = {
     {"dialog.no", "いいえ", "No"},
     {"notice.save_error", "進行状況を|保存できませんでした。\nこのまま|遊べますが、|終了すると|失われる|ことが|あります。",
      "Your progress wasn't saved.\nYou can keep playing, but it may be lost when you quit."},
+    // The desktop's own words live with its other texts (its message boxes).
+    {"notice.files_error", dome::sdl::texts::kFilesNoticeJapanese, dome::sdl::texts::kFilesNoticeEnglish},
 
     // --- Ending (both languages on one picture) ---
     {"ending.congrats", "おめでとうございます！", "Congratulations!"},

@@ -22,6 +22,9 @@ class TitleController : public ScreenController {
   // The two languages while the question is shown; the rest of the title is
   // "tap anywhere".
   std::vector<TappableRegion> TappableRegions() const override;
+  // Past the language question a tap anywhere acts: it cuts the opening
+  // short, or starts the game.
+  bool TapsAnywhere() const override { return !nowLanguage; }
 
   void CheckAction();
   void SelectLanguage();
