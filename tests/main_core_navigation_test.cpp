@@ -139,10 +139,10 @@ TEST(Navigation, TheWayBackHoldsFourCloseUps) {
   // The chest, its top, the photo: two deep. A way back of four saved with
   // the game goes back step by step, then to the room.
   SavedGame s(Facing("1W", "PHOTOFRAME",
-                     {{"SCENESTOCK1", "CHEST_TOP"}, {"SCENESTOCK2", "CHEST"}, {"SCENESTOCK3", "C3"},
-                      {"SCENESTOCK4", "C4"}}));
+                     {{"SCENESTOCK1", "CHEST_TOP"}, {"SCENESTOCK2", "CHEST"}, {"SCENESTOCK3", "CABINET"},
+                      {"SCENESTOCK4", "PLANTS"}}));
   const G& c = s.c();
-  for (const char* expected : {"CHEST_TOP", "CHEST", "C3", "C4", "BLANK"}) {
+  for (const char* expected : {"CHEST_TOP", "CHEST", "CABINET", "PLANTS", "BLANK"}) {
     s.g().Click("goBackButton");
     EXPECT_EQ(c.view().Scene(), expected);
   }
@@ -150,11 +150,11 @@ TEST(Navigation, TheWayBackHoldsFourCloseUps) {
   EXPECT_EQ(c.view().Stock()[3], "BLANK");
 
   // A fifth step in: the oldest is lost.
-  SavedGame t(Facing("1W", "CHEST", {{"SCENESTOCK1", "C1"}, {"SCENESTOCK2", "C2"}, {"SCENESTOCK3", "C3"},
-                                     {"SCENESTOCK4", "C4"}}));
+  SavedGame t(Facing("1W", "CHEST", {{"SCENESTOCK1", "BED"}, {"SCENESTOCK2", "BOX"}, {"SCENESTOCK3", "CABINET"},
+                                     {"SCENESTOCK4", "PLANTS"}}));
   t.g().Tap(360, 1150);  // the chest's top
   EXPECT_EQ(t.c().view().Stock()[0], "CHEST");
-  EXPECT_EQ(t.c().view().Stock()[3], "C3");
+  EXPECT_EQ(t.c().view().Stock()[3], "CABINET");
 }
 
 TEST(Navigation, LeavingTheItemViewKeepsTheCloseUp) {

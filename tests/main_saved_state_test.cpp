@@ -7,7 +7,9 @@
 #include <map>
 #include <set>
 
+#include "common/picture_catalogue.h"
 #include "main_core_fixture.h"
+#include "main_screen/core/load_repair.h"
 
 namespace dome::test {
 namespace {
@@ -31,7 +33,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
                 {"FLAG9", "True"}, {"FLAG10", "True"}, {"FLAG12", "True"}, {"INT0", 3}, {"INT1", 1}, {"INT2", 2},
                 {"INT3", 1}, {"INT4", 7}, {"INT5", 11}, {"INT6", 2}, {"INT7", 2}, {"INT8", 8}, {"INT9", 4},
                 {"POINT1", 2}, {"POINT2", 3}, {"POINT5", 5}, {"POINT6", 4}, {"SCENESTOCK1", "CHEST_TOP"},
-                {"SCENESTOCK2", "CHEST"}, {"SCENESTOCK3", "S3"}, {"SCENESTOCK4", "S4"}, {"DIRECTION", "2W"},
+                {"SCENESTOCK2", "CHEST"}, {"SCENESTOCK3", "CABINET"}, {"SCENESTOCK4", "PLANTS"}, {"DIRECTION", "2W"},
                 {"SCENE", "PHOTOFRAME"}, {"TIPSNUM", 6}, {"JAPANMODE", "True"}});
   {
     Game g("Main", &store);
@@ -75,7 +77,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
                               c.grid().CellOf("SQU").y}),
             (std::vector<int>{2, 3, 0, 0, 5, 4}));
   EXPECT_EQ((std::vector<std::string>{c.view().Stock()[0], c.view().Stock()[1], c.view().Stock()[2], c.view().Stock()[3]}),
-            (std::vector<std::string>{"CHEST_TOP", "CHEST", "S3", "S4"}));
+            (std::vector<std::string>{"CHEST_TOP", "CHEST", "CABINET", "PLANTS"}));
   EXPECT_EQ(c.view().Direction(), "2W");
   EXPECT_EQ(c.view().Scene(), "PHOTOFRAME");
   EXPECT_EQ(c.Chapter(), 1);
@@ -266,6 +268,21 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
          EXPECT_EQ(c.items().Status("CIR"), PLACED1);
          EXPECT_EQ(c.grid().CellOf("CIR").x, 5);
        }},
+      {"close-ups that are none of the game's",
+       [](MemoryStore& st) {
+         st.SetText("SCENE", "blank"), st.SetText("SCENESTOCK1", "3Q"), st.SetText("SCENESTOCK2", "CloseUp/BED");
+         st.SetText("SCENESTOCK3", std::string(300, 'Z')), st.SetText("SCENESTOCK4", "");
+       },
+       [](const G& c) {
+         EXPECT_EQ(c.view().Scene(), "BLANK");
+         for (const std::string& s : c.view().Stock()) EXPECT_EQ(s, "BLANK");
+       }},
+      {"close-ups of the game stay",
+       [](MemoryStore& st) { st.SetText("SCENESTOCK1", "CHEST"), st.SetText("SCENESTOCK2", "METER3"); },
+       [](const G& c) {
+         EXPECT_EQ(c.view().Stock()[0], "CHEST");
+         EXPECT_EQ(c.view().Stock()[1], "METER3");
+       }},
       {"the untaken square off the grid", [](MemoryStore& st) { st.SetInt("POINT5", 0), st.SetInt("POINT6", 9); },
        [](const G& c) {
          EXPECT_EQ(c.grid().CellOf("SQU").x, 1);
@@ -277,6 +294,9 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
     SavedGame s(k.store);
     k.check(s.c());
   }
+  // The repair's list of close-ups names only pictures that exist: a name
+  // spelt wrong would send a real close-up back to its room.
+  for (std::string_view v : CloseUpViews()) EXPECT_EQ(PictureCatalogue().count("CloseUp/" + std::string(v)), 1u) << v;
 }
 
 }  // namespace

@@ -226,7 +226,8 @@ TEST(BadValues, EveryStageIsReachedAndASaveOfNoKeysStillPlays) {
 // What a game leaves when it quits is loaded exactly as it was written: a
 // save straight after loading writes the same values back. (Only the lamp of
 // a dome that a quit left unfilled goes out, to light again on the next
-// return to a room.)
+// return to a room, and a grid whose success sequence the quit cut short is
+// solved.)
 TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
   int checked = 0;
   for (std::uint64_t seed = 40; seed < 46; ++seed) {
@@ -254,6 +255,9 @@ TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
       Entries expected = saved;
       const bool unfilled = again.GetInt("INT7") == 3 && again.GetInt("INT6") < LIQUID_ON;
       if (unfilled) Put(expected, "INT7", 2, "");
+      const Grid& grid = c->grid();
+      const bool onTargets = grid.DistanceOf("TRI") == 0 && grid.DistanceOf("CIR") == 0 && grid.DistanceOf("SQU") == 0;
+      if (again.GetText("FLAG10") != "True" && onTargets) Put(expected, "FLAG10", std::nullopt, "True");
       EXPECT_EQ(Text(copy.Entries()), Text(expected)) << "seed " << seed;
       ++checked;
     }

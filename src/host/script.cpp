@@ -64,10 +64,11 @@ struct Op {
 };
 
 constexpr Op kOps[] = {
-    {"size", Command::Kind::Size, 2},   {"tap", Command::Kind::Tap, 2},   {"tappx", Command::Kind::TapPx, 2},
-    {"click", Command::Kind::Click, 1}, {"wait", Command::Kind::Wait, 1}, {"frames", Command::Kind::Frames, 1},
-    {"fps", Command::Kind::Fps, 1},     {"ad", Command::Kind::Ad, 1},     {"quit", Command::Kind::Quit, 0},
-    {"dump", Command::Kind::Dump, 0},   {"shot", Command::Kind::Shot, 1}, {"hotspots", Command::Kind::Hotspots, 1},
+    {"size", Command::Kind::Size, 2},         {"tap", Command::Kind::Tap, 2},     {"tappx", Command::Kind::TapPx, 2},
+    {"finger", Command::Kind::Finger, 2},     {"click", Command::Kind::Click, 1}, {"wait", Command::Kind::Wait, 1},
+    {"frames", Command::Kind::Frames, 1},     {"fps", Command::Kind::Fps, 1},     {"ad", Command::Kind::Ad, 1},
+    {"quit", Command::Kind::Quit, 0},         {"dump", Command::Kind::Dump, 0},   {"shot", Command::Kind::Shot, 1},
+    {"hotspots", Command::Kind::Hotspots, 1},
 };
 
 // The command of a line's words; empty when it reads, else why not.
@@ -88,6 +89,7 @@ std::string ReadCommand(const std::vector<std::string>& w, Command& c) {
       break;
     case K::Tap:
     case K::TapPx:
+    case K::Finger:
       if (!Number(w[1], c.a) || !Number(w[2], c.b)) return op + " needs two numbers";
       break;
     case K::Wait:
@@ -157,6 +159,7 @@ std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands) {
       case Command::Kind::Frames: seconds += c.a / fps; break;
       case Command::Kind::Tap:
       case Command::Kind::TapPx:
+      case Command::Kind::Finger:
       case Command::Kind::Click: seconds += 1 / fps; break;
       default: break;
     }
@@ -183,6 +186,7 @@ std::string FormatCommand(const Command& c) {
     case Command::Kind::Size: o << "size " << num(c.a) << ' ' << num(c.b); break;
     case Command::Kind::Tap: o << "tap " << num(c.a) << ' ' << num(c.b); break;
     case Command::Kind::TapPx: o << "tappx " << num(c.a) << ' ' << num(c.b); break;
+    case Command::Kind::Finger: o << "finger " << num(c.a) << ' ' << num(c.b); break;
     case Command::Kind::Click: o << "click " << c.word; break;
     case Command::Kind::Wait: o << "wait " << num(c.a); break;
     case Command::Kind::Frames: o << "frames " << num(c.a); break;

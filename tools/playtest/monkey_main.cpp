@@ -2,13 +2,17 @@
 // events (default 100000) from seed S (default 1), half of them steered by the
 // solver so that play reaches every stage; the game's invariants are checked
 // after each. Prints one line when every check held (exit 0); on a failure,
-// the seed and the shortest runner scripts that reproduce it (exit 1).
+// the seed and the shortest runner scripts that reproduce it (exit 1). Output
+// that cannot be written (a full disk, a reader gone) exits 4, as the game's
+// runs do.
 #include <charconv>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <system_error>
 
 #include "common/picture_catalogue.h"
+#include "host/exit_codes.h"
 #include "playtest/monkey.h"
 
 namespace {
@@ -23,6 +27,9 @@ bool WholeNumber(const std::string& text, long long& n) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away fails the write, which is said, instead of ending
+  // the process without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   dome::playtest::MonkeyOptions mo;
   mo.events = 100000;
   for (int i = 1; i < argc; ++i) {
@@ -51,5 +58,9 @@ int main(int argc, char** argv) {
   mo.catalogue = &dome::PictureCatalogue();
   mo.guidedShare = 0.5;
   mo.guide = dome::playtest::SolverGuide;
-  return dome::playtest::RunMonkeyCommand(mo, std::cout);
+  const int code = dome::playtest::RunMonkeyCommand(mo, std::cout);
+  std::cout.flush();
+  if (std::cout || code != 0) return code;
+  std::cerr << "dome-monkey: the output could not be written\n";
+  return dome::host::kExitSaveFailed;
 }

@@ -25,6 +25,15 @@ int Dial(int value) { return value >= 0 && value <= 11 ? value : 0; }
 
 bool IsPiece(std::string_view name) { return name == "CIR" || name == "TRI" || name == "SQU"; }
 
+// Every close-up a tap, a Back or a sequence can lead to.
+constexpr std::string_view kCloseUps[] = {
+    "BED", "BOX", "PLANTER", "DOORSIGN", "SOFA", "UNDERSOFA", "LUMP", "CHEST", "UNDERCHEST", "CHEST_UPPER",
+    "CHEST_LOWER", "CHEST_TOP", "CHESTOPEN_UPPER", "CHESTOPEN_LOWER", "PHOTOFRAME", "CABINET", "PLANTS",
+    "UNDERCABINET", "CABINETOPEN_UL1", "CABINETOPEN_UL2", "CABINETOPEN_LL1", "CABINETOPEN_LL2", "CABINETOPEN_UR1",
+    "CABINETOPEN_UR2", "CABINETOPEN_LR1", "CABINETOPEN_LR2", "DOMEBASE", "CONSOLE", "SIGNSTONE", "SOUTHMACHINE",
+    "SOUTHBUTTON", "SOUTHLEVER", "SOUTHBOTTOM", "SOUTHBOTTOM_R", "SOUTHBOTTOM_L", "EASTMACHINE", "EASTBUTTON",
+    "WESTMACHINE", "MATRIX", "METER1", "METER2", "METER3"};
+
 bool PiecesOnTargets(SavedGame& g) {
   auto on = [&g](std::string_view piece, Cell cell, Cell target) {
     return DistanceToTarget(Status(g, piece), cell, target) == 0;
@@ -34,6 +43,14 @@ bool PiecesOnTargets(SavedGame& g) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> CloseUpViews() { return kCloseUps; }
+
+bool IsCloseUpView(std::string_view name) {
+  for (std::string_view v : kCloseUps)
+    if (v == name) return true;
+  return false;
+}
 
 // Values a game of ours writes are left as they are.
 void MendLoaded(SavedGame& g) {
@@ -177,10 +194,13 @@ void MakeFinishable(SavedGame& g) {
   // Wrong presses are counted up from none.
   if (g.wrongPresses < 0) g.wrongPresses = 0;
 
-  // kNone names no close-up; an empty name is a key that was not there.
-  if (g.scene.empty()) g.scene = kNone;
+  // kNone names no close-up. An empty name is a key that was not there, and
+  // a name that is none of the game's close-ups was never saved by it (a
+  // close-up without its picture would show black, here or after Back): the
+  // room view, both.
+  if (!IsCloseUpView(g.scene)) g.scene = kNone;
   for (std::string& scene : g.sceneStock)
-    if (scene.empty()) scene = kNone;
+    if (!IsCloseUpView(scene)) scene = kNone;
 }
 
 }  // namespace dome

@@ -5,6 +5,9 @@
 // a game's own saves load as they were written.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "main_screen/core/saved_game.h"
 
 namespace dome {
@@ -16,5 +19,10 @@ void MendLoaded(SavedGame& game);
 // Each rule fires only on a combination a real save never holds (the reason
 // is given at the rule).
 void MakeFinishable(SavedGame& game);
+
+// The close-ups the main screen shows (the room view of a wall is kNone,
+// which is none of them).
+std::span<const std::string_view> CloseUpViews();
+bool IsCloseUpView(std::string_view name);
 
 }  // namespace dome

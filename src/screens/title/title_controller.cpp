@@ -17,6 +17,13 @@ std::array<SavedKey, 4> TitleKeys(TitleController& c) {
            {key::kEntryFade, &c.entryFlag}}};
 }
 
+// The notice under the title ("tap to start"): in both languages while none
+// is chosen, then in the one chosen only.
+const char* NoticePicture(bool languageChosen, bool japanMode) {
+  if (!languageChosen) return "ETC/COPYRIGHT";
+  return japanMode ? "ETC/COPYRIGHT_J" : "ETC/COPYRIGHT_E";
+}
+
 }  // namespace
 
 void LayOutTitle(Stage& stage) {
@@ -44,7 +51,7 @@ void TitleController::Start() {
   baseSprite->Put("ETC/BLUE");
   owSprite->Put("ETC/TITLE_IMAGE0");
   ow2Sprite->Put("ETC/TITLE");
-  ow3Sprite->Put("ETC/COPYRIGHT");
+  ow3Sprite->Put(NoticePicture(false, false));  // the language is read below
   ow2Sprite->SetTint(0);
 
   SetSound();
@@ -64,7 +71,8 @@ void TitleController::Start() {
     SelectLanguage();
   } else {
     languageSprite->Remove();
-    StartSequence(OpeningProcedure());
+    ow3Sprite->Put(NoticePicture(true, japanMode));
+    opening = StartSequence(OpeningProcedure());
   }
 
   entryFlag = true;
@@ -72,10 +80,21 @@ void TitleController::Start() {
 }
 
 void TitleController::Update() {
-  // While the title opens or leaves, a release is not even read: the log
-  // holds only the taps the title could act on.
-  if (stopTouch) return;
+  // While the title opens, a release only cuts the opening short: it is not
+  // read as a tap, so the log holds only the taps the title acts on.
+  if (stopTouch) {
+    if (svc.input.PointerReleased()) FinishOpening();
+    return;
+  }
   if (touch.PollRelease(svc.log)) CheckAction();
+}
+
+void TitleController::FinishOpening() {
+  opening.Stop();
+  fadingAlpha = 1;
+  time = 2;
+  ow2Sprite->SetTint(1);
+  stopTouch = false;
 }
 
 void TitleController::OnApplicationQuit() {
@@ -120,7 +139,8 @@ void TitleController::CloseLanguage() {
   nowLanguage = false;
   languageSprite->SetActive(false);
   languageSprite->Remove();
-  StartSequence(OpeningProcedure());
+  ow3Sprite->Put(NoticePicture(true, japanMode));
+  opening = StartSequence(OpeningProcedure());
 }
 
 void TitleController::LoadData() { LoadKeys(svc.store, TitleKeys(*this)); }
@@ -145,7 +165,7 @@ Sequence TitleController::OpeningProcedure() {
   stopTouch = true;
   themeSound->Play();
   co_await Wait{2};
-  StartSequence(TitleFadeIn());
+  opening = StartSequence(TitleFadeIn());
 }
 
 Sequence TitleController::TitleFadeIn() {
