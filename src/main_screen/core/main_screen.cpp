@@ -2,12 +2,13 @@
 
 namespace dome {
 
-Sequence MainScreen::Blink(std::string picture, int layer, int times, double period) {
+Sequence MainScreen::Blink(std::string picture, int layer, int times, double period, int cutsBefore) {
   for (int i = 0; i < times; ++i) {
     ShowPicture(layer, picture);
     co_await Wait{period};
     ClearPicture(layer);
     co_await Wait{period};
+    if (blinkCuts_ != cutsBefore) break;
   }
 }
 

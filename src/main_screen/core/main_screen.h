@@ -77,7 +77,16 @@ class MainScreen {
   virtual Inventory& items() = 0;
 
   // A picture blinks on a layer: shown, then gone, `period` seconds each.
-  Sequence Blink(std::string picture, int layer, int times, double period);
+  // Going back out of a close-up cuts the blinks in progress short: each
+  // ends after the flash it is in. A blink that belongs to a longer sequence
+  // may count the cuts from that sequence's start (`cutsBefore`, read from
+  // BlinkCuts() there).
+  Sequence Blink(std::string picture, int layer, int times, double period) {
+    return Blink(std::move(picture), layer, times, period, blinkCuts_);
+  }
+  Sequence Blink(std::string picture, int layer, int times, double period, int cutsBefore);
+  void CutBlinks() { ++blinkCuts_; }
+  int BlinkCuts() const { return blinkCuts_; }
   // Pictures prefix + "1" .. prefix + "20" one after the other on a layer,
   // kFramePitch seconds each.
   Sequence FrameRun(std::string prefix, int layer);
@@ -87,6 +96,9 @@ class MainScreen {
   // A solved machine's piece rises in its socket, with input blocked: the
   // socket, then the raised piece, on layer 10.
   Sequence SocketRises(std::string socket, std::string raised);
+
+ private:
+  int blinkCuts_ = 0;  // go-backs out of a close-up so far
 };
 
 }  // namespace dome

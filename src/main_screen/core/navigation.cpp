@@ -50,6 +50,7 @@ void GameController::GoBack() {
     east_.GoingBack();
     view_.Back();
     view_.SetCloser(false);
+    CutBlinks();
   }
 
   if (view_.Scene() == kNone) {

@@ -192,6 +192,8 @@ void EastQuestion::CheckAnswer(int button) {
 
 // The blinking that ends an answer, and the panel's reset.
 Sequence EastQuestion::Result(bool success) {
+  // Leaving the panel from here on ends the blinking with the flash shown.
+  const int cuts = screen_.BlinkCuts();
   co_await Wait{1};
   if (success && round_ >= kRounds) {
     solved_ = true;
@@ -201,11 +203,7 @@ Sequence EastQuestion::Result(bool success) {
   }
   screen_.Play(success ? Sound::Success : Sound::Fail);
   const char* picture = success ? "CloseUp/EASTBUTTON_SUCCESS" : "CloseUp/EASTBUTTON_FAIL";
-  for (int left = 3; left > 0; --left) {
-    co_await screen_.Blink(picture, 10, 1, 0.5);
-    // Leaving the panel ends the blinking with the blink shown.
-    if (!showingResult_) break;
-  }
+  co_await screen_.Blink(picture, 10, 3, 0.5, cuts);
 
   Idle();
   screen_.ShowButtons(true);
