@@ -167,7 +167,8 @@ int KillGames(const Config& c) {
       std::fprintf(stderr, "the script does not play to its end (status %d)\n", status);
       return 2;
     }
-    run = std::min(run, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun));
+    run =
+        std::min(run, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun));
   }
   std::mt19937 rng(c.seed);
   std::uniform_int_distribution<long> when(0, static_cast<long>(run.count()));
