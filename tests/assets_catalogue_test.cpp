@@ -11,7 +11,7 @@
 
 #include "common/picture_catalogue.h"
 #include "main_core_fixture.h"
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "support/game_fixture.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "main_core_fixture.h"
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "store/memory_store.h"
 #include "support/game_fixture.h"
 

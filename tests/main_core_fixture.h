@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "main_screen/core/states.h"
 #include "backends/headless/headless_platform.h"
 #include "store/memory_store.h"

@@ -9,7 +9,7 @@
 
 #include "common/picture_catalogue.h"
 #include "main_core_fixture.h"
-#include "main_screen/core/load_repair.h"
+#include "main_screen/load_repair.h"
 
 namespace dome::test {
 namespace {

@@ -12,7 +12,7 @@
 #include <map>
 #include <sstream>
 
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "main_screen/core/states.h"
 #include "playtest/monkey.h"
 #include "solver/solver.h"

@@ -1,6 +1,6 @@
 // The game's screens by name and the controller each gets.
 #include "common/screen_manager.h"
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "screens/ending/end_controller.h"
 #include "screens/info/info_controller.h"
 #include "screens/tips/tips_controller.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "main_screen/core/states.h"
 #include "screens/title/title_controller.h"
 

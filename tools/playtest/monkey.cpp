@@ -5,7 +5,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "main_screen/core/states.h"
 #include "main_screen/core/touch_regions.h"
 #include "store/memory_store.h"

@@ -1,18 +1,22 @@
 // The main play screen "Main": a coordinator over the parts of a game in
 // progress. It owns the parts and gives each the MainScreen they share, routes
 // taps and buttons to them, composes the view from their pictures, and loads
-// and saves them together. Where the rules are:
-//   core/      this coordinator: start-up and buttons, saving
-//              (game_controller.cpp), the tap dispatch (dispatch.cpp), the
-//              composition frame (composition.cpp), turning and going back
-//              (navigation.cpp), the touch regions and their gates; and what
-//              the parts share: the interface, the view and its way back, the
-//              mask, the sounds, the saved game's record and its repair
-//   room_one/  the north door, the bed and the box, the chest, the cabinet,
-//              the key
-//   machines/  room 2: the dome and its console, the symbol doors, the south
-//              machine, the east question, the west grid
-//   progress/  the item boxes, the tutorial, the hints, the passages
+// and saves them together. Where the rules are, from the top down (a folder
+// includes only those below it):
+//   main_screen/  this coordinator: start-up, buttons and saving
+//                 (game_controller.cpp), the tap dispatch (dispatch.cpp), the
+//                 composition frame (composition.cpp), turning and going back
+//                 (navigation.cpp), the gates of the regions
+//                 (tappable_regions.cpp); the hints, whose ladder reads every
+//                 part (hints.cpp); the repair of a loaded game (load_repair.cpp)
+//   room_one/     the north door, the bed and the box, the chest, the cabinet,
+//                 the key
+//   machines/     room 2: the dome and its console, the symbol doors, the south
+//                 machine, the east question, the west grid
+//   progress/     the item boxes, the tutorial, the passages
+//   core/         what the parts share: the interface (main_screen.h), the view
+//                 and its way back, the mask, the sounds, the touch regions, the
+//                 saved game's record, the item and door states
 #pragma once
 
 #include <array>
@@ -32,7 +36,7 @@
 #include "main_screen/machines/grid.h"
 #include "main_screen/machines/south_machine.h"
 #include "main_screen/machines/symbol_doors.h"
-#include "main_screen/progress/hints.h"
+#include "main_screen/hints.h"
 #include "main_screen/progress/inventory.h"
 #include "main_screen/progress/passage.h"
 #include "main_screen/progress/tutorial.h"

@@ -3,7 +3,7 @@
 // which of them a view shows.
 #include <string_view>
 
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 
 namespace dome {
 

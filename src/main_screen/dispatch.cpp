@@ -1,7 +1,7 @@
 // The tap dispatch of the main screen: the item view, the room view of the
 // wall faced, or the close-up chain decides, and every path that does not end
 // on its own recomposes the view.
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 
 namespace dome {
 

@@ -1,9 +1,9 @@
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 
 #include "common/layout.h"
 #include "common/saved_keys.h"
 #include "common/saved_state.h"
-#include "main_screen/core/load_repair.h"
+#include "main_screen/load_repair.h"
 #include "main_screen/core/saved_game.h"
 
 namespace dome {

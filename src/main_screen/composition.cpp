@@ -2,7 +2,7 @@
 // the view is rebuilt from the state of the parts on all twelve layers. Room
 // views and close-ups give bare names (the frame adds the folder); the item
 // view and the tutorial's overlay give full paths.
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 
 namespace dome {
 

@@ -1,4 +1,4 @@
-#include "main_screen/core/load_repair.h"
+#include "main_screen/load_repair.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,6 +1,6 @@
 // Taps against the region table, and the tappable regions of the view shown:
 // what the platform outlines while the player asks for hotspots.
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "main_screen/core/states.h"
 
 namespace dome {

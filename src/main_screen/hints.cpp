@@ -1,4 +1,4 @@
-#include "main_screen/progress/hints.h"
+#include "main_screen/hints.h"
 
 #include "main_screen/core/mask.h"
 #include "main_screen/core/states.h"
