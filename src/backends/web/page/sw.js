@@ -6,14 +6,26 @@
 const BUILD = '@BUILD@';
 const SHELL = @SHELL@;
 const REST = @REST@;
+// The picture sets, one a pixel-width class: a device fetches the one its page chose.
+const SETS = @SETS@;
 const CACHE = `dome-escape-${BUILD}`;
-const OURS = new Set([...SHELL, ...REST].map((f) => new URL(f, self.registration.scope).href));
+const OURS = new Set([...SHELL, ...REST, ...SETS.flat()].map((f) => new URL(f, self.registration.scope).href));
+
+// The set the old build's cache holds most of.
+async function setInUse() {
+  const counts = await Promise.all(SETS.map(async (files) => {
+    let n = 0;
+    for (const f of files) if (await caches.match(new URL(f, self.registration.scope).href)) n++;
+    return n;
+  }));
+  return SETS[counts.indexOf(Math.max(...counts))] || [];
+}
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     await cache.addAll(SHELL);
-    if (self.registration.active) await cache.addAll(REST);
+    if (self.registration.active) await cache.addAll([...REST, ...(await setInUse())]);
   })());
 });
 
