@@ -225,6 +225,49 @@ async function planSet(dir, names, all, quality, avif, cacheDir, cores) {
   return { plans: new Map(saved.map((e) => [e.path, e.plan])), encoded };
 }
 
+// The pictures of a set in packs of about PACK_BYTES, fetched whole: a few
+// dozen requests for a set rather than hundreds, each of which costs the
+// page (and its service worker) memory until it is collected. The title's
+// pictures, and those they are laid over, make the first pack alone; the
+// rest follow in the chapter's order. Pictures of the same bytes share
+// them. Returns [{ bytes, at: [[picture, offset], ...] }].
+const PACK_BYTES = 128 * 1024;
+function packPictures(bytesOf, first, baseOf) {
+  const title = new Set();
+  const addChain = (i) => {
+    if (title.has(i)) return;
+    title.add(i);
+    if (baseOf(i) >= 0) addChain(baseOf(i));
+  };
+  first.forEach(addChain);
+  const packs = [];
+  const where = new Map();  // the bytes' hash -> [pack, offset]
+  let parts = [], at = [], size = 0;
+  const close = () => {
+    packs.push({ bytes: Buffer.concat(parts), at });
+    parts = []; at = []; size = 0;
+  };
+  const add = (i) => {
+    const b = bytesOf[i];
+    if (!b) return;
+    const key = sha(b);
+    if (!where.has(key)) {
+      if (size > 0 && size + b.length > PACK_BYTES && !title.has(i)) close();
+      where.set(key, [packs.length, size]);
+      parts.push(b);
+      size += b.length;
+    }
+    const [pack, offset] = where.get(key);
+    if (pack === packs.length) at.push([i, offset]);
+    else packs[pack].at.push([i, offset]);
+  };
+  [...title].sort((a, b) => a - b).forEach(add);
+  close();
+  bytesOf.forEach((b, i) => { if (!title.has(i)) add(i); });
+  if (size > 0) close();
+  return packs;
+}
+
 async function main() {
   const args = parseArgs(process.argv.slice(2));
   const out = path.resolve(args.out);
@@ -266,18 +309,30 @@ async function main() {
     const plan = plans720.get(p);
     table[index.get(p)] = [p, plan.width, plan.height, plan.opaque ? 1 : 0, plan.solid ?? -1];
   });
-  // Each set: [file, bytes, kind, base index, x, y, w, h (its pixels), grain seed, grain strength].
+  // Each set: its packs [file, bytes], and for each picture [pack, offset,
+  // bytes, kind, base index, x, y, w, h (its pixels), grain seed, grain
+  // strength, pixels a unit].
+  const first = titlePictures(args.native).filter((p) => index.has(p)).map((p) => index.get(p));
   const sets = setDirs.map(([width], k) => {
-    const { plans, encoded } = planned[k];
+    const bytesOf = new Array(order.length);
     const pictures = new Array(order.length);
     names.forEach((p, i) => {
-      const plan = plans.get(p);
-      const file = encoded[i] ? hashed('p/', encoded[i], pictureExt(encoded[i])) : '';
-      pictures[index.get(p)] = [file, encoded[i] ? encoded[i].length : 0, kinds[plan.kind],
-        plan.kind === 'over' ? index.get(plan.base) : -1, plan.box.x, plan.box.y, plan.box.w, plan.box.h,
-        plan.seed || 0, plan.strength || 0];
+      // A grainy picture comes from the smallest set in every set: its grain
+      // is as fine as the generator drew it either way, and drawing it
+      // again at more pixels would only cost the page more memory.
+      const from = planned[k].plans.get(p).kind === 'grain' ? 0 : k;
+      const plan = planned[from].plans.get(p);
+      bytesOf[index.get(p)] = planned[from].encoded[i];
+      pictures[index.get(p)] = [-1, 0, 0, kinds[plan.kind], plan.kind === 'over' ? index.get(plan.base) : -1,
+        plan.box.x, plan.box.y, plan.box.w, plan.box.h, plan.seed || 0, plan.strength || 0, setDirs[from][0] / 720];
     });
-    return { width, scale: width / 720, avif: pictures.some((t) => t[0].endsWith('.avif')), pictures };
+    const packs = packPictures(bytesOf, first, (i) => pictures[i][4]);
+    packs.forEach((pack, n) => {
+      for (const [i, offset] of pack.at) Object.assign(pictures[i], [n, offset, bytesOf[i].length]);
+    });
+    const packFiles = packs.map((pack) => [hashed('p/', pack.bytes, '.pack'), pack.bytes.length]);
+    return { width, avif: bytesOf.some((b) => b && pictureExt(b) === '.avif'), packs: packFiles,
+      pictures };
   });
   // What each view leads to (dome-next-pictures), by the view's first picture.
   const next = {};
@@ -317,7 +372,6 @@ async function main() {
     ],
   }, null, 1)), '.webmanifest');
 
-  const first = titlePictures(args.native).filter((p) => index.has(p)).map((p) => index.get(p));
   // The pictures are made off the page's thread, by this worker.
   const pictureWorker = hashed('', Buffer.from(['noise.js', 'picture_worker.js']
     .map((f) => fs.readFileSync(path.join(pageDir, f), 'utf8')).join('\n')), '.js');
@@ -327,7 +381,7 @@ async function main() {
   const build = sha(Buffer.from([...files.keys()].sort().join('\n'))).slice(0, 16);
   // The game's code and the title's pictures start before the page's script
   // arrives: the pictures of the set the page will choose (assets.js).
-  const setFirst = sets.map((set) => first.map((i) => set.pictures[i][0]).filter((f) => f));
+  const setFirst = sets.map((set) => [set.packs[0][0]]);
   const preload = [`<link rel="preload" href="${wasm}" as="fetch" crossorigin>`,
     `<script>(function () {\n${pageFunctions(['domeChooseSet', 'domeCanvasWidth', 'domeAvifSupport'])}\n` +
     `  var sets = ${JSON.stringify(sets.map((set) => ({ width: set.width, avif: set.avif })))};\n` +
@@ -344,7 +398,7 @@ async function main() {
   // The service worker keeps one build whole: the page and every file above,
   // of the pictures the set the page chose.
   const shell = ['./', 'index.html', app, wasm, pictureWorker, manifest, ...Object.values(icons)];
-  const setFiles = sets.map((set) => [...new Set(set.pictures.map((t) => t[0]).filter((f) => f))]);
+  const setFiles = sets.map((set) => set.packs.map(([f]) => f));
   const inSets = new Set(setFiles.flat());
   const rest = [...files.keys()].filter((f) => !shell.includes(f) && !inSets.has(f));
   const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8').replace('@BUILD@', build)

@@ -8,11 +8,11 @@
 // current view leads to are made ahead. Made pictures are kept within a
 // budget of a few canvases' worth of pixels and closed when let go.
 const KIND_WHOLE = 0, KIND_OVER = 1;
-const CANVASES_KEPT = 4;   // made pictures kept: this many canvases' worth of pixels
+const CANVASES_KEPT = 2;   // made pictures kept: this many canvases' worth of pixels
 const WORKER_CANVASES = 1; // whole pictures the worker keeps for their family's next
 const MAKING_AT_ONCE = 2;  // requests at the worker: one made while the next is read
 const AHEAD_MOST = 10;     // of a view's next pictures, the likeliest
-const FETCH_AT_ONCE = 4;
+const FETCH_AT_ONCE = 2;    // packs fetched at once in the background
 
 // The set drawn at most 15 % larger than it was drawn, else the largest,
 // of those the browser decodes (a set may need AVIF).
@@ -87,18 +87,18 @@ class Assets {
   }
 
   useSet(set) {
-    const scale = set.scale;
     this.setWidth = set.width;
+    this.packs = set.packs;                       // [file, bytes]
+    this.packBytes = new Array(set.packs.length); // Promise<Blob>
     this.table.forEach((t, i) => {
-      const [file, bytes, kind, base, bx, by, bw, bh, seed, strength] = set.pictures[i];
+      const [pack, offset, bytes, kind, base, bx, by, bw, bh, seed, strength, scale] = set.pictures[i];
       const whole = kind === KIND_WHOLE;
-      Object.assign(t, { file, bytes, kind, base, seed, strength, box: { x: bx, y: by, w: bw, h: bh },
+      Object.assign(t, { pack, offset, bytes, kind, base, seed, strength, box: { x: bx, y: by, w: bw, h: bh },
         pw: Math.round(t.w * scale), ph: Math.round(t.h * scale),
         // The part that travels (a whole picture's visible part), reference units.
         x: whole ? bx / scale : 0, y: whole ? by / scale : 0, cw: whole ? bw / scale : t.w, ch: whole ? bh / scale : t.h });
     });
-    this.total = this.table.reduce((s, t) => s + t.bytes, 0) +
-      Object.values(this.sounds).reduce((s, v) => s + v[1], 0);
+    this.total = set.packs.reduce((s, p) => s + p[1], 0) + Object.values(this.sounds).reduce((s, v) => s + v[1], 0);
   }
 
   pictureIndex(path) { return this.index.has(path) ? this.index.get(path) : -1; }
@@ -114,12 +114,23 @@ class Assets {
     });
   }
 
+  // The pictures travel in packs (a few dozen requests rather than
+  // hundreds): a picture's bytes are a slice of its pack.
+  fetchPack(k) {
+    if (!this.packBytes[k]) {
+      this.packBytes[k] = this.fetchFile(...this.packs[k]);
+      // A failed fetch (the network gone) is tried again on the next request.
+      this.packBytes[k].catch(() => { this.packBytes[k] = null; });
+    }
+    return this.packBytes[k];
+  }
+
   fetchPicture(i) {
     if (!this.bytes[i]) {
-      const t = this.table[i];
-      this.bytes[i] = this.chosen.then(() => (t.file ? this.fetchFile(t.file, t.bytes) : null))
-        .then((b) => { this.fetched.add(i); return b; });
-      // A failed fetch (the network gone) is tried again on the next request.
+      this.bytes[i] = this.chosen.then(() => {
+        const t = this.table[i];
+        return t.bytes ? this.fetchPack(t.pack).then((b) => b.slice(t.offset, t.offset + t.bytes)) : null;
+      }).then((b) => { this.fetched.add(i); return b; });
       this.bytes[i].catch(() => { this.bytes[i] = null; });
     }
     return this.bytes[i];
@@ -285,22 +296,21 @@ class Assets {
   // (the painter asks for them at their size; here their bytes).
   loadFirst(first) { return Promise.all(first.map((i) => this.fetchPicture(i).catch(() => null))); }
 
-  // Everything else, in the chapter's order, a few at a time.
+  // Everything else, in the chapter's order, a few packs at a time.
   async loadRest(audio) {
+    await this.chosen;
     let next = 0;
     const worker = async () => {
-      while (next < this.table.length) {
-        const i = next++;
-        await this.fetchPicture(i)?.catch(() => {});
-      }
+      while (next < this.packs.length) await this.fetchPack(next++).catch(() => {});
     };
     await Promise.all(Array.from({ length: FETCH_AT_ONCE }, worker));
+    for (let i = 0; i < this.table.length; i++) this.fetchPicture(i).catch(() => {});
     await audio.loadAll();
   }
 
   // Every file of the set, for the service worker to keep.
   files() {
-    return [...this.table.map((t) => t.file).filter((f) => f), ...Object.values(this.sounds).map((v) => v[0])];
+    return [...this.packs.map(([f]) => f), ...Object.values(this.sounds).map((v) => v[0])];
   }
 }
 

@@ -1,9 +1,7 @@
 // The canvas: the largest 9:16 area inside the viewport's safe area,
 // letterboxed in black, its backing store at the device pixel ratio (a 3x
-// phone draws at 1080 x 1920). The view's back layers are composed once per
-// change into an off-screen canvas; each frame copies it and draws the rest
-// over it. Pictures are made at their drawing size off the page's thread
-// (assets.js), so that a frame only copies them.
+// phone draws at 1080 x 1920). Pictures are made at their drawing size off
+// the page's thread (assets.js), so that a frame only copies them.
 const REF_W = 720, REF_H = 1280;
 const DRAW_FLOATS = 9;
 const MAX_DECODE_WAIT = 100;  // ms a frame may wait for its pictures
@@ -13,9 +11,6 @@ class Painter {
     this.canvas = canvas;
     this.assets = assets;
     this.ctx = canvas.getContext('2d', { alpha: false });
-    this.base = document.createElement('canvas');
-    this.baseCtx = this.base.getContext('2d', { alpha: false });
-    this.baseVersion = -1;
     this.waitingSince = -1;
     this.safe = document.getElementById('safe');
     this.width = 0;
@@ -38,10 +33,8 @@ class Painter {
     Object.assign(this.canvas.style, { width: `${pw / dpr}px`, height: `${ph / dpr}px`,
       left: `${left + (vw - pw / dpr) / 2}px`, top: `${top + (vh - ph / dpr) / 2}px` });
     if (pw === this.width && ph === this.height) return false;
-    this.width = this.canvas.width = this.base.width = pw;
-    this.height = this.canvas.height = this.base.height = ph;
-    this.baseVersion = -1;
-    this.baseStale = true;
+    this.width = this.canvas.width = pw;
+    this.height = this.canvas.height = ph;
     this.assets.canvasSize(pw, ph);
     return true;
   }
@@ -181,32 +174,17 @@ class Painter {
       if (!this.drawnOnce || now - this.waitingSince < MAX_DECODE_WAIT) return 0;
     }
     this.waitingSince = -1;
+    // Every layer drawn each time: the pictures are made at their size, so
+    // the view costs about one copy of the canvas, as a composed copy of it
+    // would, without the memory of one.
     const ctx = this.ctx;
-    const changed = baseVersion !== this.baseVersion || !this.baseWhole;
-    // A new view is drawn straight onto the canvas; its off-screen copy is
-    // made when a later frame needs it (the frames of an animation never do).
-    const target = changed ? ctx : this.baseCtx;
-    if (changed || this.baseStale) {
-      this.plain = false;
-      target.imageSmoothingEnabled = true;
-      target.imageSmoothingQuality = 'high';
-      target.globalAlpha = 1;
-      target.fillStyle = '#000';
-      this.clearBase(target, items, baseCount);
-      for (let k = 0; k < baseCount; k++) this.drawItem(target, items, k * DRAW_FLOATS, 1);
-      this.baseVersion = baseVersion;
-      this.baseWhole = ready && !this.plain;
-      this.baseStale = changed;
-      if (!changed) this.drawn.push(this.baseCtx);
-    }
     this.plain = false;
     ctx.globalAlpha = 1;
-    if (!changed) {
-      ctx.imageSmoothingEnabled = false;
-      ctx.drawImage(this.base, 0, 0);
-    }
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'high';
+    ctx.fillStyle = '#000';
+    this.clearBase(ctx, items, baseCount);
+    for (let k = 0; k < baseCount; k++) this.drawItem(ctx, items, k * DRAW_FLOATS, 1);
     const over = (k) =>
       this.drawItem(ctx, items, k * DRAW_FLOATS, Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255);
     for (let k = baseCount; k < count - overlayCount; k++) over(k);
@@ -218,7 +196,7 @@ class Painter {
     this.drawn.push(ctx);
     this.drawnOnce = true;
     // A picture scaled here for want of its own size: drawn again once it has it.
-    return ready && !this.plain && this.baseWhole ? 1 : 0;
+    return ready && !this.plain ? 1 : 0;
   }
 
   text(ctx, s, refY, refSize) {

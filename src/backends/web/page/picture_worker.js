@@ -15,9 +15,20 @@ const MAKE_WHOLE = 0, MAKE_OVER = 1, MAKE_GRAIN = 2;
 class PictureMaker {
   constructor(newCanvas, budget) {
     this.newCanvas = newCanvas;  // (w, h) => a canvas
+    this.canvases = [null, null];  // reused, so that a picture leaves no canvas to collect: [drawn, read]
     this.budget = budget;
     this.kept = new Map();       // picture index -> { bitmap, bytes }
     this.keptBytes = 0;
+    this.queue = Promise.resolve();
+  }
+
+  // A cleared canvas of w x h (one to read pixels from, or one to draw on).
+  canvas(w, h, read) {
+    let c = this.canvases[read ? 1 : 0];
+    if (!c) c = this.canvases[read ? 1 : 0] = this.newCanvas(w, h);
+    c.width = w;  // a new size, or the same: cleared either way
+    c.height = h;
+    return [c, c.getContext('2d', { willReadFrequently: read })];
   }
 
   // The whole picture (width x height) of chain[k] as a drawable.
@@ -33,11 +44,13 @@ class PictureMaker {
     if (p.kind === MAKE_WHOLE && p.box.w === p.width && p.box.h === p.height) {
       bitmap = await createImageBitmap(p.blob);
     } else {
-      const c = this.newCanvas(p.width, p.height);
-      const ctx = c.getContext('2d', { willReadFrequently: p.kind === MAKE_GRAIN });
-      if (p.kind === MAKE_OVER) ctx.drawImage(await this.whole(chain, k - 1), 0, 0);
-      if (p.blob) {
-        const part = await createImageBitmap(p.blob);
+      // What goes on the canvas is ready before the canvas is taken.
+      const base = p.kind === MAKE_OVER ? await this.whole(chain, k - 1) : null;
+      const part = p.blob ? await createImageBitmap(p.blob) : null;
+      const [c, ctx] = this.canvas(p.width, p.height, p.kind === MAKE_GRAIN);
+      // The related picture, at this one's pixels (a set may mix sizes).
+      if (base) ctx.drawImage(base, 0, 0, p.width, p.height);
+      if (part) {
         // A patch replaces what lay there; a cropped picture sits where it was.
         if (p.kind === MAKE_OVER) ctx.clearRect(p.box.x, p.box.y, p.box.w, p.box.h);
         ctx.drawImage(part, p.box.x, p.box.y);
@@ -49,7 +62,7 @@ class PictureMaker {
         ctx.putImageData(pixels, 0, 0);
       }
       bitmap = c.transferToImageBitmap ? c.transferToImageBitmap() : await createImageBitmap(c);
-      c.width = c.height = 0;  // its pixels go now, not when collected
+      c.width = c.height = 1;  // its pixels go now; the canvas itself is kept for the next
     }
     this.keep(p.index, bitmap, p.width * p.height * 4);
     return bitmap;
@@ -67,7 +80,15 @@ class PictureMaker {
   }
 
   // The picture asked for (the chain's last), its visible part at w x h.
-  async make(chain, w, h) {
+  // One at a time: the canvases are shared, and a kept picture is never let
+  // go while another request draws it.
+  make(chain, w, h) {
+    const job = this.queue.then(() => this.makeNow(chain, w, h));
+    this.queue = job.catch(() => {});
+    return job;
+  }
+
+  async makeNow(chain, w, h) {
     const p = chain[chain.length - 1];
     const scale = { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' };
     if (p.kind === MAKE_WHOLE && !this.kept.has(p.index)) {
@@ -82,12 +103,11 @@ class PictureMaker {
   }
 }
 
-// In a worker: requests by message, one at a time (a kept picture is never
-// let go while another request draws it), answered with the bitmap
-// (transferred) or the reason it could not be made.
+// In a worker: requests by message, answered with the bitmap (transferred)
+// or the reason it could not be made.
 if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) {
-  let maker = null, queue = Promise.resolve();
-  const answer = async ({ id, chain, w, h, budget }) => {
+  let maker = null;
+  self.onmessage = async ({ data: { id, chain, w, h, budget } }) => {
     if (!maker) maker = new PictureMaker((cw, ch) => new OffscreenCanvas(cw, ch), budget);
     try {
       const bitmap = await maker.make(chain, w, h);
@@ -96,5 +116,4 @@ if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScop
       self.postMessage({ id, error: String(e && e.message ? e.message : e) });
     }
   };
-  self.onmessage = (event) => { queue = queue.then(() => answer(event.data)); };
 }
