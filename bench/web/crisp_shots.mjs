@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { launch, root, sleep } from '../../tests/web/browser.mjs';
+import { galleryWalk } from '../../tests/web/gallery_walk.mjs';
 import { edgeWidth } from '../../tests/web/sharpness.mjs';
 import { decodePng, encodePng } from '../../tools/web/png.mjs';
 import { startServer } from '../../tools/web/serve.mjs';
@@ -36,21 +37,10 @@ async function shots(site) {
       userAgent: (await browser.userAgent()).replace('Headless', '') + ' Mobile' });
     await page.goto(`http://127.0.0.1:${served.port}/?nosw`, { waitUntil: 'load' });
     await page.waitForFunction(() => window.domeReady === true && window.domeLoaded === true, { timeout: 120000 });
-    let segment = [];
-    for (const line of fs.readFileSync(path.join(root, 'tests/scripts/gallery.txt'), 'utf8').split('\n')) {
-      const shot = /^shot docs\/gallery\/(\S+)\.png$/.exec(line.trim());
-      if (!shot) {
-        if (!/^size /.test(line)) segment.push(line);
-        continue;
-      }
-      await page.evaluate((s) => window.domeReplay(s, 20), segment.join('\n'));
-      await page.waitForFunction(() => !window.domeReplaying(), { timeout: 60000 });
-      segment = [];
-      if (!PARTS.some(([name]) => name === shot[1])) continue;
+    for await (const name of galleryWalk(page, PARTS.map(([n]) => n))) {
       await page.waitForFunction(() => window.domeDrawnWhole === true, { timeout: 10000 }).catch(() => {});
       await sleep(300);
-      taken.set(shot[1], decodePng(Buffer.from(await page.screenshot({ type: 'png' }))));
-      if (taken.size === PARTS.length) break;
+      taken.set(name, decodePng(Buffer.from(await page.screenshot({ type: 'png' }))));
     }
     // The browser's own text at this ratio, for the measure's scale.
     await page.evaluate(() => {

@@ -1,5 +1,5 @@
 // The browser build's benchmark (outside the test suite), in headless Chromium:
-//   node bench/web/frame_bench.mjs [--old DIR] [--sizes phone,large] [--throttle N] [--skip-title]
+//   node bench/web/frame_bench.mjs [--old DIR] [--sizes phone,large] [--throttle N] [--query Q] [--skip-title]
 // For each site (this build's build-web/site, and with --old another build's
 // site folder, run in turn with it in one job) and each size, a first visit
 // with the CPU slowed down N times (Emulation.setCPUThrottlingRate, 4 by
@@ -14,7 +14,7 @@
 //   the picture set the page chose;
 // - the time to an interactive title on a throttled network (1.6 Mbit/s
 //   down, 150 ms round trip), first visit, three runs, phone size.
-// Sizes: phone = 360 x 780 CSS px at a device pixel ratio of 3 (a canvas of
+// --query adds URL options (?set=720: that picture set). Sizes: phone = 360 x 780 CSS px at a device pixel ratio of 3 (a canvas of
 // 1080 x 1920), large = 1080 x 1920 at a ratio of 1.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -87,7 +87,7 @@ async function chapterRun(site, size) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
     await page.evaluateOnNewDocument(recorder);
-    await page.goto(`http://127.0.0.1:${served.port}/`, { waitUntil: 'load' });
+    await page.goto(`http://127.0.0.1:${served.port}/${opt('--query', '')}`, { waitUntil: 'load' });
     await page.waitForFunction(() => window.domeReady === true && window.domeLoaded === true,
       { timeout: 300000, polling: 500 });
     const canvas = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
@@ -106,14 +106,14 @@ async function chapterRun(site, size) {
     const seconds = (Date.now() - started) / 1000;
     const end = await rendererPss(cdpBrowser);
     peak = Math.max(peak, end);
-    const [frames, long, scripts, screen, set] = await page.evaluate(() => {
+    const [frames, long, scripts, screen, set, waits] = await page.evaluate(() => {
       window.benchOn = false;
       return [window.benchFrames, window.benchLong, [...window.benchScripts], window.domeDump().split('\n')[0],
-        window.domePictureSet ? window.domePictureSet() : '720'];
+        window.domePictureSet ? window.domePictureSet() : '720', window.domeWaits ? window.domeWaits() : null];
     });
     await new Promise((r) => setTimeout(r, 2000));  // the service worker's last fetches
     const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
-    return { size, canvas, seconds, screen, set, gaps, long, scripts, peak, end, bytes: served.stats.bytes };
+    return { size, canvas, seconds, screen, set, gaps, long, scripts, peak, end, bytes: served.stats.bytes, waits };
   } finally {
     await browser.close();
     served.server.close();
@@ -156,6 +156,7 @@ function report(name, r) {
     `${f1(Math.max(0, ...long))} ms`);
   const top = r.scripts.sort((a, b) => b[1] - a[1]).slice(0, 4);
   if (top.length) console.log(`  long frames' scripts: ${top.map(([k, v]) => `${k} ${f1(v)} ms`).join('; ')}`);
+  if (r.waits) console.log(`  frames that waited for their pictures ${r.waits[0]}, drawn without some ${r.waits[1]}`);
   console.log(`  renderer PSS peak ${mb(r.peak)}, at the end ${mb(r.end)}; the server sent ${(r.bytes / 1e6).toFixed(2)} MB`);
 }
 

@@ -12,6 +12,7 @@ const CANVASES_KEPT = 2;   // made pictures kept: this many canvases' worth of p
 const WORKER_CANVASES = 1; // whole pictures the worker keeps for their family's next
 const MAKING_AT_ONCE = 2;  // requests at the worker: one made while the next is read
 const AHEAD_MOST = 10;     // of a view's next pictures, the likeliest
+const SMALL = 96;          // a picture of at most 1/96 of the budget is small
 const FETCH_AT_ONCE = 2;    // packs fetched at once in the background
 
 // The set drawn at most 15 % larger than it was drawn, else the largest,
@@ -51,9 +52,11 @@ class Assets {
     this.index = new Map(this.table.map((t, i) => [t.path, i]));
     this.bytes = new Array(this.table.length);    // Promise<Blob>
     this.made = new Map();      // `${i}:${w}x${h}` -> { i, bitmap (null while made), bytes, used }
+    this.drawnAt = new Map();   // picture -> [w, h] it was last drawn at
     this.waiting = [[], []];    // requests whose bytes are here: [now, ahead]
     this.making = 0;
-    this.madeBytes = 0;
+    this.madeBytes = 0;         // made and kept
+    this.pendingBytes = 0;      // asked for, not made yet
     this.budget = 0;            // canvasSize() sets it
     this.frame = 0;
     this.total = 1;
@@ -154,6 +157,7 @@ class Assets {
 
   // The picture made at w x h device pixels, or null (it is asked for now).
   exact(i, w, h) {
+    this.drawnAt.set(i, [w, h]);
     const e = this.made.get(`${i}:${w}x${h}`);
     if (e && e.bitmap) {
       e.used = this.frame;
@@ -193,19 +197,32 @@ class Assets {
       }
       return;
     }
-    // A picture that could not be made is not tried again.
-    if (this.failed.has(i) || (urgency === 1 && this.madeBytes >= this.budget * 0.8)) return;
-    const entry = { i, w, h, bitmap: null, bytes: 0, used: this.frame, urgency, queued: false };
+    // A picture that could not be made is not tried again; one asked ahead
+    // waits for room in the budget, those on their way counted.
+    const bytes = w * h * 4;
+    if (this.failed.has(i) || (urgency === 1 && this.madeBytes + this.pendingBytes + bytes > this.budget)) return;
+    const entry = { i, w, h, bitmap: null, bytes, used: this.frame, urgency, queued: false };
     this.made.set(key, entry);
+    this.pendingBytes += bytes;
     Promise.all(this.chain(i).map((k) => this.fetchPicture(k))).then((blobs) => {
       if (this.made.get(key) !== entry) return;
       entry.blobs = blobs;
       entry.queued = true;
       this.waiting[entry.urgency].push(key);
       this.pump();
-    }, () => {
-      if (this.made.get(key) === entry) this.made.delete(key);
-    });
+    }, () => this.drop(key, entry));
+  }
+
+  // Lets go of a picture on its way (or made: closed).
+  drop(key, e) {
+    if (this.made.get(key) !== e) return;
+    this.made.delete(key);
+    if (e.bitmap) {
+      e.bitmap.close();
+      this.madeBytes -= e.bytes;
+    } else {
+      this.pendingBytes -= e.bytes;
+    }
   }
 
   // The picture and those it is laid over, the first at the back.
@@ -222,20 +239,25 @@ class Assets {
       const e = this.made.get(key);
       if (!e) continue;
       e.queued = false;
+      // Asked ahead of a view that has passed and no room now: not made.
+      if (e.urgency === 1 && e.used < this.frame - 1 && this.madeBytes + e.bytes > this.budget) {
+        this.drop(key, e);
+        continue;
+      }
       this.making++;
       this.make(e).then((bitmap) => {
         this.making--;
         if (this.made.get(key) !== e) bitmap.close();
         else {
           e.bitmap = bitmap;
-          e.bytes = e.w * e.h * 4;
+          this.pendingBytes -= e.bytes;
           this.madeBytes += e.bytes;
           this.evict();
         }
         this.pump();
       }, (err) => {
         this.making--;
-        if (this.made.get(key) === e) this.made.delete(key);
+        this.drop(key, e);
         const t = this.table[e.i];
         if (!this.failed.has(e.i)) console.warn(`dome-escape: picture ${t.path} not loaded (${err.message})`);
         this.failed.add(e.i);
@@ -270,25 +292,31 @@ class Assets {
     });
   }
 
-  // The pictures a view leads to, made ahead at their own size (the
-  // build learnt them by playing: DOME_ASSETS.next, by the view's first picture).
+  // The pictures a view leads to, made ahead (the build learnt them by
+  // playing: DOME_ASSETS.next, by the view's first picture), at the size
+  // they were last drawn at, else at their own; and once, the cues' icons,
+  // which may show at any tap.
   aheadOf(view) {
     if (!this.started || !this.kx) return;  // the title first
-    for (const k of (this.next[view] || []).slice(0, AHEAD_MOST)) {
-      const [w, h] = this.ownSize(k);
+    const cues = this.cuesAhead ? [] : this.table.flatMap((t, i) => (t.path.startsWith('Cue/') ? [i] : []));
+    this.cuesAhead = true;
+    for (const k of [...(this.next[view] || []).slice(0, AHEAD_MOST), ...cues]) {
+      const [w, h] = this.drawnAt.get(k) || this.ownSize(k);
       if (w > 0 && h > 0 && this.table[k].solid < 0) this.request(k, w, h, 1);
     }
   }
 
   evict() {
     if (this.madeBytes <= this.budget) return;
-    // Oldest use first; what this frame and the last drew stays.
-    const order = [...this.made.entries()].filter(([, e]) => e.bitmap).sort((a, b) => a[1].used - b[1].used);
+    // Oldest use first, small pictures last (the buttons, the item boxes'
+    // frames, the cues' icons: shown often, made for little); what this
+    // frame and the last drew stays.
+    const small = (e) => e.bytes * SMALL <= this.budget;
+    const order = [...this.made.entries()].filter(([, e]) => e.bitmap)
+      .sort((a, b) => small(a[1]) - small(b[1]) || a[1].used - b[1].used);
     for (const [key, e] of order) {
       if (this.madeBytes <= this.budget * 0.9 || e.used >= this.frame - 1) break;
-      e.bitmap.close();
-      this.made.delete(key);
-      this.madeBytes -= e.bytes;
+      this.drop(key, e);
     }
   }
 

@@ -16,6 +16,11 @@ class Painter {
     this.width = 0;
     this.height = 0;
     this.drawn = [];  // canvases drawn this frame (the benchmark finishes them)
+    // Frames that waited for their pictures, and those drawn without some
+    // after the wait (the benchmark counts them: window.domeWaits()).
+    this.held = 0;
+    this.partial = 0;
+    window.domeWaits = () => [this.held, this.partial];
   }
 
   // Places the canvas; returns true when the backing size changed.
@@ -171,7 +176,11 @@ class Painter {
     if (!ready) {
       if (this.waitingSince < 0) this.waitingSince = now;
       // Nothing is drawn before the first frame can be drawn whole (the title).
-      if (!this.drawnOnce || now - this.waitingSince < MAX_DECODE_WAIT) return 0;
+      if (!this.drawnOnce || now - this.waitingSince < MAX_DECODE_WAIT) {
+        this.held++;
+        return 0;
+      }
+      this.partial++;
     }
     this.waitingSince = -1;
     // Every layer drawn each time: the pictures are made at their size, so
