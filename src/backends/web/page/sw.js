@@ -1,31 +1,37 @@
 // Offline play: the service worker keeps one build whole in one cache. The
-// page and the game's code are cached when it installs; the pictures and
-// clips as the page fetches them (an update fetches the whole new build
-// before it takes over). A new build waits until no tab runs the old one,
-// then replaces it at once, so a page never gets files of two builds.
+// page and the game's code are cached when it installs; the rest when the
+// page, once this worker controls it, asks for the whole build to be kept,
+// in the background while the game plays (an update fetches the whole new
+// build before it waits). The page is told when every file is kept. A new
+// build waits until no tab runs the old one, or until a tab takes it at the
+// player's tap, so a page never gets files of two builds.
 const BUILD = '@BUILD@';
 const SHELL = @SHELL@;
 const REST = @REST@;
-// The picture sets, one a pixel-width class: a device fetches the one its page chose.
+// The picture sets, one a pixel-width class: a device keeps the one its page chose.
 const SETS = @SETS@;
 const CACHE = `dome-escape-${BUILD}`;
-const OURS = new Set([...SHELL, ...REST, ...SETS.flat()].map((f) => new URL(f, self.registration.scope).href));
+const href = (f) => new URL(f, self.registration.scope).href;
+const OURS = new Set([...SHELL, ...REST, ...SETS.flat()].map(href));
+const KEEP_AT_ONCE = 4;
 
-// The set the old build's cache holds most of.
-async function setInUse() {
+// The set of which `has` holds the most files (the page's, or the old
+// build's cache), or none.
+async function setOf(has) {
   const counts = await Promise.all(SETS.map(async (files) => {
     let n = 0;
-    for (const f of files) if (await caches.match(new URL(f, self.registration.scope).href)) n++;
+    for (const f of files) if (await has(href(f))) n++;
     return n;
   }));
-  return SETS[counts.indexOf(Math.max(...counts))] || [];
+  const most = Math.max(0, ...counts);
+  return most > 0 ? SETS[counts.indexOf(most)] : [];
 }
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     await cache.addAll(SHELL);
-    if (self.registration.active) await cache.addAll([...REST, ...(await setInUse())]);
+    if (self.registration.active) await cache.addAll([...REST, ...(await setOf((u) => caches.match(u)))]);
   })());
 });
 
@@ -55,19 +61,43 @@ self.addEventListener('fetch', (event) => {
   // settings.conf and anything else: the network, as the deployment has it now.
 });
 
-// The page names the files it has fetched before this worker took over.
-self.addEventListener('message', (event) => {
-  const keep = event.data && event.data.keep;
-  if (!Array.isArray(keep)) return;
-  event.waitUntil((async () => {
-    const cache = await caches.open(CACHE);
-    for (const f of keep) {
-      const url = new URL(f, self.registration.scope).href;
-      if (!OURS.has(url) || (await cache.match(url))) continue;
+// Keeps every file of the build not kept yet; true when all are. The first
+// file that finds no network ends the round (the page asks again when the
+// connection is back), so an offline round costs one request, not hundreds.
+let keeping = null;
+async function keepAll(named) {
+  const cache = await caches.open(CACHE);
+  const have = new Set((await cache.keys()).map((r) => r.url));
+  const wanted = [...SHELL, ...REST, ...(await setOf((u) => named.has(u)))].map(href);
+  const missing = wanted.filter((u) => !have.has(u));
+  let offline = false;
+  const worker = async () => {
+    while (missing.length && !offline) {
+      const url = missing.shift();
       try {
         const r = await fetch(url);
         if (r.ok) await cache.put(url, r);
-      } catch (e) { /* offline now: kept on the next visit */ }
+      } catch (e) {
+        offline = true;
+      }
     }
+  };
+  await Promise.all(Array.from({ length: KEEP_AT_ONCE }, worker));
+  const now = new Set((await cache.keys()).map((r) => r.url));
+  return wanted.every((u) => now.has(u));
+}
+
+self.addEventListener('message', (event) => {
+  const data = event.data || {};
+  if (data.takeOver) {
+    // The player tapped "new version": this build takes over now.
+    event.waitUntil(self.skipWaiting());
+    return;
+  }
+  if (!Array.isArray(data.keep)) return;
+  event.waitUntil((async () => {
+    if (!keeping) keeping = keepAll(new Set(data.keep.map(href))).finally(() => { keeping = null; });
+    const ready = await keeping;
+    if (event.source) event.source.postMessage({ offlineReady: ready });
   })());
 });
