@@ -1,6 +1,6 @@
 // The browser build's benchmark (outside the test suite), in headless Chromium:
-//   node bench/web/frame_bench.mjs [--old DIR] [--sizes phone,large] [--throttle N] [--query Q] [--skip-title]
-// For each site (this build's build-web/site, and with --old another build's
+//   node bench/web/frame_bench.mjs [--old DIR] [--new DIR] [--sizes phone,large] [--throttle N] [--query Q] [--skip-title]
+// For each site (this build's build-web/site or --new DIR, and with --old another build's
 // site folder, run in turn with it in one job) and each size, a first visit
 // with the CPU slowed down N times (Emulation.setCPUThrottlingRate, 4 by
 // default: a mid-range phone), then the whole chapter replayed in the live
@@ -28,7 +28,7 @@ const SIZES = {
   phone: { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   large: { width: 1080, height: 1920, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
 };
-const sites = [['new', path.join(root, 'build-web/site')]];
+const sites = [['new', path.resolve(opt('--new', path.join(root, 'build-web/site')))]];
 if (opt('--old')) sites.unshift(['old', path.resolve(opt('--old'))]);
 const sizes = opt('--sizes', 'phone,large').split(',');
 const throttle = Number(opt('--throttle', 4));
@@ -150,7 +150,10 @@ function report(name, r) {
   const g = r.gaps, long = r.long;
   console.log(`${name} ${r.size} (canvas ${r.canvas.join(' x ')}, picture set ${r.set}): ${g.length + 1} frames in ` +
     `${f1(r.seconds)} s, ends on ${r.screen}`);
-  console.log(`  frame gaps p50 ${f1(pct(g, 50))} / p95 ${f1(pct(g, 95))} / p99 ${f1(pct(g, 99))} / max ` +
+  // Two decimals: the gaps of a 60 Hz display are 16.67 ms with some
+  // hundredths of jitter in their time stamps.
+  const f2 = (v) => v.toFixed(2);
+  console.log(`  frame gaps p50 ${f2(pct(g, 50))} / p95 ${f2(pct(g, 95))} / p99 ${f2(pct(g, 99))} / max ` +
     `${f1(g[g.length - 1])} ms; ${g.filter((x) => x > 25).length} over 25 ms, ${g.filter((x) => x > 50).length} over 50 ms`);
   console.log(`  long tasks ${long.length}, ${f1(long.reduce((s, x) => s + x, 0) / 1000)} s in all, the longest ` +
     `${f1(Math.max(0, ...long))} ms`);
