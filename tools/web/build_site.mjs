@@ -356,7 +356,7 @@ async function main() {
   });
   // What each view leads to (dome-next-pictures), by the view's first picture.
   const next = {};
-  const nextFile = path.join(args.assets, 'next_pictures.txt');
+  const nextFile = path.join(args.assets, 'next_pictures.list');
   if (fs.existsSync(nextFile)) {
     for (const line of fs.readFileSync(nextFile, 'utf8').split('\n')) {
       const [view, ...after] = line.trim().split(/\s+/);
