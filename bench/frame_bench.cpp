@@ -32,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,9 +64,25 @@ struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
   int drawn = 0, baseBuilds = 0, decodes = 0, waits = 0, held = 0;
+  // The whole process's processor time (every thread: the loop, the
+  // decoders, the painter's helpers) and minor page faults over the pass.
+  double cpuSeconds = 0, loopCpuSeconds = 0;
+  long minorFaults = 0;
+  std::set<std::string> shown;  // distinct pictures on screen
   double first = -1;  // the first frame's time
   std::vector<Slow> slow;
 };
+
+struct Usage {
+  double cpu = 0;  // seconds, user and system
+  long minorFaults = 0;
+};
+Usage ProcessUsage() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {seconds(ru.ru_utime) + seconds(ru.ru_stime), ru.ru_minflt};
+}
 
 double ThreadCpuMs() {
   timespec t{};
@@ -95,6 +112,8 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
   cache.SetCosts(&costs);
   Pass pass;
   int decodesBefore = cache.Decodes(), waitsBefore = cache.Waits();
+  const Usage before = ProcessUsage();
+  const double loopBefore = ThreadCpuMs();
   if (!runner.Begin()) return pass;
   // `step` runs one game frame.
   auto frame = [&](auto&& step) {
@@ -122,6 +141,13 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
     costs.Stop();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     pass.held += costs.held;
+    // Outside the frame's time: which pictures it showed.
+    {
+      dome::sdl::StageLook look = dome::sdl::LookOf(runner.stage(), area, nullptr);
+      for (const auto* looks : {&look.base, &look.over})
+        for (const dome::sdl::PictureLook& l : *looks) pass.shown.insert(l.picture);
+      pass.shown.insert(over.pictures.begin(), over.pictures.end());
+    }
     // The first frame waits for the title's pictures: that is start-up, timed
     // from outside with --exit-after-frames 1.
     if (pass.first < 0) {
@@ -174,6 +200,11 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
   pass.baseBuilds = painter.BaseBuilds();
   pass.decodes = cache.Decodes() - decodesBefore;
   pass.waits = cache.Waits() - waitsBefore;
+  // The decoders may still be at work on pictures ahead: their time counts.
+  const Usage after = ProcessUsage();
+  pass.cpuSeconds = after.cpu - before.cpu;
+  pass.loopCpuSeconds = (ThreadCpuMs() - loopBefore) / 1e3;
+  pass.minorFaults = after.minorFaults - before.minorFaults;
   return pass;
 }
 
@@ -200,6 +231,9 @@ void Report(const char* name, const Pass& p) {
       "waits=%d held=%d end=%s\n",
       name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99), Percentile(p.ms, 1.0),
       p.first, p.drawn, p.baseBuilds, p.decodes, p.waits, p.held, p.endScreen.c_str());
+  std::printf("      processor %.2fs (the loop %.2fs), minor faults %ld, pictures shown %zu, decodes per picture %.2f\n",
+              p.cpuSeconds, p.loopCpuSeconds, p.minorFaults, p.shown.size(),
+              p.shown.empty() ? 0.0 : static_cast<double>(p.decodes) / static_cast<double>(p.shown.size()));
   // Slow frames by what took most of their time: how many, their median and
   // longest, and the mean of each kind of work in them.
   std::map<std::string, std::vector<const Slow*>> by;
@@ -255,8 +289,19 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
               h, static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), rss, atOnce);
   const Pass& cold = done.front();
   const Pass& warm = done.back();
-  std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d\n", w, h, Percentile(warm.ms, 0.9), Percentile(warm.ms, 0.99),
-              Percentile(warm.ms, 1.0), Percentile(cold.ms, 0.99), Percentile(cold.ms, 1.0), rss, cold.waits + warm.waits);
+  // The processor time of the whole run (start-up and every pass), and the
+  // decodes per picture shown of the passes together.
+  const double cpu = ProcessUsage().cpu;
+  int decodes = 0;
+  std::size_t shown = 0;
+  for (const Pass& p : done) {
+    decodes += p.decodes;
+    shown += p.shown.size();
+  }
+  std::printf("processor %.2fs in all, %.2fs a pass\n", cpu, cpu / static_cast<double>(done.size()));
+  std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d %.2f %.2f\n", w, h, Percentile(warm.ms, 0.9),
+              Percentile(warm.ms, 0.99), Percentile(warm.ms, 1.0), Percentile(cold.ms, 0.99), Percentile(cold.ms, 1.0),
+              rss, cold.waits + warm.waits, cpu, shown ? static_cast<double>(decodes) / static_cast<double>(shown) : 0.0);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
   return 0;
@@ -288,7 +333,9 @@ int RunInWindow(const std::string& script, const std::optional<std::string>& ass
   std::remove(store.c_str());
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("window process peak RSS=%.1fMiB\n", static_cast<double>(ru.ru_maxrss) / 1024);
+  const Usage used = ProcessUsage();
+  std::printf("window process peak RSS=%.1fMiB processor %.2fs minor faults %ld\n",
+              static_cast<double>(ru.ru_maxrss) / 1024, used.cpu, used.minorFaults);
   return code;
 }
 
@@ -328,15 +375,17 @@ int RunTable(int argc, char** argv) {
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("row ", 0) == 0) row.line = line;
   }
-  std::printf("\n| size | p90 | p99 | max | cold p99 | cold max | process peak | waits |\n|---|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "\n| size | p90 | p99 | max | cold p99 | cold max | process peak | waits | processor | decodes per picture |\n"
+      "|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Row& row : rows) {
     std::istringstream in(row.line);
     std::string word;
     int w = 0, h = 0, waits = 0;
-    double p90 = 0, p99 = 0, max = 0, coldP99 = 0, coldMax = 0, rss = 0;
-    in >> word >> w >> h >> p90 >> p99 >> max >> coldP99 >> coldMax >> rss >> waits;
-    std::printf("| %d x %d | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.1f ms | %.0f MB | %d |\n", row.w, row.h, p90, p99,
-                max, coldP99, coldMax, rss * 1.048576, waits);
+    double p90 = 0, p99 = 0, max = 0, coldP99 = 0, coldMax = 0, rss = 0, cpu = 0, perPicture = 0;
+    in >> word >> w >> h >> p90 >> p99 >> max >> coldP99 >> coldMax >> rss >> waits >> cpu >> perPicture;
+    std::printf("| %d x %d | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.1f ms | %.0f MB | %d | %.2f s | %.2f |\n", row.w,
+                row.h, p90, p99, max, coldP99, coldMax, rss * 1.048576, waits, cpu, perPicture);
   }
   return 0;
 }

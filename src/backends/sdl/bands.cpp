@@ -9,8 +9,8 @@
 
 namespace dome::sdl {
 
-Bands::Bands(int helpers) {
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this, i] { Help(i + 1); });
+Bands::Bands(int helpers, const ThreadStart& start) {
+  helpers_ = StartThreads(helpers, start, [this](int i) { Help(i + 1); });
 }
 
 Bands::~Bands() {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "backends/sdl/bitmap_font.h"
 #include "backends/sdl/fade.h"
@@ -148,7 +149,7 @@ struct Canvas {
   PictureCache* pictures = nullptr;
   SDL_Surface* surface = nullptr;  // null: everything through the renderer
   const SDL_Rect* clip = nullptr;  // surface pixels; null: the whole surface
-  std::unique_ptr<Bands>* bands = nullptr;  // for copies of large pictures; made when first needed
+  std::function<Bands&()> bands;  // for copies of large pictures; made when first needed
   // Before touching the surface's pixels.
   void Direct() const {
     SDL_RenderFlush(r);
@@ -173,8 +174,7 @@ bool CopyInBands(const Canvas& c, SDL_Surface& picture, const SDL_Rect& to) {
   if (static_cast<long>(dst.w) * dst.h < kLarge) return false;
   const int sx = dst.x - to.x, sy = dst.y - to.y;
   const auto bytes = static_cast<std::size_t>(dst.w) * 4;
-  if (!*c.bands) *c.bands = std::make_unique<Bands>(kHelpers);
-  (*c.bands)->Run(dst.h, [&](int, int y0, int y1) {
+  c.bands().Run(dst.h, [&](int, int y0, int y1) {
     for (int y = y0; y < y1; ++y)
       std::memcpy(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(dst.y + y) * target->pitch +
                       static_cast<std::ptrdiff_t>(dst.x) * 4,
@@ -197,8 +197,7 @@ bool BlendPictureInBands(const Canvas& c, SDL_Surface& picture, Uint8 alpha, con
   SDL_Rect bounds{0, 0, target->w, target->h}, clip = c.clip ? Intersection(*c.clip, bounds) : bounds;
   SDL_Rect dst = Intersection(to, clip);
   if (static_cast<long>(dst.w) * dst.h < kLarge) return false;
-  if (!*c.bands) *c.bands = std::make_unique<Bands>(kHelpers);
-  Bands& bands = **c.bands;
+  Bands& bands = c.bands();
   Uint8 r = 255, g = 255, b = 255;
   SDL_GetSurfaceColorMod(&picture, &r, &g, &b);
   struct Own {
@@ -577,12 +576,12 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
     viewH_ = area.h;
   }
   viewValid_ = false;
-  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr, &bands_};
+  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr, [this]() -> Bands& { return BandsOf(); }};
   if (surfaces) {
     if (!viewRenderer_) return;
   } else {
     if (!view_ || SDL_SetRenderTarget(r, view_) != 0) return;
-    c = Canvas{r, &pictures, nullptr, nullptr};
+    c = Canvas{r, &pictures, nullptr, nullptr, {}};
   }
   // Cleared only where no opaque picture lies.
   SDL_Rect whole{0, 0, area.w, area.h};
@@ -616,7 +615,7 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
 }
 
 Bands& Painter::BandsOf() {
-  if (!bands_) bands_ = std::make_unique<Bands>(kHelpers);
+  if (!bands_) bands_ = std::make_unique<Bands>(kHelpers, start_);
   return *bands_;
 }
 
@@ -692,7 +691,8 @@ void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dir
   // `dirty` is in game-area pixels; the renderer's are the window's.
   SDL_Rect out = Offset(dirty, area.x, area.y);
   SDL_RenderSetClipRect(r, &out);
-  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out, &bands_};
+  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out,
+           [this]() -> Bands& { return BandsOf(); }};
   std::size_t from = 0;
   if (veil < items_.size()) {
     const Placed& v = items_[veil];
@@ -779,8 +779,16 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   if (shown && !viewSurface_ && !view_ && !comingView_.valid() && pictures.Surfaces() && TargetSurface(r)) {
     // Not for a painter of one frame (`shot`): from the window's second frame.
     const int w = area.w, h = area.h;
-    comingView_ = std::async(std::launch::async,
-                             [w, h] { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888); });
+    auto made = std::make_shared<std::promise<SDL_Surface*>>();
+    std::future<SDL_Surface*> coming = made->get_future();
+    try {
+      StartWith(start_, [made, w, h] {
+        made->set_value(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+      }).detach();
+      comingView_ = std::move(coming);
+    } catch (const std::system_error&) {
+      // No thread for it: the view's surface is made when first needed.
+    }
   }
   if (shown && look == last_ && !overlay && lastOver_.empty()) return false;
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);

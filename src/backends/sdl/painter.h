@@ -87,6 +87,8 @@ class Painter {
   // The surface a software renderer made without a window draws into; a
   // window's is found from the renderer.
   void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+  // How its helper threads start (before the first Draw).
+  void SetThreadStart(ThreadStart start) { start_ = std::move(start); }
   int BaseBuilds() const { return viewBuilds_; }      // composed views built
   int VeiledFrames() const { return veiledFrames_; }  // frames drawn over a composed view
   int DirtyPixels() const { return dirtyPixels_; }    // pixels drawn by the last Draw
@@ -126,6 +128,7 @@ class Painter {
   std::future<SDL_Surface*> comingView_;
   SDL_Surface* target_ = nullptr;
   std::unique_ptr<Bands> bands_;
+  ThreadStart start_;
   SDL_Renderer* owner_ = nullptr;
   int viewW_ = 0, viewH_ = 0;
   bool viewValid_ = false, drawn_ = false;

@@ -181,8 +181,16 @@ Decoded DecodePicture(const std::string& file, float scale) {
   return d;
 }
 
-Decoder::Decoder(AssetRoots roots, int threads) : roots_(std::move(roots)) {
-  for (int i = 0; i < std::max(threads, 1); ++i) workers_.emplace_back([this] { Work(); });
+Decoder::Decoder(AssetRoots roots, int threads, const ThreadStart& start) : roots_(std::move(roots)) {
+  workers_ = StartThreads(std::max(threads, 1), start, [this](int) { Work(); });
+}
+
+Decoded Decoder::DecodeHere(const std::string& path) {
+  std::vector<PictureProblem> problems;
+  Decoded d = DecodeFirstReadable(roots_, path + ".png", scale_, problems);
+  if (onDamaged)
+    for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
+  return d;
 }
 
 Decoder::~Decoder() {
@@ -249,6 +257,7 @@ int Decoder::MostAtWork() {
 
 void Decoder::Release(SDL_Surface* surface) {
   if (!surface) return;
+  if (workers_.empty()) return SDL_FreeSurface(surface);
   toRelease_.push_back(surface);
   TryHandOver();
 }
@@ -279,11 +288,13 @@ void Decoder::SetScale(float scale) {
 }
 
 void Decoder::Request(const std::string& path, bool now) {
+  if (workers_.empty()) return;  // decoded when taken
   asked_.push_back({path, now});
   TryHandOver();
 }
 
 void Decoder::Request(const std::vector<std::string>& paths, bool now) {
+  if (workers_.empty()) return;
   for (const std::string& p : paths) asked_.push_back({p, now});
   TryHandOver();
 }
@@ -366,6 +377,7 @@ void Decoder::Work() {
 }
 
 Decoded Decoder::Take(const std::string& path) {
+  if (workers_.empty()) return DecodeHere(path);
   asked_.push_back({path, true});
   std::unique_lock lock(mutex_);
   int work = HandOver();
@@ -384,6 +396,7 @@ Decoded Decoder::Take(const std::string& path) {
 }
 
 std::optional<Decoded> Decoder::TakeIfDone(const std::string& path, Lock wait) {
+  if (workers_.empty()) return DecodeHere(path);
   Decoded d;
   int work = 0;
   {

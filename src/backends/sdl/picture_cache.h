@@ -21,6 +21,7 @@
 #include "backends/sdl/asset_roots.h"
 #include "backends/sdl/bands.h"
 #include "backends/sdl/frame_costs.h"
+#include "backends/sdl/thread_start.h"
 
 namespace dome::sdl {
 
@@ -42,11 +43,12 @@ struct Decoded {
 Decoded DecodePicture(const std::string& file, float scale);
 
 // Decodes PNG files into surfaces off the calling thread. One thread (the
-// loop's) calls it.
+// loop's) calls it. Without a thread of its own (the system gave none) it
+// decodes on the caller's, when a picture is taken, and nothing ahead.
 class Decoder {
  public:
   static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
-  Decoder(AssetRoots roots, int threads);
+  Decoder(AssetRoots roots, int threads, const ThreadStart& start = {});
   ~Decoder();
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
@@ -76,6 +78,8 @@ class Decoder {
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
   // The most decodes that were at work at once so far.
   int MostAtWork();
+  // The threads it has.
+  int Threads() const { return static_cast<int>(workers_.size()); }
   // Frees a picture's surface on a decoder thread: giving megabytes back to
   // the system takes the frame path a millisecond or more.
   void Release(SDL_Surface* surface);
@@ -91,6 +95,7 @@ class Decoder {
     Decoded result;
   };
   void Work();
+  Decoded DecodeHere(const std::string& path);  // on the caller's thread
   void DropJobs();  // with the mutex held
   // The caller's requests and releases not yet handed over: with the mutex
   // held, into the queue; then `Wake` wakes as many workers as have work.
