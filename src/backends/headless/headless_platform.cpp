@@ -88,8 +88,8 @@ class Banner : public BannerAd {
 std::unique_ptr<SoundSource> Sounds::Open(const SoundSetup& setup) { return std::make_unique<Sound>(trace_, setup); }
 
 void Log::Write(std::string_view line) {
-  lines.emplace_back(line);
-  trace_.Event("log " + std::string(line));
+  if (keepLines) lines.emplace_back(line);
+  if (trace_.enabled || trace_.keepEvents) trace_.Event("log " + std::string(line));
 }
 
 void Browser::Open(std::string_view url) {
