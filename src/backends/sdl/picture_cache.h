@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,26 +22,10 @@
 #include "backends/sdl/asset_roots.h"
 #include "backends/sdl/bands.h"
 #include "backends/sdl/frame_costs.h"
+#include "backends/sdl/picture_decode.h"
 #include "backends/sdl/thread_start.h"
 
 namespace dome::sdl {
-
-// A decoded picture, ready to become a texture: 32-bit ARGB, already at its
-// drawing scale. The owner frees the surface.
-struct Decoded {
-  SDL_Surface* surface = nullptr;  // null: missing or unreadable
-  bool opaque = false;             // every pixel fully opaque
-  bool solid = false;              // every pixel this one colour
-  Uint32 colour = 0;               // ARGB
-  // A picture with transparent margins keeps only the part inside them: the
-  // surface sits at (x, y) of the whole picture, which is fullW x fullH.
-  int x = 0, y = 0, fullW = 0, fullH = 0;
-  std::string problem;  // why a file that is there was not decoded, if it says
-};
-
-// Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures
-// are drawn at the reference size times the game area's scale).
-Decoded DecodePicture(const std::string& file, float scale);
 
 // Decodes PNG files into surfaces off the calling thread. One thread (the
 // loop's) calls it. Without a thread of its own (the system gave none) it
@@ -97,6 +82,14 @@ class Decoder {
   void Work();
   Decoded DecodeHere(const std::string& path);  // on the caller's thread
   void DropJobs();  // with the mutex held
+  // Buffers for one decode, and back when it is done.
+  std::unique_ptr<DecodeBuffers> TakeBuffers();
+  void GiveBack(std::unique_ptr<DecodeBuffers> buffers);
+  // A surface for a decode: a spare one of that size and format, or new.
+  SDL_Surface* NewSurface(int w, int h, Uint32 format);
+  // A released picture's surface kept for the next decode of its size, or
+  // freed (with the mutex not held).
+  void Recycle(std::vector<SDL_Surface*> surfaces);
   // The caller's requests and releases not yet handed over: with the mutex
   // held, into the queue; then `Wake` wakes as many workers as have work.
   int HandOver();
@@ -120,6 +113,13 @@ class Decoder {
   std::map<std::string, Job> jobs_;
   std::vector<std::string> done_;  // finished jobs in the order they finished
   std::vector<SDL_Surface*> releasing_;
+  // Pixels given back and buffers of past decodes, filled again instead of
+  // fresh memory faulted in for every decode. At most a whole picture's
+  // bytes of spare surfaces are kept.
+  std::vector<SDL_Surface*> spares_;
+  std::size_t spareBytes_ = 0;
+  std::vector<std::unique_ptr<DecodeBuffers>> buffers_;
+  std::unique_ptr<DecodeBuffers> here_;  // without threads of its own
   std::vector<std::thread> workers_;
   float scale_ = 1;
   std::uint64_t generation_ = 0;  // bumped by a scale change
@@ -155,6 +155,8 @@ class PictureCache {
     int x = 0, y = 0, fullW = 0, fullH = 0;  // the texture's place in the whole picture
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    // What keeping it is worth (greedy-dual by size): the lowest goes first.
+    double worth = 0;
     bool ahead = false;  // among the pictures ahead: kept
     mutable bool drawn = false;  // blitted at least once (for the frame costs)
   };
@@ -228,6 +230,7 @@ class PictureCache {
   void Free(Entry& e);
   void Drop();
   void Evict();
+  void Touch(Entry& e);  // used in this frame
   SDL_Renderer* renderer_;
   Decoder& decoder_;
   std::size_t budget_;
@@ -238,6 +241,8 @@ class PictureCache {
   std::uint64_t frame_ = 1;
   int decodes_ = 0, waits_ = 0;
   float scale_ = 1;
+  std::size_t wholeBytes_ = WholePictureBytes(720);
+  double inflation_ = 0;  // the worth of the last picture to go
   bool surfaces_ = false;
   FrameCosts* costs_ = nullptr;
 };

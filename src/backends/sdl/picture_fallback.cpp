@@ -5,10 +5,10 @@
 namespace dome::sdl {
 
 Decoded DecodeFirstReadable(const AssetRoots& roots, const std::string& relative, float scale,
-                            std::vector<PictureProblem>& problems) {
+                            std::vector<PictureProblem>& problems, DecodeBuffers* reuse) {
   std::size_t first = problems.size();
   for (const std::string& file : roots.FindAll(relative)) {
-    Decoded d = DecodePicture(file, scale);
+    Decoded d = DecodePicture(file, scale, reuse);
     if (d.surface) {
       for (std::size_t k = first; k < problems.size(); ++k) problems[k].replaced = true;
       return d;

@@ -1,0 +1,32 @@
+// Reading the PNG files the art tool writes (8-bit RGB or RGBA, not
+// interlaced, no colour key) straight into 32-bit pixels, with what the
+// decoder needs to know of them gathered as the rows arrive. Any other kind
+// of PNG is left to SDL_image.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace dome::sdl {
+
+struct PngPixels {
+  int w = 0, h = 0;
+  // Row after row, ARGB8888 as the processor reads it (alpha 255 without an
+  // alpha channel), and two spare pixels after the last: a stretch reads
+  // pairs, and may read past the end with no weight.
+  std::vector<std::uint32_t> pixels;
+  bool opaque = true;  // every alpha 255
+  bool solid = true;   // every pixel the first one
+  // The smallest rectangle holding every pixel that is not fully transparent;
+  // empty (x1 < x0) when there is none.
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+
+enum class PngRead { Read, OtherKind, Damaged };
+
+// Reads the file's bytes into `out` (its buffer is reused: no fresh memory
+// once it is large enough).
+PngRead ReadPng(std::string_view bytes, PngPixels& out);
+
+}  // namespace dome::sdl
