@@ -31,7 +31,10 @@
 #include "backends/sdl/record_file.h"
 #include "backends/sdl/thread_start.h"
 #include "backends/sdl/window_state.h"
-#include "platform/store.h"
+
+namespace dome {
+class Store;
+}
 
 namespace dome::sdl {
 
