@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -82,6 +83,29 @@ Usage ProcessUsage() {
   getrusage(RUSAGE_SELF, &ru);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   return {seconds(ru.ru_utime) + seconds(ru.ru_stime), ru.ru_minflt};
+}
+
+// Processor seconds of this process's threads by name (the decoders, the
+// painter's helpers, the loop), from the system's accounting.
+std::map<std::string, double> CpuByThread() {
+  std::map<std::string, double> out;
+  const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm"), stat(task.path() / "stat");
+    std::string name, line;
+    std::getline(comm, name);
+    std::getline(stat, line);
+    // The fields after the name in parentheses: the 12th and 13th are user and system ticks.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double user = 0, system = 0;
+    for (int i = 1; i <= 13 && rest >> field; ++i) {
+      if (i == 12) user = std::atof(field.c_str());
+      if (i == 13) system = std::atof(field.c_str());
+    }
+    out[name] += (user + system) / tick;
+  }
+  return out;
 }
 
 double ThreadCpuMs() {
@@ -141,8 +165,9 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
     costs.Stop();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     pass.held += costs.held;
-    // Outside the frame's time: which pictures it showed.
-    {
+    // Outside the frame's time: which pictures it showed (a frame that did
+    // not draw shows what the last one did).
+    if (drew) {
       dome::sdl::StageLook look = dome::sdl::LookOf(runner.stage(), area, nullptr);
       for (const auto* looks : {&look.base, &look.over})
         for (const dome::sdl::PictureLook& l : *looks) pass.shown.insert(l.picture);
@@ -266,6 +291,7 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   std::size_t peak = 0, budget = 0;
   int atOnce = 0;
+  std::map<std::string, double> byThread;
   std::vector<Pass> done;
   {
     dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
@@ -281,6 +307,9 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
     peak = cache.PeakBytes();
     budget = cache.Budget();
     atOnce = decoder.MostAtWork();
+    // While the decoders are still there to be counted (the painter's helpers
+    // end with each pass: theirs is the rest).
+    byThread = CpuByThread();
   }
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
@@ -298,7 +327,13 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
     decodes += p.decodes;
     shown += p.shown.size();
   }
-  std::printf("processor %.2fs in all, %.2fs a pass\n", cpu, cpu / static_cast<double>(done.size()));
+  double named = 0;
+  std::printf("processor %.2fs in all, %.2fs a pass; by thread:", cpu, cpu / static_cast<double>(done.size()));
+  for (const auto& [name, seconds] : byThread) {
+    std::printf(" %s %.2fs", name.c_str(), seconds);
+    named += seconds;
+  }
+  std::printf(", the painter's helpers and the rest %.2fs\n", cpu - named);
   std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d %.2f %.2f\n", w, h, Percentile(warm.ms, 0.9),
               Percentile(warm.ms, 0.99), Percentile(warm.ms, 1.0), Percentile(cold.ms, 0.99), Percentile(cold.ms, 1.0),
               rss, cold.waits + warm.waits, cpu, shown ? static_cast<double>(decodes) / static_cast<double>(shown) : 0.0);

@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libdeflate-dev
   libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
   clang libc++-14-dev libc++abi-14-dev
   xvfb xauth

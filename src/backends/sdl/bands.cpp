@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -67,6 +70,9 @@ void Bands::Work(int index) {
 }
 
 void Bands::Help(int index) {
+#if defined(__linux__)
+  pthread_setname_np(pthread_self(), "dome-painter");  // as the system's tools show it
+#endif
   unsigned long seen = 0;
   for (;;) {
     {

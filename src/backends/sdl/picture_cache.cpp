@@ -222,6 +222,7 @@ void Decoder::Work() {
   // (frames lost 2 to 5 ms in Request and Release).
   sched_param batch{};
   pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+  pthread_setname_np(pthread_self(), "dome-decoder");  // as the system's tools show it
 #endif
   for (;;) {
     std::string path;

@@ -1,31 +1,18 @@
 #include "backends/sdl/png_read.h"
 
-#include <png.h>
+#include <libdeflate.h>
 
-#include <csetjmp>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace dome::sdl {
 
 namespace {
 
-struct Source {
-  const unsigned char* at;
-  std::size_t left;
-};
-
-void ReadBytes(png_structp png, png_bytep data, png_size_t n) {
-  auto* s = static_cast<Source*>(png_get_io_ptr(png));
-  if (n > s->left) png_error(png, "cut short");
-  std::memcpy(data, s->at, n);
-  s->at += n;
-  s->left -= n;
+std::uint32_t Be32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
-
-// libpng reports a damaged file by jumping back here; nothing that needs a
-// destructor lives between the jump and its target.
-void Failed(png_structp png, png_const_charp) { std::longjmp(png_jmpbuf(png), 1); }
-void Warned(png_structp, png_const_charp) {}
 
 // What the decoder needs to know of a row, as it arrives. The checks that
 // have failed are not made again: most pictures show at once that they are
@@ -56,52 +43,117 @@ void Gather(const std::uint32_t* row, int y, int w, bool alpha, PngPixels& out) 
   out.y1 = y;
 }
 
-// The reading itself, apart from any C++ object with a destructor.
-PngRead ReadRows(png_structp png, png_infop info, Source* source, PngPixels* out) {
-  if (setjmp(png_jmpbuf(png))) return PngRead::Damaged;
-  png_set_read_fn(png, source, ReadBytes);
-  png_read_info(png, info);
-  png_uint_32 w = 0, h = 0;
-  int depth = 0, colour = 0, interlace = 0;
-  png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
-  if (depth != 8 || interlace != PNG_INTERLACE_NONE ||
-      (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGB_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS))
-    return PngRead::OtherKind;
-  // B, G, R, A in memory: ARGB8888 on a little-endian processor.
-  png_set_bgr(png);
-  if (colour == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<png_size_t>(w) * 4) return PngRead::OtherKind;
-  out->w = static_cast<int>(w);
-  out->h = static_cast<int>(h);
-  out->pixels.resize(static_cast<std::size_t>(w) * h + 2);
-  out->pixels[out->pixels.size() - 2] = out->pixels.back() = 0;
-  for (png_uint_32 y = 0; y < h; ++y) {
-    std::uint32_t* row = out->pixels.data() + static_cast<std::size_t>(y) * w;
-    png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
-    Gather(row, static_cast<int>(y), static_cast<int>(w), colour == PNG_COLOR_TYPE_RGB_ALPHA, *out);
-  }
-  return PngRead::Read;
+int Paeth(int a, int b, int c) {
+  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
+
+// Undoes a row's filter in place: `row` holds n bytes, `prior` the row
+// above as it was read (zeros above the first), `bpp` bytes a pixel.
+bool Unfilter(int filter, unsigned char* row, const unsigned char* prior, std::size_t n, std::size_t bpp) {
+  switch (filter) {
+    case 0: return true;
+    case 1:
+      for (std::size_t i = bpp; i < n; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
+      return true;
+    case 2:
+      for (std::size_t i = 0; i < n; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+      return true;
+    case 3:
+      for (std::size_t i = 0; i < bpp; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i] / 2);
+      for (std::size_t i = bpp; i < n; ++i) row[i] = static_cast<unsigned char>(row[i] + (row[i - bpp] + prior[i]) / 2);
+      return true;
+    case 4:
+      for (std::size_t i = 0; i < bpp; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+      for (std::size_t i = bpp; i < n; ++i)
+        row[i] = static_cast<unsigned char>(row[i] + Paeth(row[i - bpp], prior[i], prior[i - bpp]));
+      return true;
+    default: return false;
+  }
+}
+
+struct Inflater {
+  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
 
 }  // namespace
 
 PngRead ReadPng(std::string_view bytes, PngPixels& out) {
-  static_assert(sizeof(std::uint32_t) == 4);
-  out = PngPixels{0, 0, std::move(out.pixels)};
-  if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0)
-    return PngRead::Damaged;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Failed, Warned);
-  if (!png) return PngRead::Damaged;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return PngRead::Damaged;
+  out = PngPixels{0, 0, std::move(out.pixels), std::move(out.data), std::move(out.image)};
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 8 + 25 || std::memcmp(p, kSignature, 8) != 0) return PngRead::Damaged;
+  // The chunks, each checked whole: its length within the file, its CRC.
+  // The image data is gathered from its run of IDAT chunks; anything this
+  // reader does not take (a palette's picture, a colour key, interlacing, a
+  // chunk it cannot check) is left to SDL_image, which says why.
+  std::size_t at = 8;
+  bool header = false, inData = false, dataDone = false, end = false;
+  int w = 0, h = 0, bpp = 0;
+  out.data.clear();
+  while (at + 12 <= size && !end) {
+    const std::uint32_t length = Be32(p + at);
+    if (length > 0x7fffffffu || length > size - at - 12) return PngRead::Damaged;
+    const unsigned char* type = p + at + 4;
+    const unsigned char* data = type + 4;
+    const bool critical = !(type[0] & 0x20);
+    if (critical && libdeflate_crc32(0, type, length + 4) != Be32(data + length)) return PngRead::Damaged;
+    if (!header) {
+      if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return PngRead::Damaged;
+      w = static_cast<int>(Be32(data));
+      h = static_cast<int>(Be32(data + 4));
+      const int depth = data[8], colour = data[9];
+      if (w <= 0 || h <= 0 || depth != 8 || (colour != 2 && colour != 6) || data[10] || data[11] || data[12])
+        return PngRead::OtherKind;
+      bpp = colour == 6 ? 4 : 3;
+      header = true;
+    } else if (std::memcmp(type, "IDAT", 4) == 0) {
+      if (dataDone) return PngRead::Damaged;  // one run of image data only
+      out.data.insert(out.data.end(), data, data + length);
+      inData = true;
+    } else if (std::memcmp(type, "IEND", 4) == 0) {
+      end = true;
+    } else if (inData) {
+      if (critical) return PngRead::Damaged;
+      dataDone = true;
+    } else if (std::memcmp(type, "tRNS", 4) == 0 || (critical && std::memcmp(type, "PLTE", 4) != 0)) {
+      return PngRead::OtherKind;
+    }
+    at += 12 + length;
   }
-  Source source{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
-  PngRead result = ReadRows(png, info, &source, &out);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return result;
+  if (!header || !inData || !end) return PngRead::Damaged;
+  const std::size_t stride = 1 + static_cast<std::size_t>(w) * static_cast<std::size_t>(bpp);
+  const std::size_t filtered = stride * static_cast<std::size_t>(h);
+  out.image.resize(filtered + stride);  // a row of zeros above the first
+  std::memset(out.image.data(), 0, stride);
+  std::unique_ptr<libdeflate_decompressor, Inflater> inflater(libdeflate_alloc_decompressor());
+  std::size_t made = 0;
+  if (!inflater || libdeflate_zlib_decompress(inflater.get(), out.data.data(), out.data.size(), out.image.data() + stride,
+                                              filtered, &made) != LIBDEFLATE_SUCCESS ||
+      made != filtered)
+    return PngRead::Damaged;
+  out.w = w;
+  out.h = h;
+  out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 2);
+  out.pixels[out.pixels.size() - 2] = out.pixels.back() = 0;
+  const std::size_t n = stride - 1, step = static_cast<std::size_t>(bpp);
+  for (int y = 0; y < h; ++y) {
+    unsigned char* line = out.image.data() + stride * static_cast<std::size_t>(y + 1);
+    const unsigned char* prior = line - stride + 1;
+    if (!Unfilter(line[0], line + 1, prior, n, step)) return PngRead::Damaged;
+    // As ARGB8888: B, G, R, A in memory on a little-endian processor.
+    std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    const unsigned char* s = line + 1;
+    if (bpp == 4)
+      for (int x = 0; x < w; ++x, s += 4)
+        row[x] = std::uint32_t{s[3]} << 24 | std::uint32_t{s[0]} << 16 | std::uint32_t{s[1]} << 8 | s[2];
+    else
+      for (int x = 0; x < w; ++x, s += 3)
+        row[x] = 0xff000000u | std::uint32_t{s[0]} << 16 | std::uint32_t{s[1]} << 8 | s[2];
+    Gather(row, y, w, bpp == 4, out);
+  }
+  return PngRead::Read;
 }
 
 }  // namespace dome::sdl

@@ -1,7 +1,9 @@
 // Reading the PNG files the art tool writes (8-bit RGB or RGBA, not
 // interlaced, no colour key) straight into 32-bit pixels, with what the
-// decoder needs to know of them gathered as the rows arrive. Any other kind
-// of PNG is left to SDL_image.
+// decoder needs to know of them gathered as the rows arrive: every chunk
+// checked as libpng checks it, the image data inflated by libdeflate in one
+// go (a fraction of zlib's time) and its rows unfiltered here. Any other kind
+// of PNG, or one that fails a check, is left to SDL_image.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,8 @@ struct PngPixels {
   // alpha channel), and two spare pixels after the last: a stretch reads
   // pairs, and may read past the end with no weight.
   std::vector<std::uint32_t> pixels;
+  // The file's image data, inflated and not (reused from read to read).
+  std::vector<unsigned char> data, image;
   bool opaque = true;  // every alpha 255
   bool solid = true;   // every pixel the first one
   // The smallest rectangle holding every pixel that is not fully transparent;
