@@ -773,8 +773,8 @@ TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {
 namespace dome::sdl {
 namespace {
 
-// The pictures a view can lead to are kept, within the budget, while the
-// cache drops others; none is decoded for it (a decode ahead that is not
+// The pictures a view can lead to are kept, within a quarter of the budget,
+// while the cache drops others; none is decoded for it (a decode ahead that is not
 // shown is a decode too many).
 TEST(PicturesAhead, TheNextViewsPicturesAreKeptAndNoneIsDecodedAhead) {
   Folder folder;
@@ -824,8 +824,9 @@ TEST(PicturesAhead, TheNextViewsPicturesAreKeptAndNoneIsDecodedAhead) {
     }
     EXPECT_EQ(cache.Decodes(), decodes + budgetCount) << "a picture was decoded ahead";
     EXPECT_FALSE(cache.Cached("Room/NEXT3")) << "never seen: not decoded ahead";
+    // The likeliest, as far as a quarter of the budget holds them: here one.
     EXPECT_TRUE(cache.Cached("Room/NEXT1"));
-    EXPECT_TRUE(cache.Cached("Room/NEXT2"));
+    EXPECT_FALSE(cache.Cached("Room/NEXT2")) << "past the quarter of the budget kept for what is ahead";
     EXPECT_FALSE(cache.Cached("Room/OTHER0")) << "the others make room";
     EXPECT_FALSE(cache.Cached("Room/OTHER1"));
     EXPECT_TRUE(cache.Cached("Room/OTHER" + std::to_string(budgetCount - 1)));
@@ -833,7 +834,6 @@ TEST(PicturesAhead, TheNextViewsPicturesAreKeptAndNoneIsDecodedAhead) {
     int waits = cache.Waits();
     cache.BeginFrame();
     cache.Get("Room/NEXT1");  // the tap
-    cache.Get("Room/NEXT2");
     EXPECT_EQ(cache.Waits(), waits) << "a picture kept ahead was waited for";
     // A cue's icon over the frame stays while it shows, even when the budget
     // (here a tiny window's) holds nothing else.

@@ -459,15 +459,15 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
   for (const std::string& p : ahead_)
     if (auto it = entries_.find(p); it != entries_.end()) it->second.ahead = false;
   ahead_.clear();
-  // Those already here are kept, likeliest first, as far as half the budget
-  // holds them. None is decoded for it: most views lead to only a few of
+  // Those already here are kept, likeliest first, as far as a quarter of the
+  // budget holds them. None is decoded for it: most views lead to only a few of
   // their likely pictures, and each decode ahead that is not shown is a
   // decode too many.
   std::size_t planned = 0;
   for (const std::string& p : paths) {
     auto it = entries_.find(p);
     if (it == entries_.end()) continue;
-    if (planned + it->second.bytes > budget_ / 2) break;
+    if (planned + it->second.bytes > budget_ / 4) break;
     planned += it->second.bytes;
     ahead_.push_back(p);
     it->second.ahead = true;
@@ -804,7 +804,8 @@ void PictureCache::Evict() {
     ahead += it->second.bytes;
     if (ahead > budget_) it->second.ahead = false;
   }
-  while (bytes_ > budget_) {
+  // The decoder's spare surfaces are pictures' memory too.
+  while (bytes_ + decoder_.SpareBytes() > budget_) {
     auto victim = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (!it->second.Drawable() || it->second.lastUse == frame_ || it->second.ahead) continue;

@@ -65,6 +65,9 @@ class Decoder {
   int MostAtWork();
   // The threads it has.
   int Threads() const { return static_cast<int>(workers_.size()); }
+  // The bytes of released surfaces kept for the next decodes (the cache
+  // counts them in its budget).
+  std::size_t SpareBytes() const { return spareBytes_.load(std::memory_order_relaxed); }
   // Frees a picture's surface on a decoder thread: giving megabytes back to
   // the system takes the frame path a millisecond or more.
   void Release(SDL_Surface* surface);
@@ -117,7 +120,7 @@ class Decoder {
   // fresh memory faulted in for every decode. At most a whole picture's
   // bytes of spare surfaces are kept.
   std::vector<SDL_Surface*> spares_;
-  std::size_t spareBytes_ = 0;
+  std::atomic<std::size_t> spareBytes_{0};  // changed with the mutex held
   std::vector<std::unique_ptr<DecodeBuffers>> buffers_;
   std::unique_ptr<DecodeBuffers> here_;  // without threads of its own
   std::vector<std::thread> workers_;

@@ -305,6 +305,8 @@ class FromPixels {
       std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
                   band.data() + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(r.w) + x0,
                   static_cast<std::size_t>(w) * 4);
+    // A large band is not kept for the next decode: most parts are small.
+    if (band.capacity() > (std::size_t{1} << 18)) std::vector<std::uint32_t>().swap(band);
     Decoded d = d_;
     d.surface = s;
     std::uint32_t corner = 0;  // the whole output's first pixel, as SDL_image's path reads it
@@ -395,9 +397,8 @@ Decoded DecodePicture(const std::string& file, float scale, DecodeBuffers* reuse
   if (!d.problem.empty()) return d;
   DecodeBuffers own;
   DecodeBuffers& b = reuse ? *reuse : own;
-  if (!ReadFile(file, b.bytes)) b.bytes.clear();
-  if (ReadPng(b.bytes, b.source) == PngRead::Read) {
-    std::optional<PngCrop> crop = ReadPngCrop(b.bytes);
+  if (ReadPng(file, b.source, b.head) == PngRead::Read) {
+    std::optional<PngCrop> crop = ReadPngCrop(b.head);
     const PngPixels& s = b.source;
     // The chunk is outside input too: the part must lie inside a whole
     // picture of a size the game can draw.
@@ -409,8 +410,11 @@ Decoded DecodePicture(const std::string& file, float scale, DecodeBuffers* reuse
     }
     return FromPixels(s, crop, scale, b).Make();
   }
-  // Another kind of PNG, or one libpng refused: SDL_image reads it and says why.
-  return DecodeBySdl(b.bytes, scale);
+  // Another kind of PNG, or one that failed a check: SDL_image reads it and
+  // says why.
+  std::string bytes;
+  if (!ReadFile(file, bytes)) bytes.clear();
+  return DecodeBySdl(bytes, scale);
 }
 
 Decoded DecodePictureBySdl(const std::string& file, float scale) {

@@ -28,8 +28,8 @@ struct Decoded {
 // What one decode after another reuses instead of asking the system for
 // fresh memory (and faulting it in) each time.
 struct DecodeBuffers {
-  std::string bytes;  // the file
-  PngPixels source;   // the picture as read
+  std::string head;  // the file's chunks before its image data
+  PngPixels source;  // the picture as read
   std::vector<std::uint32_t> band, rows[2];
   std::vector<std::uint16_t> mixed;
   // The surface a whole picture is decoded into (every pixel is written):

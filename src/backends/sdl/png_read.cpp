@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -76,29 +77,61 @@ struct Inflater {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
+struct Closer {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 }  // namespace
 
-PngRead ReadPng(std::string_view bytes, PngPixels& out) {
+PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head) {
   out = PngPixels{0, 0, std::move(out.pixels), std::move(out.data), std::move(out.image)};
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t size = bytes.size();
+  head.clear();
+  std::unique_ptr<std::FILE, Closer> f(std::fopen(file.c_str(), "rb"));
+  if (!f || std::fseek(f.get(), 0, SEEK_END) != 0) return PngRead::Damaged;
+  const long fileSize = std::ftell(f.get());
+  std::rewind(f.get());
+  if (fileSize < 0) return PngRead::Damaged;
+  auto read = [&](void* to, std::size_t n) { return n == 0 || std::fread(to, 1, n, f.get()) == n; };
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (size < 8 + 25 || std::memcmp(p, kSignature, 8) != 0) return PngRead::Damaged;
-  // The chunks, each checked whole: its length within the file, its CRC.
-  // The image data is gathered from its run of IDAT chunks; anything this
-  // reader does not take (a palette's picture, a colour key, interlacing, a
-  // chunk it cannot check) is left to SDL_image, which says why.
-  std::size_t at = 8;
+  unsigned char signature[8];
+  if (!read(signature, 8) || std::memcmp(signature, kSignature, 8) != 0) return PngRead::Damaged;
+  head.assign(reinterpret_cast<const char*>(signature), 8);
+  // The chunks, each checked as libpng checks it (its CRC, critical ones
+  // for certain). The image data comes straight from the file into one
+  // buffer from its run of IDAT chunks; what comes before it is kept in
+  // `head`. Anything this reader does not take (a palette's picture, a
+  // colour key, interlacing) is left to SDL_image, which says why.
   bool header = false, inData = false, dataDone = false, end = false;
   int w = 0, h = 0, bpp = 0;
   out.data.clear();
-  while (at + 12 <= size && !end) {
-    const std::uint32_t length = Be32(p + at);
-    if (length > 0x7fffffffu || length > size - at - 12) return PngRead::Damaged;
-    const unsigned char* type = p + at + 4;
-    const unsigned char* data = type + 4;
-    const bool critical = !(type[0] & 0x20);
-    if (critical && libdeflate_crc32(0, type, length + 4) != Be32(data + length)) return PngRead::Damaged;
+  std::string chunk;
+  for (unsigned char frame[8]; !end && read(frame, 8);) {
+    const std::uint32_t length = Be32(frame);
+    // A length past the file's end is never believed (nor allocated).
+    if (length > 0x7fffffffu || length > static_cast<unsigned long>(fileSize)) return PngRead::Damaged;
+    const unsigned char* type = frame + 4;
+    const bool critical = !(type[0] & 0x20), isData = std::memcmp(type, "IDAT", 4) == 0;
+    const unsigned char* data = nullptr;
+    if (isData) {
+      if (dataDone) return PngRead::Damaged;
+      const std::size_t was = out.data.size();
+      out.data.resize(was + length);
+      if (!read(out.data.data() + was, length)) return PngRead::Damaged;
+      data = out.data.data() + was;
+    } else {
+      chunk.resize(length);
+      if (!read(chunk.data(), length)) return PngRead::Damaged;
+      data = reinterpret_cast<const unsigned char*>(chunk.data());
+    }
+    unsigned char crc[4];
+    if (!read(crc, 4)) return PngRead::Damaged;
+    if ((critical || isData) && libdeflate_crc32(libdeflate_crc32(0, type, 4), data, length) != Be32(crc))
+      return PngRead::Damaged;
+    if (!inData && !isData) {
+      head.append(reinterpret_cast<const char*>(frame), 8);
+      head.append(chunk);
+      head.append(reinterpret_cast<const char*>(crc), 4);
+    }
     if (!header) {
       if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return PngRead::Damaged;
       w = static_cast<int>(Be32(data));
@@ -108,9 +141,7 @@ PngRead ReadPng(std::string_view bytes, PngPixels& out) {
         return PngRead::OtherKind;
       bpp = colour == 6 ? 4 : 3;
       header = true;
-    } else if (std::memcmp(type, "IDAT", 4) == 0) {
-      if (dataDone) return PngRead::Damaged;  // one run of image data only
-      out.data.insert(out.data.end(), data, data + length);
+    } else if (isData) {
       inData = true;
     } else if (std::memcmp(type, "IEND", 4) == 0) {
       end = true;
@@ -120,7 +151,6 @@ PngRead ReadPng(std::string_view bytes, PngPixels& out) {
     } else if (std::memcmp(type, "tRNS", 4) == 0 || (critical && std::memcmp(type, "PLTE", 4) != 0)) {
       return PngRead::OtherKind;
     }
-    at += 12 + length;
   }
   if (!header || !inData || !end) return PngRead::Damaged;
   const std::size_t stride = 1 + static_cast<std::size_t>(w) * static_cast<std::size_t>(bpp);

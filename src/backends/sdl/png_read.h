@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace dome::sdl {
@@ -29,8 +29,8 @@ struct PngPixels {
 
 enum class PngRead { Read, OtherKind, Damaged };
 
-// Reads the file's bytes into `out` (its buffer is reused: no fresh memory
-// once it is large enough).
-PngRead ReadPng(std::string_view bytes, PngPixels& out);
+// Reads the file into `out` (its buffers are reused: no fresh memory once
+// they are large enough); `head` gets the file's bytes before its image data.
+PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head);
 
 }  // namespace dome::sdl
