@@ -165,14 +165,16 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
     costs.Stop();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     pass.held += costs.held;
-    // Outside the frame's time: which pictures it showed (a frame that did
-    // not draw shows what the last one did).
-    if (drew) {
-      dome::sdl::StageLook look = dome::sdl::LookOf(runner.stage(), area, nullptr);
-      for (const auto* looks : {&look.base, &look.over})
-        for (const dome::sdl::PictureLook& l : *looks) pass.shown.insert(l.picture);
-      pass.shown.insert(over.pictures.begin(), over.pictures.end());
-    }
+    // Outside the frame's time: which pictures the game shows, as the
+    // painter looks at them (a set lookup a picture: no copies).
+    for (const dome::Holder& h : runner.stage().Holders())
+      if (h.Shown() && !(h.Tinted() && h.Alpha() * 255.0f < 0.5f)) pass.shown.insert(h.Picture());
+    for (const dome::Button& b : runner.stage().Buttons())
+      if (b.Shown()) {
+        if (!b.Image().empty()) pass.shown.insert(b.Image());
+        if (b.IsItemBox() && !b.ItemPicture().empty()) pass.shown.insert(b.ItemPicture());
+      }
+    pass.shown.insert(over.pictures.begin(), over.pictures.end());
     // The first frame waits for the title's pictures: that is start-up, timed
     // from outside with --exit-after-frames 1.
     if (pass.first < 0) {

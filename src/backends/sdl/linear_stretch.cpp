@@ -58,12 +58,21 @@ void StretchRow(const std::uint32_t* r0, const std::uint32_t* r1, int rowWeight,
                               _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), h0));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(m + c * 4), k);
   }
-  for (int x = x0; x < x1; ++x) {
+  // One output pixel: its pair's mix (4 x 32 bits).
+  auto across = [&](int x) {
     const int f = weight[x];
     __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + (first[x] - c0) * 4));
     __m128i pairs = _mm_unpackhi_epi16(_mm_unpacklo_epi64(zero, k), k);
     __m128i w = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(f) << 16) | static_cast<unsigned>(kOne - f)));
-    __m128i d = _mm_srli_epi32(_mm_madd_epi16(pairs, w), 14);
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, w), 14);
+  };
+  int x = x0;
+  for (; x + 1 < x1; x += 2) {
+    __m128i d = _mm_packs_epi32(across(x), across(x + 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (x - x0)), _mm_packus_epi16(d, d));
+  }
+  if (x < x1) {
+    __m128i d = across(x);
     d = _mm_packs_epi32(d, d);
     out[x - x0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(d, d)));
   }

@@ -305,8 +305,9 @@ class FromPixels {
       std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
                   band.data() + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(r.w) + x0,
                   static_cast<std::size_t>(w) * 4);
-    // A large band is not kept for the next decode: most parts are small.
-    if (band.capacity() > (std::size_t{1} << 18)) std::vector<std::uint32_t>().swap(band);
+    // A band larger than a quarter of a view picture is not kept for the
+    // next decode: most parts are far smaller.
+    if (band.capacity() > (std::size_t{1} << 20)) std::vector<std::uint32_t>().swap(band);
     Decoded d = d_;
     d.surface = s;
     std::uint32_t corner = 0;  // the whole output's first pixel, as SDL_image's path reads it

@@ -44,9 +44,20 @@ void Gather(const std::uint32_t* row, int y, int w, bool alpha, PngPixels& out) 
   out.y1 = y;
 }
 
-int Paeth(int a, int b, int c) {
-  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
-  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+// Paeth over a row, `Bpp` bytes a pixel: the channels of a pixel run side by
+// side (each waits for the same channel of the pixel before it).
+template <std::size_t Bpp>
+void PaethRow(unsigned char* row, const unsigned char* prior, std::size_t n) {
+  auto Paeth = [](int a, int b, int c) {
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    // Without branches: the choice is a coin toss for the processor's predictor.
+    const int bc = pb <= pc ? b : c;
+    return pa <= pb && pa <= pc ? a : bc;
+  };
+  for (std::size_t i = 0; i < Bpp; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+  for (std::size_t i = Bpp; i < n; i += Bpp)
+    for (std::size_t c = 0; c < Bpp; ++c)
+      row[i + c] = static_cast<unsigned char>(row[i + c] + Paeth(row[i + c - Bpp], prior[i + c], prior[i + c - Bpp]));
 }
 
 // Undoes a row's filter in place: `row` holds n bytes, `prior` the row
@@ -65,9 +76,10 @@ bool Unfilter(int filter, unsigned char* row, const unsigned char* prior, std::s
       for (std::size_t i = bpp; i < n; ++i) row[i] = static_cast<unsigned char>(row[i] + (row[i - bpp] + prior[i]) / 2);
       return true;
     case 4:
-      for (std::size_t i = 0; i < bpp; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
-      for (std::size_t i = bpp; i < n; ++i)
-        row[i] = static_cast<unsigned char>(row[i] + Paeth(row[i - bpp], prior[i], prior[i - bpp]));
+      if (bpp == 4)
+        PaethRow<4>(row, prior, n);
+      else
+        PaethRow<3>(row, prior, n);
       return true;
     default: return false;
   }
