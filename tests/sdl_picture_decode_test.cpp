@@ -124,5 +124,49 @@ TEST(PictureDecode, TheDirectPathGivesWhatSdlImageGives) {
     }
 }
 
+// A picture file is outside input: cut short (SDL_image reads such a file
+// on past its end for ever) or with bytes changed anywhere, the direct path
+// refuses it and says why, or reads what SDL_image reads.
+TEST(PictureDecode, ADamagedFileIsRefusedOrReadAsSdlImageReadsIt) {
+  const fs::path dir = test::TempDir("decode-damaged");
+  std::mt19937 random(5);
+  const std::string file = Save(dir / "whole.png", 30, 20, true, [&](int x, int y) {
+    return (x + y) % 5 ? (static_cast<Uint32>(random()) | 0xff000000u) : 0u;
+  });
+  Mark(file, {2, 3, 40, 30});
+  const std::string good = test::Bytes(file);
+  struct Damage {
+    std::string bytes;
+    bool cut;
+  };
+  std::vector<Damage> damaged;
+  for (std::size_t n = 0; n < good.size(); n += 7) damaged.push_back({good.substr(0, n), true});
+  for (int i = 0; i < 300; ++i) {
+    std::string bad = good;
+    bad[random() % bad.size()] = static_cast<char>(random());
+    damaged.push_back({bad, false});
+  }
+  const std::string path = (dir / "damaged.png").string();
+  int refused = 0;
+  for (const Damage& damage : damaged) {
+    test::WriteBytes(path, damage.bytes);
+    for (float scale : {1.0f, 1.5f}) {
+      SCOPED_TRACE(std::to_string(damage.bytes.size()) + " bytes at " + std::to_string(scale));
+      Decoded a = DecodePicture(path, scale);
+      if (!a.surface) {
+        EXPECT_FALSE(a.problem.empty()) << "refused without a word";
+        ++refused;
+        continue;
+      }
+      EXPECT_FALSE(damage.cut) << "a file cut short was read";
+      Decoded b = DecodePictureBySdl(path, scale);  // whole: SDL_image reads it too
+      EXPECT_TRUE(Same(a, b));
+      for (Decoded* d : {&a, &b})
+        if (d->surface) SDL_FreeSurface(d->surface);
+    }
+  }
+  EXPECT_GT(refused, 100);
+}
+
 }  // namespace
 }  // namespace dome::sdl

@@ -794,6 +794,10 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);
   pictures.BeginFrame();
   bool ready = true;
+  // What the frame shows is kept first: a picture that arrives for it makes
+  // room at once, never at the cost of another of the same frame.
+  for (const auto* looks : {&look.base, &look.over})
+    for (const PictureLook& l : *looks) pictures.Keep(l.picture);
   for (const auto* looks : {&look.base, &look.over})
     for (const PictureLook& l : *looks) ready = pictures.Ready(l.picture) && ready;
   if (!ready && shown) {

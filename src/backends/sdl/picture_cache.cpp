@@ -387,7 +387,7 @@ int DecodesAtOnce(float scale) {
 std::size_t PictureBudget(int areaWidth) {
   // A view is one whole picture plus small cropped overlays; the views a tap
   // can lead to are a handful more.
-  constexpr std::size_t kWholePictures = 6;
+  constexpr std::size_t kWholePictures = 5;
   return kWholePictures * WholePictureBytes(areaWidth);
 }
 
@@ -568,16 +568,18 @@ const PictureCache::Entry& PictureCache::Get(const std::string& path) {
 void PictureCache::Upload(std::size_t maxBytes) {
   std::size_t made = 0;
   for (const std::string& p : decoder_.Finished()) {
-    if (made >= maxBytes) break;
+    // A surface picture is taken over as it is: every finished decode comes
+    // into the budget at once instead of waiting in the decoder outside it.
+    if (!surfaces_ && made >= maxBytes) break;
     std::optional<Decoded> d = decoder_.TakeIfDone(p, Decoder::Lock::Try);
     if (!d) continue;
     if (entries_.count(p)) {
-      if (d->surface) SDL_FreeSurface(d->surface);
+      decoder_.Release(d->surface);
       continue;
     }
     made += Adopt(p, *d).bytes;
+    Evict();
   }
-  Evict();
 }
 
 bool PictureCache::Ready(const std::string& path) {
@@ -585,6 +587,7 @@ bool PictureCache::Ready(const std::string& path) {
   if (it == entries_.end()) {
     if (std::optional<Decoded> d = decoder_.TakeIfDone(path, Decoder::Lock::Try)) {
       Adopt(path, *d);
+      Evict();
       it = entries_.find(path);
     }
   }

@@ -183,8 +183,9 @@ class PictureCache {
   // The pictures the current view can lead to next, likeliest first: decoded
   // ahead and kept (within the budget) until the next call.
   void Ahead(const std::vector<std::string>& paths);
-  // Makes textures of finished decodes, up to about this many bytes: the
-  // loop's work after a frame is drawn, so that a tap finds them ready.
+  // Takes over finished decodes (textures of them up to about this many
+  // bytes; surfaces all): the loop's work after a frame is drawn, so that a
+  // tap finds them ready.
   void Upload(std::size_t maxBytes);
   // The picture resized once to w x h pixels (kept like any picture), for
   // pictures drawn at a size other than their decoded one: drawing is then a

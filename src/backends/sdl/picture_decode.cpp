@@ -16,13 +16,12 @@ namespace dome::sdl {
 
 namespace {
 
-// Overlays (a lit button, a piece on a grid) are mostly transparent pictures
-// of the whole view: blending only their visible part saves most of the work.
-SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
-  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
+// The box of the visible (not fully transparent) pixels, row by row.
+struct VisibleBox {
+  int x0, y0, x1 = -1, y1 = -1;  // x1 < 0: none yet
+  VisibleBox(int w, int h) : x0(w), y0(h) {}
+  void Add(const Uint32* row, int w, int y) {
+    for (int x = 0; x < w; ++x)
       if (row[x] >> 24) {
         x0 = std::min(x0, x);
         x1 = std::max(x1, x);
@@ -30,6 +29,15 @@ SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
         y1 = y;
       }
   }
+};
+
+// Overlays (a lit button, a piece on a grid) are mostly transparent pictures
+// of the whole view: blending only their visible part saves most of the work.
+SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
+  VisibleBox box(s->w, s->h);
+  for (int y = 0; y < s->h; ++y)
+    box.Add(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch), s->w, y);
+  int x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
   if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // all transparent: one clear pixel
   int w = x1 - x0 + 1, h = y1 - y0 + 1;
   if (static_cast<long>(w) * h * 10 > static_cast<long>(s->w) * s->h * 9) return s;
@@ -285,19 +293,14 @@ class FromPixels {
   std::optional<Decoded> Part(const SDL_Rect& r) {
     std::vector<std::uint32_t>& band = buffers_.band;
     band.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
-    int x0 = r.w, y0 = r.h, x1 = -1, y1 = -1;
+    VisibleBox box(r.w, r.h);
     for (int y = 0; y < r.h; ++y) {
       std::uint32_t* row = band.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.w);
       Output(r.y + y, r.x, r.x + r.w, row);
-      for (int x = 0; x < r.w; ++x)
-        if (row[x] >> 24) {
-          x0 = std::min(x0, x);
-          x1 = std::max(x1, x);
-          y0 = std::min(y0, y);
-          y1 = y;
-        }
+      box.Add(row, r.w, y);
     }
-    if (x1 < 0) return std::nullopt;  // nothing shows after all: the whole decides
+    if (box.x1 < 0) return std::nullopt;  // nothing shows after all: the whole decides
+    const int x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return std::nullopt;
@@ -305,9 +308,9 @@ class FromPixels {
       std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
                   band.data() + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(r.w) + x0,
                   static_cast<std::size_t>(w) * 4);
-    // A band larger than a quarter of a view picture is not kept for the
-    // next decode: most parts are far smaller.
-    if (band.capacity() > (std::size_t{1} << 20)) std::vector<std::uint32_t>().swap(band);
+    // A band of more than a megabyte is not kept for the next decode: most
+    // parts are far smaller.
+    if (band.capacity() > (std::size_t{1} << 18)) std::vector<std::uint32_t>().swap(band);
     Decoded d = d_;
     d.surface = s;
     std::uint32_t corner = 0;  // the whole output's first pixel, as SDL_image's path reads it
@@ -340,18 +343,10 @@ class FromPixels {
         for (int x = 0; x < w_ && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
     }
     // The visible part's place, only where it is cut out.
-    int x0 = w_, y0 = h_, x1 = -1, y1 = -1;
+    VisibleBox box(w_, h_);
     if (!opaque && !solid)
-      for (int y = 0; y < h_; ++y) {
-        const std::uint32_t* row = rowOf(y);
-        for (int x = 0; x < w_; ++x)
-          if (row[x] >> 24) {
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = y;
-          }
-      }
+      for (int y = 0; y < h_; ++y) box.Add(rowOf(y), w_, y);
+    int x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     d.opaque = opaque;
     d.solid = solid;
     d.colour = first;
@@ -398,7 +393,9 @@ Decoded DecodePicture(const std::string& file, float scale, DecodeBuffers* reuse
   if (!d.problem.empty()) return d;
   DecodeBuffers own;
   DecodeBuffers& b = reuse ? *reuse : own;
-  if (ReadPng(file, b.source, b.head) == PngRead::Read) {
+  const PngRead read = ReadPng(file, b.source, b.head, d.problem);
+  if (read == PngRead::Damaged) return d;
+  if (read == PngRead::Read) {
     std::optional<PngCrop> crop = ReadPngCrop(b.head);
     const PngPixels& s = b.source;
     // The chunk is outside input too: the part must lie inside a whole
@@ -411,8 +408,7 @@ Decoded DecodePicture(const std::string& file, float scale, DecodeBuffers* reuse
     }
     return FromPixels(s, crop, scale, b).Make();
   }
-  // Another kind of PNG, or one that failed a check: SDL_image reads it and
-  // says why.
+  // Another kind of PNG, whole: SDL_image reads it (and says why not).
   std::string bytes;
   if (!ReadFile(file, bytes)) bytes.clear();
   return DecodeBySdl(bytes, scale);

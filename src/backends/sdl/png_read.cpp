@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -95,62 +96,75 @@ struct Closer {
 
 }  // namespace
 
-PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head) {
+PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std::string& why) {
   out = PngPixels{0, 0, std::move(out.pixels), std::move(out.data), std::move(out.image)};
   head.clear();
+  auto damaged = [&](const char* reason) {
+    why = reason;
+    return PngRead::Damaged;
+  };
   std::unique_ptr<std::FILE, Closer> f(std::fopen(file.c_str(), "rb"));
-  if (!f || std::fseek(f.get(), 0, SEEK_END) != 0) return PngRead::Damaged;
+  if (!f || std::fseek(f.get(), 0, SEEK_END) != 0) return damaged("cannot be read");
   const long fileSize = std::ftell(f.get());
   std::rewind(f.get());
-  if (fileSize < 0) return PngRead::Damaged;
+  if (fileSize < 0) return damaged("cannot be read");
   auto read = [&](void* to, std::size_t n) { return n == 0 || std::fread(to, 1, n, f.get()) == n; };
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   unsigned char signature[8];
-  if (!read(signature, 8) || std::memcmp(signature, kSignature, 8) != 0) return PngRead::Damaged;
+  if (!read(signature, 8) || std::memcmp(signature, kSignature, 8) != 0) return damaged("is not a PNG file");
   head.assign(reinterpret_cast<const char*>(signature), 8);
   // The chunks, each checked as libpng checks it (its CRC, critical ones
-  // for certain). The image data comes straight from the file into one
-  // buffer from its run of IDAT chunks; what comes before it is kept in
-  // `head`. Anything this reader does not take (a palette's picture, a
-  // colour key, interlacing) is left to SDL_image, which says why.
-  bool header = false, inData = false, dataDone = false, end = false;
+  // for certain), and the file whole to its end chunk: SDL_image, given a
+  // file cut short, reads on past its end for ever. The image data comes
+  // straight from the file into one buffer from its run of IDAT chunks;
+  // what comes before it is kept in `head`. Another kind of PNG (a
+  // palette's, a colour key, interlacing) is left to SDL_image once its
+  // chunks are all there.
+  bool header = false, other = false, inData = false, dataDone = false, end = false;
   int w = 0, h = 0, bpp = 0;
   out.data.clear();
   std::string chunk;
   for (unsigned char frame[8]; !end && read(frame, 8);) {
     const std::uint32_t length = Be32(frame);
     // A length past the file's end is never believed (nor allocated).
-    if (length > 0x7fffffffu || length > static_cast<unsigned long>(fileSize)) return PngRead::Damaged;
+    if (length > 0x7fffffffu || length > static_cast<unsigned long>(fileSize)) return damaged("is cut short");
     const unsigned char* type = frame + 4;
     const bool critical = !(type[0] & 0x20), isData = std::memcmp(type, "IDAT", 4) == 0;
+    if (other) {
+      // Only its chunks' lengths are looked at; SDL_image reads the rest.
+      if (std::fseek(f.get(), static_cast<long>(length) + 4, SEEK_CUR) != 0 ||
+          std::ftell(f.get()) > fileSize)
+        return damaged("is cut short");
+      end = std::memcmp(type, "IEND", 4) == 0;
+      continue;
+    }
     const unsigned char* data = nullptr;
     if (isData) {
-      if (dataDone) return PngRead::Damaged;
+      if (dataDone) return damaged("has its image data in pieces apart");
       const std::size_t was = out.data.size();
       out.data.resize(was + length);
-      if (!read(out.data.data() + was, length)) return PngRead::Damaged;
+      if (!read(out.data.data() + was, length)) return damaged("is cut short");
       data = out.data.data() + was;
     } else {
       chunk.resize(length);
-      if (!read(chunk.data(), length)) return PngRead::Damaged;
+      if (!read(chunk.data(), length)) return damaged("is cut short");
       data = reinterpret_cast<const unsigned char*>(chunk.data());
     }
     unsigned char crc[4];
-    if (!read(crc, 4)) return PngRead::Damaged;
+    if (!read(crc, 4)) return damaged("is cut short");
     if ((critical || isData) && libdeflate_crc32(libdeflate_crc32(0, type, 4), data, length) != Be32(crc))
-      return PngRead::Damaged;
+      return damaged("a chunk fails its check");
     if (!inData && !isData) {
       head.append(reinterpret_cast<const char*>(frame), 8);
       head.append(chunk);
       head.append(reinterpret_cast<const char*>(crc), 4);
     }
     if (!header) {
-      if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return PngRead::Damaged;
+      if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return damaged("does not start with its header");
       w = static_cast<int>(Be32(data));
       h = static_cast<int>(Be32(data + 4));
       const int depth = data[8], colour = data[9];
-      if (w <= 0 || h <= 0 || depth != 8 || (colour != 2 && colour != 6) || data[10] || data[11] || data[12])
-        return PngRead::OtherKind;
+      other = w <= 0 || h <= 0 || depth != 8 || (colour != 2 && colour != 6) || data[10] || data[11] || data[12];
       bpp = colour == 6 ? 4 : 3;
       header = true;
     } else if (isData) {
@@ -158,43 +172,61 @@ PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head) {
     } else if (std::memcmp(type, "IEND", 4) == 0) {
       end = true;
     } else if (inData) {
-      if (critical) return PngRead::Damaged;
+      if (critical) return damaged("has a chunk after its image data that no reader knows");
       dataDone = true;
     } else if (std::memcmp(type, "tRNS", 4) == 0 || (critical && std::memcmp(type, "PLTE", 4) != 0)) {
-      return PngRead::OtherKind;
+      other = true;
     }
   }
-  if (!header || !inData || !end) return PngRead::Damaged;
-  const std::size_t stride = 1 + static_cast<std::size_t>(w) * static_cast<std::size_t>(bpp);
+  if (!end) return damaged("is cut short");
+  if (other) return PngRead::OtherKind;
+  if (!inData) return damaged("has no image data");
+  // The image data is inflated straight into the pixels' buffer and made
+  // into pixels there, row after row, each written no further on than what
+  // is still to be read: no second picture-sized buffer. A row with three
+  // bytes a pixel grows to four, so those rows are placed at the buffer's
+  // end; rows of four bytes a pixel carry one filter byte each, which the
+  // buffer has room for.
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(bpp), stride = n + 1;
   const std::size_t filtered = stride * static_cast<std::size_t>(h);
-  out.image.resize(filtered + stride);  // a row of zeros above the first
-  std::memset(out.image.data(), 0, stride);
+  const std::size_t pixelBytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  out.pixels.resize(std::max(pixelBytes, filtered) / 4 + 3);
+  auto* bytes = reinterpret_cast<unsigned char*>(out.pixels.data());
+  unsigned char* rows = bytes + (filtered < pixelBytes ? pixelBytes - filtered : 0);
   std::unique_ptr<libdeflate_decompressor, Inflater> inflater(libdeflate_alloc_decompressor());
   std::size_t made = 0;
-  if (!inflater || libdeflate_zlib_decompress(inflater.get(), out.data.data(), out.data.size(), out.image.data() + stride,
-                                              filtered, &made) != LIBDEFLATE_SUCCESS ||
+  if (!inflater ||
+      libdeflate_zlib_decompress(inflater.get(), out.data.data(), out.data.size(), rows, filtered, &made) !=
+          LIBDEFLATE_SUCCESS ||
       made != filtered)
-    return PngRead::Damaged;
+    return damaged("has image data that does not inflate to its size");
   out.w = w;
   out.h = h;
-  out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 2);
-  out.pixels[out.pixels.size() - 2] = out.pixels.back() = 0;
-  const std::size_t n = stride - 1, step = static_cast<std::size_t>(bpp);
+  // The row above as it was read (zeros above the first), for the filters.
+  out.image.assign(n, 0);
+  const std::size_t step = static_cast<std::size_t>(bpp);
   for (int y = 0; y < h; ++y) {
-    unsigned char* line = out.image.data() + stride * static_cast<std::size_t>(y + 1);
-    const unsigned char* prior = line - stride + 1;
-    if (!Unfilter(line[0], line + 1, prior, n, step)) return PngRead::Damaged;
-    // As ARGB8888: B, G, R, A in memory on a little-endian processor.
+    unsigned char* line = rows + stride * static_cast<std::size_t>(y);
+    if (!Unfilter(line[0], line + 1, out.image.data(), n, step)) return damaged("has a row of an unknown filter");
+    std::memcpy(out.image.data(), line + 1, n);
+    // As ARGB8888: B, G, R, A in memory on a little-endian processor; each
+    // pixel read before it is written.
     std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
     const unsigned char* s = line + 1;
     if (bpp == 4)
-      for (int x = 0; x < w; ++x, s += 4)
-        row[x] = std::uint32_t{s[3]} << 24 | std::uint32_t{s[0]} << 16 | std::uint32_t{s[1]} << 8 | s[2];
+      for (int x = 0; x < w; ++x, s += 4) {
+        const std::uint32_t p = std::uint32_t{s[3]} << 24 | std::uint32_t{s[0]} << 16 | std::uint32_t{s[1]} << 8 | s[2];
+        row[x] = p;
+      }
     else
-      for (int x = 0; x < w; ++x, s += 3)
-        row[x] = 0xff000000u | std::uint32_t{s[0]} << 16 | std::uint32_t{s[1]} << 8 | s[2];
+      for (int x = 0; x < w; ++x, s += 3) {
+        const std::uint32_t p = 0xff000000u | std::uint32_t{s[0]} << 16 | std::uint32_t{s[1]} << 8 | s[2];
+        row[x] = p;
+      }
     Gather(row, y, w, bpp == 4, out);
   }
+  out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 2);
+  out.pixels[out.pixels.size() - 2] = out.pixels.back() = 0;
   return PngRead::Read;
 }
 

@@ -3,7 +3,7 @@
 // decoder needs to know of them gathered as the rows arrive: every chunk
 // checked as libpng checks it, the image data inflated by libdeflate in one
 // go (a fraction of zlib's time) and its rows unfiltered here. Any other kind
-// of PNG, or one that fails a check, is left to SDL_image.
+// of PNG, whole to its end, is left to SDL_image.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,8 @@ struct PngPixels {
   // alpha channel), and two spare pixels after the last: a stretch reads
   // pairs, and may read past the end with no weight.
   std::vector<std::uint32_t> pixels;
-  // The file's image data, inflated and not (reused from read to read).
+  // The file's image data as stored, and the last row as read (reused from
+  // read to read).
   std::vector<unsigned char> data, image;
   bool opaque = true;  // every alpha 255
   bool solid = true;   // every pixel the first one
@@ -30,7 +31,8 @@ struct PngPixels {
 enum class PngRead { Read, OtherKind, Damaged };
 
 // Reads the file into `out` (its buffers are reused: no fresh memory once
-// they are large enough); `head` gets the file's bytes before its image data.
-PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head);
+// they are large enough); `head` gets the file's bytes before its image data,
+// `why` what is wrong with a damaged one.
+PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std::string& why);
 
 }  // namespace dome::sdl
