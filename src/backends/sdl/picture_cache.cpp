@@ -387,7 +387,7 @@ int DecodesAtOnce(float scale) {
 std::size_t PictureBudget(int areaWidth) {
   // A view is one whole picture plus small cropped overlays; the views a tap
   // can lead to are a handful more.
-  constexpr std::size_t kWholePictures = 5;
+  constexpr std::size_t kWholePictures = 6;
   return kWholePictures * WholePictureBytes(areaWidth);
 }
 
