@@ -299,7 +299,7 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
     dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
     // As the window's loop sets them up.
     dome::sdl::AssetRoots roots = dome::sdl::DefaultAssetRoots(assets);
-    dome::sdl::NextPictures next = dome::sdl::ReadNextPictures(roots.Find("next_pictures.txt"));
+    dome::sdl::NextPictures next = dome::sdl::ReadNextPictures(roots.Find("next_pictures.list"));
     dome::sdl::Decoder decoder(roots, 4);
     dome::sdl::PictureCache cache(r, decoder, dome::sdl::PictureBudget(area.w), {});
     for (int i = 0; i < passes; ++i) {

@@ -91,6 +91,7 @@ long FramesOf(const Command& c, int fps) {
     case Command::Kind::Frames: return static_cast<long>(c.a);
     case Command::Kind::Tap:
     case Command::Kind::TapPx:
+    case Command::Kind::Finger:
     case Command::Kind::Click: return 1;
     default: return 0;
   }

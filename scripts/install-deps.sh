@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (as root, or through sudo).
+# Installs the Debian packages of the named groups that are missing (as root,
+# or through sudo). Each group's packages are listed in scripts/GROUP-packages.txt:
+#   desktop  building and playing the desktop game (./scripts/play.sh)
+#   test     the tests beyond the desktop's (./scripts/test.sh)
+#   web      the browser build and its tests (./scripts/web.sh)
+#   package  building and checking the Debian packages (packaging/build-debs.sh)
+#   ./scripts/install-deps.sh desktop [test] [web] [package]
 set -euo pipefail
-PACKAGES=(
-  build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libdeflate-dev
-  libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
-  clang libc++-14-dev libc++abi-14-dev
-  xvfb xauth
-)
-# The browser build's tools, one package a line.
-while read -r p; do
-  [[ -z "$p" || "$p" == \#* ]] && continue
-  # A Node.js from elsewhere brings its own npm, which Debian's would conflict with.
-  [[ "$p" == npm ]] && command -v npm >/dev/null && continue
-  PACKAGES+=("$p")
-done < "$(dirname "$0")/web-packages.txt"
+DIR="$(dirname "$0")"
+[ $# -gt 0 ] || { echo "usage: scripts/install-deps.sh desktop|test|web|package ..." >&2; exit 2; }
+PACKAGES=()
+for group in "$@"; do
+  list="$DIR/$group-packages.txt"
+  [ -f "$list" ] || { echo "install-deps: no package group '$group'" >&2; exit 2; }
+  while read -r p; do
+    [[ -z "$p" || "$p" == \#* ]] && continue
+    # A Node.js from elsewhere brings its own npm, which Debian's would conflict with.
+    [[ "$p" == npm ]] && command -v npm >/dev/null && continue
+    PACKAGES+=("$p")
+  done < "$list"
+done
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,14 +16,17 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-./scripts/install-deps.sh
+./scripts/install-deps.sh desktop web
 JOBS=${JOBS:-$(nproc)}
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not find by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The native side: the generated pictures and sounds, the icons, and the
 # headless runner (it tells the site builder the order the chapter shows them in).
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A build folder that test.sh made keeps its tests; a new one needs none.
+TESTS=()
+[ -f build/CMakeCache.txt ] || TESTS=(-DDOME_TESTS=OFF)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${TESTS[@]}" >/dev/null
 cmake --build build -j"$JOBS" --target dome-escape dome_assets dome_webicons
 # The game for the browser. -O2: -Oz made it about three times slower.
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \

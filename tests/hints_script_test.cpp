@@ -32,7 +32,9 @@ TEST(HintScript, HintAfterTheTutorialThroughTheAdvertisementAndTheMenu) {
   ASSERT_TRUE(file);
   std::stringstream script;
   script << file.rdbuf();
-  Game g;
+  Settings settings;
+  settings.privacySite = "https://dome-escape.example.org";
+  Game g("Title", nullptr, settings);
   ASSERT_TRUE(g.Do(script.str()));
   std::vector<std::string> d = Dumps(g.Output());
   ASSERT_EQ(d.size(), 6u) << g.Output();

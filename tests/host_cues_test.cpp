@@ -104,6 +104,37 @@ TEST(CueBoard, ShowsAtTheLastReleaseForASecondTheLatestPerPlace) {
   EXPECT_TRUE(board.Shown().empty());
 }
 
+TEST(CueBoard, AResultStaysTwoSecondsUnlessATapEndsItTheOthersOne) {
+  struct Case {
+    const char* sound;
+    double lasts;
+    bool endsWithATap;
+  };
+  const Case cases[] = {
+      {"successSound", 2, true}, {"failSound", 2, true},    {"lockedSound", 1, true},
+      {"unlockSound", 1, true},  {"getItemSound", 1, true}, {"motorSound", 1, false},
+  };
+  for (const Case& k : cases) {
+    double now = 10;
+    host::CueBoard board([&] { return now; });
+    board.Released(200, 900);
+    board.Played(k.sound);
+    now = 10 + k.lasts / 2;
+    ASSERT_EQ(board.Shown().size(), 1u) << k.sound;
+    EXPECT_FLOAT_EQ(board.Shown()[0].progress, 0.5f) << k.sound;
+    now = 10 + k.lasts - 0.01;
+    EXPECT_EQ(board.Shown().size(), 1u) << k.sound;
+    now = 10 + k.lasts;
+    EXPECT_TRUE(board.Shown().empty()) << k.sound;
+
+    now = 20;
+    board.Played(k.sound);
+    now = 20.3;
+    board.Released(400, 700);
+    EXPECT_EQ(board.Shown().empty(), k.endsWithATap) << k.sound;
+  }
+}
+
 TEST(CueBoard, TheWrappedSoundStillPlays) {
   double now = 0;
   host::CueBoard board([&] { return now; });
@@ -178,6 +209,29 @@ TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
     if (k.wait > 0) p.g().Wait(k.wait);
     EXPECT_EQ(CueLines(p.g()), k.cues) << k.what;
   }
+}
+
+TEST(CueDumps, ALostRunOfLeversSaysWrongForTwoSecondsOrUntilTheNextTap) {
+  auto lostRun = [](Play& p) {
+    p.c().dome.domeStat = G::LIQUID_ON;
+    p.c().squGimmick = true;
+    p.c().gimmickTrigger = 1;
+    p.View("2N", "CONSOLE");
+    p.Tap({180, 835});
+    p.g().Wait(0.5);  // the fail sound follows the pull
+  };
+  Play held;
+  lostRun(held);
+  held.g().Wait(1.9);
+  EXPECT_EQ(CueLines(held.g()), (std::vector<std::string>{"cue wrong 180 955"}));
+  held.g().Wait(0.1);
+  EXPECT_TRUE(CueLines(held.g()).empty());
+
+  Play tapped;
+  lostRun(tapped);
+  tapped.g().Wait(0.5);
+  tapped.Tap({650, 1200});
+  EXPECT_TRUE(CueLines(tapped.g()).empty());
 }
 
 TEST(CueDumps, ACueIsGoneASecondAfterItsSoundOrWithItsScreen) {

@@ -150,9 +150,8 @@ TEST(HotspotDumps, TheOtherScreensListTheirOwn) {
       {"the language question", "Title", "",
        {"hotspot japanesePos 140 780 580 860", "hotspot englishPos 140 470 580 550"}},
       {"the title once the language is chosen", "Title", "tap 360 510\nwait 0.1", {}},
-      {"the menu", "Info", "wait 1",
-       {"hotspot resetPos 150 610 570 750", "hotspot languagePos 150 470 570 610",
-        "hotspot privacyPos 150 340 570 420"}},
+      // Without a privacy site the menu has no privacy entry.
+      {"the menu", "Info", "wait 1", {"hotspot resetPos 150 610 570 750", "hotspot languagePos 150 470 570 610"}},
       {"the reset question", "Info", "wait 1\ntap 360 680", {}},
       {"the hints cover", "Tips", "wait 1", {"hotspot showTipsPos 140 560 580 750"}},
       {"the ending", "Ending", "wait 8", {}},

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <set>
 
+#include "common/picture_catalogue.h"
 #include "main_core_fixture.h"
+#include "main_screen/progress/load_repair.h"
 
 namespace dome::test {
 namespace {
@@ -45,7 +47,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
     c.grid.cirPointX = 2, c.grid.cirPointY = 3;
     c.grid.triPointX = 0, c.grid.triPointY = 0;
     c.grid.squPointX = 5, c.grid.squPointY = 4;
-    c.sceneStock1 = "CHEST_TOP", c.sceneStock2 = "CHEST", c.sceneStock3 = "S3", c.sceneStock4 = "S4";
+    c.sceneStock1 = "CHEST_TOP", c.sceneStock2 = "CHEST", c.sceneStock3 = "CABINET", c.sceneStock4 = "PLANTS";
     c.directionName = "2W";
     c.sceneName = "PHOTOFRAME";
     c.tipsNum = 6;
@@ -89,7 +91,7 @@ TEST(SavedState, RoundTripWritesEveryKeyAndReadsItBack) {
                               c.grid.squPointY}),
             (std::vector<int>{2, 3, 0, 0, 5, 4}));
   EXPECT_EQ((std::vector<std::string>{c.sceneStock1, c.sceneStock2, c.sceneStock3, c.sceneStock4}),
-            (std::vector<std::string>{"CHEST_TOP", "CHEST", "S3", "S4"}));
+            (std::vector<std::string>{"CHEST_TOP", "CHEST", "CABINET", "PLANTS"}));
   EXPECT_EQ(c.directionName, "2W");
   EXPECT_EQ(c.sceneName, "PHOTOFRAME");
   EXPECT_EQ(c.chapterNum, 1);
@@ -266,6 +268,21 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
          EXPECT_EQ(c.GetItemStatus("CIR"), G::PLACED1);
          EXPECT_EQ(c.grid.cirPointX, 5);
        }},
+      {"close-ups that are none of the game's",
+       [](MemoryStore& st) {
+         st.SetText("SCENE", "blank"), st.SetText("SCENESTOCK1", "3Q"), st.SetText("SCENESTOCK2", "CloseUp/BED");
+         st.SetText("SCENESTOCK3", std::string(300, 'Z')), st.SetText("SCENESTOCK4", "");
+       },
+       [](G& c) {
+         for (const std::string* s : {&c.sceneName, &c.sceneStock1, &c.sceneStock2, &c.sceneStock3, &c.sceneStock4})
+           EXPECT_EQ(*s, "BLANK");
+       }},
+      {"close-ups of the game stay",
+       [](MemoryStore& st) { st.SetText("SCENESTOCK1", "CHEST"), st.SetText("SCENESTOCK2", "METER3"); },
+       [](G& c) {
+         EXPECT_EQ(c.sceneStock1, "CHEST");
+         EXPECT_EQ(c.sceneStock2, "METER3");
+       }},
       {"the untaken square off the grid", [](MemoryStore& st) { st.SetInt("POINT5", 0), st.SetInt("POINT6", 9); },
        [](G& c) {
          EXPECT_EQ(c.grid.squPointX, 1);
@@ -277,6 +294,9 @@ TEST(SavedState, DamagedValuesLoadAsAPlayableGame) {
     SavedGame s(k.store);
     k.check(s.c());
   }
+  // The repair's list of close-ups names only pictures that exist: a name
+  // spelt wrong would send a real close-up back to its room.
+  for (std::string_view v : CloseUpViews()) EXPECT_EQ(PictureCatalogue().count("CloseUp/" + std::string(v)), 1u) << v;
 }
 
 }  // namespace

@@ -222,7 +222,8 @@ TEST(BadValues, EveryStageIsReachedAndASaveOfNoKeysStillPlays) {
 // What a game leaves when it quits is loaded exactly as it was written: a
 // save straight after loading writes the same values back. (Only the lamp of
 // a dome that a quit left unfilled goes out, to light again on the next
-// return to a room.)
+// return to a room, and a grid whose success sequence the quit cut short is
+// solved.)
 TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
   int checked = 0;
   for (std::uint64_t seed = 40; seed < 46; ++seed) {
@@ -250,6 +251,7 @@ TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
       Entries expected = saved;
       const bool unfilled = again.GetInt("INT7") == 3 && again.GetInt("INT6") < GameController::LIQUID_ON;
       if (unfilled) Put(expected, "INT7", 2, "");
+      if (again.GetText("FLAG10") != "True" && c->DistanceCheck()) Put(expected, "FLAG10", std::nullopt, "True");
       EXPECT_EQ(Text(copy.Entries()), Text(expected)) << "seed " << seed;
       ++checked;
     }

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/record_replay.h"
 #include "host/script.h"
+#include "support/game_fixture.h"
 #include "support/run_game.h"
 
 namespace {
@@ -78,6 +80,7 @@ TEST(Runner, ScriptErrorsNameTheLine) {
       {"fps 2.5\n", "error: line 1: fps needs a whole number from 1 to 1000"},
       {"ad maybe\n", "error: line 1: ad takes ready, none, reward or noreward"},
       {"tap x 3\n", "error: line 1: tap needs two numbers"},
+      {"finger 3\n", "error: line 1: 'finger' takes 2 arguments"},
       {"hotspots\n", "error: line 1: 'hotspots' takes 1 argument"},
       {"hotspots held\n", "error: line 1: hotspots takes on or off"},
       // Outside input is bounded, and echoed without its control bytes.
@@ -136,11 +139,49 @@ TEST(Runner, AByteOrderMarkStartsAScriptAndClickedNamesAreEchoedSafely) {
 
 TEST(Runner, ParsedCommandsFormatBack) {
   auto parsed = dome::host::ParseScript(
-      "size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\nhotspots on\nhotspots off\n");
+      "size 1080 1920\ntap 360.5 640\nfinger 76 84\nclick itemBox1\nwait 0.25\nad none\nhotspots on\nhotspots off\n");
   ASSERT_FALSE(parsed.error);
   std::string back;
   for (const auto& c : parsed.commands) back += dome::host::FormatCommand(c) + "\n";
-  EXPECT_EQ(back, "size 1080 1920\ntap 360.5 640\nclick itemBox1\nwait 0.25\nad none\nhotspots on\nhotspots off\n");
+  EXPECT_EQ(back,
+            "size 1080 1920\ntap 360.5 640\nfinger 76 84\nclick itemBox1\nwait 0.25\nad none\nhotspots on\nhotspots "
+            "off\n");
+}
+
+// A finger clicks the button it lands on and taps the view elsewhere; a tap
+// never clicks, whatever lies under it. From the start of a new game, facing
+// the north wall (the turn buttons at 76 84 and 644 84; the bed ahead on the
+// east wall).
+TEST(Runner, AFingerClicksTheButtonUnderItElseTapsTheView) {
+  struct Case {
+    const char* what;
+    const char* script;
+    const char* shows;
+  } cases[] = {
+      {"a finger on the left turn button turns", "finger 76 84", "picture layer0 Room/1W_NOISE"},
+      {"a tap there does not", "tap 76 84", "picture layer0 Room/1N_NOISE"},
+      {"a finger on the bed opens the box on it", "finger 644 84\nfinger 360 820", "picture layer0 CloseUp/BOX_REDKEY"},
+      {"a finger where the back button hides taps the view", "finger 360 84", "picture layer0 Room/1N_NOISE"},
+  };
+  for (const Case& c : cases) {
+    dome::test::Game g("Main");
+    g.Wait(1);
+    g.Do(c.script);
+    EXPECT_TRUE(g.Shows(c.shows)) << c.what << "\n" << g.Dump();
+  }
+}
+
+TEST(Runner, AReplayedFingerClicksTheButtonShownAtItsFrame) {
+  dome::test::Game g("Main");
+  g.Wait(1);
+  auto parsed = dome::host::ParseScript("finger 76 84\nfinger 360 700\n");
+  ASSERT_FALSE(parsed.error);
+  dome::host::Replay replay(parsed.commands, &g.runner().stage());
+  dome::host::Replay::Step onButton = replay.Next(1 / 60.f), onView = replay.Next(1 / 60.f);
+  EXPECT_EQ(onButton.input.clicked, "turnLeftButton");
+  EXPECT_TRUE(onView.input.released);
+  EXPECT_EQ(onView.input.clicked, "");
+  EXPECT_FLOAT_EQ(onView.input.y, 700);
 }
 
 TEST(Runner, TitleToMainAndTheStoreFileCarriesOver) {

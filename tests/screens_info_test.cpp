@@ -17,6 +17,13 @@ MemoryStore Saved(int chapter, bool japanese = false) {
   return store;
 }
 
+// A deployment with privacy pages.
+Settings WithPrivacySite() {
+  Settings s;
+  s.privacySite = "https://dome-escape.example.org";
+  return s;
+}
+
 int Count(Game& g, const std::string& event) {
   int n = 0;
   for (const auto& e : g.Events()) n += e == event;
@@ -55,7 +62,7 @@ TEST(InfoScreen, MenuRegionsAndTheirSharedEdges) {
   };
   for (const Case& c : cases) {
     MemoryStore store = Saved(1);
-    Game g("Info", &store);
+    Game g("Info", &store, WithPrivacySite());
     g.ClearEvents();
     g.Tap(c.x, c.y);
     g.Wait(0.6);
@@ -66,6 +73,56 @@ TEST(InfoScreen, MenuRegionsAndTheirSharedEdges) {
     EXPECT_EQ(info->japanMode, c.effect == Language) << at;
     EXPECT_EQ(g.Traced("browser https://dome-escape.example.org/privacy-policy-en/"), c.effect == Privacy) << at;
   }
+}
+
+TEST(InfoScreen, ThePrivacyEntryShowsOnlyWithAPrivacySite) {
+  for (bool configured : {false, true}) {
+    for (bool japanese : {false, true}) {
+      MemoryStore store = Saved(1, japanese);
+      Game g("Info", &store, configured ? WithPrivacySite() : Settings{});
+      std::string entry = japanese ? "picture privacy ETC/PRIVACY_J" : "picture privacy ETC/PRIVACY";
+      EXPECT_EQ(g.Shows(entry), configured) << configured << japanese;
+      g.ClearEvents();
+      g.Tap(360, 380);
+      g.Wait(0.6);
+      EXPECT_EQ(g.Traced("sound searchSound"), configured) << configured << japanese;
+      EXPECT_EQ(g.runner().browser().opened.size(), configured ? 1u : 0u) << configured << japanese;
+      // Leaving takes the entry away with the menu.
+      g.Click("homeButton");
+      EXPECT_FALSE(g.Dump().find("picture privacy") != std::string::npos) << configured << japanese;
+    }
+  }
+}
+
+TEST(InfoScreen, TheSoundButtonSwitchesTheWholeGamesSound) {
+  MemoryStore store = Saved(1);
+  Game g("Info", &store);
+  EXPECT_TRUE(g.Shows("button soundButton"));
+  auto image = [&g] { return g.runner().stage().FindButton("soundButton")->Image(); };
+  EXPECT_EQ(image(), "UI/SOUND_ON");
+  g.ClearEvents();
+  g.Click("soundButton");
+  EXPECT_TRUE(g.Traced("mute on"));
+  EXPECT_EQ(image(), "UI/SOUND_OFF");
+  EXPECT_EQ(g.Screen<InfoController>()->infoMode, InfoController::COVER);  // no menu entry behind it
+  // Under the reset question it does nothing.
+  g.Tap(360, 680);
+  g.ClearEvents();
+  g.Click("soundButton");
+  EXPECT_FALSE(g.Traced("mute off"));
+  EXPECT_EQ(image(), "UI/SOUND_OFF");
+  g.Click("rightButton");
+  g.Wait(0.6);
+  g.Click("soundButton");
+  EXPECT_TRUE(g.Traced("mute off"));
+  EXPECT_EQ(image(), "UI/SOUND_ON");
+  // Switched elsewhere (the desktop's M key), the button follows.
+  g.runner().sounds().SetMuted(true);
+  g.Frames(1);
+  EXPECT_EQ(image(), "UI/SOUND_OFF");
+  // It goes with the menu.
+  g.Click("returnButton");
+  EXPECT_FALSE(g.Shows("button soundButton"));
 }
 
 TEST(InfoScreen, ResetQuestionBlocksTheMenuAndButtons) {
@@ -152,7 +209,7 @@ TEST(InfoScreen, HomeShowsTheInterstitialOnlyForASavedGameThatHasOne) {
 
 TEST(InfoScreen, LanguageSwitchReachesThePrivacyPageAtOnceAndTheStoreOnLeaving) {
   MemoryStore store = Saved(1, false);
-  Game g("Info", &store);
+  Game g("Info", &store, WithPrivacySite());
   g.Tap(360, 540);
   EXPECT_TRUE(g.Shows("picture BASE ETC/INFOLIST_J"));
   g.Tap(360, 380);

@@ -18,7 +18,7 @@ TEST(Ads, RewardOnlyAfterTheCountdown) {
   };
   const Case cases[] = {{0, false}, {4.9f, false}, {5.0f, true}, {30, true}};
   for (const Case& c : cases) {
-    DesktopAds ads(true);
+    DesktopAds ads(AdsMode::StandIn);
     AdProbe p;
     std::vector<bool> told;
     ads.onRewardedClosed = [&](bool r) { told.push_back(r); };
@@ -38,7 +38,7 @@ TEST(Ads, RewardOnlyAfterTheCountdown) {
 }
 
 TEST(Ads, InterstitialClosesWithNotificationAndAGoneScreenIsNotCalled) {
-  DesktopAds ads(true);
+  DesktopAds ads(AdsMode::StandIn);
   AdProbe p;
   auto ad = ads.CreateInterstitial("u");
   ad->onClosed = [&] { ++p.closes; };
@@ -60,7 +60,7 @@ TEST(Ads, InterstitialClosesWithNotificationAndAGoneScreenIsNotCalled) {
 }
 
 TEST(Ads, SwitchedOffRewardsAtOnceAndShowsNothingElse) {
-  DesktopAds ads(false);
+  DesktopAds ads(AdsMode::None);
   AdProbe p;
   auto rewarded = ads.CreateRewarded("u");
   rewarded->onEarnedReward = [&] { ++p.rewards; };
@@ -79,7 +79,7 @@ TEST(Ads, SwitchedOffRewardsAtOnceAndShowsNothingElse) {
 }
 
 TEST(Ads, BannerShowsWhileItsScreenLives) {
-  DesktopAds ads(true);
+  DesktopAds ads(AdsMode::StandIn);
   auto banner = ads.CreateBottomBanner("u");
   EXPECT_FALSE(ads.BannerShown());
   banner->Load();

@@ -5,6 +5,7 @@
 // made without --assets.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,10 +64,14 @@ TEST(AssetsFolder, DamagedPictureFallsBackToTheBuiltInOneAndIsNamed) {
   // The language panel of a first start, replaced by a cut-off PNG and by
   // something that is no picture at all; the copyright line (stored cropped,
   // with its place) cut off, or placed outside its whole picture.
+  // Or what stands in its place but is no file: named too, and never waited
+  // on (a FIFO) or read without end (a device).
   struct Case {
     const char* name;
     const char* picture;
     std::string bytes;
+    void (*make)(const fs::path&) = nullptr;
+    const char* says = "";
   };
   std::string real = test::Slurp(fs::path(DOME_ASSET_DIR) / "ETC/SELECTLANGUAGE.png");
   ASSERT_GT(real.size(), 200u);
@@ -87,18 +92,29 @@ TEST(AssetsFolder, DamagedPictureFallsBackToTheBuiltInOneAndIsNamed) {
       {"empty", "ETC/SELECTLANGUAGE", ""},
       {"cropped-truncated", "ETC/COPYRIGHT", cropped.substr(0, cropped.size() / 2)},
       {"cropped-outside", "ETC/COPYRIGHT", outside},
+      {"fifo", "ETC/SELECTLANGUAGE", "", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "is a FIFO"},
+      {"folder", "ETC/SELECTLANGUAGE", "", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"device", "ETC/SELECTLANGUAGE", "", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a device"},
+      {"loop", "ETC/SELECTLANGUAGE", "", [](const fs::path& p) { fs::create_symlink(p, p); },
+       "is a symbolic link in a loop"},
+      {"dangling", "ETC/SELECTLANGUAGE", "",
+       [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }, "is a symbolic link to nothing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::path assets = dir.path / c.name;
     fs::create_directories(assets / "ETC");
     fs::path bad = assets / (std::string(c.picture) + ".png");
-    std::ofstream(bad, std::ios::binary) << c.bytes;
+    if (c.make)
+      c.make(bad);
+    else
+      std::ofstream(bad, std::ios::binary) << c.bytes;
 
     Shot s = ShootTitle(dir.path, c.name, {"--assets", assets.string()});
     EXPECT_EQ(s.run.code, 0) << s.run.err;
     EXPECT_TRUE(s.png == plain.png) << "the damaged picture was not replaced by the built-in one";
-    EXPECT_EQ(Count(s.run.err, "picture file '" + bad.string() + "' is damaged ("), 1u) << s.run.err;
+    EXPECT_EQ(Count(s.run.err, "picture file '" + bad.string() + "' cannot be drawn (" + c.says), 1u) << s.run.err;
     EXPECT_NE(s.run.err.find("drawing the built-in picture instead"), std::string::npos) << s.run.err;
     EXPECT_EQ(s.run.err.find("not found"), std::string::npos) << s.run.err;
   }

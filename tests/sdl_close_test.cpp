@@ -11,24 +11,13 @@
 #include <thread>
 
 #include "backends/sdl/window_state.h"
-#include "store/sqlite_store.h"
 #include "support/child_process.h"
+#include "support/saved_text.h"
 
 namespace dome {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A saved text as it stands in the file, read past the game's lock (the game
-// plays one save at a time); empty while there is none.
-std::string Saved(const fs::path& save, const std::string& key) {
-  try {
-    for (const StoreEntry& e : ReadSaveFile(save.string()))
-      if (e.key == key) return e.textValue;
-  } catch (const StoreError&) {
-  }
-  return {};
-}
 
 TEST(WindowClose, SavesEverythingAndEndsWithZero) {
   test::TempDir dir("dome-close");
@@ -43,12 +32,12 @@ TEST(WindowClose, SavesEverythingAndEndsWithZero) {
   pid_t pid = test::StartChild(s);
   ASSERT_GT(pid, 0);
   // The title saves as it starts: then the game is running.
-  for (int i = 0; i < 500 && Saved(save, "ENTRYFLAG").empty(); ++i)
+  for (int i = 0; i < 500 && test::SavedText(save, "ENTRYFLAG").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   EXPECT_EQ(test::WaitChild(pid), 0) << test::Slurp(s.err);
 
-  EXPECT_EQ(Saved(save, "ENTRYFLAG"), "True");
+  EXPECT_EQ(test::SavedText(save, "ENTRYFLAG"), "True");
   std::string script = test::Slurp(record);
   EXPECT_EQ(script.substr(script.size() - 5), "quit\n") << script;
   sdl::ParsedWindowState kept = sdl::LoadWindowState(conf.string());

@@ -5,6 +5,8 @@
 // leaves the window to the player when it ends; two fingers show the hotspots.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -103,7 +105,8 @@ TEST(DesktopLoop, ReplayWithoutStoreLeavesThePlayersSaveUntouched) {
   EXPECT_TRUE(test::Slurp(save) == before) << "the replay wrote to the player's save";
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path().filename().string());
-  EXPECT_EQ(files, std::vector<std::string>{"save.db"});
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"save.db", "save.db.previous"}));
 }
 
 TEST(DesktopLoop, ARecordingsFinalQuitEndsTheReplayNotTheWindow) {

@@ -200,7 +200,7 @@ TEST_F(Drawing, ButtonsAndItemBoxesDrawFrameThenItem) {
 TEST_F(Drawing, AdvertisementCardsCoverTheGame) {
   assets.Solid("ETC/GREEN", 9, 16, {0, 255, 0, 255});
   stage.AddHolder("BASE").Put("ETC/GREEN");
-  DesktopAds ads(true);
+  DesktopAds ads(AdsMode::StandIn);
   auto rewarded = ads.CreateRewarded("unit");
   rewarded->Load();
   {
@@ -217,7 +217,7 @@ TEST_F(Drawing, AdvertisementCardsCoverTheGame) {
 TEST_F(Drawing, BannerStripAtTheBottom) {
   assets.Solid("ETC/GREEN", 9, 16, {0, 255, 0, 255});
   stage.AddHolder("BASE").Put("ETC/GREEN");
-  DesktopAds ads(true);
+  DesktopAds ads(AdsMode::StandIn);
   auto banner = ads.CreateBottomBanner("unit");
   banner->Load();
   Image img(Render(720, 1280, &ads));

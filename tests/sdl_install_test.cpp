@@ -27,7 +27,9 @@ TEST(InstalledTree, StartsAndDrawsTheTitleWithItsPictures) {
   ASSERT_TRUE(fs::is_regular_file(bin));
   for (const char* file : {"ETC/TITLE.png", "Sound/theme_title.wav", "Icon/ICON_128.png"})
     EXPECT_TRUE(fs::is_regular_file(share / file)) << file;
-  EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications/dome-escape.desktop"));
+  for (const char* file : {"share/applications/dome-escape.desktop", "share/metainfo/dome-escape.metainfo.xml",
+                           "share/man/man6/dome-escape.6"})
+    EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"})
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor" / size / "apps/dome-escape.png")) << size;
   std::string launcher = test::Slurp(prefix / "share/applications/dome-escape.desktop");

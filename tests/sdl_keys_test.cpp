@@ -8,11 +8,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
 #include "main_core_fixture.h"
 #include "backends/sdl/desktop_game.h"
+#include "backends/sdl/volume_indicator.h"
 #include "store/memory_store.h"
 #include "store/sqlite_store.h"
 #include "support/child_process.h"
@@ -41,7 +43,6 @@ class WindowGame {
     WindowOptions o;
     o.storePath = save_;
     o.firstScreen = "Main";
-    o.settings.ads = false;
     if (options) options(o);
     game_ = std::make_unique<DesktopGame>(o);
     EXPECT_EQ(game_->Open(), 0);
@@ -204,6 +205,47 @@ TEST(DesktopKeys, MMutesAndMinusEqualsStepTheVolume) {
   }
 }
 
+// Without a settings file there are no advertisements: the hint comes at once,
+// and neither the menu nor leaving it shows one.
+TEST(DesktopAdsByDefault, AHintWithoutAVideoNoBannerNoInterstitial) {
+  WindowGame w("dome-ads-none");
+  EXPECT_FALSE(w.game().Ads().BannerShown());
+  w.Click("tipsButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Shown("leftButton"); })) << "the hint dialog did not open";
+  w.Click("leftButton");
+  EXPECT_TRUE(w.StepUntil([&] { return w.Screen() == "Tips"; })) << "no hint";
+  EXPECT_FALSE(w.game().Ads().Covering());
+  w.Click("returnButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Main" && w.Shown("informationButton"); }));
+  w.Steps(40);
+  w.Click("informationButton");
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Info"; }));
+  EXPECT_FALSE(w.game().Ads().BannerShown());
+  w.Steps(40);
+  w.Click("returnButton");
+  for (int i = 0; i < 60 && w.Screen() == "Info"; ++i) {
+    EXPECT_FALSE(w.game().Ads().Covering());
+    w.Steps(1);
+  }
+  EXPECT_EQ(w.Screen(), "Main");
+}
+
+TEST(DesktopKeys, TheMenusSoundButtonIsTheMKeysSwitch) {
+  WindowGame w("dome-keys-sound-button");
+  w.Key(SDLK_ESCAPE);
+  ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Info"; }));
+  w.Steps(40);
+  auto image = [&w] { return w.game().GameStage().FindButton("soundButton")->Image(); };
+  EXPECT_EQ(image(), "UI/SOUND_ON");
+  w.Click("soundButton");
+  EXPECT_TRUE(w.StepUntil([&] { return w.game().Muted(); })) << "the button did not mute";
+  EXPECT_EQ(image(), "UI/SOUND_OFF");
+  w.Key(SDLK_m);
+  EXPECT_TRUE(w.StepUntil([&] { return !w.game().Muted() && image() == "UI/SOUND_ON"; }))
+      << "the button does not follow the M key";
+  EXPECT_EQ(w.game().Volume(), 100);
+}
+
 TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {
   WindowGame w("dome-pointer");
   const Rect tips = w.game().GameStage().FindButton("tipsButton")->Area();
@@ -214,11 +256,18 @@ TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {
     float x, y;
     bool hand;
   };
+  // The seeded game holds one item: the last box is empty and does nothing.
+  const Button* lastBox = nullptr;
+  for (const Button& b : w.game().GameStage().Buttons())
+    if (b.IsItemBox() && b.Shown()) lastBox = &b;
+  ASSERT_TRUE(lastBox);
+  ASSERT_EQ(lastBox->ItemName(), "BLANK");
   const Case cases[] = {
       {"on the hints button", tips.CenterX(), tips.CenterY(), true},
       {"on the hidden back button", back.CenterX(), back.CenterY(), false},
       {"between the buttons", 150, 84, false},
       {"on the first item box", 56, 245, true},
+      {"on an empty item box", lastBox->Area().CenterX(), lastBox->Area().CenterY(), false},
   };
   for (const Case& c : cases) {
     w.MoveMouse(c.x, c.y);
@@ -243,6 +292,98 @@ TEST(DesktopPointer, HandOverShownButtonsArrowElsewhere) {
   w.game().GameStage().FindButton("goBackButton")->SetShown(true);
   w.Steps(1);
   EXPECT_TRUE(w.game().HandCursor());
+}
+
+TEST(DesktopPointer, HandOverTheTitleWhereATapActsAndOverTheAdsClose) {
+  // Past the language question, a tap anywhere cuts the opening short or
+  // starts the game.
+  WindowGame w("dome-pointer-title", {}, [](WindowOptions& o) { o.firstScreen = "Title"; });
+  w.MoveMouse(360, 640);
+  w.Steps(1);
+  EXPECT_TRUE(w.game().HandCursor()) << "the title";
+  // The language question: only its two answers.
+  WindowGame q("dome-pointer-language", [](Store& s) { s.SetInt("CHAPTERNUM", 0); },
+               [](WindowOptions& o) { o.firstScreen = "Title"; });
+  struct Case {
+    float y;
+    bool hand;
+  } cases[] = {{820, true}, {510, true}, {640, false}};
+  for (const Case& c : cases) {
+    q.MoveMouse(360, c.y);
+    q.Steps(1);
+    EXPECT_EQ(q.game().HandCursor(), c.hand) << c.y;
+  }
+
+  // The hint's advertisement covers the game: only its close button is a hand.
+  WindowGame ad("dome-pointer-ad", {}, [](WindowOptions& o) { o.settings.ads = AdsMode::StandIn; });
+  const Rect tips = ad.game().GameStage().FindButton("tipsButton")->Area();
+  ad.Click("tipsButton");
+  ASSERT_TRUE(ad.StepUntil([&] { return ad.Shown("leftButton"); }));
+  ad.Click("leftButton");
+  ASSERT_TRUE(ad.StepUntil([&] { return ad.game().AdCovering(); }));
+  ad.MoveMouse(tips.CenterX(), tips.CenterY());
+  ad.Steps(1);
+  EXPECT_FALSE(ad.game().HandCursor()) << "a button of the game under the card";
+  ad.MoveMouse(host::kAdClose.CenterX(), host::kAdClose.CenterY());
+  ad.Steps(1);
+  EXPECT_TRUE(ad.game().HandCursor()) << "the card's close";
+}
+
+// A game that starts muted shows the panel once; one that does not, not.
+TEST(DesktopVolume, AMutedStartShowsThePanelOnce) {
+  for (bool muted : {true, false}) {
+    SCOPED_TRACE(muted);
+    test::TempDir dir("dome-muted");
+    fs::path conf = dir.path / "window.conf";
+    std::ofstream(conf) << "muted = " << (muted ? "true" : "false") << "\n";
+    WindowGame w("dome-muted-game", {}, [&](WindowOptions& o) { o.windowStatePath = conf.string(); });
+    EXPECT_EQ(w.game().VolumePanelShown(), muted);
+    EXPECT_EQ(w.game().Muted(), muted);
+    SDL_Delay(static_cast<Uint32>(kVolumeShownFor * 1000) + 100);
+    w.Steps(1);
+    EXPECT_FALSE(w.game().VolumePanelShown());
+  }
+}
+
+// A line of window.conf or of the settings that cannot be read is told in
+// the game too, once, in the game's language, over screen changes.
+TEST(DesktopNotice, FileProblemsAreToldOnceInTheGame) {
+  struct Case {
+    const char* what;
+    const char* windowConf;
+    bool settingsProblems;
+    const char* japanMode;
+    const char* picture;  // empty: none
+  } cases[] = {
+      {"a bad window.conf line", "volume = loud\n", false, "False", "ETC/FILESNOTICE"},
+      {"a bad settings line", "", true, "True", "ETC/FILESNOTICE_J"},
+      {"good files", "volume = 50\n", false, "False", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir("dome-notice");
+    fs::path conf = dir.path / "window.conf";
+    std::ofstream(conf) << c.windowConf;
+    WindowGame w(
+        "dome-notice-game", [&](Store& s) { s.SetText("JAPANMODE", c.japanMode); },
+        [&](WindowOptions& o) {
+          o.windowStatePath = conf.string();
+          o.settingsProblems = c.settingsProblems;
+        });
+    auto shown = [&] {
+      Holder* h = w.game().GameStage().FindHolder(kFilesNoticeHolder);
+      return h ? h->Picture() : std::string();
+    };
+    EXPECT_EQ(shown(), c.picture);
+    if (!*c.picture) continue;
+    // Over a screen change (the menu and back) it stays until its time is up.
+    w.Key(SDLK_ESCAPE);
+    ASSERT_TRUE(w.StepUntil([&] { return w.Screen() == "Info"; }));
+    w.Steps(1);
+    EXPECT_EQ(shown(), c.picture);
+    for (int i = 0; i < 1000 && w.game().Manager().Now() < kFilesNoticeSeconds + 0.2; ++i) w.Steps(1);
+    EXPECT_EQ(shown(), "") << "once, for a few seconds";
+  }
 }
 
 // Minimised (or, by the setting, unfocused) stops game time and sound

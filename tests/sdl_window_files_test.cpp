@@ -6,10 +6,13 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "backends/sdl/game_area.h"
 #include "store/sqlite_store.h"
 #include "support/files.h"
 #include "support/run_game.h"
+#include "support/strace.h"
 
 namespace dome {
 namespace {
@@ -91,6 +94,78 @@ TEST(WindowFiles, ARecordingThatCannotBeStartedIsACommandLineError) {
   }
 }
 
+// A recording to replay is read and checked before the save is opened: what
+// is not a regular file is refused, and nothing waits on it (a folder once
+// aborted the window, a FIFO without a writer held it for ever).
+TEST(WindowFiles, AReplayThatIsNotAFileIsACommandLineError) {
+  fs::path dir = test::TempDir("replay-start");
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  test::WriteBytes(dir / "bad.txt", "tap 360\n");
+  struct Case {
+    fs::path path;
+    const char* says;
+  } cases[] = {
+      {dir / "folder", "is a folder"},
+      {dir / "fifo", "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {dir / "absent.txt", "No such file or directory"},
+      {dir / "bad.txt", "error: line 1: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    fs::path save = dir / "save.db";
+    test::GameRun r = test::RunBinary(
+        {"--replay", c.path.string(), "--store", save.string(), "--exit-after-replay"}, Dummy());
+    EXPECT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(save)) << "the save is not touched";
+  }
+}
+
+// A shot and the recording (a player's bug report) reach the disk before
+// they take the old file's place: a crash just after never leaves an empty
+// file where a whole one was.
+TEST(WindowFiles, AShotAndTheRecordingAreSyncedBeforeTheyAreRenamedIntoPlace) {
+  if (test::StracePath().empty()) GTEST_SKIP() << "strace is not installed";
+  fs::path dir = test::TempDir("synced");
+  fs::path shot = dir / "shot.png", session = dir / "session.txt";
+  test::WriteBytes(dir / "play.txt", "wait 0.2\ntap 360 510\n");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    fs::path file;
+  } cases[] = {
+      {"a shot", {"--headless", "-"}, "shot " + shot.string() + "\n", shot},
+      {"the recording",
+       {"--replay", (dir / "play.txt").string(), "--record", session.string(), "--exit-after-replay"}, "", session},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path log = dir / "calls.txt";
+    test::RunSettings s = Dummy();
+    s.input = c.input;
+    s.wrapper = test::TracedCalls("fsync,rename", log);
+    test::GameRun r = test::RunBinary(c.args, s);
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The calls on the file's new copy: a sync of it, then its rename.
+    std::ifstream in(log);
+    bool synced = false, renamed = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("fsync(") != std::string::npos && line.find(c.file.string() + ".part") != std::string::npos)
+        synced = true;
+      if (line.find("rename(") != std::string::npos && line.find(c.file.string() + "\"") != std::string::npos) {
+        EXPECT_TRUE(synced) << "renamed without a sync first: " << line;
+        renamed = true;
+        synced = false;
+      }
+    }
+    EXPECT_TRUE(renamed);
+  }
+}
+
 TEST(WindowFiles, ARecordingThatFailsOnAFullDiskIsSaidAndKeepsItsLastWholeVersion) {
   fs::path dir = test::TempDir("record-full");
   fs::path script = dir / "play.txt", session = dir / "session.txt";
@@ -109,6 +184,22 @@ TEST(WindowFiles, ARecordingThatFailsOnAFullDiskIsSaidAndKeepsItsLastWholeVersio
   EXPECT_EQ(kept.back(), '\n') << "a whole file, not a cut one";
 }
 
+// The window's icon from --assets is checked like every picture: one whose
+// header claims 65535 x 65535 is named and the built-in icon used.
+TEST(WindowFiles, AnIconThatIsNoIconIsNamedAndTheBuiltInOneUsed) {
+  fs::path dir = test::TempDir("icon-assets");
+  fs::create_directories(dir / "Icon");
+  std::string huge = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\xff\xff\0\0\xff\xff", 16);
+  test::WriteBytes(dir / "Icon/ICON_128.png", huge + std::string(17, '\0'));
+  test::RunSettings s = Dummy();
+  s.env.push_back({"XDG_CONFIG_HOME", (dir / "config").string()});
+  test::GameRun r = test::RunBinary(
+      {"--assets", dir.string(), "--store", (dir / "save.db").string(), "--exit-after-frames", "3"}, s);
+  EXPECT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("ICON_128.png' cannot be drawn (is 65535 x 65535 pixels"), std::string::npos) << r.err;
+}
+
 TEST(WindowFiles, ASaveOpenInAnotherRunKeepsTheWindowClosed) {
   fs::path save = test::TempDir("window-in-use") / "save.db";
   SqliteStore first(save.string());
@@ -118,6 +209,42 @@ TEST(WindowFiles, ASaveOpenInAnotherRunKeepsTheWindowClosed) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("already open"), std::string::npos) << r.err;
   EXPECT_EQ(first.GetInt("CHAPTERNUM"), 1);
+}
+
+// The save's folder follows the XDG rules: $XDG_DATA_HOME when it is an
+// absolute path, else ~/.local/share (a relative value is ignored).
+TEST(WindowFiles, TheSaveLiesInTheDataFolder) {
+  fs::path dir = test::TempDir("window-data-home");
+  struct Case {
+    std::string dataHome;
+    fs::path save;
+  } cases[] = {
+      {(dir / "data").string(), dir / "data/DomeEscape/dome-escape/save.db"},
+      {"relative-data", dir / "home/.local/share/DomeEscape/dome-escape/save.db"},
+      {"", dir / "home/.local/share/DomeEscape/dome-escape/save.db"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataHome);
+    fs::remove_all(dir / "home");
+    test::RunSettings s = Dummy();
+    s.env.push_back({"HOME", (dir / "home").string()});
+    s.env.push_back({"XDG_DATA_HOME", c.dataHome});
+    s.env.push_back({"XDG_CONFIG_HOME", (dir / "config").string()});
+    test::GameRun r = test::RunBinary({"--exit-after-frames", "3"}, s);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(c.save));
+    EXPECT_FALSE(fs::exists("relative-data"));
+  }
+}
+
+TEST(WindowFiles, VersionAndHelpAnswerAndEndWithZero) {
+  test::GameRun version = test::RunBinary({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("dome-escape ", 0), 0u) << version.out;
+  EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1);
+  test::GameRun help = test::RunBinary({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
 }
 
 TEST(WindowFiles, TheGameAreaIsBoundedOnAnyScreen) {

@@ -23,6 +23,7 @@ TEST(WindowState, WrittenStateReadsBackTheSame) {
   s.y = 1200;
   s.width = 600;
   s.height = 1000;
+  s.frame = {1, 20, 1, 5};
   s.fullscreen = true;
   s.volume = 35;
   s.muted = true;
@@ -32,6 +33,7 @@ TEST(WindowState, WrittenStateReadsBackTheSame) {
   EXPECT_EQ(back.state.y, s.y);
   EXPECT_EQ(back.state.width, s.width);
   EXPECT_EQ(back.state.height, s.height);
+  EXPECT_TRUE(back.state.frame == s.frame);
   EXPECT_TRUE(back.state.fullscreen);
   EXPECT_EQ(back.state.volume, 35);
   EXPECT_TRUE(back.state.muted);
@@ -52,6 +54,11 @@ TEST(WindowState, BadLinesAreNamedAndKeepTheirDefaults) {
       {"fullscreen = yes", "line 1: fullscreen must be true or false, not 'yes'"},
       {"\n# note\nmuted", "line 3: expected 'key = value', found 'muted'"},
       {"colour = red", "line 1: unknown key 'colour'"},
+      {"frame = 1 20 1", "line 1: frame must be four whole numbers from 0 to 512"},
+      {"frame = 1 20 1 5 6", "line 1: frame must be four whole numbers"},
+      {"frame = 1 20 1 513", "line 1: frame must be four whole numbers"},
+      {"frame = 1 -2 1 5", "line 1: frame must be four whole numbers"},
+      {"frame =  1\t20 1  5", ""},
       {"volume = \x01\x02", "not '?" "?'"},
       {"  volume\t=  7 \r", ""},
   };

@@ -2,6 +2,8 @@
 // configured privacy site reaching the browser through the real command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,9 +86,9 @@ TEST_F(SettingsFiles, GivenFileAppliesGoodLinesAndNamesFileAndLineOfBadOnes) {
   fs::path f = Write(dir / "my.conf", "rewarded_unit_id = r-1\nads = maybe\n");
   Settings s = Load(f.string());
   EXPECT_EQ(s.rewardedUnitId, "r-1");
-  EXPECT_TRUE(s.ads);
+  EXPECT_EQ(s.ads, AdsMode::None);
   EXPECT_EQ(err.str(), "dome-escape: settings file '" + f.string() +
-                           "', line 2: ads must be true or false, not 'maybe'; keeping the default\n");
+                           "', line 2: ads must be none or stand-in, not 'maybe'; keeping the default\n");
 }
 
 TEST_F(SettingsFiles, UnusableGivenFileKeepsTheDefaults) {
@@ -105,6 +107,18 @@ TEST_F(SettingsFiles, UnusableGivenFileKeepsTheDefaults) {
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("using the default settings"), std::string::npos) << err.str();
   }
+}
+
+// 64 KiB of bad lines is told by its first few and a count, not 32,767 lines.
+TEST_F(SettingsFiles, AFileOfManyBadLinesIsToldInAFewLines) {
+  std::string lines;
+  while (lines.size() + 2 <= 64 * 1024) lines += "=\n";
+  fs::path f = Write(dir / "bad.conf", lines);
+  Load(f.string());
+  const std::string told = err.str();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 6) << told.substr(0, 600);
+  EXPECT_NE(told.find("line 5: unknown setting ''"), std::string::npos) << told;
+  EXPECT_NE(told.find(": 32763 more problems like these\n"), std::string::npos) << told;
 }
 
 TEST_F(SettingsFiles, DefaultFileIsFoundInTheConfigurationFolder) {

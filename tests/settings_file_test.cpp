@@ -18,7 +18,7 @@ TEST(SettingsFile, ReadsEveryKeyAroundCommentsAndBlankLines) {
       "\trewarded_unit_id =\tca-app-pub-1/333\n"
       "   # indented comment\n"
       "privacy_site = https://games.example.com:8443/\n"
-      "ads = false\n"
+      "ads = stand-in\n"
       "pause_when = unfocused\n"
       "sound_cues = false\n"
       "hotspots=false");
@@ -29,7 +29,7 @@ TEST(SettingsFile, ReadsEveryKeyAroundCommentsAndBlankLines) {
   EXPECT_EQ(p.settings.interstitialUnitId, "ca-app-pub-1/222");
   EXPECT_EQ(p.settings.rewardedUnitId, "ca-app-pub-1/333");
   EXPECT_EQ(p.settings.privacySite, "https://games.example.com:8443");
-  EXPECT_FALSE(p.settings.ads);
+  EXPECT_EQ(p.settings.ads, AdsMode::StandIn);
   EXPECT_FALSE(p.settings.soundCues);
   EXPECT_FALSE(p.settings.hotspots);
   // Both on unless a file says otherwise.
@@ -45,9 +45,10 @@ TEST(SettingsFile, BadLinesKeepTheDefaultAndNameTheLine) {
   } cases[] = {
       {"banner_unit_id", "expected 'key = value', found 'banner_unit_id'"},
       {"colour = blue", "unknown setting 'colour'"},
-      {"Ads = true", "unknown setting 'Ads'"},
-      {"ads = yes", "ads must be true or false, not 'yes'; keeping the value of line 1"},
-      {"ads =", "ads must be true or false, not ''"},
+      {"Ads = none", "unknown setting 'Ads'"},
+      {"ads = yes", "ads must be none or stand-in, not 'yes'; keeping the value of line 1"},
+      {"ads = true", "ads must be none or stand-in, not 'true'"},
+      {"ads =", "ads must be none or stand-in, not ''"},
       {"pause_when = never", "pause_when must be minimised or unfocused, not 'never'; keeping the default"},
       {"sound_cues = off", "sound_cues must be true or false, not 'off'; keeping the default"},
       {"hotspots = 0", "hotspots must be true or false, not '0'"},
@@ -59,12 +60,12 @@ TEST(SettingsFile, BadLinesKeepTheDefaultAndNameTheLine) {
       {"privacy_site = example.com", "is not a web address"},
   };
   for (const Case& c : cases) {
-    ParsedSettings p = ParseSettings(std::string("ads = false\n") + c.line + "\nrewarded_unit_id = kept-going\n");
+    ParsedSettings p = ParseSettings(std::string("ads = stand-in\n") + c.line + "\nrewarded_unit_id = kept-going\n");
     ASSERT_EQ(p.messages.size(), 1u) << c.line;
     EXPECT_EQ(p.messages[0].rfind("line 2: ", 0), 0u) << p.messages[0];
     EXPECT_NE(p.messages[0].find(c.message), std::string::npos) << p.messages[0];
     // The good lines around the bad one still apply; the bad value does not.
-    EXPECT_FALSE(p.settings.ads) << c.line;
+    EXPECT_EQ(p.settings.ads, AdsMode::StandIn) << c.line;
     EXPECT_EQ(p.settings.rewardedUnitId, "kept-going") << c.line;
     EXPECT_EQ(p.settings.bannerUnitId, defaults.bannerUnitId) << c.line;
     EXPECT_EQ(p.settings.privacySite, defaults.privacySite) << c.line;
@@ -123,13 +124,13 @@ TEST(SettingsFile, OnlyPlainHttpAndHttpsSitesAreWebSites) {
   for (const Case& c : cases) EXPECT_EQ(IsWebSite(c.site), c.ok) << c.site;
 }
 
-TEST(SettingsFile, DefaultsAreUsableAsTheyStand) {
-  const Settings defaults;
-  EXPECT_TRUE(IsWebSite(defaults.privacySite));
+TEST(SettingsFile, WithoutAFileThereAreNoAdvertisementsAndNoPrivacyPage) {
   ParsedSettings p = ParseSettings("");
   EXPECT_TRUE(p.messages.empty());
-  EXPECT_EQ(p.settings.privacySite, defaults.privacySite);
-  EXPECT_TRUE(p.settings.ads);
+  EXPECT_EQ(p.settings.ads, AdsMode::None);
+  EXPECT_EQ(p.settings.privacySite, "");
+  EXPECT_FALSE(IsWebSite(p.settings.privacySite));
+  EXPECT_EQ(ParseSettings("ads = none\n").settings.ads, AdsMode::None);
 }
 
 }  // namespace

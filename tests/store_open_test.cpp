@@ -101,6 +101,7 @@ TEST(OpenSave, EachKindOfFileGetsItsOwnTreatment) {
     c.make(file);
     const bool regular = fs::is_regular_file(file);
     const std::string before = regular ? Bytes(file) : "";
+    const bool copied = fs::exists(dir / "save.db.previous");
 
     OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
     ASSERT_TRUE(opened.store);
@@ -120,15 +121,25 @@ TEST(OpenSave, EachKindOfFileGetsItsOwnTreatment) {
         EXPECT_NE(opened.message.find(c.says), std::string::npos) << opened.message;
         EXPECT_FALSE(opened.refused);
         EXPECT_TRUE(opened.persistent);
-        EXPECT_TRUE(opened.store->Entries().empty());
-        // The new game saves into a fresh file at the old path.
-        opened.store->SetInt("CHAPTERNUM", 1);
+        // A save the game made has its last good copy, which is played;
+        // without one a new game starts.
+        EXPECT_EQ(opened.message.find("last good copy is played") != std::string::npos, copied) << opened.message;
+        EXPECT_EQ(opened.store->GetInt("CHAPTERNUM"), copied ? 1 : 0);
+        EXPECT_EQ(opened.store->Entries().empty(), !copied);
+        // The game goes on saving into a fresh file at the old path.
+        opened.store->SetInt("INT0", 3);
         opened.store.reset();
-        EXPECT_EQ(test::OnDisk(file, "CHAPTERNUM"), 1);
-        // A second damaged file of the same second gets its own name.
+        EXPECT_EQ(test::OnDisk(file, "INT0"), 3);
+        // A second damaged file of the same second gets its own name, and a
+        // damaged save without its copy starts a new game.
         fs::remove(file);
+        fs::remove(dir / "save.db.previous");
         c.make(file);
-        EXPECT_EQ(OpenSaveOrMoveAside(file.string(), kNow).keptAs, kept + "-2");
+        fs::remove(dir / "save.db.previous");
+        OpenedSave again = OpenSaveOrMoveAside(file.string(), kNow);
+        EXPECT_EQ(again.keptAs, kept + "-2");
+        EXPECT_NE(again.message.find("a new game starts"), std::string::npos) << again.message;
+        EXPECT_TRUE(again.store->Entries().empty());
         break;
       }
       case Outcome::LeftAlone:
@@ -147,37 +158,85 @@ TEST(OpenSave, EachKindOfFileGetsItsOwnTreatment) {
   }
 }
 
-// A crash during the very first save, after its pages were written but before
-// its journal was gone: the journal rolls the file back to empty, which is a
-// new game, not a damaged save (the kill test met this).
-TEST(OpenSave, ACrashDuringTheFirstSaveIsANewGame) {
-  fs::path dir = TempDir("first-save");
-  fs::path scratch = dir / "scratch.db", file = dir / "save.db";
-  // A journal of a transaction on a new, empty database: a tiny cache makes
-  // SQLite write it out while the transaction is open.
+// A crash during a save leaves its journal hot beside a file half written:
+// the journal gives back the save before. During the very first save that is
+// a new game, not a damaged save (the kill test met this); later, the game
+// as last saved.
+TEST(OpenSave, ACrashDuringASaveGivesTheSaveBefore) {
+  struct Case {
+    const char* name;
+    std::int32_t saved;  // the chapter number saved before; 0 for none
+  };
+  for (const Case c : {Case{"the first save", 0}, Case{"a later save", 1}}) {
+    SCOPED_TRACE(c.name);
+    fs::path file = TempDir("crash-save") / "save.db";
+    {
+      SqliteStore s(file.string());
+      if (c.saved) s.SetInt("CHAPTERNUM", c.saved);
+    }
+    ASSERT_FALSE(test::CrashDuringASave(file).empty());
+    OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.message, "");
+    EXPECT_FALSE(opened.refused);
+    EXPECT_EQ(opened.keptAs, "");
+    EXPECT_EQ(opened.store->GetInt("CHAPTERNUM"), c.saved);
+    EXPECT_EQ(opened.store->Entries().size(), c.saved ? 1u : 0u);
+    opened.store->SetInt("CHAPTERNUM", 2);
+    opened.store.reset();
+    EXPECT_EQ(test::OnDisk(file, "CHAPTERNUM"), 2);
+    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+  }
+}
+
+// A write-ahead log beside a save (the game never writes one) would be played
+// into it by SQLite whatever mode the save is in: a run refuses it, --solve
+// and the window leave it out, the window keeping it aside whole.
+TEST(OpenSave, AWriteAheadLogBesideASaveIsNeverPlayedIntoIt) {
+  fs::path dir = TempDir("wal");
+  fs::path file = dir / "save.db";
+  GameSave(file);
+  // A log of the same file, in which another game was saved.
+  fs::copy_file(file, dir / "other.db");
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(scratch.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open((dir / "other.db").c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db,
-                         "PRAGMA cache_size=2; BEGIN; CREATE TABLE t(v TEXT);"
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400)"
-                         " INSERT INTO t SELECT printf('%0200d', i) FROM n;",
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "UPDATE saved_state SET int_value = 2 WHERE key = 'CHAPTERNUM'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  ASSERT_TRUE(fs::exists(dir / "scratch.db-journal"));
-  // The first save written in full, and that journal still beside it.
-  GameSave(file);
-  fs::copy_file(dir / "scratch.db-journal", dir / "save.db-journal");
+  fs::copy_file(dir / "other.db-wal", dir / "save.db-wal");
+  const std::string log = Bytes(dir / "save.db-wal"), before = Bytes(file);
   sqlite3_close(db);
+  for (const char* other : {"other.db", "other.db-wal", "other.db-shm"}) fs::remove(dir / other);
+
+  try {
+    SqliteStore s(file.string());
+    ADD_FAILURE() << "the save opened with the log beside it";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.problem, StoreProblem::NotOurs);
+    EXPECT_NE(std::string(e.what()).find("a write-ahead log"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(Bytes(file) == before && Bytes(dir / "save.db-wal") == log);
+
+  std::string note;
+  for (const StoreEntry& e : ReadSaveFile(file.string(), &note)) {
+    if (e.key == "CHAPTERNUM") {
+      EXPECT_EQ(e.intValue, 1);
+    }
+  }
+  EXPECT_NE(note.find("write-ahead log"), std::string::npos) << note;
 
   OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
-  ASSERT_TRUE(opened.store);
-  EXPECT_EQ(opened.message, "");
   EXPECT_FALSE(opened.refused);
-  EXPECT_EQ(opened.keptAs, "");
-  EXPECT_TRUE(opened.store->Entries().empty());
-  opened.store->SetInt("CHAPTERNUM", 1);
+  EXPECT_EQ(opened.store->GetInt("CHAPTERNUM"), 1);
+  const fs::path kept = dir / "save.db-wal.damaged-20320507-070000";
+  EXPECT_NE(opened.message.find("kept as " + kept.string()), std::string::npos) << opened.message;
+  EXPECT_TRUE(Bytes(kept) == log);
+  opened.store->SetInt("INT0", 2);
   opened.store.reset();
   EXPECT_EQ(test::OnDisk(file, "CHAPTERNUM"), 1);
+  EXPECT_EQ(test::OnDisk(file, "INT0"), 2);
 }
 
 // A save that another run has open: a second run is refused, and the lock
@@ -223,6 +282,7 @@ TEST(OpenSave, ALockedSaveIsLeftAsItIsAndSaysLocked) {
   fs::path file = dir / "save.db";
   GameSave(file);
   const std::string before = Bytes(file);
+  const auto files = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
   ForeignLock lock(file, "BEGIN EXCLUSIVE");
   ASSERT_TRUE(lock.Held());
   OpenedSave opened = OpenSaveOrMoveAside(file.string(), kNow);
@@ -232,7 +292,7 @@ TEST(OpenSave, ALockedSaveIsLeftAsItIsAndSaysLocked) {
   EXPECT_EQ(opened.keptAs, "");
   lock.Release();
   EXPECT_EQ(Bytes(file), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), files);
 }
 
 // Saving while another program holds a write lock: the save gives up at once

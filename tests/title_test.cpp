@@ -48,24 +48,68 @@ TEST(Title, LanguageButtonsAndTheirEdges) {
   }
 }
 
-TEST(Title, OpeningBlocksTapsUntilTheTitleIsOpaque) {
+// "Tap to start" in both languages only while none is chosen.
+TEST(Title, TheNoticeSpeaksTheChosenLanguageOnceOneIsKnown) {
+  Game first;
+  EXPECT_TRUE(first.Shows("picture OW3 ETC/COPYRIGHT"));
+  struct Case {
+    const char* what;
+    int chapter;          // 0: the language panel shows; 1: a game in progress
+    const char* japanMode;
+    float tapY;           // the language button tapped, on the panel
+    const char* notice;
+  } cases[] = {
+      {"Japanese chosen", 0, "False", 820, "ETC/COPYRIGHT_J"},
+      {"English chosen", 0, "True", 510, "ETC/COPYRIGHT_E"},
+      {"a Japanese game in progress", 1, "True", 0, "ETC/COPYRIGHT_J"},
+      {"an English game in progress", 1, "False", 0, "ETC/COPYRIGHT_E"},
+  };
+  for (const Case& c : cases) {
+    MemoryStore store;
+    store.SetInt("CHAPTERNUM", c.chapter);
+    store.SetText("JAPANMODE", c.japanMode);
+    Game g("Title", &store);
+    if (c.tapY > 0) g.Tap(360, c.tapY);
+    EXPECT_TRUE(g.Shows(std::string("picture OW3 ") + c.notice)) << c.what;
+  }
+}
+
+TEST(Title, ATapDuringTheOpeningShowsTheWholeTitleAndTheNextOneEnters) {
+  // Before the fade begins (2 s after the language), half-way through it,
+  // and just before its end.
+  for (double at : {0.5, 3.0, 3.95}) {
+    Game g;
+    g.Tap(360, 510);
+    g.Wait(at);
+    auto* t = g.Screen<TitleController>();
+    ASSERT_TRUE(t->stopTouch) << at;
+    g.ClearEvents();
+    g.Tap(360, 640);
+    // Neither logged nor a click: it only ends the opening.
+    EXPECT_TRUE(g.Events().empty()) << at;
+    EXPECT_FALSE(t->stopTouch) << at;
+    EXPECT_TRUE(g.Shows("picture OW2 ETC/TITLE alpha=1.000")) << at;
+    EXPECT_EQ(g.ScreenName(), "Title");
+    // What was left of the opening never fades the title again.
+    g.Wait(0.4);
+    EXPECT_TRUE(g.Shows("picture OW2 ETC/TITLE alpha=1.000")) << at;
+    g.Tap(360, 640);
+    EXPECT_TRUE(g.Traced("sound searchSound")) << at;
+    g.Wait(1.4);
+    EXPECT_TRUE(g.Shows("picture OW3 ETC/GRAY20")) << at;
+    g.Wait(0.2);
+    EXPECT_EQ(g.ScreenName(), "Main") << at;
+  }
+}
+
+TEST(Title, UntouchedTheTitleIsOpaqueAfterItsFade) {
   Game g;
   g.Tap(360, 510);
-  g.Wait(3.0);  // inside the opening: taps are neither logged nor acted on
-  g.ClearEvents();
-  g.Tap(360, 640);
-  EXPECT_TRUE(g.Events().empty());
-  g.Wait(1.2);
-  auto* t = g.Screen<TitleController>();
-  EXPECT_FALSE(t->stopTouch);
+  g.Wait(3.9);
+  EXPECT_TRUE(g.Screen<TitleController>()->stopTouch);
+  g.Wait(0.3);
+  EXPECT_FALSE(g.Screen<TitleController>()->stopTouch);
   EXPECT_TRUE(g.Shows("picture OW2 ETC/TITLE alpha=1.000"));
-  g.Tap(360, 640);
-  EXPECT_TRUE(g.Traced("sound searchSound"));
-  g.Wait(1.4);
-  EXPECT_EQ(g.ScreenName(), "Title");
-  EXPECT_TRUE(g.Shows("picture OW3 ETC/GRAY20"));
-  g.Wait(0.2);
-  EXPECT_EQ(g.ScreenName(), "Main");
 }
 
 TEST(Title, SavedGameSkipsLanguageAndEndingResetsChapter) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/desktop_module.h"
 #include "backends/sdl/desktop_game.h"
@@ -25,7 +26,11 @@ int RunWindow(const Options& options) {
   w.storePath = options.storePath;
   w.firstScreen = options.firstScreen;
   w.trace = options.trace;
-  w.settings = LoadSettings(options, std::cerr);
+  // Said on standard error as ever, and once in the game.
+  std::ostringstream settingsProblems;
+  w.settings = LoadSettings(options, settingsProblems);
+  std::cerr << settingsProblems.str();
+  w.settingsProblems = !settingsProblems.str().empty();
   w.assetsDir = options.assetsDir;
   w.recordPath = options.recordPath;
   w.replayPath = options.replayPath;

@@ -14,6 +14,7 @@
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "store/memory_store.h"
+#include "store/save_copy.h"
 #include "store/sqlite_store.h"
 
 namespace dome::app {
@@ -22,24 +23,40 @@ namespace {
 
 // A run never moves or repairs a file: the window build does that for the
 // player. Headless, the save is left as it is and the run stops.
-std::string OpenProblem(const StoreError& e) {
+std::string OpenProblem(const StoreError& e, const std::string& path) {
   std::string m = e.what();
-  if (e.problem == StoreProblem::Damaged) m += "; it was left as it is";
+  if (e.problem != StoreProblem::Damaged && e.problem != StoreProblem::BehindCopy) return m;
+  m += "; it was left as it is";
+  if (std::optional<SaveCopy> copy = ReadCopy(path); copy && !copy->image.values.empty())
+    m += e.problem == StoreProblem::Damaged
+             ? ", and so was its last good copy " + Quoted(CopyPath(path)) + ", which the window build plays instead"
+             : ", and so was the copy, which the window build plays instead";
   return m;
+}
+
+// Standard output that did not reach its file (a full disk, a closed pipe)
+// is a failure of the run like a save that did not.
+int OutputChecked(int code) {
+  std::cout.flush();
+  if (std::cout || code != host::kExitOk) return code;
+  std::cerr << "dome-escape: the output could not be written\n";
+  return host::kExitSaveFailed;
 }
 
 int RunSolve(const Options& options) {
   MemoryStore copy;
   if (options.storePath) {
     try {
-      for (const StoreEntry& e : ReadSaveFile(*options.storePath)) {
+      std::string note;
+      for (const StoreEntry& e : ReadSaveFile(*options.storePath, &note)) {
         if (e.isInt)
           copy.SetInt(e.key, e.intValue);
         else
           copy.SetText(e.key, e.textValue);
       }
+      if (!note.empty()) std::cerr << "dome-escape: --solve: " << note << '\n';
     } catch (const StoreError& e) {
-      std::cerr << "dome-escape: " << OpenProblem(e) << '\n';
+      std::cerr << "dome-escape: " << OpenProblem(e, *options.storePath) << '\n';
       return host::kExitStoreError;
     }
   }
@@ -66,11 +83,7 @@ int RunSolve(const Options& options) {
     std::cerr << "dome-escape: --solve: the ending was not reached: " << why << '\n';
     return host::kExitNoEnding;
   }
-  if (!std::cout) {
-    std::cerr << "dome-escape: the output could not be written\n";
-    return host::kExitSaveFailed;
-  }
-  return host::kExitOk;
+  return OutputChecked(host::kExitOk);
 }
 
 }  // namespace
@@ -85,7 +98,7 @@ int RunHeadless(const Options& options) {
     // Half the events come from the solver, so that play reaches every stage.
     mo.guidedShare = 0.5;
     mo.guide = playtest::SolverGuide;
-    return playtest::RunMonkeyCommand(mo, std::cout);
+    return OutputChecked(playtest::RunMonkeyCommand(mo, std::cout));
   }
   if (options.solve) return RunSolve(options);
 
@@ -110,7 +123,7 @@ int RunHeadless(const Options& options) {
     else
       store = std::make_unique<MemoryStore>();
   } catch (const StoreError& e) {
-    std::cerr << "dome-escape: " << OpenProblem(e) << '\n';
+    std::cerr << "dome-escape: " << OpenProblem(e, *options.storePath) << '\n';
     return host::kExitStoreError;
   }
   headless::RunnerOptions ro;
@@ -121,12 +134,7 @@ int RunHeadless(const Options& options) {
   ro.catalogue = &PictureCatalogue();
   headless::Runner runner(*store, ro, std::cout, std::cerr);
   runner.shot = MakeShotRenderer(options);
-  int code = runner.Run(scriptPath == "-" ? std::cin : file);
-  std::cout.flush();
-  if (!std::cout && code == host::kExitOk) {
-    std::cerr << "dome-escape: the output could not be written\n";
-    code = host::kExitSaveFailed;
-  }
+  int code = OutputChecked(runner.Run(scriptPath == "-" ? std::cin : file));
   if (!host::FinishSaves(*store, std::cerr) && code == host::kExitOk) code = host::kExitSaveFailed;
   return code;
 }

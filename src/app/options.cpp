@@ -30,7 +30,10 @@ const char* const kUsage =
     "  --seed S                the seed of the random play (default 1)\n"
     "  --headless --solve      print the moves from the saved game (--store PATH) to the ending;\n"
     "                          the save itself is only read\n"
+    "  --version               the program's version\n"
     "  --help                  this text\n";
+
+const char* const kVersionLine = "dome-escape " DOME_VERSION "\n";
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions out;
@@ -94,6 +97,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.exitAfterFrames = n;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else {
       out.error = "unknown option " + Quoted(a, 60);
       return out;
@@ -112,6 +117,8 @@ namespace {
 
 // A settings file is a few lines; anything much larger is not one.
 constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+// A file of many bad lines is told by its first few and a count.
+constexpr std::size_t kMaxSettingsMessages = 5;
 
 }  // namespace
 
@@ -152,7 +159,10 @@ Settings LoadSettings(const Options& options, std::ostream& err) {
     return {};
   }
   ParsedSettings parsed = ParseSettings(text);
-  for (const std::string& m : parsed.messages) err << prefix << ", " << m << '\n';
+  for (std::size_t i = 0; i < parsed.messages.size() && i < kMaxSettingsMessages; ++i)
+    err << prefix << ", " << parsed.messages[i] << '\n';
+  if (parsed.messages.size() > kMaxSettingsMessages)
+    err << prefix << ": " << parsed.messages.size() - kMaxSettingsMessages << " more problems like these\n";
   return parsed.settings;
 }
 

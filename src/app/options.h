@@ -26,6 +26,7 @@ struct Options {
   unsigned long long monkeySeed = 1;
   bool solve = false;  // --headless --solve: the way from the saved game to the ending
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv; on a bad option returns the message instead.
@@ -36,6 +37,8 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
+// "dome-escape VERSION", as --version prints it.
+extern const char* const kVersionLine;
 
 // Where the settings file is looked for without --settings:
 // $XDG_CONFIG_HOME/dome-escape/settings.conf, else

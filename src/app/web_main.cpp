@@ -55,6 +55,17 @@ EMSCRIPTEN_KEEPALIVE void dome_release(float nx, float ny) {
   if (auto& g = ThePage().game) g->Release(nx, ny);
 }
 
+// A finger down at (nx, ny) (`down` 1), or lifted or gone too far to tap (0).
+EMSCRIPTEN_KEEPALIVE void dome_press(float nx, float ny, int down) {
+  if (auto& g = ThePage().game) g->Press(nx, ny, down != 0);
+}
+
+// A swipe clicks this button; 1 when it is shown.
+EMSCRIPTEN_KEEPALIVE int dome_click(const char* name) {
+  auto& g = ThePage().game;
+  return g && g->Click(name) ? 1 : 0;
+}
+
 // 1 while the player holds two fingers down or the H key, 0 once let go.
 EMSCRIPTEN_KEEPALIVE void dome_hotspots(int held) {
   if (auto& g = ThePage().game) g->HoldHotspots(held != 0);
@@ -86,6 +97,11 @@ EMSCRIPTEN_KEEPALIVE const char* dome_button(const char* name) {
   if (!r) return Reply("");
   return Reply(std::to_string(r->x0) + ' ' + std::to_string(r->y0) + ' ' + std::to_string(r->x1) + ' ' +
                std::to_string(r->y1));
+}
+
+// The name of the screen shown now (the page's signs show on some).
+EMSCRIPTEN_KEEPALIVE const char* dome_screen() {
+  return ThePage().game ? ThePage().game->ScreenName().c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dome_dump() { return Reply(ThePage().game ? ThePage().game->Dump() : ""); }

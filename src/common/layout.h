@@ -38,6 +38,9 @@ inline constexpr Rect kAlertRight{380, 600, 620, 700};
 inline constexpr Rect kHome{20, 1165, 220, 1270};
 inline constexpr Rect kReturn{500, 1165, 700, 1270};
 inline constexpr Rect kEndInformation{580, 1165, 700, 1270};
+// The menu's privacy-policy entry (its tap area) and sound switch.
+inline constexpr Rect kPrivacy{150, 340, 570, 420};
+inline constexpr Rect kSound{300, 170, 420, 290};
 
 // The bottom banner: the standard 320 x 50 proportions across the width.
 inline constexpr Rect kBanner{0, 0, 720, 112.5f};

@@ -57,11 +57,12 @@ void RoomTwo(Builder& b) {
   b.Add("Room", {"2N", "2N_EGG", "2N_CLOSE", "2N_LIQUIDON20_S", "2N_LIQUID_AMABIE"});
   b.Range("Room", "2N_CLOSE_LUMP", 1, 3);
   for (std::string_view seq : {"2N_CLOSE", "2N_LIQUIDON", "2N_LIQUIDOFF", "2N_OPEN"}) b.Range("Room", seq, 1, kFrames);
-  // The three symbol doors: lit windows, open, and the locked flash with the
-  // lit-window count.
+  // The three symbol doors: lit windows, open (and open on a solved
+  // machine), and the locked flash with the lit-window count.
   for (std::string wall : {"2E", "2W", "2S"}) {
     b.Add("Room", wall);
     b.Add("Room", wall + "_OPEN");
+    b.Add("Room", wall + "_OPEN_SOLVED");  // its machine solved: lamp lit, the south lever down
     b.Add("Room", wall + "_LOCKED");
     b.Range("Room", wall + "_W", 1, kWindows);
     b.Range("Room", wall + "_LOCKED_W", 1, kWindows);
@@ -75,6 +76,8 @@ void RoomOneCloseUps(Builder& b) {
                     "CABINETOPEN_UR2_KEY", "CHEST", "UNDERCHEST", "CHEST_TOP", "CHEST_UPPER", "CHEST_LOWER",
                     "PHOTOFRAME", "PHOTOUP", "CHESTOPEN_UPPER", "CHESTOPEN_UPPER_GLASS", "CHESTOPEN_UPPER_PRE",
                     "CHESTOPEN_LOWER", "CHESTOPEN_LOWER_KEY", "CHESTOPEN_LOWER_PRE"});
+  // The side table's drawer once it has opened: ajar, its lock open, its code.
+  b.Add("CloseUp", {"CHEST_U_SOLVED", "CHEST_L_SOLVED"});
   for (std::string_view column : {"UL", "LL", "UR", "LR"})
     b.Range("CloseUp", "CABINETOPEN_" + std::string(column), 1, 2);
   for (std::string_view dial : {"CHEST_U", "CHEST_L", "UNDERCHEST_U", "CHEST_TOP_U", "CHEST_UPPER", "CHEST_LOWER"})
@@ -83,6 +86,8 @@ void RoomOneCloseUps(Builder& b) {
 
 void RoomTwoCloseUps(Builder& b) {
   b.Add("CloseUp", {"DOMEBASE", "DOMEBASE_EGG", "DOMELUMP", "CONSOLE", "SIGNSTONE", "SIGNSTONE_PRE"});
+  // The console before it can act: lamps dark, panel dead.
+  b.Add("CloseUp", "CONSOLE_OFF");
   b.Range("CloseUp", "DOMELUMP", 1, 3);
   b.Range("CloseUp", "CONSOLE_LUMP", 0, kConsoleLamps);
   b.Range("CloseUp", "CONSOLE_LEVER", 1, 3);
@@ -102,6 +107,8 @@ void RoomTwoCloseUps(Builder& b) {
   b.Add("CloseUp", {"EASTMACHINE", "EASTMACHINE_TRI", "EASTMACHINE_LIGHT", "EASTBUTTON", "EASTBUTTON_LEVERON",
                     "EASTBUTTON_TRI", "EASTBUTTON_SUCCESS", "EASTBUTTON_FAIL", "EASTSOCKET", "EASTSOCKET_UP",
                     "EASTMACHINE_TRI_FREE", "EASTBUTTON_TRI_FREE", "EASTBUTTON_NEXT"});
+  // Over the machine: the card in its lower window marked as just appeared.
+  b.Add("CloseUp", "EASTMACHINE_NEW");
   b.Range("CloseUp", "EASTBUTTON_ON", 1, kEastButtons);
   b.Range("CloseUp", "EASTBUTTON_ROUND", 1, kEastRounds);
 
@@ -121,12 +128,15 @@ void Items(Builder& b) {
     b.Add("ItemBox", item);
   }
   b.Range("Item", "KEY1_RED", 0, kKeyButtons - 1);
+  // Over the key half: its lights set as the photo shows them.
+  b.Add("Item", "KEY1_MATCH");
   b.Add("ItemBox", {"LEFTARROW", "RIGHTARROW", "FRAME", "FRAME_SELECTED"});
 }
 
 void Words(Builder& b) {
+  // COMBINE teaches using a selected item on an enlarged one.
   for (std::string_view step : {"LEFTRIGHT", "GOBED", "GETKEY", "SELECTKEY", "BOXOPEN", "GETEGG", "ENLARGE",
-                                "ITEMMODE", "HINT", "BACK"})
+                                "ITEMMODE", "HINT", "BACK", "COMBINE"})
     b.TwoLanguagesE("Tutorial", "TUTORIAL_" + std::string(step));
   // Hint 0 is the cover; 1 .. 15 the hints; 6 and 9 have a second page.
   for (int n = 0; n <= 15; ++n) b.TwoLanguagesE("Tips", "TIPS" + std::to_string(n));
@@ -135,18 +145,35 @@ void Words(Builder& b) {
   for (std::string_view name : {"INFOLIST", "RESET", "YES", "NO", "TIPSSELECT", "TIPSERROR"}) b.TwoLanguagesJ(name);
   // The notice that progress could not be saved (common/save_notice.h).
   b.TwoLanguagesJ("SAVEERROR");
+  // The desktop's notice that a settings file had lines it could not read.
+  b.TwoLanguagesJ("FILESNOTICE");
+  // The menu's privacy-policy entry, shown where the deployment has a privacy site.
+  b.TwoLanguagesJ("PRIVACY");
 }
 
 void Screens(Builder& b) {
-  b.Add("ETC", {"BLUE", "GRAY20", "TITLE_IMAGE0", "TITLE", "COPYRIGHT", "SELECTLANGUAGE", "CONGRATS", "RETURN"});
+  b.Add("ETC", {"BLUE", "GRAY20", "TITLE_IMAGE0", "TITLE", "COPYRIGHT", "SELECTLANGUAGE"});
+  // The title's notice in both languages until one is chosen, then in that
+  // one; the ending's words in the game's language.
+  b.Add("ETC", {"COPYRIGHT_J", "COPYRIGHT_E"});
+  b.TwoLanguagesJ("CONGRATS");
+  b.TwoLanguagesJ("RETURN");
   b.Add("Basic", "Blank");
   b.Add("UI", {"TURN_LEFT", "TURN_RIGHT", "GO_BACK", "INFORMATION", "TIPS", "HOME", "RETURN"});
+  // The main screen's buttons faded, for the moments they cannot act.
+  b.Add("UI", {"TURN_LEFT_DIM", "TURN_RIGHT_DIM", "GO_BACK_DIM", "INFORMATION_DIM", "TIPS_DIM"});
+  // The menu's sound switch: pictograms, the same in both languages.
+  b.Add("UI", {"SOUND_ON", "SOUND_OFF"});
 }
 
 // The icons the platforms draw over the game when a meaningful sound plays
 // (host/cue_board.h names them).
 void Cues(Builder& b) {
   b.Add("Cue", {"LOCKED", "WRONG", "CORRECT", "UNLOCK", "ITEM", "MACHINE", "WATER", "DOME"});
+  // Signs drawn like the cues: a door's step that counted, a new clue, and a
+  // wait under way (four frames of a turning ring).
+  b.Add("Cue", {"STEP", "NEW"});
+  b.Range("Cue", "BUSY", 1, 4);
 }
 
 std::set<std::string> Build() {

@@ -34,6 +34,9 @@ class ScreenController {
   // and pointer cursor: none while taps are ignored. A whole-picture region
   // ("tap anywhere") is never listed; on-screen buttons are the stage's.
   virtual std::vector<TappableRegion> TappableRegions() const { return {}; }
+  // Whether a tap anywhere on the picture does something now (the title once
+  // it has faded in), for the pointer cursor; never outlined as a hotspot.
+  virtual bool TapsAnywhere() const { return false; }
 
   Sequences sequences;
 

@@ -6,13 +6,20 @@
 
 namespace dome {
 
+// The advertising a build shows. No advertising network is built in, so
+// without one there is none: no banner, no interstitial, and a hint's reward
+// is granted without a video. The stand-in draws our own cards, for testing
+// and screenshots only.
+enum class AdsMode { None, StandIn };
+
 struct Settings {
   std::string bannerUnitId = "dome-escape-banner";
   std::string interstitialUnitId = "dome-escape-interstitial";
   std::string rewardedUnitId = "dome-escape-rewarded";
-  // Scheme and host of the privacy-policy pages.
-  std::string privacySite = "https://dome-escape.example.org";
-  bool ads = true;
+  // Scheme and host of the privacy-policy pages; empty when the deployment
+  // has none, and the menu then offers no privacy policy.
+  std::string privacySite;
+  AdsMode ads = AdsMode::None;
   // When a desktop window stops game time and sound: only when minimised or
   // hidden (false), or also whenever it loses the keyboard focus (true).
   bool pauseWhenUnfocused = false;

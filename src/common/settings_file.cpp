@@ -114,11 +114,11 @@ std::string Apply(Settings& s, Key key, std::string_view name, std::string_view 
       return {};
     }
     case Key::Ads:
-      if (value == "true" || value == "false") {
-        s.ads = value == "true";
+      if (value == "none" || value == "stand-in") {
+        s.ads = value == "none" ? AdsMode::None : AdsMode::StandIn;
         return {};
       }
-      return n + " must be true or false, not " + Quote(value);
+      return n + " must be none or stand-in, not " + Quote(value);
     case Key::PauseWhen:
       if (value == "minimised" || value == "unfocused") {
         s.pauseWhenUnfocused = value == "unfocused";

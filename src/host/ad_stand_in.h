@@ -2,16 +2,18 @@
 // advertising of its own (the desktop, the page): the rewarded advertisement
 // covers the game with a five-second countdown and grants its reward only when
 // closed after it; the interstitial is a card with a close button; the banner
-// is a strip at the bottom. With ads switched off the rewarded advertisement
-// rewards at once and the others never show. Each platform draws the cards
-// from this state.
+// is a strip at the bottom. With no advertising (`ads = none`, the default)
+// the rewarded advertisement is always ready and rewards at once, without a
+// video, and the others never show. Each platform draws the cards from this
+// state.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "platform/ads.h"
+#include "common/settings.h"
 #include "common/stage.h"
+#include "platform/ads.h"
 
 namespace dome::host {
 
@@ -21,7 +23,7 @@ inline constexpr Rect kAdClose{500, 1130, 700, 1250};
 
 class AdStandIn : public AdService {
  public:
-  explicit AdStandIn(bool enabled) : enabled_(enabled) {}
+  explicit AdStandIn(AdsMode mode) : enabled_(mode == AdsMode::StandIn) {}
   ~AdStandIn() override;
 
   // Replaying a script: advertisements open and close within the frame that

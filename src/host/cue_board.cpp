@@ -8,16 +8,19 @@ namespace dome::host {
 namespace {
 
 using P = CuePlace;
+constexpr double kShort = CueBoard::kSeconds, kResult = CueBoard::kResultSeconds;
 
+// A result (correct, wrong) often comes a moment after the tap, when the
+// player may already look elsewhere: it stays longer, unless a tap ends it.
 constexpr std::array<CueKind, 8> kKinds{{
-    {"locked", "Cue/LOCKED", P::Tap, 0xff8a3d},
-    {"wrong", "Cue/WRONG", P::Tap, 0xff3b30},
-    {"correct", "Cue/CORRECT", P::Tap, 0x3fd45a},
-    {"unlock", "Cue/UNLOCK", P::Tap, 0xffd23f},
-    {"item", "Cue/ITEM", P::Tap, 0x5ac8fa},
-    {"machine", "Cue/MACHINE", P::Frame, 0xffe14d},
-    {"water", "Cue/WATER", P::Frame, 0x3d8bff},
-    {"dome", "Cue/DOME", P::Frame, 0x4de8d0},
+    {"locked", "Cue/LOCKED", P::Tap, 0xff8a3d, kShort},
+    {"wrong", "Cue/WRONG", P::Tap, 0xff3b30, kResult},
+    {"correct", "Cue/CORRECT", P::Tap, 0x3fd45a, kResult},
+    {"unlock", "Cue/UNLOCK", P::Tap, 0xffd23f, kShort},
+    {"item", "Cue/ITEM", P::Tap, 0x5ac8fa, kShort},
+    {"machine", "Cue/MACHINE", P::Frame, 0xffe14d, kShort},
+    {"water", "Cue/WATER", P::Frame, 0x3d8bff, kShort},
+    {"dome", "Cue/DOME", P::Frame, 0x4de8d0, kShort},
 }};
 
 struct SoundCue {
@@ -95,8 +98,8 @@ std::vector<ShownCue> CueBoard::Shown() const {
   double now = now_();
   for (const Cue& c : cues_) {
     double age = now - c.start;
-    if (age < 0 || age >= kSeconds) continue;
-    out.push_back({c.kind, c.x, c.y, static_cast<float>(age / kSeconds)});
+    if (age < 0 || age >= c.kind->seconds) continue;
+    out.push_back({c.kind, c.x, c.y, static_cast<float>(age / c.kind->seconds)});
   }
   return out;
 }

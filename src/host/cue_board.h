@@ -31,7 +31,8 @@ struct CueKind {
   std::string_view name;     // as the runner's dump names it: "locked"
   std::string_view picture;  // its icon: "Cue/LOCKED"
   CuePlace place;
-  unsigned rgb;  // the colour of its ring or frame, 0xRRGGBB
+  unsigned rgb;    // the colour of its ring or frame, 0xRRGGBB
+  double seconds;  // how long it shows at most (the next tap ends a tap cue sooner)
 };
 
 // Every kind, in a fixed order (platforms load their icons ahead).
@@ -50,7 +51,8 @@ struct ShownCue {
 
 class CueBoard {
  public:
-  static constexpr double kSeconds = 1.0;  // how long a cue shows
+  static constexpr double kSeconds = 1.0;        // how long a cue shows
+  static constexpr double kResultSeconds = 2.0;  // a result (correct, wrong): players look a moment later
   static constexpr float kIconSize = 120;  // the icon's side, reference units
   static constexpr float kLift = 120;     // from the tap to the icon's centre
 
@@ -84,6 +86,8 @@ class CueSounds : public SoundBank {
  public:
   CueSounds(SoundBank& inner, CueBoard& board) : inner_(inner), board_(board) {}
   std::unique_ptr<SoundSource> Open(const SoundSetup& setup) override;
+  bool Muted() const override { return inner_.Muted(); }
+  void SetMuted(bool muted) override { inner_.SetMuted(muted); }
 
  private:
   SoundBank& inner_;

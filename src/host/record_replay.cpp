@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/pointer_queue.h"
+
 namespace dome::host {
 namespace {
 
@@ -81,6 +83,12 @@ Replay::Step Replay::Next(float delta) {
         step.input.released = true;
         step.input.x = static_cast<float>(c.kind == K::Tap ? c.a : c.a * 720.0 / width_);
         step.input.y = static_cast<float>(c.kind == K::Tap ? c.b : c.b * 1280.0 / height_);
+        return step;
+      case K::Finger:
+        step.input.released = true;
+        step.input.x = static_cast<float>(c.a);
+        step.input.y = static_cast<float>(c.b);
+        if (stage_) step.input = ReleaseAt(*stage_, {step.input.x, step.input.y});
         return step;
       case K::Click:
         step.input.released = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stage.h"
 #include "host/frame_step.h"
 #include "host/script.h"
 
@@ -41,10 +42,13 @@ class Recorder {
 };
 
 // Plays a script in the window, frame by frame: a wait passes game time, a tap
-// or click is the input of one frame.
+// or click is the input of one frame. A finger clicks the button shown under
+// it on `stage` at its frame, as the pointer does (a button's click is
+// replayed at the button's middle, as a click line is).
 class Replay {
  public:
-  explicit Replay(std::vector<Command> commands) : commands_(std::move(commands)) {}
+  explicit Replay(std::vector<Command> commands, Stage* stage = nullptr)
+      : commands_(std::move(commands)), stage_(stage) {}
 
   struct Step {
     FrameInput input;
@@ -60,6 +64,7 @@ class Replay {
 
  private:
   std::vector<Command> commands_;
+  Stage* stage_;
   std::size_t index_ = 0;
   double waiting_ = 0;
   int width_ = 720, height_ = 1280;

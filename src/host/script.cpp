@@ -94,10 +94,10 @@ std::optional<ScriptError> ParseScript(std::istream& in, const ScriptLimits& lim
       if (!Integer(w[1], c.a, 1, 16384) || !Integer(w[2], c.b, 1, 16384))
         return fail("size needs two whole numbers from 1 to 16384"), result;
       c.kind = Command::Kind::Size;
-    } else if (op == "tap" || op == "tappx") {
+    } else if (op == "tap" || op == "tappx" || op == "finger") {
       if (!args(2)) return result;
       if (!Number(w[1], c.a) || !Number(w[2], c.b)) return fail(op + " needs two numbers"), result;
-      c.kind = op == "tap" ? Command::Kind::Tap : Command::Kind::TapPx;
+      c.kind = op == "tap" ? Command::Kind::Tap : op == "tappx" ? Command::Kind::TapPx : Command::Kind::Finger;
     } else if (op == "click") {
       if (!args(1)) return result;
       c.kind = Command::Kind::Click;
@@ -161,6 +161,7 @@ std::optional<ScriptError> RunTime::Add(const Command& c) {
     case Command::Kind::Frames: seconds_ += c.a / fps_; break;
     case Command::Kind::Tap:
     case Command::Kind::TapPx:
+    case Command::Kind::Finger:
     case Command::Kind::Click: seconds_ += 1 / fps_; break;
     default: break;
   }
@@ -193,6 +194,7 @@ std::string FormatCommand(const Command& c) {
     case Command::Kind::Size: o << "size " << num(c.a) << ' ' << num(c.b); break;
     case Command::Kind::Tap: o << "tap " << num(c.a) << ' ' << num(c.b); break;
     case Command::Kind::TapPx: o << "tappx " << num(c.a) << ' ' << num(c.b); break;
+    case Command::Kind::Finger: o << "finger " << num(c.a) << ' ' << num(c.b); break;
     case Command::Kind::Click: o << "click " << c.word; break;
     case Command::Kind::Wait: o << "wait " << num(c.a); break;
     case Command::Kind::Frames: o << "frames " << num(c.a); break;

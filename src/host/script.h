@@ -1,5 +1,5 @@
 // The runner's script language, one command per line:
-//   size W H | tap X Y | tappx X Y | click NAME | wait S | frames N | fps N
+//   size W H | tap X Y | tappx X Y | finger X Y | click NAME | wait S | frames N | fps N
 //   ad ready|none|reward|noreward | quit | dump | shot PATH | hotspots on|off
 // Blank lines and lines starting with '#' are ignored; a UTF-8 byte-order mark
 // at the start is skipped. A script is outside input, so it is bounded.
@@ -15,7 +15,9 @@
 namespace dome::host {
 
 struct Command {
-  enum class Kind { Size, Tap, TapPx, Click, Wait, Frames, Fps, Ad, Quit, Dump, Shot, Hotspots };
+  // Finger: what a finger does at a point: the shown button there is clicked,
+  // else the view is tapped (tap never clicks a button).
+  enum class Kind { Size, Tap, TapPx, Finger, Click, Wait, Frames, Fps, Ad, Quit, Dump, Shot, Hotspots };
   Kind kind = Kind::Dump;
   int line = 0;
   double a = 0, b = 0;

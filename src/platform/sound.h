@@ -26,6 +26,11 @@ class SoundBank {
  public:
   virtual ~SoundBank() = default;
   virtual std::unique_ptr<SoundSource> Open(const SoundSetup& setup) = 0;
+  // The whole game's sound switched off or on again (the desktop's M key,
+  // the menu's sound button); the platform remembers it across starts.
+  // Sources play on as before, unheard while it is off.
+  virtual bool Muted() const { return false; }
+  virtual void SetMuted(bool) {}
 };
 
 }  // namespace dome

@@ -26,6 +26,8 @@ enum class StoreProblem {
   ReadOnly,    // the file or its folder cannot be written
   NotOurs,     // something else lives at the path
   Damaged,     // our save, but cut short or failing its integrity check
+  Unreadable,  // the disk failed to read it, again and again: not damage
+  BehindCopy,  // whole, but older than its last good copy (or would be made so by a journal not its own)
 };
 
 // A store that cannot be opened or read as a store.

@@ -22,9 +22,9 @@ void MemoryStore::SetText(std::string_view key, std::string_view value) {
   values_[std::string(key)] = std::string(value);
 }
 
-std::vector<StoreEntry> MemoryStore::Entries() const {
+std::vector<StoreEntry> EntriesOf(const SavedValues& values) {
   std::vector<StoreEntry> out;
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : values) {
     StoreEntry e;
     e.key = key;
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
@@ -37,5 +37,7 @@ std::vector<StoreEntry> MemoryStore::Entries() const {
   }
   return out;
 }
+
+std::vector<StoreEntry> MemoryStore::Entries() const { return EntriesOf(values_); }
 
 }  // namespace dome

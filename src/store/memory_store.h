@@ -8,6 +8,12 @@
 
 namespace dome {
 
+// Every value of a store by its key.
+using SavedValues = std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>>;
+
+// The values as entries, sorted by key.
+std::vector<StoreEntry> EntriesOf(const SavedValues& values);
+
 class MemoryStore : public Store {
  public:
   std::int32_t GetInt(std::string_view key) const override;
@@ -22,7 +28,7 @@ class MemoryStore : public Store {
   int Saves() const { return saves_; }
 
  private:
-  std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values_;
+  SavedValues values_;
   int saves_ = 0;
 };
 

@@ -6,18 +6,17 @@
 
 #include "common/echo.h"
 #include "store/memory_store.h"
+#include "store/save_copy.h"
 #include "store/save_lock.h"
+#include "store/side_files.h"
 #include "store/sqlite_store.h"
+#include "util/whole_file.h"
 
 namespace dome {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// SQLite keeps a save in progress in files beside the main one; they belong to
-// the damaged file and must not be replayed into the new one.
-constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -62,7 +61,48 @@ std::string DamagedName(const std::string& path, std::int64_t unixSeconds) {
   return name;
 }
 
-OpenedSave OpenSaveOrMoveAside(const std::string& path, std::int64_t unixSeconds) {
+namespace {
+
+// A write-ahead log beside the save is none of the game's: kept aside whole,
+// so that SQLite cannot play it into the save, which is played as it is.
+// What to tell the player; empty when there was none.
+std::string SetForeignLogAside(const std::string& path, std::int64_t unixSeconds) {
+  try {
+    if (!CheckSideFiles(path).foreignLog) return {};
+  } catch (const StoreError&) {
+    return {};  // told by the store
+  }
+  std::error_code ec;
+  const std::string log = path + "-wal", kept = DamagedName(log, unixSeconds);
+  fs::rename(log, kept, ec);
+  if (ec) return {};
+  if (Exists(path + "-shm")) fs::rename(path + "-shm", kept + "-shm", ec);
+  return "A write-ahead log that the game never writes lay beside your saved game; it was kept as " + Echo(kept) +
+         ", and your game is played as it was saved.";
+}
+
+// Moves the save aside whole, with what lies beside it, while still locked,
+// so that no other run can open it meanwhile; `kept` is its new name. What to
+// tell the player; `ec` set when the save itself could not be moved.
+std::string MoveAside(const std::string& path, std::int64_t unixSeconds, std::string& kept, std::error_code& ec) {
+  const std::string name = DamagedName(path, unixSeconds);
+  fs::rename(path, name, ec);
+  if (ec) return {};
+  kept = name;
+  bool journal = false;
+  for (const char* side : kSideFiles) {
+    std::error_code sideEc;
+    if (!Exists(path + side)) continue;
+    fs::rename(path + side, kept + side, sideEc);
+    journal = journal || (!sideEc && std::string(side) == "-journal");
+  }
+  return " The old file was kept as " + Echo(kept) + ", as it was" +
+         (journal ? ", and the journal beside it as " + Echo(kept + "-journal") : std::string()) + ".";
+}
+
+}  // namespace
+
+OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSeconds) {
   OpenedSave out;
   // Nothing else may be played, so nothing is written: the game stops here.
   auto refuse = [&](const StoreError& e) {
@@ -81,51 +121,78 @@ OpenedSave OpenSaveOrMoveAside(const std::string& path, std::int64_t unixSeconds
     return std::move(out);
   };
 
-  const bool existed = Exists(path);
+  std::string path;
+  bool existed = false;
   SaveLock lock;
   try {
+    path = ResolveSavePath(given);
+    existed = Exists(path);
     lock = SaveLock(path);
   } catch (const StoreError& e) {
-    if (e.problem == StoreProblem::CannotOpen && !existed)
+    if (e.problem == StoreProblem::CannotOpen && !existed && !path.empty())
       return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
     return refuse(e);
   }
+  const std::string aside = SetForeignLogAside(path, unixSeconds);
   std::string damage;
+  StoreProblem problem = StoreProblem::Damaged;
   try {
     out.store = std::make_unique<SqliteStore>(path, std::move(lock));
+    out.message = aside;
     return out;
   } catch (const StoreError& e) {
-    if (e.problem != StoreProblem::Damaged) {
+    if (e.problem != StoreProblem::Damaged && e.problem != StoreProblem::BehindCopy) {
       if (e.problem == StoreProblem::CannotOpen && !existed)
         return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() +
                         ")");
       return refuse(e);
     }
     damage = e.what();
+    problem = e.problem;
   }
 
-  // Moved while still locked, so no other run can open it meanwhile.
-  std::string kept = DamagedName(path, unixSeconds);
+  // The last good copy stands in for the save; without one a new game starts.
+  std::optional<SaveCopy> copy = ReadCopy(path);
+  if (copy && copy->image.values.empty()) copy.reset();
   std::error_code ec;
-  fs::rename(path, kept, ec);
-  if (ec) {
-    // Nothing was moved, so nothing may be written there either.
-    return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " + Echo(path) +
-                    ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
+  std::string keptWords;
+  // An empty save holds nothing to keep.
+  if (!(fs::file_size(path, ec) == 0 && !ec)) {
+    keptWords = MoveAside(path, unixSeconds, out.keptAs, ec);
+    if (ec) {
+      // Nothing was moved, so nothing may be written there either.
+      return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " +
+                      Echo(path) + ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
+    }
   }
-  for (const char* side : kSideFiles)
-    if (Exists(path + side)) fs::rename(path + side, kept + side, ec);
-  out.keptAs = kept;
+  std::string error;
+  if (copy && !WriteWholeFile(path, copy->bytes, error)) {
+    // The game of the copy is played all the same, without saving.
+    out.store = std::make_unique<MemoryStore>();
+    for (const StoreEntry& e : EntriesOf(copy->image.values))
+      e.isInt ? out.store->SetInt(e.key, e.intValue) : out.store->SetText(e.key, e.textValue);
+    out.persistent = false;
+    out.restoredCopy = true;
+    out.message = "Your saved game could not be played as it was, and its last good copy could not be put in its "
+                  "place, so this game will not be saved." + keptWords + " (" + damage + "; " + error + ")";
+    return out;
+  }
   lock = SaveLock();
 
   try {
     out.store = std::make_unique<SqliteStore>(path);
   } catch (const StoreError& e) {
-    return inMemory("Your saved game was damaged; it was kept as " + Echo(kept) + ". A new game could not be saved at " +
+    return inMemory("Your saved game could not be played as it was." + keptWords + " A game could not be saved at " +
                     Echo(path) + ", so this game will not be saved. (" + e.what() + ")");
   }
-  out.message = "Your saved game was damaged, so a new game starts. The old file was kept as " + Echo(kept) +
-                ", as it was. (" + damage + ")";
+  out.restoredCopy = copy.has_value();
+  if (copy)
+    out.message = std::string(problem == StoreProblem::Damaged ? "Your saved game was damaged"
+                                                               : "Your saved game was not as it was last saved") +
+                  ", so its last good copy is played: nothing is lost." + keptWords + " (" + damage + ")";
+  else
+    out.message = "Your saved game was damaged, so a new game starts." + keptWords + " (" + damage + ")";
+  if (!aside.empty()) out.message = aside + " " + out.message;
   return out;
 }
 

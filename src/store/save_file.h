@@ -19,6 +19,8 @@ struct OpenedSave {
   std::string message;
   // Where the damaged file now lies; empty when nothing was moved.
   std::string keptAs;
+  // The save's last good copy is played in its place.
+  bool restoredCopy = false;
   // False when the game runs on a store held in memory only, because no file
   // could be opened or created at the path.
   bool persistent = true;

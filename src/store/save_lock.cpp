@@ -10,6 +10,7 @@
 
 #include "common/echo.h"
 #include "platform/store.h"
+#include "store/side_files.h"
 
 namespace dome {
 
@@ -39,13 +40,15 @@ namespace {
 
 }  // namespace
 
-SaveLock::SaveLock(const std::string& path) {
+SaveLock::SaveLock(const std::string& given) : path_(ResolveSavePath(given)) {
+  const std::string& path = path_;
+  CheckNameRoom(path);
   // A rename between the open and the lock (another run moving a damaged save
   // aside) would leave us holding the old file: open again until the locked
   // file is the one at the path.
   for (int attempt = 0; attempt < 5; ++attempt) {
     // Non-blocking, so that a FIFO at the path cannot hang the open.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
     if (fd < 0) Fail(path, errno);
     struct stat held {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
@@ -77,32 +80,16 @@ SaveLock::~SaveLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-SaveLock::SaveLock(SaveLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+SaveLock::SaveLock(SaveLock&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
 
 SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
+    path_ = std::move(other.path_);
     other.fd_ = -1;
   }
   return *this;
-}
-
-long long SaveLock::Size() const {
-  struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
-  return static_cast<long long>(st.st_size);
-}
-
-long long SaveLock::ReadStart(char* out, long long n) const {
-  long long got = 0;
-  while (fd_ >= 0 && got < n) {
-    ssize_t r = ::pread(fd_, out + got, static_cast<std::size_t>(n - got), static_cast<off_t>(got));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    got += r;
-  }
-  return got;
 }
 
 }  // namespace dome

@@ -12,8 +12,11 @@ class SaveLock {
  public:
   SaveLock() = default;
   // Opens the file, creating an empty one when there is none, and locks it.
-  // Throws StoreError: InUse when another process holds it; ReadOnly,
-  // CannotOpen or NotOurs (not a regular file) otherwise. Nothing is written.
+  // A symbolic link at the path is followed, once, to the file it names: the
+  // lock, the journal and everything else the game keeps beside the save are
+  // beside that file. Throws StoreError: InUse when another process holds
+  // it; ReadOnly, CannotOpen or NotOurs (not a regular file) otherwise.
+  // Nothing is written.
   explicit SaveLock(const std::string& path);
   ~SaveLock();
   SaveLock(SaveLock&& other) noexcept;
@@ -26,13 +29,12 @@ class SaveLock {
   // any descriptor of it that is closed, so this one stays open until the
   // database is closed, and nothing else opens the file.
   int Fd() const { return fd_; }
-  // The file's size now, or -1.
-  long long Size() const;
-  // Reads up to n bytes at the start of the file; the count read.
-  long long ReadStart(char* out, long long n) const;
+  // The locked file's path, links followed.
+  const std::string& Path() const { return path_; }
 
  private:
   int fd_ = -1;
+  std::string path_;
 };
 
 }  // namespace dome

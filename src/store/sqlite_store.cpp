@@ -8,18 +8,17 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "common/echo.h"
+#include "store/save_bytes.h"
+#include "store/save_copy.h"
+#include "store/side_files.h"
 
 namespace dome {
 
 namespace {
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS saved_state ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " int_value INTEGER,"
-    " text_value TEXT)";
 
 // Opening waits this long for another program's lock before saying so.
 constexpr int kOpenWaitMs = 1000;
@@ -31,35 +30,13 @@ constexpr auto kRetryBusy = std::chrono::milliseconds(100);
 constexpr auto kRetryOther = std::chrono::seconds(1);
 // A lock that keeps saves out for longer than this is told to the player.
 constexpr auto kBusyGrace = std::chrono::seconds(1);
-
-constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+// A read that failed is tried this many times, a moment apart, before the
+// save is said to be unreadable.
+constexpr int kReadTries = 3;
 
 bool IsBusy(int code) {
   code &= 0xff;
   return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
-// The cause of a failure in plain words, then SQLite's own.
-std::string Cause(sqlite3* db) {
-  if (!db) return "out of memory";
-  std::string detail = sqlite3_errmsg(db);
-  // The system's own word on a failed read or write ("File too large").
-  if (const int err = sqlite3_system_errno(db); err != 0 && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR)
-    detail += std::string(": ") + std::strerror(err);
-  const char* cause = nullptr;
-  switch (sqlite3_extended_errcode(db) & 0xff) {
-    case SQLITE_FULL: cause = "the disk is full"; break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: cause = "the saved game is locked by another program"; break;
-    case SQLITE_READONLY:
-    case SQLITE_PERM: cause = "the saved game is read-only"; break;
-    case SQLITE_CANTOPEN: cause = "no file can be made beside the saved game (is its folder read-only?)"; break;
-    case SQLITE_IOERR: cause = "the disk reported an error"; break;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: cause = "the saved game is damaged"; break;
-    default: break;
-  }
-  return cause ? std::string(cause) + " (" + detail + ")" : detail;
 }
 
 bool FolderWritable(const std::string& path) {
@@ -68,219 +45,264 @@ bool FolderWritable(const std::string& path) {
   return ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
-// A failed open or read, by what SQLite says.
-[[noreturn]] void Fail(sqlite3* db, const std::string& name, const std::string& what) {
-  StoreProblem problem = StoreProblem::CannotOpen;
-  switch (sqlite3_extended_errcode(db) & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: problem = StoreProblem::Locked; break;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: problem = StoreProblem::Damaged; break;
-    case SQLITE_READONLY:
-    case SQLITE_PERM: problem = StoreProblem::ReadOnly; break;
-    default: break;
-  }
-  if (problem == StoreProblem::Locked)
-    throw StoreError("the saved game " + name + " is locked by another program; it was left as it is. (" +
-                         std::string(sqlite3_errmsg(db)) + ")",
-                     problem);
-  throw StoreError(what + ": " + Cause(db), problem);
-}
+void Pause(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt * attempt)); }
 
-// Only an empty file becomes a new save; anything else must start as a
-// database does, or it is someone else's file.
-void CheckStart(const std::string& name, long long size, const char* head, long long got) {
-  if (size > 0 && (got != static_cast<long long>(sizeof kMagic) || std::memcmp(head, kMagic, sizeof kMagic) != 0))
-    throw StoreError(name + " is not a saved game of Dome Escape; it was left as it is", StoreProblem::NotOurs);
-}
-
-// Whether the database has our table. Reading the schema fails on a file that
-// is not a database; it also rolls back a save that a crash interrupted.
-bool ReadSchema(sqlite3* db, const std::string& name) {
-  sqlite3_stmt* st = nullptr;
-  bool hasOurTable = false;
-  int tables = 0;
-  int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr);
-  if (rc == SQLITE_OK) {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      ++tables;
-      const unsigned char* t = sqlite3_column_text(st, 0);
-      if (t && std::string(reinterpret_cast<const char*>(t)) == "saved_state") hasOurTable = true;
+// Tries `read` again while the disk fails to read; what keeps failing is told.
+template <class Read>
+auto WithRetries(Read read) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return read();
+    } catch (const StoreError& e) {
+      if (e.problem != StoreProblem::Unreadable || attempt == kReadTries) throw;
+      Pause(attempt);
     }
-    if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }
-  sqlite3_finalize(st);
-  if (rc != SQLITE_OK) Fail(db, name, "cannot read saved game " + name);
-  if (!hasOurTable && tables > 0)
-    throw StoreError(name + " is a database but not a saved game of Dome Escape; it was left as it is",
-                     StoreProblem::NotOurs);
-  return hasOurTable;
 }
 
-long long Pragma(sqlite3* db, const char* sql) {
-  sqlite3_stmt* q = nullptr;
-  long long v = -1;
-  if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
-    v = sqlite3_column_int64(q, 0);
-  sqlite3_finalize(q);
-  return v;
+std::int64_t NewLineage() {
+  std::random_device rd;
+  std::uint64_t v = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+  return static_cast<std::int64_t>(v >> 1) | 1;  // positive, never 0
 }
 
-// A file cut short by less than a page still reads (the missing bytes come
-// back as zeros) and would be damaged further by the next save: its size must
-// be whole pages, as many as its header counts, and it must pass the quick
-// check (a millisecond on a file this small).
-void CheckWhole(sqlite3* db, const std::string& name, long long size) {
-  const long long pages = Pragma(db, "PRAGMA page_count"), pageSize = Pragma(db, "PRAGMA page_size");
-  if (pages <= 0 || pageSize <= 0 || pages * pageSize != size)
-    throw StoreError("the saved game " + name + " is damaged: it was cut short (" + std::to_string(size) +
-                         " bytes where " + std::to_string(pages > 0 ? pages * pageSize : 0) + " belong)",
-                     StoreProblem::Damaged);
-  sqlite3_stmt* st = nullptr;
-  std::string verdict;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-    const unsigned char* t = sqlite3_column_text(st, 0);
-    verdict = t ? reinterpret_cast<const char*>(t) : "";
-  } else {
-    verdict = sqlite3_errmsg(db);
-  }
-  sqlite3_finalize(st);
-  if (verdict == "ok") return;
-  if (IsBusy(sqlite3_extended_errcode(db))) Fail(db, name, "cannot read saved game " + name);
-  throw StoreError("the saved game " + name + " is damaged: it fails its integrity check (" + verdict + ")",
-                   StoreProblem::Damaged);
+// Why a journal on its own must not be trusted: what the game's choice of
+// save says, for the message.
+std::string CopyNote(const std::string& path) {
+  return "; its last good copy " + Quoted(CopyPath(path)) + " holds the game as it was last saved";
 }
 
-template <class Map>
-void ReadValues(sqlite3* db, const std::string& name, Map& values) {
-  sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, "SELECT key, int_value, text_value FROM saved_state", -1, &st, nullptr);
-  if (rc == SQLITE_OK) {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      const unsigned char* key = sqlite3_column_text(st, 0);
-      if (!key) continue;
-      std::string k(reinterpret_cast<const char*>(key));
-      if (sqlite3_column_type(st, 1) == SQLITE_INTEGER) {
-        sqlite3_int64 v = sqlite3_column_int64(st, 1);
-        // A hand-edited value beyond 32 bits is not one we wrote: read as absent.
-        if (v >= INT32_MIN && v <= INT32_MAX) values[k] = static_cast<std::int32_t>(v);
-      } else if (sqlite3_column_type(st, 2) == SQLITE_TEXT) {
-        const unsigned char* t = sqlite3_column_text(st, 2);
-        values[k] = std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 2));
-      }
-    }
-    if (rc == SQLITE_DONE) rc = SQLITE_OK;
-  }
-  sqlite3_finalize(st);
-  if (rc == SQLITE_OK) return;
-  // A table of our name without our columns is no save a game of ours wrote.
-  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_ERROR)
-    throw StoreError("the saved game " + name + " is damaged: " + sqlite3_errmsg(db), StoreProblem::Damaged);
-  Fail(db, name, "cannot read saved game " + name);
+// The first reading of the save through SQLite plays back a journal that a
+// crash left. A failure there that is not a lock or a mode is kept to be told
+// only once the bytes themselves have been checked.
+int ReadThroughSqlite(sqlite3* db) {
+  return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+}
+
+bool DecidedBySqlite(int code) {
+  code &= 0xff;
+  return IsBusy(code) || code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN;
 }
 
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& path) : SqliteStore(path, SaveLock(path)) {}
 
-SqliteStore::SqliteStore(const std::string& path, SaveLock&& lock) {
-  try {
-    Open(path, lock);
-  } catch (...) {
-    sqlite3_finalize(upsert_);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw;
-  }
+SqliteStore::SqliteStore(const std::string& path, SaveLock&& lock) : path_(lock.Held() ? lock.Path() : path) {
+  WithRetries([&] {
+    try {
+      Open(lock);
+    } catch (...) {
+      Close();
+      throw;
+    }
+  });
   // Kept only now: on failure the caller still holds the file.
   lock_ = std::move(lock);
 }
 
-void SqliteStore::Open(const std::string& path, SaveLock& lock) {
-  const std::string name = Quoted(path);
-  const long long size = lock.Size();
-  char head[sizeof kMagic] = {};
-  CheckStart(name, size, head, lock.ReadStart(head, sizeof head));
+void SqliteStore::Close() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(count_);
+  sqlite3_close(db_);
+  upsert_ = count_ = nullptr;
+  db_ = nullptr;
+  values_.clear();
+}
 
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) throw StoreError("cannot open saved game " + name + ": " + Cause(db_));
+void SqliteStore::Open(SaveLock& lock) {
+  const std::string& path = path_;
+  const std::string name = Quoted(path);
+  // The bytes as they are, read by us: SQLite is let near only a database of
+  // the mode we write, and the side files are looked at first.
+  const std::string before = ReadWhole(lock.Fd(), name, kMaxSaveBytes);
+  CheckStart(name, before);
+  const SideFiles side = CheckSideFiles(path);
+  if (side.foreignLog)
+    throw StoreError("beside the saved game " + name + " lies " + Quoted(path + "-wal") +
+                         ", a write-ahead log, which the game never writes and SQLite would play into the save; both "
+                         "were left as they are",
+                     StoreProblem::NotOurs);
+  const bool journal = side.hotJournal;
+  const std::optional<SaveCopy> copy = ReadCopy(path);
+  // A journal is played back on a private copy first: one that is not from
+  // this save's last save is refused before it can change a byte.
+  if (journal) {
+    if (!FolderWritable(path))
+      throw StoreError("the saved game " + name + " cannot be written: its folder is read-only", StoreProblem::ReadOnly);
+    const std::string played = ReadWholeFile(path + "-journal", Quoted(path + "-journal"), kMaxJournalBytes);
+    const SaveImage image = PlayJournalOnCopy(before, played, path, name);
+    if (copy && !MainHolds(image, copy->image, true))
+      throw StoreError(WhyCopy(name, image, copy->image, true) + CopyNote(path), StoreProblem::BehindCopy);
+  }
+
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  if (rc != SQLITE_OK) ThrowSqlite(db_, name, "cannot open saved game " + name);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kOpenWaitMs);
-
-  const bool hasOurTable = ReadSchema(db_, name);
-  // Measured after the schema read, which rolled back an interrupted save. A
-  // first save cut off by a crash rolls back to an empty file: a new game.
-  const long long whole = size > 0 ? lock.Size() : 0;
-  if (whole > 0) CheckWhole(db_, name, whole);
+  rc = ReadThroughSqlite(db_);
+  if (rc != SQLITE_OK && DecidedBySqlite(sqlite3_extended_errcode(db_)))
+    ThrowSqlite(db_, name, "cannot read saved game " + name);
+  const std::string bytes = ReadWhole(lock.Fd(), name, kMaxSaveBytes);
+  if (rc != SQLITE_OK) {
+    // Bytes that pass their check, or a journal that played back on the
+    // private copy, mean that SQLite met a read that failed: not damage.
+    const std::string failure = SqliteCause(db_);
+    if (!journal) CheckSaveBytes(bytes, name);
+    throw StoreError("the saved game " + name + " cannot be read: " + failure + "; it was left as it is",
+                     StoreProblem::Unreadable);
+  }
+  const SaveImage image = CheckSaveBytes(bytes, name);
+  if (copy && !MainHolds(image, copy->image, journal))
+    throw StoreError(WhyCopy(name, image, copy->image, journal) + CopyNote(path), StoreProblem::BehindCopy);
   // Each save writes a journal beside the file.
   if (!FolderWritable(path))
     throw StoreError("the saved game " + name + " cannot be written: its folder is read-only", StoreProblem::ReadOnly);
-  if (!hasOurTable && !Exec(kSchema)) Fail(db_, name, "cannot create saved game " + name);
-  ReadValues(db_, name, values_);
+
+  values_ = image.values;
+  lineage_ = image.lineage != 0 ? image.lineage : NewLineage();
+  saves_ = image.saves;
+  // A new file gets our tables, a save of an older game its count, before
+  // anything else is written.
+  if (!image.hasTable || image.lineage == 0) {
+    const std::string made = std::string("BEGIN IMMEDIATE; ") + kSchema + "; " + kCountSchema +
+                             "; INSERT OR IGNORE INTO save_count(one, lineage, saves) VALUES(1, " +
+                             std::to_string(lineage_) + ", " + std::to_string(saves_) + "); COMMIT";
+    if (!Exec(made.c_str())) {
+      Exec("ROLLBACK");
+      ThrowSqlite(db_, name, "cannot create saved game " + name);
+    }
+  }
   rc = sqlite3_prepare_v2(db_,
                           "INSERT INTO saved_state(key, int_value, text_value) VALUES(?1, ?2, ?3) "
                           "ON CONFLICT(key) DO UPDATE SET int_value=excluded.int_value, text_value=excluded.text_value",
                           -1, &upsert_, nullptr);
-  if (rc != SQLITE_OK) Fail(db_, name, "cannot prepare saved game " + name);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO save_count(one, lineage, saves) VALUES(1, ?1, ?2)", -1,
+                            &count_, nullptr);
+  if (rc != SQLITE_OK) ThrowSqlite(db_, name, "cannot prepare saved game " + name);
   // From here on a save never waits for a lock.
   sqlite3_busy_timeout(db_, 0);
+  // A file without its copy, or with an older one, gets it now.
+  if (!copy || copy->bytes != bytes) KeepCopy(lock.Fd());
 }
 
-std::vector<StoreEntry> ReadSaveFile(const std::string& path) {
-  const std::string name = Quoted(path);
-  // Read-only and without the game's lock: the game may be playing it.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw StoreError("cannot read saved game " + name + " (" + std::strerror(errno) + ")");
-  sqlite3* db = nullptr;
-  auto done = [&] {
-    sqlite3_close(db);
-    ::close(fd);  // after the database: closing it first would drop SQLite's locks
-  };
+void SqliteStore::KeepCopy(int fd) {
   try {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-      throw StoreError(name + " is not a regular file, so it is not a saved game", StoreProblem::NotOurs);
-    char head[sizeof kMagic] = {};
-    const ssize_t got = ::pread(fd, head, sizeof head, 0);
-    CheckStart(name, st.st_size, head, got);
-    std::map<std::string, std::variant<std::int32_t, std::string>> values;
-    if (st.st_size > 0) {
-      if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw StoreError("cannot open saved game " + name + ": " + Cause(db));
-      sqlite3_extended_result_codes(db, 1);
-      sqlite3_busy_timeout(db, kOpenWaitMs);
-      if (ReadSchema(db, name)) {
-        struct stat now {};
-        CheckWhole(db, name, ::fstat(fd, &now) == 0 ? static_cast<long long>(now.st_size) : -1);
-        ReadValues(db, name, values);
-      }
-    }
-    done();
-    std::vector<StoreEntry> out;
-    for (const auto& [key, value] : values) {
-      StoreEntry e;
-      e.key = key;
-      if (const auto* i = std::get_if<std::int32_t>(&value)) {
-        e.isInt = true;
-        e.intValue = *i;
-      } else {
-        e.textValue = std::get<std::string>(value);
-      }
-      out.push_back(std::move(e));
-    }
-    return out;
-  } catch (...) {
-    done();
-    throw;
+    const std::string bytes = ReadWhole(fd, Quoted(path_), kMaxSaveBytes);
+    CheckSaveBytes(bytes, Quoted(path_));
+    // A copy that cannot be written leaves the older one; the save itself
+    // is whole.
+    WriteCopy(path_, bytes);
+  } catch (const StoreError&) {
+    // Not checked, not copied: the last good copy stays as it was.
   }
+}
+
+namespace {
+
+// The save's bytes, read under SQLite's own shared lock so that a save of a
+// game that has the file open is never seen half written; nothing when only a
+// writer could read it now: a journal that a crash left (which only a writer
+// plays back), or a game stopped in the middle of a save.
+std::optional<std::string> BytesUnderSharedLock(const std::string& path, int fd, const std::string& name) {
+  sqlite3* db = nullptr;
+  struct Close {
+    sqlite3*& db;
+    ~Close() { sqlite3_close(db); }  // before the caller closes fd, which would drop SQLite's locks
+  } close{db};
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
+    ThrowSqlite(db, name, "cannot open saved game " + name);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kOpenWaitMs);
+  const int rc = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return ReadWhole(fd, name, kMaxSaveBytes);
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  if (code == SQLITE_READONLY || IsBusy(code)) {
+    if (CheckSideFiles(path).hotJournal) return std::nullopt;
+    ThrowSqlite(db, name, "cannot read saved game " + name);
+  }
+  // Damaged bytes are damage; whole ones met a read that failed.
+  const std::string failure = SqliteCause(db);
+  CheckSaveBytes(ReadWhole(fd, name, kMaxSaveBytes), name);
+  throw StoreError("the saved game " + name + " cannot be read: " + failure, StoreProblem::Unreadable);
+}
+
+// What the game would load from the save at the open file `fd`, without its
+// last good copy: a journal beside it played back on a private copy in the
+// temporary folder, a write-ahead log left out.
+SaveImage LoadedImage(const std::string& path, int fd, std::string* note, bool& journal) {
+  const std::string name = Quoted(path);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    throw StoreError(name + " is not a regular file, so it is not a saved game", StoreProblem::NotOurs);
+  CheckStart(name, ReadWhole(fd, name, kMaxSaveBytes));
+  const SideFiles side = CheckSideFiles(path);
+  journal = false;
+  if (side.foreignLog) {
+    // The game sets such a log aside and plays the save without it.
+    if (note) *note = "the write-ahead log beside the saved game " + name + " is left out, as the game sets it aside";
+    return CheckSaveBytes(ReadWhole(fd, name, kMaxSaveBytes), name);
+  }
+  if (st.st_size == 0) return {};
+  if (!side.hotJournal) {
+    const std::optional<std::string> bytes = BytesUnderSharedLock(path, fd, name);
+    if (bytes) return CheckSaveBytes(*bytes, name);
+  }
+  journal = true;
+  const std::string bytes = ReadWhole(fd, name, kMaxSaveBytes);
+  const std::string played = ReadWholeFile(path + "-journal", Quoted(path + "-journal"), kMaxJournalBytes);
+  std::error_code ec;
+  const std::string scratch = (std::filesystem::temp_directory_path(ec) / "dome-escape-solve").string();
+  return PlayJournalOnCopy(bytes, played, scratch, name);
+}
+
+// One reading of the save for --solve; see ReadSaveFile.
+SaveImage ReadSaveOnce(const std::string& path, std::string* note) {
+  const std::string name = Quoted(path);
+  const std::optional<SaveCopy> copy = ReadCopy(path);
+  const bool copied = copy && !copy->image.values.empty();
+  auto useCopy = [&](const std::string& why) {
+    if (note) *note = why + CopyNote(path) + ", which the game plays";
+    return copy->image;
+  };
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0 && errno == ENOENT) {
+    // The game would make a new save there: a new game, or the last good
+    // copy where one is left.
+    if (copied) return useCopy("there is no saved game " + name);
+    if (note) *note = "there is no saved game " + name + ": the way is shown from a new game, as the game starts one";
+    return {};
+  }
+  if (fd < 0) throw StoreError("cannot read saved game " + name + " (" + std::strerror(errno) + ")");
+  struct CloseFd {
+    int fd;
+    ~CloseFd() { ::close(fd); }
+  } closeFd{fd};
+  bool journal = false;
+  SaveImage image;
+  try {
+    image = LoadedImage(path, fd, note, journal);
+  } catch (const StoreError& e) {
+    if (!copied || e.problem != StoreProblem::Damaged) throw;
+    return useCopy(e.what());
+  }
+  if (copy && !MainHolds(image, copy->image, journal)) return useCopy(WhyCopy(name, image, copy->image, journal));
+  return image;
+}
+
+}  // namespace
+
+std::vector<StoreEntry> ReadSaveFile(const std::string& given, std::string* note) {
+  const std::string path = ResolveSavePath(given);
+  return EntriesOf(WithRetries([&] { return ReadSaveOnce(path, note); }).values);
 }
 
 SqliteStore::~SqliteStore() {
   if (depth_ > 0) depth_ = 0;
   // One wait for a lock at the end of a run is enough.
   if (db_ && !dirty_.empty()) finished_ ? static_cast<void>(Commit()) : static_cast<void>(Finish());
-  sqlite3_finalize(upsert_);
-  sqlite3_close(db_);
+  Close();
   // lock_ closes after the database: closing a descriptor of the file first
   // would drop SQLite's locks.
 }
@@ -329,9 +351,29 @@ void SqliteStore::FlushDirty() {
       sqlite3_bind_null(upsert_, 2);
       sqlite3_bind_text(upsert_, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) throw StoreError(Cause(db_));
+    if (sqlite3_step(upsert_) != SQLITE_DONE) throw StoreError(FailureCause());
   }
   sqlite3_reset(upsert_);
+  // The save counts itself, in the same transaction.
+  sqlite3_reset(count_);
+  sqlite3_bind_int64(count_, 1, lineage_);
+  sqlite3_bind_int64(count_, 2, saves_ + 1);
+  const int rc = sqlite3_step(count_);
+  sqlite3_reset(count_);
+  if (rc != SQLITE_DONE) throw StoreError(FailureCause());
+}
+
+std::string SqliteStore::FailureCause() {
+  const int code = sqlite3_extended_errcode(db_) & 0xff;
+  std::string cause = SqliteCause(db_);
+  if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) return cause;
+  try {
+    CheckSaveBytes(ReadWhole(lock_.Fd(), Quoted(path_), kMaxSaveBytes), Quoted(path_));
+  } catch (const StoreError& e) {
+    return e.problem == StoreProblem::Damaged ? cause : e.what();
+  }
+  return "the disk reported an error while saving; the saved game itself is whole (" +
+         std::string(sqlite3_errmsg(db_)) + ")";
 }
 
 bool SqliteStore::EndSave() {
@@ -346,7 +388,7 @@ bool SqliteStore::Commit() {
   // The whole save in one transaction; on failure nothing of it is kept on disk
   // and the values stay dirty for the next try.
   if (!Exec("BEGIN IMMEDIATE")) {
-    lastError_ = Cause(db_);
+    lastError_ = FailureCause();
     Failed();
     return false;
   }
@@ -359,11 +401,13 @@ bool SqliteStore::Commit() {
     return false;
   }
   if (!Exec("COMMIT")) {
-    lastError_ = Cause(db_);
+    lastError_ = FailureCause();
     Exec("ROLLBACK");
     Failed();
     return false;
   }
+  ++saves_;
+  KeepCopy(lock_.Fd());
   dirty_.clear();
   lastError_.clear();
   failing_ = false;
@@ -425,20 +469,6 @@ void SqliteStore::LimitPages(int pages) {
   Exec(sql.c_str());
 }
 
-std::vector<StoreEntry> SqliteStore::Entries() const {
-  std::vector<StoreEntry> out;
-  for (const auto& [key, value] : values_) {
-    StoreEntry e;
-    e.key = key;
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      e.isInt = true;
-      e.intValue = *i;
-    } else {
-      e.textValue = std::get<std::string>(value);
-    }
-    out.push_back(std::move(e));
-  }
-  return out;
-}
+std::vector<StoreEntry> SqliteStore::Entries() const { return EntriesOf(values_); }
 
 }  // namespace dome

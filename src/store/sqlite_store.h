@@ -1,7 +1,11 @@
 // The saved store in one SQLite file. Each save is one transaction, so a crash
-// leaves either the whole old save or the whole new one. A file that is not a
-// store of ours is never written to: opening it throws StoreError, whose
-// problem says why (in use, locked, damaged, not ours ...).
+// leaves either the whole old save or the whole new one, and after each one
+// the file is checked and kept whole as its last good copy (save_copy.h). A
+// file that is not a store of ours is never written to: opening it throws
+// StoreError, whose problem says why (in use, locked, damaged, not ours ...).
+// The file's bytes are read whole and checked in memory, so a read that fails
+// is never taken for damage: the open is tried again, and a save the disk
+// keeps failing to read is Unreadable.
 //
 // A save never waits for a lock another program holds: it fails at once, the
 // values stay in memory, and Retry (between frames) or the next save writes
@@ -55,7 +59,13 @@ class SqliteStore : public Store {
  private:
   using Value = std::variant<std::int32_t, std::string>;
   using Clock = std::chrono::steady_clock;
-  void Open(const std::string& path, SaveLock& lock);
+  void Open(SaveLock& lock);
+  void Close();
+  // After a save, or at open: the file, checked, as the last good copy.
+  void KeepCopy(int fd);
+  // The cause of a failed save; a file SQLite calls malformed that passes
+  // its check met a read error, not damage.
+  std::string FailureCause();
   void Write(std::string_view key, const Value& value);
   bool Exec(const char* sql);
   void FlushDirty();
@@ -63,8 +73,12 @@ class SqliteStore : public Store {
   void Failed();
   void Counted();
 
+  std::string path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* count_ = nullptr;
+  // The file's lineage and how many saves it has been through (save_copy.h).
+  std::int64_t lineage_ = 0, saves_ = 0;
   // Every value, read once at open; reads never touch the file.
   std::map<std::string, Value, std::less<>> values_;
   // Keys written since the last successful save, rewritten at the next one.
@@ -85,9 +99,12 @@ class SqliteStore : public Store {
   SaveLock lock_;
 };
 
-// Every value of the saved game at `path`, read without writing or locking
-// anything (the game may have it open); the same checks as opening it. Throws
-// StoreError.
-std::vector<StoreEntry> ReadSaveFile(const std::string& path);
+// Every value of the saved game at `path` as the game would load it, read
+// without writing or locking anything of the player's (the game may have it
+// open, even stopped in the middle of a save): a journal beside it is played
+// back on a private copy, and where the game would play the save's last good
+// copy, so does this, with the reason in `note`. The same checks as opening
+// it. Throws StoreError.
+std::vector<StoreEntry> ReadSaveFile(const std::string& path, std::string* note = nullptr);
 
 }  // namespace dome

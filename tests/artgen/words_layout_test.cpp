@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,14 +75,19 @@ bool HasWords(const std::string& path) {
   return path.rfind("Tips/", 0) == 0 || path.rfind("Tutorial/", 0) == 0 || path.rfind("ETC/", 0) == 0;
 }
 
+// The texts of a page as the art tool lays them out.
+std::vector<art::TextRecord> TextsOf(const std::string& path) {
+  art::Size size = art::PictureSize(path);
+  art::Canvas canvas(size.w, size.h);
+  EXPECT_TRUE(art::DrawPicture(path, canvas)) << path;
+  return canvas.Texts();
+}
+
 TEST(WordPagesTest, EveryTextFitsItsBoxAtAReadableSize) {
   int texts = 0;
   for (const std::string& path : dome::PictureCatalogue()) {
     if (!HasWords(path)) continue;
-    art::Size size = art::PictureSize(path);
-    art::Canvas canvas(size.w, size.h);
-    ASSERT_TRUE(art::DrawPicture(path, canvas)) << path;
-    for (const art::TextRecord& t : canvas.Texts()) {
+    for (const art::TextRecord& t : TextsOf(path)) {
       ++texts;
       std::string where = path + ": \"" + t.text + "\"";
       for (size_t i = 0; i < t.lines.size(); ++i)
@@ -93,6 +100,40 @@ TEST(WordPagesTest, EveryTextFitsItsBoxAtAReadableSize) {
     }
   }
   EXPECT_GT(texts, 100);  // the pages were really drawn
+}
+
+bool JapanesePage(const std::string& path) {
+  auto ends = [&](const char* suffix) { return path.size() > 2 && path.compare(path.size() - 2, 2, suffix) == 0; };
+  if (path.rfind("ETC/", 0) == 0) return ends("_J");
+  return HasWords(path) && !ends("_E");
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Phrases players saw cut in two at a line's end: each stays on one line
+// wherever a Japanese page has it.
+TEST(WordPagesTest, JapanesePhrasesThatMustStayWholeAreNeverBroken) {
+  const std::string whole[] = {"開く引き出し", "ダイヤルに合わせる数", "サイドテーブルの絵の付いた矢印",
+                               "上の写真立て", "その上のプレート"};
+  std::set<std::string> seen;
+  for (const std::string& path : dome::PictureCatalogue()) {
+    if (!JapanesePage(path)) continue;
+    for (const art::TextRecord& t : TextsOf(path)) {
+      std::string joined;
+      for (const std::string& line : t.lines) joined += line;
+      for (const std::string& phrase : whole) {
+        size_t inLines = 0;
+        for (const std::string& line : t.lines) inLines += Count(line, phrase);
+        if (Count(joined, phrase) > 0) seen.insert(phrase);
+        EXPECT_EQ(inLines, Count(joined, phrase)) << path << ": \"" << phrase << "\" is broken across two lines";
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), std::size(whole)) << "a phrase of the list is on no page any more";
 }
 
 struct PageKind {
@@ -157,6 +198,7 @@ TEST(TutorialPagesTest, TheWordsNeverHideTheThingToTap) {
       {"GETEGG", {"open box with the egg", {"CloseUp/BOX_OPEN_EGG"}, {}, "BOX"}, "boxPos"},
       // Not a tap: the words are about the egg shown large below them.
       {"ITEMMODE", {"egg shown large", {"Item/EGG"}, {}, "EGG"}, "allPos"},
+      {"COMBINE", {"egg shown large", {"Item/EGG"}, {}, "EGG"}, "allPos"},
   };
   for (const TapStep& s : steps) {
     std::vector<bool> drawn = art::DrawnMask(s.view);

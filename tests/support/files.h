@@ -56,6 +56,33 @@ inline long long OnDisk(const fs::path& p, const std::string& key) {
   return v;
 }
 
+// What a crash in the middle of a save leaves at `file`: SQLite writes its
+// journal, and part of the file, early when its page cache is tiny; copied
+// then, file and journal are a crash's. Returns the journal's bytes (empty
+// when SQLite did not write them as expected).
+inline std::string CrashDuringASave(const fs::path& file) {
+  fs::path dir = file.parent_path() / "crash";
+  fs::create_directories(dir);
+  fs::copy_file(file, dir / "save.db", fs::copy_options::overwrite_existing);
+  sqlite3* db = nullptr;
+  sqlite3_open((dir / "save.db").c_str(), &db);
+  const int rc = sqlite3_exec(db,
+                              "PRAGMA cache_size=1; BEGIN; UPDATE save_count SET saves = saves + 1;"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400)"
+                              " INSERT OR REPLACE INTO saved_state(key, text_value)"
+                              " SELECT 'K' || i, printf('%0200d', i) FROM n;",
+                              nullptr, nullptr, nullptr);
+  std::string journal;
+  if (rc == SQLITE_OK && fs::exists(dir / "save.db-journal") && Bytes(dir / "save.db") != Bytes(file)) {
+    journal = Bytes(dir / "save.db-journal");
+    fs::copy_file(dir / "save.db", file, fs::copy_options::overwrite_existing);
+    WriteBytes(file.string() + "-journal", journal);
+  }
+  sqlite3_close(db);
+  fs::remove_all(dir);
+  return journal;
+}
+
 // Another program's connection holding a lock on the file until it is
 // destroyed: "BEGIN EXCLUSIVE" keeps readers out, "BEGIN IMMEDIATE" writers.
 class ForeignLock {

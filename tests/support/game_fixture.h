@@ -14,13 +14,14 @@ namespace dome::test {
 
 class Game {
  public:
-  explicit Game(std::string firstScreen = "Title", Store* store = nullptr) {
+  explicit Game(std::string firstScreen = "Title", Store* store = nullptr, const Settings& settings = {}) {
     if (!store) {
       own_ = std::make_unique<MemoryStore>();
       store = own_.get();
     }
     headless::RunnerOptions options;
     options.firstScreen = std::move(firstScreen);
+    options.settings = settings;
     runner_ = std::make_unique<headless::Runner>(*store, options, out_, err_);
     runner_->trace().keepEvents = true;
     runner_->log().keepLines = true;

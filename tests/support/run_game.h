@@ -29,6 +29,7 @@ struct RunSettings {
   long long fileSizeLimit = -1;        // bytes a file may grow to, as a full disk would stop it
   std::vector<std::pair<std::string, std::string>> env;
   double timeoutSeconds = 30;
+  std::vector<std::string> wrapper;    // a program the game runs under (strace ...), with its arguments
 };
 
 inline RunSettings WithInput(std::string input) {
@@ -49,7 +50,8 @@ inline GameRun RunBinary(const std::vector<std::string>& args, const RunSettings
   if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
   pid_t pid = ::fork();
   if (pid == 0) {
-    std::vector<std::string> a = {DOME_BINARY};
+    std::vector<std::string> a = settings.wrapper;
+    a.push_back(DOME_BINARY);
     a.insert(a.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& s : a) argv.push_back(s.data());

@@ -30,8 +30,8 @@ const ICON_HALF = 35;
 const ICON_LIMITS = { mean: 6, off: 0.03 };
 
 const CASES = [
-  { name: 'on by default', settings: 'ads = false\n', shown: true },
-  { name: 'switched off', settings: 'ads = false\nsound_cues = false\nhotspots = false\n', shown: false },
+  { name: 'on by default', settings: 'ads = none\n', shown: true },
+  { name: 'switched off', settings: 'ads = none\nsound_cues = false\nhotspots = false\n', shown: false },
 ];
 
 // The ways of asking for the outlines; each returns its letting go.

@@ -125,13 +125,35 @@ test('a damaged stored save is kept aside and a new game starts', async () => {
       kept: Object.keys(localStorage).filter((k) => k.startsWith('dome-escape.save.damaged-'))
         .map((k) => [k, localStorage.getItem(k)]),
     }));
+    // In both languages (the save that says which was chosen is the damaged
+    // one), and without the page's storage keys.
     assert.match(state.notice, /could not be read, so a new game starts/);
+    assert.match(state.notice, /新しいゲームを始めます/);
+    assert.doesNotMatch(state.notice, /dome-escape\.|damaged-/);
     assert.equal(state.kept.length, 1);
     assert.equal(state.kept[0][1], bad, 'the damaged save is kept as it was');
-    assert.ok(state.notice.includes(state.kept[0][0]), 'the notice names where it was kept');
     assert.match(await dump(page), /picture LANGUAGE ETC\/SELECTLANGUAGE\n/, 'a new game: the language panel');
     await replay(page, upTo('# --- tutorial'));
   }
+  await page.close();
+});
+
+test('an empty stored value is a new game, not a damaged save', async () => {
+  await closeAll();
+  const probe = await browser.newPage();
+  await probe.goto(`${url}?nosw`, { waitUntil: 'domcontentloaded' });
+  await probe.evaluate(() => {
+    for (const k of Object.keys(localStorage)) if (k.includes('damaged')) localStorage.removeItem(k);
+    localStorage.setItem('dome-escape.save', '');
+  });
+  await probe.close();
+  const page = await phonePage(browser, url);
+  const state = await page.evaluate(() => ({
+    notice: !document.getElementById('notice').hidden,
+    kept: Object.keys(localStorage).filter((k) => k.includes('damaged')),
+  }));
+  assert.deepEqual(state, { notice: false, kept: [] });
+  assert.match(await dump(page), /picture LANGUAGE ETC\/SELECTLANGUAGE\n/);
   await page.close();
 });
 

@@ -80,7 +80,7 @@ export const scriptOf = (steps, settle = 2) =>
 
 // The native runner's dumps after each step (each followed by `settle`
 // seconds), and its shots, at the phone's 1080 x 1920.
-export function nativeRun(steps, { settle = 2, shots = {}, settings = 'ads = false\n', store } = {}) {
+export function nativeRun(steps, { settle = 2, shots = {}, settings = 'ads = none\n', store } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dome-native-'));
   const conf = path.join(dir, 'settings.conf');
   fs.writeFileSync(conf, settings);
@@ -143,3 +143,36 @@ export const TUTORIAL = [
   ['click', 'goBackButton'],
   Object.assign(['click', 'goBackButton'], { settle: 3.5 }),  // the tutorial ends; the clean room fades in
 ];
+
+// One finger down at `from`, moved in `steps` even steps to `to` (CSS
+// pixels), then lifted there; `hold(ms)` runs while it is still down.
+export async function drag(page, from, to, { steps = 8, hold } = {}) {
+  const cdp = await page.createCDPSession();
+  const at = (k) => [{ x: from.x + ((to.x - from.x) * k) / steps, y: from.y + ((to.y - from.y) * k) / steps, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  for (let k = 1; k <= steps; k++) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(k) });
+  if (hold) await hold();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Plays runner lines in the live game, 20 frames of 1/60 s per page frame,
+// and waits for the end.
+export async function replayFast(page, script) {
+  await page.evaluate((s) => window.domeReplay(s, 20), script);
+  await page.waitForFunction(() => !window.domeReplaying(), { timeout: 60000 });
+}
+
+// The tutorial as runner lines, from the language panel into room 1.
+export const tutorialScript = () => scriptOf(TUTORIAL);
+
+// The mean brightness (0 .. 255) of a reference rectangle of the canvas.
+export async function brightness(page, [x0, y0, x1, y1]) {
+  const a = await refToCss(page, x0, y1), b = await refToCss(page, x1, y0);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const png = decodePng(Buffer.from(await page.screenshot({
+    clip: { x: a.x + 2, y: a.y + 2, width: b.x - a.x - 4, height: b.y - a.y - 4 }, type: 'png' })));
+  let sum = 0;
+  for (let i = 0; i < png.data.length; i += 4) sum += png.data[i] + png.data[i + 1] + png.data[i + 2];
+  return sum / ((png.data.length / 4) * 3);
+}

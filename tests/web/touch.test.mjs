@@ -12,7 +12,7 @@ import {
 
 let browser, served;
 before(async () => {
-  served = await serve({ 'settings.conf': 'ads = false\n' });
+  served = await serve({ 'settings.conf': 'ads = none\n' });
   browser = await launch();
 });
 after(async () => {

@@ -251,8 +251,11 @@ void Canvas::Symbol(Shape s, double cx, double cy, double size, const Color& fil
       cairo_rectangle(cr_, cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7);
       break;
     case Shape::Star:
-      for (int i = 0; i < 10; ++i) {
-        double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
+    case Shape::Sparkle: {
+      const bool star = s == Shape::Star;
+      const int points = star ? 10 : 8;
+      for (int i = 0; i < points; ++i) {
+        double a = -M_PI / 2 + i * 2 * M_PI / points, rr = i % 2 ? r * (star ? 0.45 : 0.2) : r;
         if (i == 0)
           cairo_move_to(cr_, cx + rr * std::cos(a), cy + rr * std::sin(a));
         else
@@ -260,6 +263,7 @@ void Canvas::Symbol(Shape s, double cx, double cy, double size, const Color& fil
       }
       cairo_close_path(cr_);
       break;
+    }
     case Shape::Moon:
       cairo_arc(cr_, cx, cy, r, 0.35 * M_PI, 1.65 * M_PI);
       cairo_arc_negative(cr_, cx + r * 0.45, cy - r * 0.1, r * 0.78, 1.45 * M_PI, 0.62 * M_PI);
@@ -431,21 +435,46 @@ void Canvas::EdgeHint(const Box& b, Dir dir) {
 }
 
 void Canvas::Noise(unsigned seed, double strength) {
+  // A haze over the whole picture, a cold tint, faint streaks, then grain and
+  // scan lines: every pixel stays where it was, so the edges of things stay
+  // whole (bands shifted sideways read as broken graphics).
+  Glow(w_ / 2.0, h_ * 0.45, std::hypot(w_, h_) * 0.6, {0.86, 0.9, 1, 0.32 * strength});
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0, 1);
   cairo_surface_flush(surface_);
   unsigned char* data = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
-  // Shift a few horizontal bands sideways, like a bad signal.
-  for (int band = 0; band < 14; ++band) {
-    int y0 = int(u(rng) * h_), hgt = 4 + int(u(rng) * 26), dx = int((u(rng) - 0.5) * 60 * strength);
-    for (int y = y0; y < std::min(h_, y0 + hgt); ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-      std::vector<uint32_t> copy(row, row + w_);
-      for (int x = 0; x < w_; ++x) row[x] = copy[std::clamp(x - dx, 0, w_ - 1)];
+  const double tint[3] = {0.78, 0.9, 1.08};  // red, green, blue
+  for (int y = 0; y < h_; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w_; ++x) {
+      uint32_t p = row[x];
+      unsigned a = p >> 24;
+      if (a == 0) continue;
+      double grey = 0.3 * ((p >> 16) & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * (p & 0xff);
+      auto ch = [&](int shift, double t) {
+        double v = ((p >> shift) & 0xff) * (1 - 0.35 * strength) + grey * 0.35 * strength * t;
+        return unsigned(std::clamp(v, 0.0, double(a)));
+      };
+      row[x] = (a << 24) | (ch(16, tint[0]) << 16) | (ch(8, tint[1]) << 8) | ch(0, tint[2]);
     }
   }
+  cairo_surface_mark_dirty(surface_);
+  // The streaks come from a generator of their own: the grain's sequence
+  // below is the one the browser build lays on again (page/noise.js), which
+  // also passes over 14 bands of three draws each, once shifted sideways.
+  std::mt19937 streakRng(seed ^ 0x5eedu);
+  for (int i = 0; i < 5; ++i) {
+    double y = u(streakRng) * h_, t = 1 + u(streakRng) * 2;
+    Fill({0, y, double(w_), t}, {1, 1, 1, 0.12 * strength});
+  }
+  for (int band = 0; band < 14; ++band) {
+    u(rng);
+    u(rng);
+    u(rng);
+  }
   // Grain and scan lines.
+  cairo_surface_flush(surface_);
   for (int y = 0; y < h_; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
     double line = (y % 4 == 0) ? 0.75 : 1.0;

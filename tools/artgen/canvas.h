@@ -56,7 +56,8 @@ struct TextRecord {
 };
 
 enum class Dir { Left, Right, Up, Down };
-enum class Shape { Circle, Triangle, Square, Star, Moon, Diamond, Plus, Drop, Heart };
+// Sparkle: a thin four-pointed star, a glint of light.
+enum class Shape { Circle, Triangle, Square, Star, Moon, Diamond, Plus, Drop, Heart, Sparkle };
 
 class Canvas {
  public:
@@ -123,7 +124,8 @@ class Canvas {
   void EdgeHint(const Box& b, Dir dir);
   // Darker corners, as if lit from the middle.
   void Vignette(double strength);
-  // The disturbance of room 1 during the tutorial: bands shifted, grain, tint.
+  // The disturbance of room 1 during the tutorial: a haze, a cold tint and a
+  // fine static, every pixel in its place.
   void Noise(unsigned seed, double strength);
 
  private:

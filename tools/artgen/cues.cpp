@@ -10,6 +10,7 @@ namespace art {
 namespace {
 
 constexpr double kC = 60;  // the centre of the 120 x 120 picture
+constexpr int kBusyFrames = 4;  // "BUSY1" .. "BUSY4", as the catalogue has them
 const Color kDisc = Hex(0x161616, 0.82), kRim = Hex(0xffffff, 0.95);
 
 void Stroke(Canvas& c, const Color& col, double width) {
@@ -100,6 +101,29 @@ bool DrawCue(const std::string& name, Canvas& c) {
     Stroke(c, teal, 6);
     c.Line(kC - 40, 82, kC + 40, 82, kRim, 6);
     c.Line(kC - 14, 60, kC - 6, 52, kRim.Alpha(0.8), 4);  // a gleam on the glass
+  } else if (name == "STEP") {
+    // A step of a door's order that counted: a door whose window lights, and
+    // a tick (the padlock stays for a tap that did not count).
+    c.Rounded({kC - 24, 26, 48, 70}, 7, Hex(0x6b5a48), kRim, 3);
+    c.Glow(kC - 9, 66, 22, Hex(0xfff060, 0.9));
+    c.Rounded({kC - 16, 54, 14, 24}, 6, Hex(0xfff0a0));
+    c.Rounded({kC + 2, 54, 14, 24}, 6, Hex(0x2b2520));
+    Polyline(c, {{kC + 10, 86}, {kC + 20, 96}, {kC + 38, 74}}, green, 9);
+  } else if (name == "NEW") {
+    // Something new to look at: a sparkle and two small ones.
+    c.Glow(kC - 4, kC + 2, 40, gold.Alpha(0.6));
+    c.Symbol(Shape::Sparkle, kC - 4, kC + 4, 68, gold);
+    c.Symbol(Shape::Sparkle, kC + 26, kC - 24, 24, gold);
+    c.Symbol(Shape::Sparkle, kC + 24, kC + 28, 18, gold);
+  } else if (int frame = 0; NumberAfter(name, "BUSY", frame) && frame >= 1 && frame <= kBusyFrames) {
+    // Something is under way: a ring of dots whose bright head goes round,
+    // one picture a frame of the turn.
+    for (int i = 0; i < 8; ++i) {
+      int behind = (i - (frame - 1) * 2 + 8) % 8;  // 0: the head
+      double a = -M_PI / 2 + i * M_PI / 4;
+      double alpha = behind == 0 ? 1.0 : behind >= 5 ? 0.9 - 0.15 * (8 - behind) : 0.25;
+      c.Circle(kC + 30 * std::cos(a), kC + 30 * std::sin(a), behind == 0 ? 9 : 7, kRim.Alpha(alpha));
+    }
   } else {
     return false;
   }

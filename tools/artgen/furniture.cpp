@@ -160,20 +160,46 @@ void ChestNote(Canvas& c, const Box& b, bool upperDrawer, int upperDial, int low
   }
 }
 
-void MachineSilhouette(Canvas& c, const Box& b, char wall) {
+void PhotoPrint(Canvas& c, const Box& b, bool small) {
+  c.VGradient(b, Hex(0x9ec3d6), Hex(0xe8d39a));
+  cairo_t* cr = c.cr();
+  cairo_save(cr);  // the scene is printed on the photo: nothing of it on the frame
+  cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+  cairo_clip(cr);
+  const double sx = b.w / 520, sy = b.h / 480;  // the close-up's print is 520 x 480
+  c.Ellipse(b.x + 180 * sx, b.b() - 20 * sy, 260 * sx, 90 * sy, Hex(0xc9a877));  // dunes
+  c.Ellipse(b.r() - 120 * sx, b.b() - 10 * sy, 240 * sx, 70 * sy, Hex(0xb89262));
+  c.Ellipse(b.cx() - 60 * sx, b.b() - 120 * sy, 110 * sx, 80 * sy, pal::kGlass.Alpha(0.7), Hex(0x5f8fa0),
+            std::max(1.0, 4 * sx));  // a dome
+  cairo_restore(cr);
+  if (!small) return;
+  // Where the close-up has its key head: a speck of brass, and a glint on it.
+  double kx = b.x + 0.85 * b.w, ky = b.y + 0.48 * b.h;
+  c.Circle(kx, ky, std::max(1.5, 27 * sx), pal::kBrass, pal::kBrass.Dark(0.45), 1);
+  Glint(c, kx - 10 * sx, ky - 12 * sy, std::max(20.0, 120 * sx));
+}
+
+void MachineSilhouette(Canvas& c, const Box& b, char wall, bool solved) {
   // The machine in the dark behind its door: its symbol and the outline of
-  // its face, lamps dark, so an opened machine does not look like a solved one.
+  // its face laid out as its close-up is, its lamp dark until it is solved,
+  // so an opened machine does not look like a solved one.
   c.Rounded(b, 12, pal::kMetal.Dark(0.7), pal::kInk, 3);
   c.Symbol(DoorShape(wall), b.cx(), b.y + b.h * 0.16, b.w * 0.22, DoorColor(wall).Dark(0.8), pal::kInk, 3);
+  c.Lamp(b.r() - 28, b.y + 28, 13, DoorColor(wall), solved);
   Box face{b.x + b.w * 0.12, b.y + b.h * 0.32, b.w * 0.76, b.h * 0.58};
   c.Rounded(face, 8, Hex(0x2a3138), pal::kInk, 2);
   if (wall == 'S') {
     for (int i = 0; i < 7; ++i) c.Rounded({face.x + 14 + (i % 4) * (face.w - 28) / 4, face.y + 40 + (i / 4) * 50, (face.w - 28) / 4 - 8, 24}, 4, Hex(0x9aa0a6));
-    c.Rounded({face.cx() - 10, face.y + 140, 20, 90}, 8, Hex(0x1e2328), pal::kInk, 2);
+    // The lever in its slot: up at rest, down once pulled to the right amount.
+    Box slot{face.cx() - 10, face.y + 140, 20, 90};
+    c.Rounded(slot, 8, Hex(0x1e2328), pal::kInk, 2);
+    c.Circle(slot.cx(), solved ? slot.b() - 8 : slot.y + 8, 14, solved ? pal::kRed : pal::kRed.Dark(0.7), pal::kInk, 2);
   } else if (wall == 'E') {
     for (int n = 1; n <= 6; ++n) {
-      double a = -M_PI / 2 + (n - 1) * M_PI / 3;
-      c.Circle(face.cx() + face.w * 0.3 * std::cos(a), face.cy() + face.w * 0.3 * std::sin(a), face.w * 0.1, EastColor(n).Dark(0.5));
+      double a = -M_PI / 2 + (n - 1) * M_PI / 3 + M_PI / 6;  // as the close-up: button 1 at the upper right
+      double r = face.w * (solved ? 0.1 : 0.09);
+      c.Circle(face.cx() + face.w * 0.3 * std::cos(a), face.cy() + face.w * 0.3 * std::sin(a), r,
+               solved ? EastColor(n).Dark(0.8) : EastColor(n).Dark(0.5));
     }
   } else {
     for (int r = 0; r < 5; ++r)
@@ -197,6 +223,20 @@ void LockMark(Canvas& c, double cx, double cy, double s) {
   for (int side : {-1, 1}) c.Line(cx + side * s * 0.62, cy - s * 0.3, cx + side * s * 0.78, cy - s * 0.42, pal::kRed, s * 0.05);
 }
 
+void TickMark(Canvas& c, double cx, double cy, double s) {
+  c.Circle(cx, cy, s * 0.55, Hex(0xffffff, 0.9), pal::kGreen, s * 0.06);
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - s * 0.24, cy + s * 0.02);
+  cairo_line_to(cr, cx - s * 0.07, cy + s * 0.2);
+  cairo_line_to(cr, cx + s * 0.26, cy - s * 0.18);
+  cairo_set_source_rgb(cr, pal::kGreen.r, pal::kGreen.g, pal::kGreen.b);
+  cairo_set_line_width(cr, s * 0.12);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
 void SignStoneSmall(Canvas& c, const Box& b, bool pre) {
   Box stone = b.Inset(10, 6);
   c.Rounded(stone, 26, Hex(0x8d8a80), pal::kInk, 3);
@@ -205,10 +245,8 @@ void SignStoneSmall(Canvas& c, const Box& b, bool pre) {
     c.Arrow(stone.cx(), stone.y + stone.h * 0.55, 30, Dir::Down, pal::kInk);
     c.Symbol(Shape::Circle, stone.cx(), stone.y + stone.h * 0.8, 40, kNone, pal::kInk, 4);
   } else {
-    for (int i = 0; i < 6; ++i) {
-      double x = stone.x + stone.w * (0.28 + 0.44 * (i % 2)), y = stone.y + stone.h * (0.2 + 0.3 * (i / 2));
-      c.Symbol(DoorShape(kSouthDoorOrder[i]), x, y, 34, DoorColor(kSouthDoorOrder[i]), pal::kInk, 2);
-    }
+    // The stone's second face small: the order, first to last, two a row.
+    DoorSequence(c, kSouthDoorOrder, stone.Inset(8, 14), 2, pal::kInk);
   }
 }
 
@@ -228,14 +266,10 @@ void SignStoneFace(Canvas& c, double t) {
     cairo_pop_group_to_source(c.cr());
     cairo_paint_with_alpha(c.cr(), 1 - t);
   }
-  // Second face: the south door's order, six door tiles in reading order.
+  // Second face: the south door's order, six door tiles first to last.
   if (t > 0) {
     cairo_push_group(c.cr());
-    c.Label("1 → 6", {120, 90, 480, 60}, 40, pal::kInk, Align::Center, true);
-    for (int i = 0; i < 6; ++i) {
-      double x = 200 + 160 * (i % 3), y = 300 + 260 * (i / 3);
-      DoorTile(c, kSouthDoorOrder[i], x, y, 190, i + 1);
-    }
+    DoorSequence(c, kSouthDoorOrder, {100, 110, 520, 680}, 2, pal::kInk);
     cairo_pop_group_to_source(c.cr());
     cairo_paint_with_alpha(c.cr(), t);
   }

@@ -29,8 +29,15 @@ void Sofa(Canvas& c, const Box& seat, const Box& under);
 void Chest(Canvas& c, const Box& b, const Box& under, int upper, int lower);
 // A chest sketch with one drawer marked and the two dial readings: the clue.
 void ChestNote(Canvas& c, const Box& b, bool upperDrawer, int upperDial, int lowerDial);
-void MachineSilhouette(Canvas& c, const Box& b, char wall);
+// A room-2 machine seen through its open door; solved, its lamp is lit.
+// The photo of room 1 as printed in box b: dunes and a dome under the sky.
+// Seen from afar (small) its detail is a speck of brass under a glint that
+// says "look closer"; the photo's own close-up draws the detail itself.
+void PhotoPrint(Canvas& c, const Box& b, bool small);
+void MachineSilhouette(Canvas& c, const Box& b, char wall, bool solved);
 void LockMark(Canvas& c, double cx, double cy, double size);
+// The badge of a step that counted: a green tick in a white disc.
+void TickMark(Canvas& c, double cx, double cy, double size);
 // The sign stone of "2E", first (pre) or second state, small in the room view.
 void SignStoneSmall(Canvas& c, const Box& b, bool pre);
 // The full sign stone close-up; t 0 shows the first face, 1 the second.

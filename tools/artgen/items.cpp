@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "artgen/furniture.h"
 #include "artgen/pictures.h"
+#include "artgen/sound_switch.h"
 #include "artgen/things.h"
 
 namespace art {
@@ -32,25 +34,45 @@ bool DrawItem(const std::string& name, Canvas& c) {
   int n = 0;
   if (NumberAfter(name, "KEY1_RED", n)) {
     if (n < 0 || n > 5) return false;
-    // Only the lit button: the overlay is transparent elsewhere.
+    // Only the lit button: the overlay is transparent elsewhere. The key that
+    // clears (0) never stays lit; it glows as pressed.
     double a = -M_PI / 2 + n * M_PI / 3;
     double x = kRingX + kRingR * std::cos(a), y = kRingY + kRingR * std::sin(a);
     c.Glow(x, y, kButton * 1.2, {1, 0.3, 0.2, 0.7});
+    if (n == 0) {
+      KeyClearButton(c, x, y, kButton);
+      return true;
+    }
     c.Circle(x, y, kButton / 2, pal::kRed.Light(0.15), pal::kInk, kButton * 0.08);
     c.Circle(x - kButton * 0.15, y - kButton * 0.15, kButton * 0.12, {1, 1, 1, 0.7});
     return true;
   }
-  // Under each half of the key, what the two make: bow + blade = key, the
-  // half shown framed, so a player sees the two belong together.
+  if (name == "KEY1_MATCH") {
+    // The lights match the photo: the head glows gold and sparkles, a tick
+    // at its side. An overlay, over the lit buttons.
+    c.Circle(kRingX, kRingY, 275, kNone, Hex(0xffe14d, 0.9), 10);
+    c.Circle(kRingX, kRingY, 292, kNone, Hex(0xffffff, 0.5), 4);
+    for (int i = 0; i < 4; ++i) {
+      double a = -2.4 + i * 1.55;
+      Glint(c, kRingX + 300 * std::cos(a), kRingY + 300 * std::sin(a), i % 2 ? 50 : 70);
+    }
+    TickMark(c, kRingX - 220, kRingY + 210, 100);
+    return true;
+  }
+  // Under each half of the key, what it takes: bow + blade + glass = key, the
+  // half shown framed, so a player sees the two belong together and that
+  // the glass goes into the key too (it leaves the item boxes with them).
   auto keyRecipe = [&c](bool bowShown) {
     const double y = 770;
-    c.Rounded({70, y - 75, 580, 150}, 20, Hex(0x000000, 0.35), Hex(0x8a7a66), 3);
-    c.Rounded(bowShown ? Box{95, y - 62, 150, 124} : Box{300, y - 62, 160, 124}, 14, kNone, Hex(0xffc838), 5);
-    KeyHalf(c, 170, y, 130, true);
-    c.Label("+", {245, y - 40, 55, 80}, 56, Hex(0xf2e6c8));
-    KeyHalf(c, 385, y, 130, false);
-    c.Label("=", {465, y - 40, 55, 80}, 56, Hex(0xf2e6c8));
-    Key(c, 580, y, 120, pal::kBrass, -0.5);
+    c.Rounded({50, y - 75, 620, 150}, 20, Hex(0x000000, 0.35), Hex(0x8a7a66), 3);
+    c.Rounded(bowShown ? Box{68, y - 60, 124, 120} : Box{222, y - 60, 136, 120}, 14, kNone, Hex(0xffc838), 5);
+    KeyHalf(c, 130, y, 110, true);
+    c.Label("+", {190, y - 40, 36, 80}, 50, Hex(0xf2e6c8));
+    KeyHalf(c, 292, y, 112, false);
+    c.Label("+", {360, y - 40, 36, 80}, 50, Hex(0xf2e6c8));
+    MagnifyingGlass(c, 432, y - 4, 96);
+    c.Label("=", {488, y - 40, 40, 80}, 50, Hex(0xf2e6c8));
+    Key(c, 594, y, 112, pal::kBrass, -0.5);
   };
   static const char* kItems[] = {"REDKEY", "EGG", "KEY1", "GLASS", "KEY2", "KEY", "CIR", "TRI", "SQU"};
   for (const char* item : kItems)
@@ -64,7 +86,6 @@ bool DrawItem(const std::string& name, Canvas& c) {
         c.Rounded({kRingX + 240, kRingY - 45, 90, 90}, 8, pal::kBrass, pal::kBrass.Dark(0.45), 5);
         bool none[6] = {};
         KeyButtonRing(c, kRingX, kRingY, kRingR, none, kButton);
-        KeyResetMark(c, kRingX, kRingY - kRingR, kButton);
         keyRecipe(true);
       } else if (name == "KEY2") {
         DrawThing(c, name, 360, 420, 520);
@@ -98,7 +119,18 @@ bool DrawItemBox(const std::string& name, Canvas& c) {
   return false;
 }
 
-bool DrawButtonImage(const std::string& name, Canvas& c) { return ButtonFace(c, name, c.All().Inset(8), 1); }
+bool DrawButtonImage(const std::string& name, Canvas& c) {
+  const std::string dim = "_DIM";
+  if (name.size() > dim.size() && name.compare(name.size() - dim.size(), dim.size(), dim) == 0) {
+    // Faded: the same face at a third of its strength.
+    cairo_push_group(c.cr());
+    bool known = ButtonFace(c, name.substr(0, name.size() - dim.size()), c.All().Inset(8), 1);
+    cairo_pop_group_to_source(c.cr());
+    cairo_paint_with_alpha(c.cr(), 0.35);
+    return known;
+  }
+  return ButtonFace(c, name, c.All().Inset(8), 1);
+}
 
 bool ButtonFace(Canvas& c, const std::string& name, const Box& b, double scale) {
   c.Rounded(b, 26 * scale, Hex(0x34404a, 0.92), Hex(0xd8c8a0), 5 * scale);
@@ -129,7 +161,9 @@ bool ButtonFace(Canvas& c, const std::string& name, const Box& b, double scale) 
     c.Fill({cx - s * 0.07, cy + s * 0.1, s * 0.14, s * 0.23}, Hex(0x34404a));
   } else if (name == "RETURN") {
     c.Arrow(cx, cy, s * 0.7, Dir::Left, ink);
-  } else return false;
+  } else if (!SoundSwitchFace(c, name, cx, cy, s, ink)) {
+    return false;
+  }
   return true;
 }
 

@@ -35,7 +35,7 @@ void CardPeek(Canvas& c, const Box& b, double angle, char mark) {
   c.Rounded(card, 10, Hex(0xf3ead2), pal::kInk, 3);
   double s = std::min(b.w, b.h) * 0.5;
   if (mark == 'A' || mark == 'B') PartToken(c, mark, 0, 0, s);
-  else DoorTile(c, mark, 0, 0, s * 1.3, 0);
+  else DoorTile(c, mark, 0, 0, s * 1.3);
   cairo_restore(cr);
 }
 
@@ -91,48 +91,87 @@ void DomeLamps(Canvas& c, int lit) {
 Box LeverSlot(int k) { return Region("lever" + std::to_string(k) + "Pos"); }
 int LeverButton(int k) { return k == 1 ? 4 : k == 2 ? 2 : 3; }  // colours of east buttons 4, 2, 3
 
-void Lever(Canvas& c, int k, bool pulled) {
+// A colour with most of its colour gone: a machine without power.
+Color Dead(const Color& c) { return c.Mix(Hex(0x59606a), 0.75); }
+
+void Lever(Canvas& c, int k, bool pulled, bool live = true) {
   Box s = LeverSlot(k);
   c.Rounded({s.cx() - 22, s.y + 30, 44, s.h - 60}, 20, Hex(0x1e2328), pal::kInk, 3);
   double knobY = pulled ? s.b() - 60 : s.y + 60;
-  c.Line(s.cx(), s.cy(), s.cx(), knobY, pal::kMetal.Light(0.3), 16);
+  c.Line(s.cx(), s.cy(), s.cx(), knobY, live ? pal::kMetal.Light(0.3) : pal::kMetal.Dark(0.8), 16);
   Color col = EastColor(LeverButton(k));
-  c.Circle(s.cx(), knobY, 52, col, pal::kInk, 4);
-  c.Symbol(EastShape(LeverButton(k)), s.cx(), knobY, 56, pal::kWhite, pal::kInk, 2);
-  c.Label(std::to_string(k), {s.cx() - 40, s.b() - 10, 80, 50}, 36, pal::kWhite, Align::Center, true);
+  c.Circle(s.cx(), knobY, 52, live ? col : Dead(col), pal::kInk, 4);
+  c.Symbol(EastShape(LeverButton(k)), s.cx(), knobY, 56, live ? pal::kWhite : Hex(0x9aa0a6), pal::kInk, 2);
+  c.Label(std::to_string(k), {s.cx() - 40, s.b() - 10, 80, 50}, 36, live ? pal::kWhite : Hex(0x8a9096), Align::Center,
+          true);
 }
 
-void ConsoleLamps(Canvas& c, int lit, bool background) {
+void ConsoleLamps(Canvas& c, int lit, bool background, bool live = true) {
   for (int i = 0; i < 7; ++i) {
     double x = 120 + i * 80, y = 1280 - 1090;
     if (background) c.Circle(x, y, 30, Hex(0x1e2328));
-    if (i < lit || background) c.Lamp(x, y, 24, pal::kGreen, i < lit);
+    if (i < lit || background) c.Lamp(x, y, 24, live ? pal::kGreen : Hex(0x4a4e52), i < lit);
   }
 }
 
-void Console(Canvas& c) {
-  MachineBack(c);
-  c.Rounded(Ref(60, 620, 660, 1160), 16, kPanel, pal::kInk, 4);
-  ConsoleLamps(c, 0, true);
-  for (int k = 1; k <= 3; ++k) Lever(c, k, false);
-  // Where the order comes from: the triangle machine's lever plays it on
-  // buttons whose symbols are these levers' symbols.
-  Box plate = Ref(110, 430, 610, 590);
-  c.Rounded(plate, 16, Hex(0xd8d2c4), pal::kInk, 3);
+// Where the order comes from, for readers of either language: the triangle
+// machine (its door's symbol over its ring of buttons) has its lever pulled
+// and plays (the play sign) the buttons with these levers' symbols, lit; so
+// pull these levers, down, as they light.
+void ConsolePlate(Canvas& c, bool live) {
+  Box plate = Ref(90, 425, 630, 595);
+  c.Rounded(plate, 16, live ? Hex(0xd8d2c4) : Hex(0xb9b4aa), pal::kInk, 3);
+  const Color ink = pal::kInk;
   double y = plate.cy();
-  c.Circle(plate.x + 62, y, 46, Hex(0x6b5a48), pal::kInk, 3);
-  c.Symbol(Shape::Triangle, plate.x + 62, y, 58, DoorColor('E'), pal::kInk, 3);
-  LeverPictogram(c, plate.x + 140, y, 110, pal::kInk);
-  c.Arrow(plate.x + 245, y, 44, Dir::Right, pal::kInk);
-  for (int k = 1; k <= 3; ++k) {
-    double x = plate.x + 240 + k * 60;
-    Color col = EastColor(LeverButton(k));
-    c.Circle(x, y, 25, col, pal::kInk, 3);
-    c.Symbol(EastShape(LeverButton(k)), x, y, 28, pal::kWhite, pal::kInk, 1.5);
+  // The triangle machine, small: its plaque above its board.
+  Box board{plate.x + 14, plate.y + 38, 140, 126};
+  c.Rounded({board.cx() - 24, plate.y + 4, 48, 32}, 8, Hex(0x6b5a48), ink, 2);
+  c.Symbol(Shape::Triangle, board.cx(), plate.y + 21, 22, DoorColor('E'), ink, 2);
+  c.Rounded(board, 14, Hex(0x2a3138), ink, 2.5);
+  for (int n = 1; n <= 6; ++n) {
+    double a = -M_PI / 2 + (n - 1) * M_PI / 3 + M_PI / 6;
+    double bx = board.cx() + 46 * std::cos(a), by = board.cy() + 46 * std::sin(a);
+    bool leverButton = n == LeverButton(1) || n == LeverButton(2) || n == LeverButton(3);
+    if (leverButton) c.Glow(bx, by, 22, EastColor(n).Light(0.5).Alpha(0.8));
+    c.Circle(bx, by, 14, leverButton ? EastColor(n).Light(0.2) : EastColor(n).Dark(0.6), ink, 1.5);
+    if (leverButton) c.Symbol(EastShape(n), bx, by, 15, pal::kWhite);
   }
-  c.Arrow(plate.r() - 28, y, 44, Dir::Up, pal::kInk);
+  LeverPictogram(c, board.cx() - 6, board.cy() + 2, 40, pal::kWhite);
+  // Plays: the play sign in a ring, then an arrow on to the levers.
+  double px = board.r() + 44;
+  c.Circle(px, y, 28, pal::kWhite, ink, 3);
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, px - 8, y - 14);
+  cairo_line_to(cr, px + 15, y);
+  cairo_line_to(cr, px - 8, y + 14);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, ink.r, ink.g, ink.b, 1);
+  cairo_fill(cr);
+  c.Arrow(px + 60, y, 40, Dir::Right, ink);
+  // The console's levers with their symbols, each pulled down.
+  for (int k = 1; k <= 3; ++k) {
+    double x = px + 88 + k * 70;
+    Color col = EastColor(LeverButton(k));
+    c.Rounded({x - 9, y - 52, 18, 86}, 9, Hex(0x1e2328), ink, 2);
+    c.Circle(x, y - 30, 25, col, ink, 3);
+    c.Symbol(EastShape(LeverButton(k)), x, y - 30, 28, pal::kWhite, ink, 1.5);
+    c.Arrow(x, y + 44, 36, Dir::Down, ink);
+  }
 }
 
+void Console(Canvas& c, bool live) {
+  MachineBack(c);
+  c.Rounded(Ref(60, 620, 660, 1160), 16, live ? kPanel : Hex(0x2c3238), pal::kInk, 4);
+  ConsoleLamps(c, 0, true, live);
+  // The power lamp beside the row of lamps: lit once the console can act.
+  Box power = Ref(600, 1140, 650, 1190);
+  c.Rounded(power.Inset(-4), 8, Hex(0x1e2328), pal::kInk, 2);
+  c.Lamp(power.cx(), power.cy(), 16, live ? Hex(0x7dff9a) : Hex(0x3a4a40), live);
+  for (int k = 1; k <= 3; ++k) Lever(c, k, false, live);
+  if (!live) c.Rounded(Ref(60, 620, 660, 1160), 16, Hex(0x20252a, 0.35));  // dead: a dull film over the panel
+  ConsolePlate(c, live);
+}
 // ---- south machine ------------------------------------------------------
 
 Box SouthButtonBox(int n) { return Region("southButton" + std::to_string(n) + "Pos"); }
@@ -173,6 +212,21 @@ void Digit(Canvas& c, const Box& cell, const std::string& d, const Color& col) {
   c.Label(d, cell, 110, col, Align::Center, true);
 }
 
+// The lever, all inside its tap area, in its opaque housing: the knob up at
+// rest, down once pulled. The housing covers the resting lever, so an overlay
+// can show it pulled.
+void SouthLeverArm(Canvas& c, bool pulled) {
+  Box lever = Region("southLeverOnPos");
+  c.Rounded(lever.Inset(24, 4), 20, Hex(0x2a3138), pal::kInk, 3);
+  c.Rounded({lever.cx() - 22, lever.y + 18, 44, lever.h - 36}, 20, Hex(0x12161a), pal::kInk, 3);
+  double knobY = pulled ? lever.b() - 48 : lever.y + 48;
+  c.Line(lever.cx(), lever.cy(), lever.cx(), knobY, pal::kMetal.Light(0.3), 18);
+  c.Circle(lever.cx(), lever.cy(), 12, pal::kMetalDark, pal::kInk, 2);
+  c.Circle(lever.cx() + 3, knobY + 5, 42, {0, 0, 0, 0.3});
+  c.Circle(lever.cx(), knobY, 42, pal::kRed, pal::kInk, 4);
+  c.Circle(lever.cx() - 12, knobY - 12, 11, {1, 1, 1, 0.5});
+}
+
 void SouthLeverFace(Canvas& c, bool pulled) {
   MachineBack(c);
   c.Rounded(Ref(200, 910, 520, 1110), 14, Hex(0x222a30), pal::kInk, 4);
@@ -185,16 +239,7 @@ void SouthLeverFace(Canvas& c, bool pulled) {
   c.Label("45", {plate.x, plate.y + 62, plate.w, 70}, 54, pal::kInk, Align::Center, true);
   c.Symbol(Shape::Circle, 615, 1280 - 1140, 60, DoorColor('S').Alpha(0.5), pal::kInk, 3);
   c.Arrow(615, 1280 - 1100, 30, Dir::Up, pal::kInk);
-  // The lever, all inside its tap area: the knob up at rest, down once pulled.
-  Box lever = Region("southLeverOnPos");
-  c.Rounded(lever.Inset(24, 4), 20, Hex(0x2a3138), pal::kInk, 3);
-  c.Rounded({lever.cx() - 22, lever.y + 18, 44, lever.h - 36}, 20, Hex(0x12161a), pal::kInk, 3);
-  double knobY = pulled ? lever.b() - 48 : lever.y + 48;
-  c.Line(lever.cx(), lever.cy(), lever.cx(), knobY, pal::kMetal.Light(0.3), 18);
-  c.Circle(lever.cx(), lever.cy(), 12, pal::kMetalDark, pal::kInk, 2);
-  c.Circle(lever.cx() + 3, knobY + 5, 42, {0, 0, 0, 0.3});
-  c.Circle(lever.cx(), knobY, 42, pal::kRed, pal::kInk, 4);
-  c.Circle(lever.cx() - 12, knobY - 12, 11, {1, 1, 1, 0.5});
+  SouthLeverArm(c, pulled);
   // Down to the buttons: an arrow and a row of buttons.
   Box down = Region("southLeverBtnPos");
   c.Arrow(down.cx() - 90, down.cy(), 70, Dir::Down, {1, 1, 1, 0.9});
@@ -274,10 +319,7 @@ void SouthBottomRight(Canvas& c) {
   SouthBottomFrame(c);
   Box p = {140, 80, 560, 720};
   c.Panel(p, Hex(0xd8d2c4), pal::kInk);
-  for (int i = 0; i < 7; ++i) {
-    double x = 230 + (i % 4) * 128, y = 230 + (i / 4) * 300;
-    DoorTile(c, kEastDoorOrder[i], x, y, 170, i + 1);
-  }
+  DoorSequence(c, kEastDoorOrder, p.Inset(30, 60), 4, pal::kInk);
   SideWays(c, true, false);
 }
 
@@ -289,7 +331,8 @@ void SocketRise(Canvas& c, Shape shape, double rise) {
   c.Rounded({230, y, 260, 560 - y + 10}, 10, kSteel.Dark(0.8), pal::kInk, 3);
   if (rise > 0) c.Glow(360, y - 60, 220, {1, 0.95, 0.6, 0.6});
   Piece(c, shape, 360, y - 60, 180);
-  if (rise >= 1) TakeMark(c, 360 + 190, y + 20, 110);
+  // No "take this" mark: the rise plays while taps are ignored; the machine's
+  // close-up after it shows the piece as free.
 }
 
 // Small south machine: lever part, button face, underside, sides.
@@ -405,6 +448,24 @@ void EastRingCentre(double& x, double& y) {
   y = panel.cy() - 120;
 }
 
+// The shutter under the lamp ring, and the card behind it once it opens.
+Box EastShutter() {
+  Box panel = Region("eastButtonPos");
+  return {panel.x + 40, panel.b() - 150, panel.w - 80, 130};
+}
+Box EastCard() { return EastShutter().Inset(0, -20).Move(0, -20); }
+
+// Over the machine, the card that has just appeared: a bright frame and
+// sparkles, "new: look here", for the rules to show for a moment.
+void EastCardNew(Canvas& c) {
+  Box card = EastCard().Inset(-10);
+  c.Glow(card.cx(), card.cy(), card.w * 0.7, Hex(0xfff2a0, 0.45));
+  c.Rounded(card, 18, kNone, Hex(0xffe14d), 8);
+  c.Rounded(card.Inset(-8), 24, kNone, Hex(0xffffff, 0.7), 3);
+  Glint(c, card.x + 10, card.y + 6, 56);
+  Glint(c, card.r() - 6, card.b() - 4, 44);
+}
+
 void EastMachine(Canvas& c, bool triangle, bool light) {
   c.VGradient(c.All(), kStone.Light(0.1), kStone.Dark(0.7));
   c.MarkBackdrop();
@@ -428,15 +489,14 @@ void EastMachine(Canvas& c, bool triangle, bool light) {
   c.Circle(rx, ry + 76, 13, pal::kRed, pal::kInk, 2);
   // Under the ring a shutter; once the triangle is taken it stands open and
   // shows the west door's order.
-  Box plate{panel.x + 40, panel.b() - 150, panel.w - 80, 130};
+  Box plate = EastShutter();
   if (triangle) {
     c.Rounded(plate, 14, kSteel.Dark(0.8), pal::kInk, 3);
     for (int i = 1; i < 4; ++i) c.Line(plate.x + 16, plate.y + i * plate.h / 4, plate.r() - 16, plate.y + i * plate.h / 4, kSteel.Dark(0.6), 4);
   } else {
-    Box card = plate.Inset(0, -20).Move(0, -20);
+    Box card = EastCard();
     c.Rounded(card, 14, Hex(0xd8d2c4), pal::kInk, 3);
-    double step = (card.w - 40) / 6;
-    for (int i = 0; i < 6; ++i) DoorTile(c, kWestDoorOrder[i], card.x + 20 + step * (i + 0.5), card.cy() + 6, std::min(step * 1.25, card.h - 40), i + 1);
+    DoorSequence(c, kWestDoorOrder, card.Inset(10, 16), 6, pal::kInk);
   }
   if (light) c.Glow(panel.cx(), panel.cy(), 420, Hex(0xfff2a0, 0.45));
 }
@@ -527,7 +587,8 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   else if (name == "DOMEBASE_EGG") DomeBase(c, true);
   else if (name == "DOMELUMP") DomeLamps(c, 0);
   else if (NumberAfter(name, "DOMELUMP", n)) DomeLamps(c, n);
-  else if (name == "CONSOLE") Console(c);
+  else if (name == "CONSOLE") Console(c, true);
+  else if (name == "CONSOLE_OFF") Console(c, false);
   else if (NumberAfter(name, "CONSOLE_LUMP", n)) ConsoleLamps(c, n, false);
   else if (NumberAfter(name, "CONSOLE_LEVER", n)) {
     Box s = LeverSlot(n);
@@ -545,17 +606,26 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   else if (NumberAfter(name, "SOUTHBUTTON_ON", n)) SouthButtonLit(c, n);
   else if (name == "SOUTHLEVER") SouthLeverFace(c, false);
   else if (name == "SOUTHLEVER_ON") SouthLeverFace(c, true);
-  else if (name == "SOUTHLEVER_NUMZ") Digit(c, OnesCell(), "0", pal::kGreen);
+  // The ones digit shows while the pump runs after a pull, and the amount
+  // made stays with the machine solved: the lever stands down with both.
+  else if (name == "SOUTHLEVER_NUMZ") {
+    SouthLeverArm(c, true);
+    Digit(c, OnesCell(), "0", pal::kGreen);
+  }
   else if (name == "SOUTHLEVER_NUM2_Z") Digit(c, TensCell(), "0", pal::kGreen);
   else if (NumberAfter(name, "SOUTHLEVER_NUM2_", n)) Digit(c, TensCell(), std::to_string(n), pal::kGreen);
   else if (name == "SOUTHLEVER_NUM_BASIC") {
     Digit(c, TensCell(), "-", pal::kGreen.Dark(0.6));
     Digit(c, OnesCell(), "-", pal::kGreen.Dark(0.6));
   } else if (name == "SOUTHLEVER_NUM_CORRECT") {
+    SouthLeverArm(c, true);
     Digit(c, TensCell(), "4", Hex(0x7dff9a));
     Digit(c, OnesCell(), "5", Hex(0x7dff9a));
     c.Glow(360, 1280 - 1010, 200, pal::kGreen.Alpha(0.35));
-  } else if (NumberAfter(name, "SOUTHLEVER_NUM", n)) Digit(c, OnesCell(), std::to_string(n), pal::kGreen);
+  } else if (NumberAfter(name, "SOUTHLEVER_NUM", n)) {
+    SouthLeverArm(c, true);
+    Digit(c, OnesCell(), std::to_string(n), pal::kGreen);
+  }
   else if (name == "SOUTHBOTTOM") SouthBottomCentre(c);
   else if (name == "SOUTHBOTTOM_L") SouthBottomLeft(c);
   else if (name == "SOUTHBOTTOM_R") SouthBottomRight(c);
@@ -566,6 +636,7 @@ bool DrawMachineCloseUp(const std::string& name, Canvas& c) {
   else if (name == "EASTMACHINE") EastMachine(c, false, false);
   else if (name == "EASTMACHINE_TRI") EastMachine(c, true, false);
   else if (name == "EASTMACHINE_LIGHT") EastMachine(c, false, true);
+  else if (name == "EASTMACHINE_NEW") EastCardNew(c);
   else if (name == "EASTMACHINE_TRI_FREE") {
     double x, y;
     EastRingCentre(x, y);

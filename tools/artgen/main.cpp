@@ -1,6 +1,9 @@
 // dome_artgen --out DIR --stamp FILE [--self EXE] [--only PATH]
 // dome_artgen --out DIR --sheet FILE.png --picture PATH ... (a contact sheet)
 // dome_artgen --regions DIR (every view with its touch regions outlined, for review)
+// dome_artgen --compose FILE.png --picture PATH ... (pictures drawn one over the
+//   other, base first, as a view or screen shows them: for pictures the game
+//   does not show yet)
 // Draws every catalogue picture to DIR/<path>.png and every clip to
 // DIR/Sound/<clip>.wav on all cores. The stamp records a fingerprint of the
 // generator binary; with an equal fingerprint and every file present the run
@@ -128,10 +131,24 @@ int Regions(const fs::path& dir) {
   return 0;
 }
 
+int Compose(const std::string& file, const std::vector<std::string>& paths) {
+  if (paths.empty()) return 2;
+  art::View v{"compose", paths, {}, ""};
+  art::Size size = art::PictureSize(paths[0]);  // a view's 720 x 880, or a whole screen
+  art::Canvas c(size.w, size.h);
+  try {
+    art::ComposeView(v, c);
+  } catch (const std::exception& e) {
+    std::cerr << "dome_artgen: " << e.what() << '\n';
+    return 1;
+  }
+  return c.WritePng(file) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, stamp, self, only, sheet, regions;
+  std::string out, stamp, self, only, sheet, regions, compose;
   std::vector<std::string> sheetPaths;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
@@ -142,8 +159,10 @@ int main(int argc, char** argv) {
     else if (a == "--sheet") sheet = argv[i + 1];
     else if (a == "--picture") sheetPaths.push_back(argv[i + 1]);
     else if (a == "--regions") regions = argv[i + 1];
+    else if (a == "--compose") compose = argv[i + 1];
   }
   if (!regions.empty()) return Regions(regions);
+  if (!compose.empty()) return Compose(compose, sheetPaths);
   if (out.empty()) {
     std::cerr << "usage: dome_artgen --out DIR [--stamp FILE] [--self EXE] [--only PATH]\n";
     return 2;

@@ -41,21 +41,23 @@ Size PictureSize(const std::string& path) {
     std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "_J") == 0 ? name.substr(0, name.size() - 2) : name;
     if (Is(base, {"RESET", "TIPSSELECT", "TIPSERROR"})) return {600, 480};  // the alert area
     if (Is(base, {"YES", "NO"})) return {480, 200};                          // the dialog buttons
-    if (base == "SAVEERROR") return {600, 200};                              // the save notice area
+    if (Is(base, {"SAVEERROR", "FILESNOTICE"})) return {600, 200};           // the notice areas
+    if (base == "PRIVACY") return {420, 80};                                 // the menu's privacy entry
   }
   return {720, 1280};
 }
 
 bool BilingualScreen(const std::string& path) {
-  return Is(path, {"ETC/TITLE", "ETC/COPYRIGHT", "ETC/SELECTLANGUAGE", "ETC/CONGRATS", "ETC/RETURN"});
+  return Is(path, {"ETC/TITLE", "ETC/COPYRIGHT", "ETC/SELECTLANGUAGE"});
 }
 
 bool SharedPicture(const std::string& path) {
   std::string folder = Folder(path);
   if (folder == "Tutorial" || folder == "Tips" || BilingualScreen(path)) return false;
   if (folder != "ETC") return true;
-  bool japanese = path.size() > 2 && path.compare(path.size() - 2, 2, "_J") == 0;
-  return !japanese && !dome::PictureCatalogue().count(path + "_J");
+  auto endsWith = [&](const char* suffix) { return path.size() > 2 && path.compare(path.size() - 2, 2, suffix) == 0; };
+  // "_J" Japanese, "_E" English where the bare name has both languages.
+  return !endsWith("_J") && !endsWith("_E") && !dome::PictureCatalogue().count(path + "_J");
 }
 
 bool DrawPicture(const std::string& path, Canvas& c) {

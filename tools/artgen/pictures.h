@@ -16,9 +16,11 @@ struct Size {
 // the cue icons.
 Size PictureSize(const std::string& path);
 // Both languages see this picture, so it says everything with symbols,
-// numbers and colours: every path but the tutorial and hint pages, the menu
-// and dialog pictures that have a Japanese twin ("_J"), and the few screens
-// that carry one line in both languages (title, language choice, ending).
+// numbers and colours: every path but the tutorial and hint pages, the menu,
+// dialog and ending pictures that have a Japanese twin ("_J"), the title's
+// notice in one language ("_J", "_E"), and the few screens that carry one
+// line in both languages (title, its notice before a language is chosen,
+// language choice).
 bool SharedPicture(const std::string& path);
 // Those screens with a line in each language.
 bool BilingualScreen(const std::string& path);

@@ -59,6 +59,17 @@ void BedView(Canvas& c, bool pillowUp) {
     c.Rounded(up, 40, pal::kWhite, Hex(0x9098a8), 4);
     c.Line(up.cx(), up.y + 30, up.cx(), up.b() - 30, Hex(0xd8dce6), 4);
   } else {
+    // A corner of the note sticks out from under the pillow: something lies
+    // there (what it says shows once the pillow is lifted).
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, p.r() - 14, p.b() - 22);
+    cairo_rotate(cr, 0.35);
+    Box corner{-60, -40, 100, 66};
+    c.Rounded(corner.Move(3, 4), 4, {0, 0, 0, 0.2});
+    c.Rounded(corner, 4, Hex(0xf7f0dc), Hex(0x8a7a5a), 2.5);
+    for (int i = 0; i < 2; ++i) c.Line(corner.x + 52, corner.y + 30 + i * 14, corner.r() - 10, corner.y + 30 + i * 14, pal::kInk.Alpha(0.45), 3);
+    cairo_restore(cr);
     c.Rounded(p, 50, pal::kWhite, Hex(0x9098a8), 4);
     c.Line(p.x + 30, p.cy(), p.r() - 30, p.cy(), Hex(0xd8dce6), 4);
   }
@@ -85,17 +96,32 @@ void CabinetFace(Canvas& c, int open) {
   c.Fill({under.r() - 44, under.y, 24, under.h * 0.5}, pal::kWoodDark);
 }
 
-// The open drawer comes towards the eye over the dimmed cabinet, its front on
-// the band a tap closes it by; its plate on the side of its column, and the
-// small cabinet in the corner says which drawer it is.
+// The piece of furniture behind an open drawer: a light shade only, so the
+// room stays as bright as it was, and a shadow where the drawer stands out.
+void ShadeBehind(Canvas& c, const Box& drawer) {
+  c.Fill(c.All(), {0, 0, 0, 0.1});
+  c.MarkBackdrop();  // the furniture is what the drawer lies over
+  c.Shadow(drawer, 10, 16);
+}
+
+// The open drawer comes towards the eye, its front on the band a tap closes it
+// by; its plate on the side of its column, and the small cabinet in the corner
+// says which drawer it is. A drawer of the third row stands in its own row,
+// its inside over the row above; the band it closes by covers the middle and
+// top of its front.
 void OpenDrawer(Canvas& c, int index, bool keyHalf) {
   CabinetFace(c, index);
-  c.Fill(c.All(), {0, 0, 0, 0.35});
-  c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
   bool upper = kDrawers[index][2] == '1';
   bool right = kDrawers[index][1] == 'R';
+  bool thirdRow = kDrawers[index][0] == 'L' && upper;
   Box front = Region(upper ? "upperClosePos" : "lowerClosePos");
-  Box inside{front.x + 30, front.y - 240, front.w - 60, 240};
+  if (thirdRow) {
+    Box row = Region("cabinet3Pos");
+    front = {front.x, row.y - 2, front.w, row.h + 4};
+  }
+  double depth = thirdRow ? 150 : 240;
+  Box inside{front.x + 30, front.y - depth, front.w - 60, depth};
+  ShadeBehind(c, {inside.x, inside.y, inside.w, front.b() - inside.y});
   c.Rounded(inside, 6, Hex(0x5a3a22), pal::kInk, 3);
   c.Fill(inside.Inset(16, 14), Hex(0x3a2414));
   c.Drawer(front, kFurnitureWood.Light(0.15));
@@ -114,7 +140,7 @@ void ChestFront(Canvas& c) {
   c.Rounded(body, 8, kFurnitureWood.Dark(0.9), pal::kInk, 4);
   c.Rounded({top.x - 10, top.b() - 40, top.w + 20, 40}, 6, kFurnitureWood.Dark(0.8), pal::kInk, 4);
   c.Rounded({top.x + 40, top.b() - 190, 160, 150}, 6, Hex(0xc9b48a), pal::kInk, 4);  // the photo frame on top
-  c.Rounded({top.x + 55, top.b() - 175, 130, 120}, 4, Hex(0x9ec3d6));
+  PhotoPrint(c, {top.x + 55, top.b() - 175, 130, 120}, true);
   for (const char* name : {"chestUpperPos", "chestLowerPos"}) {
     Box d = Region(name).Inset(24, 14);
     c.Drawer(d, kFurnitureWood.Light(0.1), false);
@@ -123,6 +149,39 @@ void ChestFront(Canvas& c) {
   c.Fill({under.x + 20, under.y + 10, 30, under.h - 60}, pal::kWoodDark);
   c.Fill({under.r() - 50, under.y + 10, 30, under.h - 60}, pal::kWoodDark);
   c.Fill({under.x + 50, under.y + 10, under.w - 100, under.h - 80}, {0, 0, 0, 0.3});
+}
+
+// An open padlock in brass: its shackle lifted out of the body.
+void OpenLock(Canvas& c, double cx, double cy, double s) {
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - s * 0.22, cy - s * 0.3);
+  cairo_arc(cr, cx, cy - s * 0.3, s * 0.22, M_PI, 2 * M_PI);
+  cairo_line_to(cr, cx + s * 0.22, cy - s * 0.05);
+  cairo_set_source_rgba(cr, pal::kMetal.r, pal::kMetal.g, pal::kMetal.b, 1);
+  cairo_set_line_width(cr, s * 0.1);
+  cairo_stroke(cr);
+  c.Rounded({cx - s * 0.36, cy - s * 0.05, s * 0.72, s * 0.5}, s * 0.08, pal::kBrass, pal::kInk, 2);
+  c.Circle(cx, cy + s * 0.17, s * 0.07, pal::kInk);
+}
+
+// Over the side table's close-up, a drawer that has been opened: ajar, its
+// lock open and its code on a tag (upper dial, then lower), so the player can
+// tell which drawer gave way and to what, after the dials went back to 0.
+void ChestDrawerSolved(Canvas& c, bool upper) {
+  Box d = Region(upper ? "chestUpperPos" : "chestLowerPos").Inset(24, 14);
+  c.Fill({d.x + 6, d.y - 2, d.w - 12, 10}, Hex(0x1a100a));  // the gap above the front: ajar
+  c.Drawer(d.Move(0, 8), kFurnitureWood.Light(0.12), false);
+  const int code[2][2] = {{6, 4}, {5, 8}};
+  c.Dial(d.cx(), d.cy() + 8, 70, code[upper ? 0 : 1][upper ? 0 : 1], Hex(0xe8dcc0));  // its own dial at the code
+  OpenLock(c, d.x + 62, d.cy() + 4, 70);
+  Box tag{d.r() - 158, d.cy() - 28, 132, 72};
+  c.Rounded(tag, 8, Hex(0xf7f0dc), Hex(0x8a7a5a), 2.5);
+  for (int i = 0; i < 2; ++i) {
+    double x = tag.x + 36 + i * 60;
+    c.Circle(x, tag.cy(), 24, Hex(0xe8dcc0), pal::kInk, 2.5);
+    c.Label(std::to_string(code[upper ? 0 : 1][i]), {x - 22, tag.cy() - 22, 44, 44}, 30, pal::kRed, Align::Center, true);
+  }
 }
 
 void DialFace(Canvas& c, bool upper) {
@@ -147,41 +206,38 @@ void PhotoFrame(Canvas& c, bool magnified) {
   c.Shadow(frame, 8, 14);
   c.Rounded(frame, 8, Hex(0xc9b48a), pal::kInk, 5);
   Box photo = frame.Inset(40);
-  c.VGradient(photo, Hex(0x9ec3d6), Hex(0xe8d39a));
+  PhotoPrint(c, photo, false);
   cairo_t* cr = c.cr();
-  cairo_save(cr);  // the scene is printed on the photo: nothing of it on the frame
-  cairo_rectangle(cr, photo.x, photo.y, photo.w, photo.h);
-  cairo_clip(cr);
-  c.Ellipse(photo.x + 180, photo.b() - 20, 260, 90, Hex(0xc9a877));  // dunes
-  c.Ellipse(photo.r() - 120, photo.b() - 10, 240, 70, Hex(0xb89262));
-  c.Ellipse(photo.cx() - 60, photo.b() - 120, 110, 80, pal::kGlass.Alpha(0.7), Hex(0x5f8fa0), 4);  // a dome
-  cairo_restore(cr);
   Box spot = Region("photoUpPos");
   bool lit[6] = {false, true, false, true, false, true};
-  // Bare-eyed the pattern is a small blurred disc under the glare of the glass:
-  // clearly something, but not which buttons are lit.
+  // The detail is a key head lying in the picture, seen small: the bow with
+  // its stub and a short blade read as a key at a glance, but bare-eyed its
+  // lights are a blur. A glint says "look closer", and a lens etched on the
+  // mount beside it says with what.
+  const double bow = 27, bx = spot.cx() - 18, by = spot.cy();
+  const Color gold = pal::kBrass, edge = gold.Dark(0.45);
+  c.Rounded({bx + bow * 1.1, by - 4.5, 36, 9}, 3, gold, edge, 1.5);  // the blade
+  c.Rounded({bx + bow * 1.1 + 24, by + 3, 6, 9}, 1, gold, edge, 1);
+  c.Rounded({bx + bow * 0.9, by - 7, 11, 14}, 2, gold, edge, 1.5);  // the stub
+  c.Circle(bx, by, bow, gold, edge, 2);
+  c.Circle(bx, by, bow * 0.28, gold.Dark(0.8), edge, 1);
   cairo_push_group(cr);
-  c.Circle(spot.cx(), spot.cy(), 34, Hex(0xc8a850), pal::kInk, 3);
-  KeyButtonRing(c, spot.cx(), spot.cy(), 19, lit, 10);
+  KeyButtonRing(c, bx, by, bow * 0.64, lit, bow * 0.29);
   cairo_pattern_t* detail = cairo_pop_group(cr);
   constexpr int kTaps = 24;
   for (int i = 0; i < kTaps; ++i) {
-    double a = i * 2.4, r = 3 + 6.0 * (i % 4) / 3;
+    double a = i * 2.4, r = 2 + 4.0 * (i % 4) / 3;
     cairo_save(cr);
     cairo_translate(cr, r * std::cos(a), r * std::sin(a));
     cairo_set_source(cr, detail);
-    cairo_paint_with_alpha(cr, 1.6 / kTaps);
+    cairo_paint_with_alpha(cr, 1.3 / kTaps);
     cairo_restore(cr);
   }
   cairo_pattern_destroy(detail);
-  c.Glow(spot.cx() - 6, spot.cy() - 10, 46, {1, 1, 1, 0.55});  // glare on the glass
-  cairo_save(cr);
-  cairo_translate(cr, spot.cx(), spot.cy());
-  cairo_rotate(cr, -0.7);
-  c.Ellipse(0, 0, 70, 10, {1, 1, 1, 0.5});
-  cairo_restore(cr);
+  Glint(c, bx - bow * 0.7, by - bow * 0.75, 46);
+  MagnifierMark(c, photo.r() + 20, spot.b() + 42, 44);
   if (!magnified) return;
-  // Through the glass: the detail fills a big lens.
+  // Through the glass: the key head fills a big lens.
   c.Fill(c.All(), {0, 0, 0, 0.45});
   double cx = 360, cy = 430, r = 300;
   c.Circle(cx, cy, r + 24, pal::kBrass.Dark(0.7));
@@ -193,11 +249,10 @@ void PhotoFrame(Canvas& c, bool magnified) {
 
 void ChestDrawerOpen(Canvas& c, bool upper, bool item) {
   ChestFront(c);
-  c.Fill(c.All(), {0, 0, 0, 0.35});
-  c.MarkBackdrop();  // the dimmed piece of furniture is what the drawer lies over
   Box get = Region(upper ? "chestUpperGetPos" : "chestlowerGetPos");
   Box front = Region(upper ? "chestUpperClosePos" : "chestLowerClosePos");
   if (upper) front = front.Inset(60, 0);
+  ShadeBehind(c, {get.x - 10, get.y, get.w + 20, front.b() - get.y});
   c.Rounded(get.Inset(-10, 0), 6, Hex(0x5a3a22), pal::kInk, 3);
   c.Fill(get.Inset(10, 12), Hex(0x3a2414));
   c.Drawer(front, kFurnitureWood.Light(0.12), false);
@@ -228,6 +283,7 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
       }
     return false;
   } else if (name == "CHEST") ChestFront(c);
+  else if (name == "CHEST_U_SOLVED" || name == "CHEST_L_SOLVED") ChestDrawerSolved(c, name == "CHEST_U_SOLVED");
   else if (NumberAfter(name, "CHEST_U", n) || NumberAfter(name, "CHEST_L", n)) {
     Box d = Region(name[6] == 'U' ? "chestUpperPos" : "chestLowerPos");
     c.Dial(d.cx(), d.cy(), 70, n, Hex(0xe8dcc0));
@@ -241,7 +297,7 @@ bool DrawRoomOneCloseUp(const std::string& name, Canvas& c) {
     c.MarkBackdrop();
     Box photo = Region("photoPos");
     c.Rounded(photo, 6, Hex(0xc9b48a), pal::kInk, 4);
-    c.Rounded(photo.Inset(18), 4, Hex(0x9ec3d6));
+    PhotoPrint(c, photo.Inset(18), true);
     Box front = Region("toChestUpperPos");
     c.Fill(front, kFurnitureWood.Light(0.1));
     c.Line(0, front.y, 720, front.y, pal::kInk, 4);

@@ -67,7 +67,8 @@ void EastOne(Canvas& c, bool boxClosed) {
   c.Plant({330, 200, 60, 30}, 60, Hex(0x5c9c6a));
   Box bed = Region("bedPos");
   Bed(c, bed);
-  Box box{bed.cx() - 70, bed.y + 4, 140, 90};
+  // At the foot of the bed, where the bed's close-up has it.
+  Box box{bed.r() - 185, bed.y + 4, 140, 90};
   SmallBox(c, box, !boxClosed);
 }
 
@@ -80,7 +81,7 @@ void WestOne(Canvas& c) {
   // The photo frame stands on the side table, as in the table's close-up.
   Box frame{table.x + 13, table.y - 48, 52, 48};
   c.Rounded(frame, 3, Hex(0xc9b48a), pal::kInk, 2);
-  c.Rounded(frame.Inset(6), 2, Hex(0x9ec3d6));
+  PhotoPrint(c, frame.Inset(6), true);
 }
 
 void SouthOne(Canvas& c, double moved) {
@@ -151,13 +152,17 @@ void NorthTwo(Canvas& c, const DomeState& d) {
   cairo_restore(cr);
   c.Fill({glass.x - 6, base.y - lift - 10, glass.w + 12, 14}, pal::kMetalDark);  // lid rim
   if (d.shine > 0) c.Glow(cx, (base.y + top) / 2, rx * 1.4, {1, 1, 0.9, 0.6 * d.shine});
-  // The console with its three levers beside the dome.
+  // The console with its three levers beside the dome: dead, its knobs dull
+  // and its power lamp dark, until the liquid it drains is in the dome.
   Box console = Region("consolePos");
+  bool live = d.liquid > 0;
   c.Rounded(console.Inset(8, 4), 10, pal::kMetal, pal::kMetalDark, 4);
+  c.Lamp(console.cx(), console.b() - 40, 9, live ? Hex(0x7dff9a) : Hex(0x3a4a40), live);
   for (int i = 0; i < 3; ++i) {
     double x = console.x + 40 + i * 45;
+    Color knob = EastColor(i == 0 ? 4 : i == 1 ? 2 : 3);
     c.Line(x, console.y + 70, x, console.y + 20, pal::kInk, 8);
-    c.Circle(x, console.y + 20, 12, EastColor(i == 0 ? 4 : i == 1 ? 2 : 3), pal::kInk, 2);
+    c.Circle(x, console.y + 20, 12, live ? knob : knob.Mix(Hex(0x59606a), 0.75), pal::kInk, 2);
   }
 }
 
@@ -185,7 +190,7 @@ DomeState Frame(const std::string& seq, int i) {
 }
 
 // Room 2 symbol doors: one symbol each, four windows that light up.
-void SymbolWall(Canvas& c, char wall, int windows, bool open) {
+void SymbolWall(Canvas& c, char wall, int windows, bool open, bool solved = false) {
   c.Room(kWall2, kFloor2, kFloorTop);
   for (int i = 0; i < 6; ++i) c.Line(0, 70 + i * 90, 720, 70 + i * 90, kWall2.Dark(0.85), 2);
   Box door = Region("symbolDoorPos");
@@ -199,7 +204,7 @@ void SymbolWall(Canvas& c, char wall, int windows, bool open) {
   if (open) {
     c.Fill(door, Hex(0x2a2018));
     c.Glow(door.cx(), door.cy(), door.w * 0.7, DoorColor(wall).Alpha(0.35));
-    MachineSilhouette(c, door.Inset(40, 80), wall);
+    MachineSilhouette(c, door.Inset(40, 80), wall, solved);
     c.Fill({door.x - 4, door.y, 30, door.h}, Hex(0x4c4036));  // the slab slid into the wall
     return;
   }
@@ -215,19 +220,28 @@ void SymbolWall(Canvas& c, char wall, int windows, bool open) {
 }
 
 void LockedFlash(Canvas& c, char wall, int windows) {
-  // Layer 1 over the wall: the locked door shaken sideways with a red lock.
+  // Layer 1 over the wall, a moment after a tap on a locked door. Without a
+  // lit window the tap did not count: the door shakes sideways under a red
+  // lock. With lit windows it counted: the door stands still, the newest
+  // window flares and a green tick says so, where a padlock read as "wrong".
   Box door = Region("symbolDoorPos");
-  Canvas& k = c;
-  cairo_save(k.cr());
-  cairo_translate(k.cr(), 10, 0);
+  bool counted = windows > 0;
+  cairo_save(c.cr());
+  if (!counted) cairo_translate(c.cr(), 10, 0);
   c.Rounded(door, 10, Hex(0x6b5a48), pal::kInk, 4);
-  c.Symbol(DoorShape(wall), door.cx(), door.y + 170, 150, DoorColor(wall).Dark(0.8), pal::kInk, 5);
+  c.Symbol(DoorShape(wall), door.cx(), door.y + 170, 150, counted ? DoorColor(wall) : DoorColor(wall).Dark(0.8),
+           pal::kInk, 5);
   for (int w = 0; w < 4; ++w) {
     Box win{door.x + 30 + w * 78, door.y + 330, 60, 90};
-    c.Rounded(win, 28, w < windows ? Hex(0xfff0a0) : Hex(0x2b2520), pal::kInk, 3);
+    bool newest = counted && w == windows - 1;
+    if (newest) c.Glow(win.cx(), win.cy(), 110, Hex(0xfff060, 0.8));
+    c.Rounded(win, 28, w < windows ? Hex(0xfff0a0) : Hex(0x2b2520), newest ? pal::kWhite : pal::kInk, newest ? 5 : 3);
   }
-  cairo_restore(k.cr());
-  LockMark(c, door.cx(), door.b() - 150, 110);
+  cairo_restore(c.cr());
+  if (counted)
+    TickMark(c, door.cx(), door.b() - 100, 110);
+  else
+    LockMark(c, door.cx(), door.b() - 150, 110);
 }
 
 }  // namespace
@@ -271,7 +285,7 @@ bool DrawRoom(const std::string& name, Canvas& c) {
       return true;
     }
     int w = 0;
-    if (rest == "_OPEN") SymbolWall(c, wall, 4, true);
+    if (rest == "_OPEN" || rest == "_OPEN_SOLVED") SymbolWall(c, wall, 4, true, rest == "_OPEN_SOLVED");
     else if (rest.empty() || NumberAfter(rest, "_W", w)) SymbolWall(c, wall, w, false);
     else return false;
     if (wall == 'E') SignStoneSmall(c, Region("signStonePos"), false);

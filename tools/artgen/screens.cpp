@@ -25,29 +25,28 @@ void Night(Canvas& c) {
   for (int i = 0; i < 60; ++i) c.Circle((i * 137) % 720, (i * 251) % 700, 1.5 + (i % 3), {1, 1, 0.9, 0.7});
 }
 
-// The glass dome on the dunes; open, its lid floats above and the hatchling
-// stands in the light.
-void DomeScene(Canvas& c, double groundY, bool open) {
+// The glass dome on the dunes, with the egg in it; at the end, the hatchling
+// in it, lit from within: the glass encloses it, resting on its base.
+void DomeScene(Canvas& c, double groundY, bool hatched) {
   c.Ellipse(180, groundY + 40, 420, 120, Hex(0xc9a877));
   c.Ellipse(600, groundY + 60, 380, 110, Hex(0xb89262));
   c.Fill({0, groundY + 60, 720, 1280 - groundY}, Hex(0xb89262));
   c.Ellipse(360, groundY + 24, 300, 40, {0, 0, 0, 0.25});  // its shadow on the sand
   c.Glow(360, groundY - 40, 300, Hex(0x9fe0ff, 0.35));
-  double lift = open ? 150 : 0;
-  cairo_save(c.cr());
-  cairo_rectangle(c.cr(), 0, 0, 720, groundY - lift);
-  cairo_clip(c.cr());
-  c.Ellipse(360, groundY - lift, 220, 200, pal::kGlass.Alpha(0.5), Hex(0xd0f0ff), 6);
-  c.Ellipse(290, groundY - lift - 110, 26, 60, {1, 1, 1, 0.35});  // highlight
-  cairo_restore(c.cr());
-  c.Fill({140, groundY - lift - 8, 440, 12}, Hex(0xd0f0ff, 0.8));
-  c.Fill({120, groundY - 4, 480, 30}, pal::kMetalDark);
-  if (open) {
-    c.Glow(360, groundY - 60, 200, Hex(0xfff4c0, 0.7));
+  if (hatched) {
+    c.Glow(360, groundY - 80, 190, Hex(0xfff4c0, 0.7));
     Hatchling(c, 360, groundY - 100, 150);
   } else {
     Egg(c, 360, groundY - 60, 100);
   }
+  cairo_save(c.cr());
+  cairo_rectangle(c.cr(), 0, 0, 720, groundY);
+  cairo_clip(c.cr());
+  c.Ellipse(360, groundY, 220, 200, pal::kGlass.Alpha(0.4), Hex(0xd0f0ff), 6);
+  c.Ellipse(290, groundY - 110, 26, 60, {1, 1, 1, 0.35});  // highlight
+  cairo_restore(c.cr());
+  c.Fill({140, groundY - 8, 440, 12}, Hex(0xd0f0ff, 0.8));
+  c.Fill({120, groundY - 4, 480, 30}, pal::kMetalDark);
 }
 
 // The dialog card behind the words: the yes and no buttons sit in its lower part.
@@ -84,11 +83,14 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
   } else if (name == "TITLE") {
     c.Label(Say("title.name", false), {40, 180, 640, 140}, 92, Hex(0xfff0c0), Align::Center, true);
     c.Label(Say("title.name", true), {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
-  } else if (name == "COPYRIGHT") {
-    // Over the pale sand: dark edges keep the white words readable.
+  } else if (name == "COPYRIGHT" || name == "COPYRIGHT_J" || name == "COPYRIGHT_E") {
+    // Over the pale sand: dark edges keep the white words readable. Both
+    // languages only until one is chosen.
     c.TextOutline(kDeep.Alpha(0.85), 3);
-    c.Label(Say("title.start", false) + "  ·  " + Say("title.start", true), {40, 1120, 640, 60}, 34, pal::kWhite,
-            Align::Center, true, true);
+    std::string start = name == "COPYRIGHT_J"   ? Say("title.start", true)
+                        : name == "COPYRIGHT_E" ? Say("title.start", false)
+                                                : Say("title.start", false) + "  ·  " + Say("title.start", true);
+    c.Label(start, {40, 1120, 640, 60}, 34, pal::kWhite, Align::Center, true, name != "COPYRIGHT_E");
     c.TextOutline(kDeep.Alpha(0.85), 2.5);
     c.Label(Say("title.copyright", false), {40, 1190, 640, 40}, 26, pal::kWhite, Align::Center, true);
     c.TextOutline(kNone, 0);
@@ -108,8 +110,11 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     MenuEntry(c, Ref(150, 610, 570, 750), Say("menu.reset", jp), jp);
     // The switch names the other language in its own words: both scripts.
     MenuEntry(c, Ref(150, 470, 570, 610), Say("menu.language", jp), true);
+    // The privacy entry is a picture of its own (PRIVACY), shown only where
+    // the deployment has a privacy site.
+  } else if (base == "PRIVACY") {
     // Only as tall as its tap area, so its words are a size smaller.
-    MenuEntry(c, Ref(150, 340, 570, 420), Say("menu.privacy", jp), jp, 34);
+    MenuEntry(c, c.All(), Say("menu.privacy", jp), jp, 34);
   } else if (base == "RESET") {
     Card(c);
     DialogWords(c, Say("dialog.reset", jp), jp);
@@ -125,11 +130,14 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
   } else if (base == "SAVEERROR") {
     c.Rounded(c.All().Inset(4), 20, Hex(0xfff0e0, 0.96), pal::kRed, 5);
     c.Label(Say("notice.save_error", jp), c.All().Inset(24, 16), 30, pal::kInk, Align::Center, true, jp, false);
+  } else if (base == "FILESNOTICE") {
+    c.Rounded(c.All().Inset(4), 20, Hex(0xeef4ff, 0.96), Hex(0x3f7fd8), 5);
+    c.Label(Say("notice.files_error", jp), c.All().Inset(24, 16), 28, pal::kInk, Align::Center, true, jp, false);
   } else if (base == "YES" || base == "NO") {
     bool yes = base == "YES";
     c.Rounded(c.All().Inset(6), 30, yes ? Hex(0x39a85a) : Hex(0x9a9088), pal::kInk, 6);
     c.Label(Say(yes ? "dialog.yes" : "dialog.no", jp), c.All().Inset(20), 90, pal::kWhite, Align::Center, true, jp);
-  } else if (name == "CONGRATS") {
+  } else if (base == "CONGRATS") {
     // Drawn over "RETURN": it keeps clear of the words below and the top band,
     // and melts into the blue behind it at both ends instead of a hard edge.
     cairo_t* cr = c.cr();
@@ -146,14 +154,11 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
     cairo_pattern_destroy(scene);
-    c.Label(Say("ending.congrats", false), {30, 160, 660, 110}, 78, Hex(0xfff0c0), Align::Center, true);
-    c.Label(Say("ending.congrats", true), {30, 270, 660, 80}, 50, Hex(0xd8e8ff), Align::Center, true, true);
-  } else if (name == "RETURN") {
-    c.Label(Say("ending.thanks", false), {40, 860, 640, 160}, 42, kCream, Align::Center, true);
-    c.Label(Say("ending.thanks", true), {40, 1030, 640, 130}, 38, Hex(0xd8e8ff), Align::Center, true, true);
+    c.Label(Say("ending.congrats", jp), {30, 170, 660, 130}, jp ? 60 : 78, Hex(0xfff0c0), Align::Center, true, jp);
+  } else if (base == "RETURN") {
+    c.Label(Say("ending.thanks", jp), {40, 880, 640, 200}, jp ? 40 : 42, kCream, Align::Center, true, jp);
     // Beside the information button in the top right corner, not under it.
-    c.Label(Say("ending.menu", false) + " / " + Say("ending.menu", true) + " ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.8},
-            Align::Right, false, true);
+    c.Label(Say("ending.menu", jp) + " ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.8}, Align::Right, false, jp);
   } else return false;
   return true;
 }

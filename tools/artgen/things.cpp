@@ -1,5 +1,6 @@
 #include "artgen/things.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,20 +24,25 @@ void KeyButtonRing(Canvas& c, double cx, double cy, double radius, const bool li
   for (int i = 0; i < 6; ++i) {
     double a = -M_PI / 2 + i * M_PI / 3;
     double x = cx + radius * std::cos(a), y = cy + radius * std::sin(a);
+    if (i == 0) {
+      KeyClearButton(c, x, y, b);
+      continue;
+    }
     if (lit[i]) c.Glow(x, y, b * 1.2, {1, 0.3, 0.2, 0.7});
     c.Circle(x, y, b / 2, lit[i] ? pal::kRed.Light(0.15) : Hex(0x5b5148), pal::kInk, b * 0.08);
     if (lit[i]) c.Circle(x - b * 0.15, y - b * 0.15, b * 0.12, {1, 1, 1, 0.7});
   }
 }
 
-void KeyResetMark(Canvas& c, double tx, double ty, double b) {
-  cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  cairo_arc(cr, tx, ty, b * 0.24, -0.2 * M_PI, 1.45 * M_PI);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-  cairo_set_line_width(cr, b * 0.07);
-  cairo_stroke(cr);
-  c.Symbol(Shape::Triangle, tx + b * 0.2, ty - b * 0.16, b * 0.16, {1, 1, 1, 0.8});
+void KeyClearButton(Canvas& c, double x, double y, double b) {
+  // Square, in steel: not one of the round lights. Its sign is a light struck
+  // through, "no lights", where a circular arrow read as "turn".
+  Box key{x - b * 0.46, y - b * 0.46, b * 0.92, b * 0.92};
+  c.Rounded(key, b * 0.16, Hex(0x46515c), pal::kInk, std::max(1.0, b * 0.07));
+  c.Circle(x, y, b * 0.15, pal::kRed.Light(0.15));
+  c.Circle(x, y, b * 0.3, kNone, {1, 1, 1, 0.9}, std::max(1.0, b * 0.07));
+  double d = b * 0.3 * std::sqrt(0.5);
+  c.Line(x - d, y - d, x + d, y + d, {1, 1, 1, 0.9}, std::max(1.0, b * 0.07));
 }
 
 void KeyHalf(Canvas& c, double cx, double cy, double s, bool bowHalf) {
@@ -117,6 +123,18 @@ void PieceInSocket(Canvas& c, Shape shape, double cx, double cy, double s, bool 
   TakeMark(c, cx + s * 1.05, cy + s * 0.75, s * 0.55);
 }
 
+void Glint(Canvas& c, double cx, double cy, double s) {
+  c.Glow(cx, cy, s * 0.7, {1, 1, 0.9, 0.7});
+  c.Symbol(Shape::Sparkle, cx, cy, s, {1, 1, 0.96, 0.95});
+  c.Circle(cx, cy, s * 0.08, pal::kWhite);
+}
+
+void MagnifierMark(Canvas& c, double cx, double cy, double s) {
+  Color line = pal::kInk.Alpha(0.7);
+  c.Line(cx + s * 0.12, cy + s * 0.12, cx + s * 0.42, cy + s * 0.42, line, s * 0.12);
+  c.Circle(cx - s * 0.1, cy - s * 0.1, s * 0.28, {1, 1, 1, 0.25}, line, s * 0.08);
+}
+
 void TakeMark(Canvas& c, double cx, double cy, double s) {
   c.Circle(cx, cy, s * 0.78, Hex(0x14181c, 0.85), {1, 0.95, 0.6, 0.95}, s * 0.07);
   Box box{cx - s * 0.36, cy + s * 0.02, s * 0.72, s * 0.42};
@@ -156,15 +174,30 @@ Color EastColor(int n) {
   return Hex(kColors[(n - 1) % 6]);
 }
 
-void DoorTile(Canvas& c, char wall, double cx, double cy, double s, int order) {
+void DoorTile(Canvas& c, char wall, double cx, double cy, double s) {
   // The door as the player sees it on its wall: its symbol in its colour.
   Box door{cx - s * 0.35, cy - s * 0.5, s * 0.7, s};
   c.Rounded(door, s * 0.12, Hex(0x6b5a48), pal::kInk, s * 0.03);
   c.Symbol(DoorShape(wall), cx, cy, s * 0.48, DoorColor(wall), pal::kInk, s * 0.025);
-  if (order > 0) {
-    c.Circle(door.x + s * 0.02, door.y + s * 0.02, s * 0.15, pal::kWhite, pal::kInk, s * 0.02);
-    c.Label(std::to_string(order), {door.x - s * 0.13, door.y - s * 0.11, s * 0.3, s * 0.26}, s * 0.17, pal::kInk,
-            Align::Center, true);
+}
+
+void DoorSequence(Canvas& c, std::string_view order, const Box& b, int perRow, const Color& ink) {
+  const int n = static_cast<int>(order.size());
+  if (n == 0 || perRow < 1) return;
+  const int rows = (n + perRow - 1) / perRow, cols = std::min(n, perRow);
+  // In units of the tile's height: a lead of 0.3, then per tile 0.7 and an
+  // arrow of 0.42 (the last tile of the last row has none).
+  const bool goesOn = rows > 1;
+  double units = 0.3 + 0.7 * cols + 0.42 * (cols - 1 + (goesOn ? 1 : 0));
+  double s = std::min(b.w / units, b.h / (rows * 1.2 - 0.2));
+  double left = b.cx() - units * s / 2, top = b.cy() - (rows * 1.2 - 0.2) * s / 2;
+  for (int i = 0; i < n; ++i) {
+    int row = i / perRow, col = i % perRow;
+    double cy = top + row * 1.2 * s + s / 2;
+    double x = left + 0.3 * s + col * 1.12 * s;  // the tile's left edge
+    if (i == 0) c.Circle(left + 0.12 * s, cy, 0.1 * s, ink);
+    DoorTile(c, order[static_cast<std::size_t>(i)], x + 0.35 * s, cy, s);
+    if (i != n - 1) c.Arrow(x + 0.91 * s, cy, 0.34 * s, Dir::Right, ink);  // at a row's end: it goes on below
   }
 }
 

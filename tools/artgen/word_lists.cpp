@@ -28,6 +28,8 @@
 //   tutorial says タップ / tap for every button.
 #include "artgen/word_lists.h"
 
+#include "backends/sdl/desktop_texts.h"
+
 namespace art {
 
 namespace {
@@ -79,9 +81,12 @@ constexpr Words kWords[] = {
      "Tap the egg below twice: once to select it, and again to take a closer look."},
     {"tutorial.ITEMMODE", "ここでは|アイテムを|調べたり、|組み合わせたり|できます。\n「↓」ボタンで|戻りましょう。",
      "Here you can examine items and combine them.\nTap the ↓ button to go back."},
-    {"tutorial.HINT", "困ったときは、|電球の|「？」ボタンで|ヒントが|見られます。\n「↓」ボタンで|進みましょう。",
-     "Stuck? The light bulb “?”\u00a0button shows a hint.\nTap the ↓ button to go on."},
+    {"tutorial.HINT", "困ったときは、|電球の|「？」ボタンで|ヒントが|見られます。\n「↓」ボタンを|タップしましょう。",
+     "Stuck? The light bulb “?”\u00a0button shows a hint.\nThen tap the ↓ button."},
     {"tutorial.BACK", "「↓」ボタンを|タップして|戻りましょう。", "Tap the ↓ button to go back."},
+    {"tutorial.COMBINE",
+     "別の|アイテムを|選んだまま、|大きく|見ている|アイテムを|タップすると、|組み合わせられます。",
+     "With another item selected below, tap the item shown large to combine the two."},
 
     // --- Hints screen ---
     {"hints.cover.title", "ヒント", "Hint"},
@@ -95,15 +100,15 @@ constexpr Words kWords[] = {
     {"hint.1.title", "虫眼鏡", "Magnifying glass"},
     {"hint.1",
      "虫眼鏡は、|ひじ掛け椅子の|横の|サイドテーブルの|上段の|引き出しに|入っています。\n"
-     "ベッドを|タップし、|枕を|タップして|めくると、|メモが|あります。|星印は|開く|引き出し、|数字は|各段の|"
-     "ダイヤルに|合わせる数です（上段6、|下段4）。\n"
-     "引き出しを|タップすると|ダイヤルが|見え、|タップする|たびに|1つずつ|進みます（11の次は0）。|"
-     "小さな|たんすの|絵の|付いた|矢印で、|もう一方の|ダイヤルに|切り替えられます。",
+     "ベッドを|タップし、|枕を|タップして|めくると、|メモが|あります。|星印は|開く引き出し、|数字は|各段の|"
+     "ダイヤルに合わせる数です（上段6、|下段4）。\n"
+     "引き出しを|タップすると|ダイヤルが|見え、|タップで|1つずつ|進みます。|"
+     "サイドテーブルの絵の付いた矢印で、|もう一方の|ダイヤルに|切り替えられます。",
      "The magnifying glass is in the upper drawer of the side table next to the armchair.\n"
      "Tap the bed, then the pillow to lift it: a note lies underneath. Its star marks the drawer that opens, and "
      "its numbers are the dial settings: upper\u00a06, lower\u00a04.\n"
-     "Tap a drawer to see its dial; each tap turns it one step (after 11 comes 0). The arrow with the small chest "
-     "switches to the other dial."},
+     "Tap a drawer to see its dial; each tap turns it one step (after 11 comes 0). The arrow with the picture of the side "
+     "table switches to the other dial."},
 
     {"hint.2.title", "鍵の先端", "The blade half"},
     {"hint.2",
@@ -124,25 +129,25 @@ constexpr Words kWords[] = {
 
     {"hint.3.title", "写真", "Photo"},
     {"hint.3",
-     "サイドテーブルを|タップし、|上の|写真立てを、|写真が|大きく|表示されるまで|タップしましょう。\n"
-     "アイテム欄の|虫眼鏡を|選んだ|状態で、|写真の|右側に|ある|小さな|丸い|模様を|タップすると、|"
+     "サイドテーブルを|タップし、|上の写真立てを、|写真が|大きく|表示されるまで|タップしましょう。\n"
+     "アイテム欄の|虫眼鏡を|選んだ|状態で、|写真の|右側で|光っている|小さな|鍵の|頭を|タップすると、|"
      "大きく|見えます。",
      "Tap the side table, then tap the photo frame on it until you see the photo up close.\n"
-     "Select the magnifying glass in the item boxes, then tap the tiny round pattern on the right of the photo to "
-     "magnify it."},
+     "Select the magnifying glass in the item boxes, then tap the tiny key head that glints on the right of the "
+     "photo to magnify it."},
 
     {"hint.4.title", "鍵を|完成させる", "Making the key"},
     {"hint.4",
-     "2つの|半分は、|写真の|模様を|虫眼鏡で|見たあとでないと|組み合わせられません。|まだなら、|先に|"
+     "2つの|半分は、|写真の|鍵の|頭を|虫眼鏡で|見たあとでないと|組み合わせられません。|まだなら、|先に|"
      "見ましょう。\n"
      "アイテム欄の|鍵の持ち手を|2回|タップして|大きく|表示し、|写真と|同じように|左上・右上・下の|3つを|"
-     "光らせます。|ボタンを|押すと|ほかの|光も|切り替わるので、|いちばん上の|丸い矢印の|ボタンで|"
+     "光らせます。|ボタンを|押すと|ほかの|光も|切り替わるので、|いちばん上の|四角い|ボタンで|"
      "全部消してから、|右上→下→左下の|順に|押します。\n"
      "そのまま|アイテム欄で|鍵の先端を|選び、|表示している|鍵を|タップすると|完成です。",
-     "The halves only join after you have looked at the pattern on the photo through the magnifying glass.\n"
+     "The halves only join after you have looked at the key head in the photo through the magnifying glass.\n"
      "In the item boxes, tap the button half twice to look at it closely. Light the same three as in the photo: "
      "upper left, upper right, bottom. Each press also switches other lights: first turn them all off with the "
-     "top button (the circular arrow), then press upper right → bottom → lower left.\n"
+     "square top button, then press upper right → bottom → lower left.\n"
      "Without leaving this view, select the blade half in the item boxes and tap the key on screen: the halves "
      "join."},
 
@@ -156,15 +161,17 @@ constexpr Words kWords[] = {
     {"hint.6.title", "たんすの|引き出し", "Drawers"},
     {"hint.6",
      "先に|ドアを|大きく|開けておきましょう（鍵を|開けたあと、|もう一度|タップ）。\n"
-     "ドアの|裏の|貼り紙は、|植木鉢の|載った|たんすの|引き出しを|開ける|順番です。|8つの|絵の|どれにも、|"
-     "光っている|引き出しと、|その下に|その|引き出しの|印が|描かれています。\n"
-     "その順に|8回、|引き出しを|開けます。|1つ開けたら、|その|引き出しを|タップして|閉じてから、|"
-     "次を|開けます。|途中で|ほかの|引き出しを|開けたり、|たんすから|離れたり|すると、|やり直しです。",
+     "手がかりは|ドアの|裏の|貼り紙です。|8つの|絵が、|植木鉢の|載った|たんすの|引き出しを|開ける|"
+     "順番です。|どの絵も、|光っている|引き出しと、|その下の|印で、|1つの|引き出しを|示しています。\n"
+     "1つ開けたら、|その|引き出しを|タップして|閉じてから、|次を|開けます。|途中で|ほかの|引き出しを|"
+     "開けたり、|たんすから|離れたり|すると、|やり直しです。\n"
+     "答えは|次の|ページです。",
      "First, the door must be wide open (after unlocking it, tap it once more).\n"
-     "The sign on the back of the door gives the order for opening the drawers of the chest with the plant on "
-     "top: each of its eight steps shows one drawer lit, with that drawer's plate below.\n"
-     "Open the drawers in that order, eight times: open one, tap it to close it, then open the next. Opening "
-     "any other drawer in between, or leaving this close-up, starts the count over."},
+     "The clue is the sign on the back of the door: its eight pictures are the order for opening the drawers "
+     "of the chest with the plant on top. Each shows one drawer lit, with that drawer's plate below.\n"
+     "Open one, tap it to close it, then open the next. Opening any other drawer in between, or leaving this "
+     "close-up, starts the count over.\n"
+     "The next page gives the answer."},
     {"hint.6_2",
      "使う|引き出しは|3つです。\n"
      "・{LL2}（左の列のいちばん下）\n"
@@ -192,7 +199,7 @@ constexpr Words kWords[] = {
     {"hint.8.title", "3つの|パネル", "Three panels"},
     {"hint.8",
      "卵を|置くと、|{E}の|パネルの|横の|石板が|変わります。|石板には、|パネルを|タップする|順番が|"
-     "示されています。|パネルの|印は、|パネルと|その上の|プレートに|描かれています。\n"
+     "示されています。|パネルの|印は、|パネルと|その上のプレートに|描かれています。\n"
      "左右の|矢印ボタンで|向きを|変えながら、|次の順に|パネルを|タップしましょう。|正しく|タップする|"
      "たびに、|その|パネルの|窓が|1つ|光ります。|間違えると|最初から|やり直しです。\n"
      "{S.shape}→|{S.shape}→|{E.shape}→|{S.shape}→|{W.shape}→|{S.shape}",
@@ -204,17 +211,16 @@ constexpr Words kWords[] = {
 
     {"hint.9.title", "{S}の|機械", "{S} machine"},
     {"hint.9",
-     "{S}の|機械は、|7つのボタンで|水の量を|決めます。|ボタンの|面の|上の矢印を|タップすると、|レバーと|量の表示が|"
-     "ある面に|移ります（目標は|45）。\n"
-     "下の矢印を|タップすると、|計算の|決まりが|書かれた|カードが|見えます（真ん中と左）。|黄色い|"
-     "ボタンが|オン、|灰色が|オフです。\n"
-     "水の量は、|{wheel}と|{tank}の|合計です（次の|ページ）。",
-     "The machine behind the {S} panel sets an amount of water with its seven buttons. The up arrow above them "
-     "leads to the lever and a display that shows the amount when you pull the lever. The target, 45, is on the "
-     "card beside it.\n"
-     "The rules are on the left and middle cards under the machine (tap the down arrow to reach them). A button "
-     "lit yellow is on, grey is off.\n"
-     "The water is the {wheel} plus the {tank}: see the next page."},
+     "{S}の|機械は、|7つのボタンで|水の量を|決めます。|ボタンの|面の|上の矢印から、|レバーと|量の表示の|"
+     "ある面へ|行けます。|表示の|横の|カードが、|目指す|量です。\n"
+     "下の矢印の|先に、|計算の|決まりを|描いた|カードが|あります（真ん中と左）。|黄色い|ボタンが|オン、|"
+     "灰色が|オフです。|真ん中の|カードは、|水の量が|{wheel}と|{tank}の|合計だと|示しています。\n"
+     "答えは|次の|ページです。",
+     "The machine behind the {S} panel sets an amount of water with its seven buttons. The up arrow leads to "
+     "the lever and the display of the amount; the card beside it gives the amount to reach.\n"
+     "The rules are on the middle and left cards under the machine (the down arrow). Yellow buttons are on, grey "
+     "ones off. The middle card says the water is the {wheel} plus the {tank}.\n"
+     "The next page gives the answer."},
     {"hint.9_2",
      "{wheel}：|ボタン4が|オフなら|0です。\n"
      "オンなら、|オンに|なっている|ボタンの|量を|足します（1は12、|2は16、|3は26、|6は12、|7は10）。\n"
@@ -326,6 +332,8 @@ constexpr Words kWords[] = {
     {"dialog.no", "いいえ", "No"},
     {"notice.save_error", "進行状況を|保存できませんでした。\nこのまま|遊べますが、|終了すると|失われる|ことが|あります。",
      "Your progress wasn't saved.\nYou can keep playing, but it may be lost when you quit."},
+    // The desktop's own words live with its other texts (its message boxes).
+    {"notice.files_error", dome::sdl::texts::kFilesNoticeJapanese, dome::sdl::texts::kFilesNoticeEnglish},
 
     // --- Ending (both languages on one picture) ---
     {"ending.congrats", "おめでとうございます！", "Congratulations!"},

@@ -64,17 +64,28 @@ const std::map<std::string, Step>& Steps() {
       {"ITEMMODE", {kGoBackX, kLayerBottom, "GO_BACK"}},
       {"HINT", {kGoBackX, kLayerBottom, "GO_BACK"}},
       {"BACK", {kGoBackX, kLayerBottom, "GO_BACK"}},
+      {"COMBINE", {360, 330, nullptr}},  // at the item shown large
   };
   return steps;
 }
 
-// An arrow down to a band button, under a copy of the button's face.
+// An arrow down to a band button, under a picture of the button's face. The
+// picture is a picture, not a second button: flat and faded, without the
+// button's shadow, in a dashed frame like a figure in a manual.
 void BandButton(Canvas& c, double x, const char* button, const Color& arrow) {
-  constexpr double kArrow = 90, kFace = 84;
+  constexpr double kArrow = 90, kFace = 70;
   double arrowY = kLayerBottom - kArrow / 2 - 2;
-  Box face{x - kFace / 2, arrowY - kArrow / 2 - 6 - kFace, kFace, kFace};
-  c.Shadow(face, 14, 6);
+  Box face{x - kFace / 2, arrowY - kArrow / 2 - 14 - kFace, kFace, kFace};
+  cairo_t* cr = c.cr();
+  c.Rounded(face.Inset(-8), 16, Hex(0xfffaf0, 0.85));
+  cairo_push_group(cr);
   ButtonFace(c, button, face, kFace / 224);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.6);
+  const double dash[2] = {7, 5};
+  cairo_set_dash(cr, dash, 2, 0);
+  c.Rounded(face.Inset(-8), 16, kNone, Hex(0xd08a2a), 3);
+  cairo_set_dash(cr, nullptr, 0, 0);
   c.Arrow(x, arrowY, kArrow, Dir::Down, arrow);
 }
 
@@ -88,11 +99,9 @@ const std::map<std::string, double>& HintDrawings() {
   return heights;
 }
 
-// Door tiles in a row, numbered, as the sign stone and the cards show them.
+// Door tiles in a row, first to last, as the sign stone and the cards show them.
 void DoorRow(Canvas& c, const Box& b, const std::string& order) {
-  int n = int(order.size());
-  double size = std::min(b.h * 0.8, b.w / n * 1.1);  // room above for the order numbers
-  for (int i = 0; i < n; ++i) DoorTile(c, order[i], b.x + b.w * (i + 0.5) / n, b.cy() + b.h * 0.05, size, i + 1);
+  DoorSequence(c, order, b, int(order.size()), pal::kInk);
 }
 
 void Diagram(Canvas& c, const std::string& key, const Box& b) {
@@ -106,12 +115,11 @@ void Diagram(Canvas& c, const std::string& key, const Box& b) {
     MiniCabinet(c, {b.cx() - h * 0.65, b.y + 10, h * 0.6, h}, kUR2);
     c.Arrow(b.cx() + h * 0.1, b.cy(), h * 0.2, Dir::Right, pal::kInk.Alpha(0.6));
     DrawerPlate(c, b.cx() + h * 0.5, b.cy(), h * 0.45, kUR2);
-  } else if (key == "4") {  // the key half lit as in the photo, the top button with its reset mark
+  } else if (key == "4") {  // the key half lit as in the photo, the top key the one that clears
     bool lit[6] = {false, true, false, true, false, true};
     double s = b.h * 0.95, radius = s * 0.27, button = s * 0.12;
     KeyHalf(c, b.cx(), b.cy(), s, true);
     KeyButtonRing(c, b.cx(), b.cy(), radius, lit, button);
-    KeyResetMark(c, b.cx(), b.cy() - radius, button);
   } else if (key == "6_2") {  // the door sign's eight steps: the drawer lit, its plate below
     double step = b.w / 8, plate = std::min(step * 0.7, b.h * 0.28);
     for (int i = 0; i < 8; ++i) {

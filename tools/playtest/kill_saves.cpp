@@ -3,17 +3,28 @@
 // the parent kills it with SIGKILL at a random moment, then opens the store and
 // checks that it holds one complete save, not older than the last one seen.
 //
+// With --game, the child is the game itself playing a script into a save
+// (the whole chapter, say), killed at a random moment of the run, which is
+// mostly its saves; then `--headless --solve` on the killed save must find
+// the way to the ending, without changing the save.
+//
 //   dome-kill-saves [--kills N] [--seed S] [--dir DIR] [--keys K]
+//   dome-kill-saves --game BINARY --script FILE [--kills N] [--seed S] [--dir DIR]
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "store/sqlite_store.h"
 
@@ -24,6 +35,7 @@ struct Config {
   unsigned seed = 1;
   std::string dir;
   int keys = 60;
+  std::string game, script;
 };
 
 std::string Key(int k) {
@@ -103,10 +115,99 @@ bool Parse(int argc, char** argv, Config& c) {
       c.dir = v;
     else if (a == "--keys")
       c.keys = std::atoi(v.c_str());
+    else if (a == "--game")
+      c.game = v;
+    else if (a == "--script")
+      c.script = v;
     else
       return false;
   }
-  return c.kills > 0 && c.keys > 0;
+  return c.kills > 0 && c.keys > 0 && c.game.empty() == c.script.empty();
+}
+
+// Runs the game with these arguments, its standard output into `out` (or
+// nowhere); returns the child's pid.
+pid_t Start(const std::vector<std::string>& args, const std::string& out) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  int sink = ::open(out.empty() ? "/dev/null" : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int quiet = ::open("/dev/null", O_WRONLY);
+  ::dup2(sink, 1);
+  ::dup2(quiet, 2);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ::execv(argv[0], argv.data());
+  _exit(127);
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+int KillGames(const Config& c) {
+  namespace fs = std::filesystem;
+  const std::string save = (fs::path(c.dir) / "a.db").string(), moves = (fs::path(c.dir) / "moves.txt").string();
+  auto fresh = [&] {
+    for (const auto& e : fs::directory_iterator(c.dir)) fs::remove_all(e.path());
+  };
+  const std::vector<std::string> play = {c.game, "--headless", c.script, "--store", save};
+  // How long a whole run takes (the quickest of a few, on a busy machine):
+  // the kills fall anywhere inside one.
+  auto run = std::chrono::microseconds::max();
+  for (int i = 0; i < 5; ++i) {
+    fresh();
+    const auto begun = std::chrono::steady_clock::now();
+    int status = 0;
+    waitpid(Start(play, ""), &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "the script does not play to its end (status %d)\n", status);
+      return 2;
+    }
+    run = std::min(run, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun));
+  }
+  std::mt19937 rng(c.seed);
+  std::uniform_int_distribution<long> when(0, static_cast<long>(run.count()));
+  long killed = 0, finished = 0, journals = 0, copies = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while (killed < c.kills) {
+    fresh();
+    pid_t child = Start(play, "");
+    usleep(static_cast<useconds_t>(when(rng)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status)) {
+      ++finished;  // the run ended before its kill: not counted
+      continue;
+    }
+    ++killed;
+    if (fs::exists(save + "-journal") && fs::file_size(save + "-journal") > 0) ++journals;
+    if (fs::exists(save + ".previous-new")) ++copies;
+    const std::string before = Bytes(save);
+    pid_t solver = Start({c.game, "--headless", "--solve", "--store", save}, moves);
+    waitpid(solver, &status, 0);
+    std::string problem;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      problem = "--solve did not reach the ending (status " + std::to_string(status) + ")";
+    else if (Bytes(save) != before)
+      problem = "--solve changed the save";
+    if (!problem.empty()) {
+      std::fprintf(stderr, "kill %ld (seed %u): %s; the save is at %s\n", killed, c.seed, problem.c_str(),
+                   save.c_str());
+      return 1;
+    }
+  }
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "%ld kills of the game at random moments of a %.1f ms run; %ld inside a save's commit (a journal left), %ld "
+      "inside the writing of its copy; --solve reached the ending from every killed save (%ld runs ended before "
+      "their kill); %.1f s\n",
+      killed, static_cast<double>(run.count()) / 1000.0, journals, copies, finished, secs);
+  return 0;
 }
 
 }  // namespace
@@ -114,7 +215,9 @@ bool Parse(int argc, char** argv, Config& c) {
 int main(int argc, char** argv) {
   Config c;
   if (!Parse(argc, argv, c)) {
-    std::fprintf(stderr, "usage: dome-kill-saves [--kills N] [--seed S] [--dir DIR] [--keys K]\n");
+    std::fprintf(stderr,
+                 "usage: dome-kill-saves [--kills N] [--seed S] [--dir DIR] [--keys K]\n"
+                 "       dome-kill-saves --game BINARY --script FILE [--kills N] [--seed S] [--dir DIR]\n");
     return 2;
   }
   namespace fs = std::filesystem;
@@ -128,6 +231,11 @@ int main(int argc, char** argv) {
     c.dir = tmpl;
   }
   fs::create_directories(c.dir);
+  if (!c.game.empty()) {
+    const int code = KillGames(c);
+    if (ownDir && code == 0) fs::remove_all(c.dir);
+    return code;
+  }
   std::string path = (fs::path(c.dir) / "kill.sqlite").string();
   for (const char* suffix : {"", "-journal", "-wal"}) fs::remove(path + suffix);
 

@@ -130,9 +130,28 @@ function titlePictures(native) {
   return [...new Set([...out.matchAll(/^picture \S+ (\S+)/gm)].map((m) => m[1]))];
 }
 
+// The manifest's screenshots: pictures of the page from the gallery, beside
+// the site but not part of the game (the service worker does not keep them).
+function storeShots(out) {
+  const gallery = path.join(root, 'docs/gallery');
+  fs.mkdirSync(path.join(out, 'shots'), { recursive: true });
+  return [['web_1n.png', 'Room 1'], ['web_chest.png', 'A close-up']].map(([f, label]) => {
+    const png = fs.readFileSync(path.join(gallery, f));
+    fs.writeFileSync(path.join(out, 'shots', f), png);
+    return { src: `shots/${f}`, sizes: `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, type: 'image/png',
+      form_factor: 'narrow', label };
+  });
+}
+
+// The deployment's settings, none set: served so that the page's read of
+// them is no failed request. Not part of the game either: a deployment
+// replaces it.
+const DEFAULT_SETTINGS = '# Settings of this deployment (the README lists them), e.g.\n' +
+  '# privacy_site = https://example.org\n# ads = none\n';
+
 function pageScripts() {
   // The page's scripts in the order they depend on each other.
-  return ['noise.js', 'assets.js', 'painter.js', 'audio.js', 'storage.js', 'input.js', 'page.js']
+  return ['noise.js', 'network.js', 'assets.js', 'painter.js', 'audio.js', 'storage.js', 'input.js', 'signs.js', 'page.js']
     .map((f) => `// ${f}\n${fs.readFileSync(path.join(pageDir, f), 'utf8')}`).join('\n');
 }
 
@@ -235,7 +254,9 @@ async function main() {
   for (const f of ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'])
     icons[f] = hashed('', fs.readFileSync(path.join(args.icons, f)), '.png');
   const manifest = hashed('', Buffer.from(JSON.stringify({
-    name: 'Dome Escape', short_name: 'Dome Escape', start_url: './', scope: './', display: 'standalone',
+    id: './', name: 'Dome Escape', short_name: 'Dome Escape', start_url: './', scope: './', display: 'standalone',
+    description: 'An escape-room puzzle game for phones: two rooms, one chain of puzzles, in English and Japanese.',
+    screenshots: storeShots(out),
     orientation: 'portrait', background_color: '#000000', theme_color: '#1b2a4a',
     icons: [
       { src: icons['icon-192.png'], sizes: '192x192', type: 'image/png', purpose: 'any' },
@@ -262,6 +283,7 @@ async function main() {
   const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8').replace('@BUILD@', build)
     .replace('@SHELL@', JSON.stringify(shell)).replace('@REST@', JSON.stringify(rest));
   put('sw.js', Buffer.from(worker));
+  fs.writeFileSync(path.join(out, 'settings.conf'), DEFAULT_SETTINGS);
 
   // The sizes: what a browser fetches, compressed as a static host sends it.
   const text = (f) => /\.(js|html|wasm|webmanifest|json)$/.test(f);

@@ -87,6 +87,12 @@ class Banner : public BannerAd {
 
 std::unique_ptr<SoundSource> Sounds::Open(const SoundSetup& setup) { return std::make_unique<Sound>(trace_, setup); }
 
+void Sounds::SetMuted(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  trace_.Event(muted ? "mute on" : "mute off");
+}
+
 void Log::Write(std::string_view line) {
   if (keepLines) lines.emplace_back(line);
   if (trace_.enabled || trace_.keepEvents) trace_.Event("log " + std::string(line));

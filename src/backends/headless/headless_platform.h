@@ -29,9 +29,13 @@ class Sounds : public SoundBank {
  public:
   explicit Sounds(host::Trace& trace) : trace_(trace) {}
   std::unique_ptr<SoundSource> Open(const SoundSetup& setup) override;
+  // Kept for the run only; traced as "mute on" and "mute off".
+  bool Muted() const override { return muted_; }
+  void SetMuted(bool muted) override;
 
  private:
   host::Trace& trace_;
+  bool muted_ = false;
 };
 
 class Log : public DebugLog {

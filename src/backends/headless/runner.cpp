@@ -2,6 +2,7 @@
 
 #include "host/command_list.h"
 #include "host/dump.h"
+#include "host/pointer_queue.h"
 
 #include <cmath>
 #include <cstdio>
@@ -105,6 +106,14 @@ bool Runner::Execute(const host::Command& c) {
     case K::TapPx:
       ReleaseFrame(static_cast<float>(c.a), static_cast<float>(c.b));
       break;
+    case K::Finger: {
+      // As the window's pointer: the shown button under the point is clicked
+      // (its callback first, then the poll sees the release where it was).
+      host::FrameInput in = host::ReleaseAt(stage_, {static_cast<float>(c.a), static_cast<float>(c.b)});
+      input_.clicked = in.clicked;
+      ReleaseFrame(host::RefToPixelsX(in.x, input_.width), host::RefToPixelsY(in.y, input_.height));
+      break;
+    }
     case K::Click: {
       Button* b = stage_.FindButton(c.word);
       if (!b || !b->Shown()) {

@@ -66,6 +66,7 @@ class Runner {
   Ads& ads() { return ads_; }
   Log& log() { return log_; }
   Browser& browser() { return browser_; }
+  Sounds& sounds() { return sounds_; }
   Store& store() { return store_; }
   int fps() const { return fps_; }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace dome::sdl {
@@ -17,12 +18,40 @@ std::string AssetRoots::Find(const std::string& relative) const {
   return {};
 }
 
-std::vector<std::string> AssetRoots::FindAll(const std::string& relative) const {
+namespace {
+
+// What stands at `p` when it is there but is no file to read; empty for a
+// file and for nothing at all.
+std::string NotAFile(const fs::path& p) {
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(p, ec);
+  if (ec || link.type() == fs::file_type::not_found) return {};
+  const fs::file_status s = fs::status(p, ec);
+  if (ec && ec.value() == ELOOP) return "is a symbolic link in a loop";
+  switch (s.type()) {
+    case fs::file_type::regular: return {};
+    case fs::file_type::not_found: return "is a symbolic link to nothing";
+    case fs::file_type::directory: return "is a folder, not a picture file";
+    case fs::file_type::fifo: return "is a FIFO, not a picture file";
+    case fs::file_type::character:
+    case fs::file_type::block: return "is a device, not a picture file";
+    default: return "is not a regular file";
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> AssetRoots::FindAll(const std::string& relative,
+                                             std::vector<std::pair<std::string, std::string>>* passedOver) const {
   std::vector<std::string> out;
   std::error_code ec;
   for (const std::string& d : dirs) {
     fs::path p = fs::path(d) / relative;
-    if (fs::is_regular_file(p, ec)) out.push_back(p.string());
+    if (fs::is_regular_file(p, ec)) {
+      out.push_back(p.string());
+    } else if (passedOver) {
+      if (std::string why = NotAFile(p); !why.empty()) passedOver->push_back({p.string(), why});
+    }
   }
   return out;
 }

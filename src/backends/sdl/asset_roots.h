@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dome::sdl {
@@ -15,8 +16,11 @@ struct AssetRoots {
   // The first existing file for this relative name, or empty.
   std::string Find(const std::string& relative) const;
   // Every existing file for it, in search order: a damaged one gives way to
-  // the next.
-  std::vector<std::string> FindAll(const std::string& relative) const;
+  // the next. What stands at such a path but is no file (a folder, a FIFO, a
+  // device, a link to nothing or in a loop) is passed over, and added to
+  // `passedOver` with what it is, when given.
+  std::vector<std::string> FindAll(const std::string& relative,
+                                   std::vector<std::pair<std::string, std::string>>* passedOver = nullptr) const;
 };
 
 // The built-in pictures and sounds: the installed folder when the program

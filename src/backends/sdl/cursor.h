@@ -9,8 +9,17 @@
 
 namespace dome::sdl {
 
-// A shown on-screen button, or one of the current view's touch regions
-// (reference coordinates), lies under the point.
-bool OverClickable(Stage& stage, const std::vector<Rect>& regions, host::RefPoint p);
+// What the pointer can act on at this moment.
+struct Clickables {
+  const std::vector<Rect>* regions = nullptr;  // the current view's touch regions
+  bool tapsAnywhere = false;  // the whole picture answers a tap (the title)
+  bool adCovering = false;    // an advertisement card lies over the game
+};
+
+// A shown on-screen button that does something (an empty item box does
+// nothing), one of the view's touch regions, anywhere on a "tap anywhere"
+// screen; over an advertisement card, only its close button. Reference
+// coordinates.
+bool OverClickable(Stage& stage, const Clickables& now, host::RefPoint p);
 
 }  // namespace dome::sdl

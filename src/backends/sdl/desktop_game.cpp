@@ -16,10 +16,12 @@
 #include "common/echo.h"
 #include "host/exit_codes.h"
 #include "host/save_report.h"
+#include "backends/sdl/desktop_texts.h"
+#include "backends/sdl/message_box.h"
 #include "backends/sdl/overlay_painter.h"
 #include "backends/sdl/shot.h"
 #include "backends/sdl/volume_indicator.h"
-#include "backends/sdl/whole_file.h"
+#include "util/whole_file.h"
 #include "store/memory_store.h"
 #include "store/save_file.h"
 
@@ -28,28 +30,30 @@ namespace {
 
 constexpr float kMaxFrame = 0.1f;  // a stall never skips a fade
 
-// A box for the player. While it is up SDL's loop does not run, so SIGINT
-// and SIGTERM go back to ending the process: a box nobody can press must not
-// make the game unkillable.
-void ShowBox(Uint32 kind, const std::string& message) {
-  auto term = std::signal(SIGTERM, SIG_DFL);
-  auto intr = std::signal(SIGINT, SIG_DFL);
-  SDL_ShowSimpleMessageBox(kind, "Dome Escape", message.c_str(), nullptr);
-  std::signal(SIGTERM, term);
-  std::signal(SIGINT, intr);
+void Fail(const std::string& why) {
+  std::cerr << "dome-escape: " << why << '\n';
+  ShowBox(SDL_MESSAGEBOX_ERROR, texts::NoWindow(why, texts::LocaleIsJapanese()));
 }
 
-void Fail(const std::string& message) {
-  std::cerr << "dome-escape: " << message << '\n';
-  ShowBox(SDL_MESSAGEBOX_ERROR, message);
-}
-
+// SDL's preference folder by the XDG rules ($XDG_DATA_HOME only when it is
+// an absolute path, else ~/.local/share), made when missing.
 std::string DefaultStorePath() {
-  char* dir = SDL_GetPrefPath("DomeEscape", "dome-escape");
-  if (!dir) return "save.db";
-  std::string path = std::string(dir) + "save.db";
-  SDL_free(dir);
-  return path;
+  namespace fs = std::filesystem;
+  fs::path base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute())
+    base = xdg;
+  else if (home && *home && fs::path(home).is_absolute())
+    base = fs::path(home) / ".local" / "share";
+  else
+    return "save.db";
+  fs::path dir = base / "DomeEscape" / "dome-escape";
+  std::error_code ec;
+  // Folders made here are the player's alone, as SDL made them.
+  for (const fs::path& d : {base / "DomeEscape", dir})
+    if (fs::create_directories(d, ec)) fs::permissions(d, fs::perms::owner_all, fs::perm_options::replace, ec);
+  return (dir / "save.db").string();
 }
 
 double Seconds(Uint64 ticks, Uint64 freq) { return static_cast<double>(ticks) / static_cast<double>(freq); }
@@ -93,39 +97,48 @@ int DesktopGame::Open() {
       return host::kExitScriptError;
     }
   }
-  // The store comes first. A damaged file is never written to: it is kept
+  // A recording to replay is read and checked before the save is touched.
+  if (options_.replayPath) {
+    std::string error;
+    std::optional<std::string> text = ReadRecording(*options_.replayPath, error);
+    if (!text) {
+      std::cerr << "dome-escape: " << error << '\n';
+      return host::kExitScriptError;
+    }
+    host::ParsedScript parsed = host::ParseScript(*text);
+    if (parsed.error) {
+      std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
+      return host::kExitScriptError;
+    }
+    replay_.emplace(std::move(parsed.commands), &stage_);
+  }
+  // Then the store. A damaged file is never written to: it is kept
   // beside itself under a dated name, the player is told, and a new game
   // starts. A save in use, locked or read-only, and a file not ours, stop
   // the game with the file left as it is.
   // A replay plays on a store in memory unless --store names one: replaying a
   // recording must not change the player's own game.
   OpenedSave opened;
+  std::string storePath;
   if (options_.replayPath && !options_.storePath) {
     opened.store = std::make_unique<MemoryStore>();
+    opened.persistent = false;
   } else {
-    std::string storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
+    storePath = options_.storePath ? *options_.storePath : DefaultStorePath();
     opened = OpenSaveOrMoveAside(storePath, static_cast<std::int64_t>(std::time(nullptr)));
   }
   store_ = std::move(opened.store);
+  // A second start on a save whose window is open brings that window to the
+  // front and ends without a word.
+  if (opened.refused && opened.problem == StoreProblem::InUse && AskRunningWindow(storePath)) return 0;
   if (!opened.message.empty()) {
     std::cerr << "dome-escape: " << opened.message << '\n';
-    if (Interactive()) ShowBox(opened.refused ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, opened.message);
+    if (Interactive())
+      ShowBox(opened.refused ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING,
+              texts::ForOpenedSave(opened, storePath, texts::LocaleIsJapanese()));
   }
   if (opened.refused) return host::kExitStoreError;
-
-  if (options_.replayPath) {
-    std::ifstream in(*options_.replayPath);
-    if (!in) {
-      std::cerr << "dome-escape: cannot read script " << Quoted(*options_.replayPath) << '\n';
-      return 2;
-    }
-    host::ParsedScript parsed = host::ParseScript(in);
-    if (parsed.error) {
-      std::cerr << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
-      return 2;
-    }
-    replay_.emplace(std::move(parsed.commands));
-  }
+  if (opened.persistent) listener_.emplace(storePath);
 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -180,11 +193,15 @@ int DesktopGame::Open() {
   // before the first frame, and a later scale change would decode them twice.
   cache_->SetScale(static_cast<float>(AreaNow().w) / 720.0f);
   pictures_.cache = cache_.get();
-  ahead_.emplace(ReadNextPictures(roots_.Find("next_pictures.txt")));
+  ahead_.emplace(ReadNextPictures(roots_.Find("next_pictures.list")));
   for (const host::CueKind& k : host::CueKinds()) cache_->Prefetch(std::string(k.picture));
 
   sounds_ = std::make_unique<DesktopSounds>(roots_, std::ref(missingClip_));
   sounds_->SetMaster(windowState_.volume, windowState_.muted);
+  if (options_.settingsProblems) filesNotice_.Due();
+  sounds_->onMuted = [this](bool muted) {
+    if (muted != windowState_.muted) ChangeVolume(0, true);
+  };
   cues_.enabled = options_.settings.soundCues;
   cueSounds_ = std::make_unique<host::CueSounds>(*sounds_, cues_);
   trace_.enabled = options_.trace;
@@ -218,6 +235,8 @@ int DesktopGame::Open() {
   freq_ = SDL_GetPerformanceFrequency();
   last_ = SDL_GetPerformanceCounter();
   running_ = options_.exitAfterFrames != 0;
+  // A game that starts muted says so once, or the silence looks like a fault.
+  if (windowState_.muted) volumeChangedAt_ = Seconds(last_, freq_);
   return 0;
 }
 
@@ -249,6 +268,7 @@ void DesktopGame::HandleEvents() {
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) painter_.Invalidate();
     if (auto r = ReadRelease(e, pointer_)) QueueRelease(*r);
   }
+  if (listener_ && listener_->Asked()) ComeToTheFront();
   UpdatePause();
 }
 
@@ -300,6 +320,7 @@ void DesktopGame::Frame(const host::FrameInput& in) {
   if (!running_) return;
   if (in.released) cues_.Released(in.x, in.y);
   host::StepFrame(*manager_, input_, in, delta_);
+  filesNotice_.AfterFrame(stage_, *store_, manager_->Now());
   if (record_) {
     record_->recorder().Frame(delta_, in);
     SaveRecording();
@@ -403,7 +424,10 @@ int DesktopGame::Close() {
   std::ostringstream told;
   if (!host::FinishSaves(*store_, told)) {
     std::cerr << told.str();
-    if (Interactive()) ShowBox(SDL_MESSAGEBOX_WARNING, told.str());
+    // A box only when progress is lost: failures that a later save made
+    // good were told in the game as they happened.
+    if (Interactive() && !store_->Finish())
+      ShowBox(SDL_MESSAGEBOX_WARNING, texts::SavesFailed(texts::PlayerIsJapanese(*store_)));
     if (exitCode_ == 0) exitCode_ = host::kExitSaveFailed;
   }
   SaveWindowStateFile();
@@ -424,6 +448,9 @@ void DesktopGame::Leave() {
   manager_.reset();
   if (sounds_) sounds_->Halt();
   if (sdl_.window) SDL_HideWindow(sdl_.window);
+  // The socket goes before the lock, so a start that finds no window to ask
+  // finds the save free soon after.
+  listener_.reset();
   store_.reset();
 }
 

@@ -23,6 +23,7 @@
 #include "backends/sdl/desktop_ads.h"
 #include "backends/sdl/desktop_services.h"
 #include "backends/sdl/desktop_sound.h"
+#include "backends/sdl/files_notice.h"
 #include "backends/sdl/game_area.h"
 #include "backends/sdl/painter.h"
 #include "backends/sdl/picture_cache.h"
@@ -30,6 +31,7 @@
 #include "backends/sdl/pointer.h"
 #include "backends/sdl/record_file.h"
 #include "backends/sdl/thread_start.h"
+#include "backends/sdl/single_instance.h"
 #include "backends/sdl/window_state.h"
 
 namespace dome {
@@ -51,6 +53,7 @@ struct WindowOptions {
   // window.conf in the settings folder: size, position, fullscreen, volume.
   std::optional<std::string> windowStatePath;
   std::optional<bool> fullscreen;  // --fullscreen / --windowed over the remembered state
+  bool settingsProblems = false;   // the settings file had lines it could not read
 };
 
 // Owns what SDL hands out, released in reverse order.
@@ -107,6 +110,7 @@ class DesktopGame {
   Stage& GameStage() { return stage_; }
   SDL_Window* Window() { return sdl_.window; }
   long DrawnFrames() const { return drawn_; }
+  const DesktopAds& Ads() const { return *ads_; }
 
   // The window's own state (desktop_window.cpp).
   bool Fullscreen() const;
@@ -117,6 +121,9 @@ class DesktopGame {
   int Volume() const { return windowState_.volume; }
   bool Muted() const { return windowState_.muted; }
   bool HandCursor() const { return handShown_; }
+  bool VolumePanelShown() const;
+  bool AdCovering() const { return ads_ && ads_->Covering(); }
+  const FilesNotice& FilesProblemNotice() const { return filesNotice_; }
 
  private:
   GameArea AreaNow() const;
@@ -144,6 +151,7 @@ class DesktopGame {
   void UpdatePause();
   void UpdateCursor();
   void SetIcon();
+  void ComeToTheFront();  // another start on this save asked for the window
   std::vector<Rect> CurrentRegions();
 
   WindowOptions options_;
@@ -187,6 +195,8 @@ class DesktopGame {
   std::optional<host::RefPoint> pointerAt_;  // the mouse over the game area
   bool handShown_ = false;
   std::optional<std::string> shotPath_;
+  std::optional<InstanceListener> listener_;
+  FilesNotice filesNotice_;
   int exitCode_ = 0;
   bool recordFailed_ = false;
 };

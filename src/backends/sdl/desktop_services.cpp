@@ -46,7 +46,7 @@ void TraceLog::Write(std::string_view line) { trace_.Event("log " + std::string(
 
 void ReportDamage::operator()(const std::string& file, const std::string& why, bool replaced) {
   if (seen_.insert(file).second)
-    std::cerr << "dome-escape: picture file '" << file << "' is damaged (" << why << "); "
+    std::cerr << "dome-escape: picture file '" << file << "' cannot be drawn (" << why << "); "
               << (replaced ? "drawing the built-in picture instead" : "no other picture to draw") << '\n';
 }
 

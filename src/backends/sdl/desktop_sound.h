@@ -33,6 +33,13 @@ class DesktopSounds : public SoundBank {
 
   // The master volume (0 .. 100 percent) and mute, over every source's own.
   void SetMaster(int percent, bool muted);
+  // The menu's sound button asks the window, which keeps the switch with the
+  // volume, as for the M key (onMuted), and sets it here through SetMaster.
+  bool Muted() const override { return muted_; }
+  void SetMuted(bool muted) override {
+    if (onMuted) onMuted(muted);
+  }
+  std::function<void(bool)> onMuted;
   // Pauses every playing sound where it is, or resumes them all.
   void Pause(bool paused);
   bool Paused() const { return paused_; }

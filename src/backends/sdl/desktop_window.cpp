@@ -12,6 +12,8 @@
 #include "backends/sdl/desktop_game.h"
 #include "backends/sdl/keys.h"
 #include "backends/sdl/volume_indicator.h"
+#include "backends/sdl/window_icon.h"
+#include "backends/sdl/window_place.h"
 
 namespace dome::sdl {
 namespace {
@@ -19,16 +21,22 @@ namespace {
 constexpr int kVolumeStep = 10;  // percent per - or =
 constexpr double kFadeOut = 0.3;  // seconds at the end of the volume panel
 
-// Whether enough of the rectangle lies on some display to grab its title bar.
-bool OnSomeDisplay(int x, int y, int w, int h) {
-  constexpr int kGrab = 48;
+std::vector<Bounds> UsableDisplays() {
+  std::vector<Bounds> out;
   for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
     SDL_Rect b;
-    if (SDL_GetDisplayUsableBounds(d, &b) != 0) continue;
-    int ix = std::min(x + w, b.x + b.w) - std::max(x, b.x), iy = std::min(y + h, b.y + b.h) - std::max(y, b.y);
-    if (ix >= kGrab && iy >= kGrab) return true;
+    if (SDL_GetDisplayUsableBounds(d, &b) == 0 && b.w > 0 && b.h > 0) out.push_back({b.x, b.y, b.w, b.h});
   }
-  return false;
+  return out;
+}
+
+// The frame the window manager drew around the window; zeros when it drew
+// none or has not said yet.
+WindowFrame FrameOf(SDL_Window* window) {
+  WindowFrame f;
+  if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+  auto bounded = [](int v) { return std::clamp(v, 0, WindowFrame::kMax); };
+  return {bounded(f.left), bounded(f.top), bounded(f.right), bounded(f.bottom)};
 }
 
 }  // namespace
@@ -37,33 +45,25 @@ void DesktopGame::LoadWindowState() {
   if (!options_.windowStatePath) return;
   ParsedWindowState loaded = sdl::LoadWindowState(*options_.windowStatePath);
   for (const std::string& m : loaded.messages) std::cerr << "dome-escape: " << m << '\n';
+  if (!loaded.messages.empty()) filesNotice_.Due();
   windowState_ = loaded.state;
 }
 
 SDL_Window* DesktopGame::OpenWindow() {
-  // The default: portrait 450 x 800, smaller on a small display.
-  int h = 800;
-  SDL_Rect usable{0, 0, 0, 0};
-  bool haveUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0;
-  if (haveUsable) h = std::min(h, usable.h * 9 / 10);
-  int w = h * 9 / 16;
-  if (windowState_.width && windowState_.height) {
-    w = *windowState_.width;
-    h = *windowState_.height;
-    // A size remembered on a larger display is brought onto this one.
-    if (haveUsable) {
-      w = std::min(w, usable.w);
-      h = std::min(h, usable.h);
-    }
-  }
-  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (windowState_.x && windowState_.y && OnSomeDisplay(*windowState_.x, *windowState_.y, w, h)) {
-    x = *windowState_.x;
-    y = *windowState_.y;
-  }
+  std::vector<Bounds> usable = UsableDisplays();
+  Placement at = PlaceWindow(windowState_, usable);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen.value_or(windowState_.fullscreen)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return SDL_CreateWindow("Dome Escape", x, y, w, h, flags);
+  // An X11 window manager puts its frame's corner where the window asks to
+  // be, so the corner kept is the frame's: the window comes back exactly
+  // where it was.
+  SDL_Window* window = SDL_CreateWindow("Dome Escape", at.x.value_or(SDL_WINDOWPOS_CENTERED),
+                                        at.y.value_or(SDL_WINDOWPOS_CENTERED), at.w, at.h, flags);
+  if (window) {
+    Bounds least = MinimumWindow(usable);
+    SDL_SetWindowMinimumSize(window, least.w, least.h);
+  }
+  return window;
 }
 
 bool DesktopGame::Fullscreen() const {
@@ -79,12 +79,13 @@ void DesktopGame::ToggleFullscreen() {
   if (SDL_SetWindowFullscreen(sdl_.window, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     std::cerr << "dome-escape: cannot switch fullscreen " << (to ? "on" : "off") << " (" << SDL_GetError() << ")\n";
   // Back in a window, the window's last size and place (a window opened in
-  // fullscreen has never had them from this run).
+  // fullscreen has never had them from this run), fitted to the display.
   if (!to && windowState_.width && windowState_.height) {
-    SDL_SetWindowSize(sdl_.window, *windowState_.width, *windowState_.height);
-    if (windowState_.x && windowState_.y &&
-        OnSomeDisplay(*windowState_.x, *windowState_.y, *windowState_.width, *windowState_.height))
-      SDL_SetWindowPosition(sdl_.window, *windowState_.x, *windowState_.y);
+    Placement at = PlaceWindow(windowState_, UsableDisplays());
+    SDL_SetWindowSize(sdl_.window, at.w, at.h);
+    // SDL moves the inside of the window: the frame's corner plus its widths.
+    if (at.x && at.y)
+      SDL_SetWindowPosition(sdl_.window, *at.x + windowState_.frame.left, *at.y + windowState_.frame.top);
   }
   painter_.Invalidate();
 }
@@ -100,10 +101,12 @@ void DesktopGame::CaptureWindowState() {
   SDL_GetWindowSize(sdl_.window, &w, &h);
   if (w < WindowState::kMinSize || h < WindowState::kMinSize || w > WindowState::kMaxSize || h > WindowState::kMaxSize)
     return;
+  WindowFrame frame = FrameOf(sdl_.window);
   windowState_.width = w;
   windowState_.height = h;
-  windowState_.x = std::clamp(x, -WindowState::kMaxPosition, WindowState::kMaxPosition);
-  windowState_.y = std::clamp(y, -WindowState::kMaxPosition, WindowState::kMaxPosition);
+  windowState_.frame = frame;
+  windowState_.x = std::clamp(x - frame.left, -WindowState::kMaxPosition, WindowState::kMaxPosition);
+  windowState_.y = std::clamp(y - frame.top, -WindowState::kMaxPosition, WindowState::kMaxPosition);
 }
 
 void DesktopGame::SaveWindowStateFile() {
@@ -188,6 +191,10 @@ void DesktopGame::ChangeVolume(int step, bool toggleMute) {
 
 bool DesktopGame::OverlayShown(double wall) const { return wall - volumeChangedAt_ < kVolumeShownFor; }
 
+bool DesktopGame::VolumePanelShown() const {
+  return OverlayShown(static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq_));
+}
+
 void DesktopGame::DrawOverlays(double wall) {
   double left = kVolumeShownFor - (wall - volumeChangedAt_);
   float fade = static_cast<float>(std::min(1.0, left / kFadeOut));
@@ -203,7 +210,12 @@ void DesktopGame::UpdatePause() {
 }
 
 void DesktopGame::UpdateCursor() {
-  bool hand = pointerAt_ && !ads_->Covering() && OverClickable(stage_, CurrentRegions(), *pointerAt_);
+  bool hand = false;
+  if (pointerAt_) {
+    std::vector<Rect> regions = CurrentRegions();
+    ScreenController* screen = manager_->Current();
+    hand = OverClickable(stage_, {&regions, screen && screen->TapsAnywhere(), ads_->Covering()}, *pointerAt_);
+  }
   if (hand == handShown_) return;
   handShown_ = hand;
   if (hand && !sdl_.hand) sdl_.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -220,10 +232,14 @@ std::vector<Rect> DesktopGame::CurrentRegions() {
   return out;
 }
 
+void DesktopGame::ComeToTheFront() {
+  if (!sdl_.window) return;
+  if (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(sdl_.window);
+  SDL_RaiseWindow(sdl_.window);
+}
+
 void DesktopGame::SetIcon() {
-  std::string file = roots_.Find("Icon/ICON_128.png");
-  if (file.empty()) return;
-  if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+  if (SDL_Surface* icon = LoadWindowIcon(roots_, std::ref(damaged_))) {
     SDL_SetWindowIcon(sdl_.window, icon);
     SDL_FreeSurface(icon);
   }

@@ -1,12 +1,13 @@
 #include "backends/sdl/picture_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 
 namespace dome::sdl {
 
-std::string CheckPictureFile(const std::string& file) {
+std::string CheckPictureFile(const std::string& file, long maxSide) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return "cannot be read";
   const long long size = static_cast<long long>(in.tellg());
@@ -22,9 +23,10 @@ std::string CheckPictureFile(const std::string& file) {
            std::uint32_t{head[at + 3]};
   };
   const long long w = be32(16), h = be32(20);
-  if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels)
+  const long long pixels = std::min<long long>(kMaxPicturePixels, static_cast<long long>(maxSide) * maxSide);
+  if (w < 1 || h < 1 || w > maxSide || h > maxSide || w * h > pixels)
     return "is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than a picture may be (" +
-           std::to_string(kMaxPictureSide) + " a side, " + std::to_string(kMaxPicturePixels) + " in all)";
+           std::to_string(maxSide) + " a side, " + std::to_string(pixels) + " in all)";
   return {};
 }
 

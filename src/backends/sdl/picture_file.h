@@ -10,9 +10,12 @@ namespace dome::sdl {
 inline constexpr long kMaxPictureSide = 8192;
 inline constexpr long kMaxPicturePixels = 4096L * 4096L;
 inline constexpr long long kMaxPictureFileBytes = 64LL << 20;
+// The window's icon: window managers take a few hundred pixels a side, and
+// the X server drops a window whose icon is much larger.
+inline constexpr long kMaxIconSide = 512;
 
-// Why the file cannot be a picture of the game, in a few words; empty when it
-// may be decoded.
-std::string CheckPictureFile(const std::string& file);
+// Why the file cannot be a picture of the game (at most `maxSide` pixels a
+// side), in a few words; empty when it may be decoded.
+std::string CheckPictureFile(const std::string& file, long maxSide = kMaxPictureSide);
 
 }  // namespace dome::sdl

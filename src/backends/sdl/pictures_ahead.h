@@ -1,5 +1,5 @@
 // The pictures the current view can lead to, decoded ahead of the tap: the
-// build learns them by playing (next_pictures.txt beside the pictures: a view's
+// build learns them by playing (next_pictures.list beside the pictures: a view's
 // first picture, then the pictures that followed it, commonest first).
 #pragma once
 

@@ -2,11 +2,17 @@
 // crash keeps what was played up to it. Each write replaces the file whole.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/record_replay.h"
 
 namespace dome::sdl {
+
+// A recording to replay, read whole before the save is opened: a regular
+// file of at most a script's size. A folder, a FIFO or a device is refused
+// and never waited on. Empty with the reason in `error` when it cannot be.
+std::optional<std::string> ReadRecording(const std::string& path, std::string& error);
 
 class RecordFile {
  public:

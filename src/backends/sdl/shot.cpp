@@ -7,7 +7,7 @@
 #include "backends/sdl/desktop_services.h"
 #include "backends/sdl/overlay_painter.h"
 #include "backends/sdl/painter.h"
-#include "backends/sdl/whole_file.h"
+#include "util/whole_file.h"
 
 namespace dome::sdl {
 

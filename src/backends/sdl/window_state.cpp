@@ -52,6 +52,21 @@ std::string Apply(WindowState& s, std::string_view key, std::string_view value) 
     auto n = Whole(value, WindowState::kMinSize, WindowState::kMaxSize);
     if (!n) return std::string(key) + " must be " + range(WindowState::kMinSize, WindowState::kMaxSize);
     (key == "width" ? s.width : s.height) = *n;
+  } else if (key == "frame") {
+    // left top right bottom
+    WindowFrame f;
+    int* parts[] = {&f.left, &f.top, &f.right, &f.bottom};
+    std::string_view rest = value;
+    for (int* part : parts) {
+      rest = Trim(rest);
+      std::size_t end = rest.find_first_of(" \t");
+      auto n = Whole(rest.substr(0, end), 0, WindowFrame::kMax);
+      if (!n) return "frame must be four whole numbers from 0 to " + std::to_string(WindowFrame::kMax);
+      *part = *n;
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    if (!Trim(rest).empty()) return "frame must be four whole numbers from 0 to " + std::to_string(WindowFrame::kMax);
+    s.frame = f;
   } else if (key == "volume") {
     auto n = Whole(value, 0, WindowState::kMaxVolume);
     if (!n) return "volume must be " + range(0, WindowState::kMaxVolume);
@@ -61,7 +76,7 @@ std::string Apply(WindowState& s, std::string_view key, std::string_view value) 
     if (!b) return std::string(key) + " must be true or false";
     (key == "fullscreen" ? s.fullscreen : s.muted) = *b;
   } else {
-    return "unknown key " + Shown(key) + " (known: x, y, width, height, fullscreen, volume, muted)";
+    return "unknown key " + Shown(key) + " (known: x, y, width, height, frame, fullscreen, volume, muted)";
   }
   return {};
 }
@@ -96,6 +111,9 @@ ParsedWindowState ParseWindowState(std::string_view text) {
 std::string FormatWindowState(const WindowState& s) {
   std::string out = "# Dome Escape keeps its window and volume here; it is rewritten when the game closes.\n";
   if (s.x && s.y) out += "x = " + std::to_string(*s.x) + "\ny = " + std::to_string(*s.y) + "\n";
+  if (s.frame != WindowFrame{})
+    out += "frame = " + std::to_string(s.frame.left) + " " + std::to_string(s.frame.top) + " " +
+           std::to_string(s.frame.right) + " " + std::to_string(s.frame.bottom) + "\n";
   if (s.width && s.height) out += "width = " + std::to_string(*s.width) + "\nheight = " + std::to_string(*s.height) + "\n";
   out += std::string("fullscreen = ") + (s.fullscreen ? "true" : "false") + "\n";
   out += "volume = " + std::to_string(s.volume) + "\n";

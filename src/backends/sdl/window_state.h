@@ -1,5 +1,5 @@
-// What the window remembers between runs: its size, position and fullscreen
-// state, and the master volume and mute. Kept as `key = value` lines in
+// What the window remembers between runs: its size (inside), position (the
+// corner of its frame) and fullscreen state, and the master volume and mute. Kept as `key = value` lines in
 // `window.conf` in the settings folder. The file is the program's own but
 // lies where a person can edit or damage it: a line that cannot be read gets
 // a message with its line number and keeps the default; the rest still apply.
@@ -12,12 +12,20 @@
 
 namespace dome::sdl {
 
+// The widths of the frame the window manager draws around the window.
+struct WindowFrame {
+  static constexpr int kMax = 512;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const WindowFrame&) const = default;
+};
+
 struct WindowState {
   static constexpr int kMinSize = 90, kMaxSize = 16384;  // window pixels
   static constexpr int kMaxPosition = 65536;             // |x|, |y|
   static constexpr int kMaxVolume = 100;
 
-  std::optional<int> x, y;  // none: centred
+  std::optional<int> x, y;  // the frame's top left corner; none: centred
+  WindowFrame frame;        // as last drawn, for fitting the window on the next start
   std::optional<int> width, height;  // none: the default portrait size
   bool fullscreen = false;
   int volume = kMaxVolume;  // master volume, percent

@@ -22,6 +22,9 @@ int dome_js_sound_open(const char* clip, int loop);
 void dome_js_sound_play(int id);
 void dome_js_sound_stop(int id);
 void dome_js_sound_volume(int id, float volume);
+// The whole game's sound switch, which the page remembers across starts.
+int dome_js_muted();
+void dome_js_set_muted(int muted);
 
 // Replaces the stored save with this text in one write. 0 when written;
 // otherwise the reason is left for dome_js_store_error.

@@ -15,6 +15,14 @@ namespace {
 
 constexpr float kMaxFrame = 0.1f;  // a stall never skips a fade
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+constexpr float kPressedVeil = 0.3f;  // the black over a pressed button
+
+constexpr const char* kDamagedSaveKept =
+    "Your saved game could not be read, so a new game starts. The old save is kept in this browser.\n"
+    "セーブデータを読み込めなかったため、新しいゲームを始めます。古いデータはこのブラウザに残してあります。";
+constexpr const char* kDamagedSaveLost =
+    "Your saved game could not be read, and could not be kept either. A new game starts.\n"
+    "セーブデータを読み込めず、残すこともできませんでした。新しいゲームを始めます。";
 
 void Warn(const std::string& line) { dome_js_log(line.c_str(), 1); }
 
@@ -58,19 +66,21 @@ int WebGame::Open(const WebStart& start) {
     if (!r.ok) r.error = TakeString(dome_js_store_error());
     return r;
   });
-  if (start.saveText) {
+  // An empty value is no save at all (a browser that cleared it, or a first
+  // visit), not a damaged one.
+  if (start.saveText && !start.saveText->empty()) {
     ParsedSave parsed = ParseSave(*start.saveText);
     if (parsed.error.empty()) {
       store_->Load(parsed.entries);
     } else {
-      // Never written over: the damaged value is kept aside and a new game starts.
+      // Never written over: the damaged value is kept aside and a new game
+      // starts. The player is told in both languages, as the save that says
+      // which one was chosen is the one that could not be read; the key it
+      // was kept under is for the console only.
       std::string kept = TakeString(dome_js_store_set_aside());
-      std::string message = kept.empty()
-          ? "Your saved game could not be read (" + parsed.error + "), and could not be kept aside; a new game starts."
-          : "Your saved game could not be read, so a new game starts. The old save was kept as '" + kept + "' (" +
-                parsed.error + ").";
-      Warn("dome-escape: " + message);
-      dome_js_notice(message.c_str());
+      Warn("dome-escape: the saved game could not be read (" + parsed.error + "); " +
+           (kept.empty() ? "it could not be kept aside" : "it was kept as '" + kept + "'") + "; a new game starts");
+      dome_js_notice(kept.empty() ? kDamagedSaveLost : kDamagedSaveKept);
     }
   }
   log_.enabled = start.trace;
@@ -99,6 +109,20 @@ void WebGame::Resize(int width, int height) {
 void WebGame::Release(float nx, float ny) {
   if (!(nx >= 0 && nx <= 1 && ny >= 0 && ny <= 1)) return;  // on the letterbox bars
   releases_.Push({nx * 720.0f, (1.0f - ny) * 1280.0f});
+}
+
+void WebGame::Press(float nx, float ny, bool down) {
+  pressed_.clear();
+  if (!down || !(nx >= 0 && nx <= 1 && ny >= 0 && ny <= 1)) return;
+  host::FrameInput at = host::ReleaseAt(stage_, {nx * 720.0f, (1.0f - ny) * 1280.0f});
+  pressed_ = at.clicked;
+}
+
+bool WebGame::Click(const std::string& name) {
+  Button* b = stage_.FindButton(name);
+  if (!running_ || ads_->Covering() || !b || !b->Shown()) return false;
+  pendingClick_ = name;
+  return true;
 }
 
 void WebGame::Frame(double seconds) {
@@ -137,6 +161,11 @@ void WebGame::Step(float delta) {
     }
     if (step.quit) Quit();
     if (replay_->Done()) ads_->scripted = false;
+  } else if (!pendingClick_.empty()) {
+    // The button may have gone since the swipe: then nothing happens.
+    Button* b = stage_.FindButton(pendingClick_);
+    if (b && b->Shown()) in = {true, b->Area().CenterX(), b->Area().CenterY(), pendingClick_};
+    pendingClick_.clear();
   } else if (auto p = releases_.Pop()) {
     in = host::ReleaseAt(stage_, *p);
   }
@@ -158,6 +187,9 @@ host::Overlay WebGame::OverlayNow() const {
 void WebGame::Draw() {
   auto index = [this](const std::string& path) { return pictures_.Index(path); };
   DrawList list = ListOf(stage_, index);
+  // A pressed button darkens under the finger; the action waits for the lift.
+  if (Button* b = pressed_.empty() ? nullptr : stage_.FindButton(pressed_); b && b->Shown())
+    list.over.push_back({DrawKind::Fill, -1, b->Area(), kPressedVeil, 0});
   list.overlay = OverlayItems(OverlayNow(), index);
   int adCard = static_cast<int>(ads_->card());
   int adSeconds = ads_->card() == WebAds::Card::Rewarded ? ads_->SecondsLeft() : 0;
@@ -190,7 +222,7 @@ bool WebGame::Replay(const std::string& script, int stepsPerFrame, std::string& 
     error = "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message;
     return false;
   }
-  replay_.emplace(std::move(parsed.commands));
+  replay_.emplace(std::move(parsed.commands), &stage_);
   replaySteps_ = std::clamp(stepsPerFrame, 0, 600);
   return true;
 }

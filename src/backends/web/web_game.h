@@ -46,6 +46,12 @@ class WebGame {
   void Resize(int width, int height);
   // A pointer release at (nx, ny) of the game area, 0 .. 1 from its top left.
   void Release(float nx, float ny);
+  // A finger is down at (nx, ny), or has lifted or moved too far to tap
+  // (`down` false): the shown button under it is drawn pressed meanwhile.
+  void Press(float nx, float ny, bool down);
+  // A swipe: the shown button `name` is clicked in the next frame, as the
+  // runner's `click` does. False when it is not shown.
+  bool Click(const std::string& name);
   // The player holds two fingers down or the H key, or has let go: the
   // hotspot outlines show while held.
   void HoldHotspots(bool held) { hotspotsHeld_ = held; }
@@ -65,6 +71,7 @@ class WebGame {
   // The runner's `dump` of the live game.
   std::string Dump();
   bool Running() const { return running_; }
+  const std::string& ScreenName() const { return manager_->CurrentName(); }
 
  private:
   void Draw();
@@ -85,6 +92,8 @@ class WebGame {
   std::unique_ptr<WebAds> ads_;
   std::unique_ptr<Services> services_;
   host::PointerQueue releases_;
+  std::string pressed_;       // the button under a finger that is down
+  std::string pendingClick_;  // a swipe's button, clicked in the next frame
   std::optional<host::Replay> replay_;
   int replaySteps_ = 0;
   DrawList last_;

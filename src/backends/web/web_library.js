@@ -20,6 +20,8 @@ mergeInto(LibraryManager.library, {
   dome_js_sound_play: function (id) { Module.page.soundPlay(id); },
   dome_js_sound_stop: function (id) { Module.page.soundStop(id); },
   dome_js_sound_volume: function (id, volume) { Module.page.soundVolume(id, volume); },
+  dome_js_muted: function () { return Module.page.muted() ? 1 : 0; },
+  dome_js_set_muted: function (muted) { Module.page.setMuted(muted !== 0); },
   dome_js_store_write: function (text) { return Module.page.storeWrite(UTF8ToString(text)); },
   dome_js_store_error__deps: ['$domeString', 'malloc'],
   dome_js_store_error: function () { return domeString(Module.page.storeError()); },

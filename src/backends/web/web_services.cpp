@@ -49,6 +49,10 @@ std::unique_ptr<SoundSource> WebSounds::Open(const SoundSetup& setup) {
   return std::make_unique<WebSound>(dome_js_sound_open(setup.clip.c_str(), setup.loop ? 1 : 0), setup.loop);
 }
 
+bool WebSounds::Muted() const { return dome_js_muted() != 0; }
+
+void WebSounds::SetMuted(bool muted) { dome_js_set_muted(muted ? 1 : 0); }
+
 bool IsOpenableUrl(std::string_view url) {
   // The site part must be a plain web site; the page path after it is the
   // game's own (letters, digits, '-', '/').

@@ -24,9 +24,12 @@ class WebPictures : public Pictures {
   mutable std::map<std::string, int, std::less<>> known_;
 };
 
+// The sound switch lives with the page, which keeps it across starts.
 class WebSounds : public SoundBank {
  public:
   std::unique_ptr<SoundSource> Open(const SoundSetup& setup) override;
+  bool Muted() const override;
+  void SetMuted(bool muted) override;
 };
 
 // The privacy page: only a plain http or https address, in a new tab.

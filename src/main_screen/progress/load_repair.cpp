@@ -29,7 +29,24 @@ class Statuses {
 
 bool IsPiece(const std::string& name) { return name == "CIR" || name == "TRI" || name == "SQU"; }
 
+// Every close-up a tap, a Back or a sequence can lead to.
+constexpr std::string_view kCloseUps[] = {
+    "BED", "BOX", "PLANTER", "DOORSIGN", "SOFA", "UNDERSOFA", "LUMP", "CHEST", "UNDERCHEST", "CHEST_UPPER",
+    "CHEST_LOWER", "CHEST_TOP", "CHESTOPEN_UPPER", "CHESTOPEN_LOWER", "PHOTOFRAME", "CABINET", "PLANTS",
+    "UNDERCABINET", "CABINETOPEN_UL1", "CABINETOPEN_UL2", "CABINETOPEN_LL1", "CABINETOPEN_LL2", "CABINETOPEN_UR1",
+    "CABINETOPEN_UR2", "CABINETOPEN_LR1", "CABINETOPEN_LR2",
+    "DOMEBASE", "CONSOLE", "SIGNSTONE", "SOUTHMACHINE", "SOUTHBUTTON", "SOUTHLEVER", "SOUTHBOTTOM", "SOUTHBOTTOM_R",
+    "SOUTHBOTTOM_L", "EASTMACHINE", "EASTBUTTON", "WESTMACHINE", "MATRIX", "METER1", "METER2", "METER3"};
+
 }  // namespace
+
+std::span<const std::string_view> CloseUpViews() { return kCloseUps; }
+
+bool IsCloseUpView(std::string_view name) {
+  for (std::string_view v : kCloseUps)
+    if (v == name) return true;
+  return false;
+}
 
 void MakeFinishable(G& g) {
   Statuses Status(g);
@@ -114,9 +131,12 @@ void MakeFinishable(G& g) {
   // Wrong presses are counted up from none.
   if (g.east.eastCount < 0) g.east.eastCount = 0;
 
-  // "BLANK" names no close-up; an empty name is a key that was not there.
+  // "BLANK" names no close-up. An empty name is a key that was not there, and
+  // a name that is none of the game's close-ups was never saved by it (a
+  // close-up without its picture would show black, here or after Back): the
+  // room view, both.
   for (std::string* scene : {&g.sceneName, &g.sceneStock1, &g.sceneStock2, &g.sceneStock3, &g.sceneStock4})
-    if (scene->empty()) *scene = "BLANK";
+    if (!IsCloseUpView(*scene)) *scene = "BLANK";
 }
 
 }  // namespace dome

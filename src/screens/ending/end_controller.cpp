@@ -13,6 +13,10 @@ std::array<SavedKey, 3> EndKeys(EndController& c) {
   return {{{"CHAPTERNUM", &c.chapterNum}, {"JAPANMODE", &c.japanMode}, {"FROMINFO", &c.fromInfo}}};
 }
 
+// The ending's words in the game's language (English without a suffix).
+const char* ThankYouPicture(bool japanMode) { return japanMode ? "ETC/RETURN_J" : "ETC/RETURN"; }
+const char* CongratsPicture(bool japanMode) { return japanMode ? "ETC/CONGRATS_J" : "ETC/CONGRATS"; }
+
 }  // namespace
 
 void LayOutEnd(Stage& stage) {
@@ -39,8 +43,6 @@ void EndController::Start() {
   informationButton->OnClick([this] { OnInformationButtonClicked(); });
 
   baseSprite->Put("ETC/BLUE");
-  thankYouSprite->Put("ETC/RETURN");
-  congratsSprite->Put("ETC/CONGRATS");
 
   fadingAlpha = 0;
   disabledUI = true;
@@ -49,6 +51,9 @@ void EndController::Start() {
   SetSound();
   touch.AdjustTouchPoint();
   LoadData();
+  // The words follow the saved language, read just now.
+  thankYouSprite->Put(ThankYouPicture(japanMode));
+  congratsSprite->Put(CongratsPicture(japanMode));
 
   chapterNum = 2;
   SaveData();
@@ -85,7 +90,7 @@ void EndController::OnInformationButtonClicked() {
 
 Sequence EndController::ThankYouFadeIn() {
   co_await Wait{4};
-  thankYouSprite->Put("ETC/RETURN");
+  thankYouSprite->Put(ThankYouPicture(japanMode));
   time = 0;
   fadetime = 2;
   fadingAlpha = 0;

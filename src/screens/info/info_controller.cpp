@@ -18,9 +18,11 @@ std::array<SavedKey, 3> InfoKeys(InfoController& c) {
 
 void LayOutInfo(Stage& stage) {
   stage.AddHolder("BASE");
+  stage.AddHolder("privacy", layout::kPrivacy);
   stage.AddHolder("alert", layout::kAlert);
   stage.AddButton("homeButton", layout::kHome).SetImage("UI/HOME");
   stage.AddButton("returnButton", layout::kReturn).SetImage("UI/RETURN");
+  stage.AddButton("soundButton", layout::kSound).SetImage("UI/SOUND_ON");
   stage.AddButton("leftButton", layout::kAlertLeft);
   stage.AddButton("rightButton", layout::kAlertRight);
 }
@@ -47,18 +49,23 @@ void InfoController::Start() {
   banner->Start();
 
   baseSprite = svc.stage.FindHolder("BASE");
+  privacySprite = svc.stage.FindHolder("privacy");
   alertImage = svc.stage.FindHolder("alert");
   leftButton = svc.stage.FindButton("leftButton");
   rightButton = svc.stage.FindButton("rightButton");
   homeButton = svc.stage.FindButton("homeButton");
   returnButton = svc.stage.FindButton("returnButton");
+  soundButton = svc.stage.FindButton("soundButton");
   homeButton->OnClick([this] { OnHomeButtonClicked(); });
   returnButton->OnClick([this] { OnReturnButtonClicked(); });
+  soundButton->OnClick([this] { OnSoundButtonClicked(); });
   leftButton->OnClick([this] { OnLeftButtonClicked(); });
   rightButton->OnClick([this] { OnRightButtonClicked(); });
 
   homeButton->SetShown(true);
   returnButton->SetShown(true);
+  soundButton->SetShown(true);
+  ShowSoundState();
 
   SetSound();
   touch.AdjustTouchPoint();
@@ -68,14 +75,23 @@ void InfoController::Start() {
 }
 
 void InfoController::Update() {
+  ShowSoundState();
   if (touch.PollRelease(svc.log)) CheckAction();
 }
+
+void InfoController::ShowSoundState() {
+  std::string_view picture = svc.sounds.Muted() ? "UI/SOUND_OFF" : "UI/SOUND_ON";
+  if (soundButton->Image() != picture) soundButton->SetImage(picture);
+}
+
+bool InfoController::HasPrivacyPage() const { return IsWebSite(svc.settings.privacySite); }
 
 void InfoController::OnApplicationQuit() { SaveData(); }
 
 void InfoController::SetScene() {
   homeButton->SetShown(true);
   returnButton->SetShown(true);
+  soundButton->SetShown(true);
   if (infoMode == RESET) {
     alertImage->Put(japanMode ? "ETC/RESET_J" : "ETC/RESET");
     rightButton->SetImage(japanMode ? "ETC/NO_J" : "ETC/NO");
@@ -84,6 +100,10 @@ void InfoController::SetScene() {
   }
   if (infoMode == COVER) {
     baseSprite->Put(japanMode ? "ETC/INFOLIST_J" : "ETC/INFOLIST");
+    if (HasPrivacyPage())
+      privacySprite->Put(japanMode ? "ETC/PRIVACY_J" : "ETC/PRIVACY");
+    else
+      privacySprite->Remove();
     ShowAlert(false);
   }
 }
@@ -103,6 +123,7 @@ Sequence InfoController::DelayFalse() {
 
 std::vector<TappableRegion> InfoController::TappableRegions() const {
   if (disabledUI || infoMode != COVER) return {};
+  if (!HasPrivacyPage()) return {{"resetPos", resetPos}, {"languagePos", languagePos}};
   return {{"resetPos", resetPos}, {"languagePos", languagePos}, {"privacyPos", privacyPos}};
 }
 
@@ -116,7 +137,7 @@ void InfoController::CheckAction() {
     searchSound->Play();
     japanMode = !japanMode;
     SetScene();
-  } else if (touch.CheckTouchPos(privacyPos)) {
+  } else if (HasPrivacyPage() && touch.CheckTouchPos(privacyPos)) {
     searchSound->Play();
     StartSequence(GoPrivacy());
   }
@@ -135,6 +156,14 @@ void InfoController::OnRightButtonClicked() {
   infoMode = COVER;
   // The menu picture stayed under the alert; no redraw.
   ShowAlert(false);
+}
+
+void InfoController::OnSoundButtonClicked() {
+  if (disabledUI) return;
+  svc.sounds.SetMuted(!svc.sounds.Muted());
+  ShowSoundState();
+  // Heard only when the sound has just come back on.
+  searchSound->Play();
 }
 
 void InfoController::OnHomeButtonClicked() {
@@ -162,6 +191,8 @@ void InfoController::ShowInterstitial() {
 void InfoController::ShowLeaving() {
   homeButton->SetShown(false);
   returnButton->SetShown(false);
+  soundButton->SetShown(false);
+  privacySprite->Remove();
   baseSprite->Put("ETC/GRAY20");
 }
 
@@ -201,7 +232,7 @@ Sequence InfoController::GoPrivacy() {
   co_await Wait{0.5};
   // The site comes from the settings; only a plain web address is handed on.
   const std::string& site = svc.settings.privacySite;
-  if (!IsWebSite(site)) co_return;
+  if (!HasPrivacyPage()) co_return;
   svc.browser.Open(site + (japanMode ? "/privacy-policy-jp/" : "/privacy-policy-en/"));
 }
 
@@ -217,7 +248,7 @@ void InfoController::SetSound() { searchSound = svc.sounds.Open({"searchSound", 
 void InfoController::SetPos() {
   resetPos = TouchPoint(150, 610, 570, 750);
   languagePos = TouchPoint(150, 470, 570, 610);
-  privacyPos = TouchPoint(150, 340, 570, 420);
+  privacyPos = TouchPoint(layout::kPrivacy.x0, layout::kPrivacy.y0, layout::kPrivacy.x1, layout::kPrivacy.y1);
 }
 
 }  // namespace dome

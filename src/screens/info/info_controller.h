@@ -1,6 +1,6 @@
-// The information screen "Info": the menu (reset, language, privacy policy),
-// the reset confirmation, home and return, and the interstitial advertisement
-// shown on leaving.
+// The information screen "Info": the menu (reset, language, privacy policy
+// where the deployment has one, the sound switch), the reset confirmation,
+// home and return, and the interstitial advertisement shown on leaving.
 #pragma once
 
 #include <memory>
@@ -38,6 +38,8 @@ class InfoController : public ScreenController {
   void OnReturnButtonClicked();
   void OnLeftButtonClicked();
   void OnRightButtonClicked();
+  // Switches the whole game's sound off or on, as the desktop's M key does.
+  void OnSoundButtonClicked();
 
   Sequence GoTitle();
   Sequence ReturnGame();
@@ -66,6 +68,8 @@ class InfoController : public ScreenController {
   Button* rightButton = nullptr;
   Button* homeButton = nullptr;
   Button* returnButton = nullptr;
+  Button* soundButton = nullptr;
+  Holder* privacySprite = nullptr;  // the privacy entry, shown only with a privacy site
   std::string adUnitId;
   bool fromInfo = false;
   std::unique_ptr<SoundSource> searchSound;
@@ -78,6 +82,9 @@ class InfoController : public ScreenController {
   // The leaving sequences' common end: buttons away, the gray picture, 0.5 s.
   void ShowLeaving();
   void ShowInterstitial();
+  bool HasPrivacyPage() const;
+  // The sound switch shows the sound's state (the M key may change it too).
+  void ShowSoundState();
 };
 
 // The screen's objects, as its set-up lays them out.

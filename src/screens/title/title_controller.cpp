@@ -16,6 +16,13 @@ std::array<SavedKey, 4> TitleKeys(TitleController& c) {
            {"ENTRYFLAG", &c.entryFlag}}};
 }
 
+// The notice under the title ("tap to start"): in both languages while none
+// is chosen, then in the one chosen only.
+const char* NoticePicture(bool languageChosen, bool japanMode) {
+  if (!languageChosen) return "ETC/COPYRIGHT";
+  return japanMode ? "ETC/COPYRIGHT_J" : "ETC/COPYRIGHT_E";
+}
+
 }  // namespace
 
 void LayOutTitle(Stage& stage) {
@@ -43,7 +50,7 @@ void TitleController::Start() {
   baseSprite->Put("ETC/BLUE");
   owSprite->Put("ETC/TITLE_IMAGE0");
   ow2Sprite->Put("ETC/TITLE");
-  ow3Sprite->Put("ETC/COPYRIGHT");
+  ow3Sprite->Put(NoticePicture(false, false));  // the language is read below
   ow2Sprite->SetTint(0);
 
   SetSound();
@@ -63,7 +70,8 @@ void TitleController::Start() {
     SelectLanguage();
   } else {
     languageSprite->Remove();
-    StartSequence(OpeningProcedure());
+    ow3Sprite->Put(NoticePicture(true, japanMode));
+    opening = StartSequence(OpeningProcedure());
   }
 
   entryFlag = true;
@@ -71,9 +79,21 @@ void TitleController::Start() {
 }
 
 void TitleController::Update() {
-  // Unlike the other screens the gate stands before the log line.
-  if (stopTouch) return;
+  // Unlike the other screens the gate stands before the log line: a tap
+  // while the title opens is not logged, it only cuts the opening short.
+  if (stopTouch) {
+    if (svc.input.PointerReleased()) FinishOpening();
+    return;
+  }
   if (touch.PollRelease(svc.log)) CheckAction();
+}
+
+void TitleController::FinishOpening() {
+  opening.Stop();
+  fadingAlpha = 1;
+  time = 2;
+  ow2Sprite->SetTint(1);
+  stopTouch = false;
 }
 
 void TitleController::OnApplicationQuit() {
@@ -118,7 +138,8 @@ void TitleController::CloseLanguage() {
   nowLanguage = false;
   languageSprite->SetActive(false);
   languageSprite->Remove();
-  StartSequence(OpeningProcedure());
+  ow3Sprite->Put(NoticePicture(true, japanMode));
+  opening = StartSequence(OpeningProcedure());
 }
 
 void TitleController::LoadData() { LoadKeys(svc.store, TitleKeys(*this)); }
@@ -143,7 +164,7 @@ Sequence TitleController::OpeningProcedure() {
   stopTouch = true;
   themeSound->Play();
   co_await Wait{2};
-  StartSequence(TitleFadeIn());
+  opening = StartSequence(TitleFadeIn());
 }
 
 Sequence TitleController::TitleFadeIn() {

@@ -22,6 +22,9 @@ class TitleController : public ScreenController {
   // The two languages while the question is shown; the rest of the title is
   // "tap anywhere".
   std::vector<TappableRegion> TappableRegions() const override;
+  // Past the language question a tap anywhere acts: it cuts the opening
+  // short, or starts the game.
+  bool TapsAnywhere() const override { return !nowLanguage; }
 
   void CheckAction();
   void SelectLanguage();
@@ -34,6 +37,9 @@ class TitleController : public ScreenController {
   Sequence OpeningProcedure();
   Sequence TitleFadeIn();
   Sequence LoadingGame();
+  // A tap while the title opens: the fade ends at once, the title is shown
+  // whole and the next tap enters the game.
+  void FinishOpening();
 
   // State, as plain fields.
   Touch touch;
@@ -58,6 +64,7 @@ class TitleController : public ScreenController {
   TouchPoint japanesePos;
   TouchPoint englishPos;
   std::unique_ptr<BannerAdManager> banner;
+  SequenceHandle opening;  // the opening's wait, then its fade
 };
 
 // The screen's objects, as its set-up lays them out.

@@ -33,7 +33,8 @@ class Assets {
   pictureIndex(path) { return this.index.has(path) ? this.index.get(path) : -1; }
 
   fetchFile(file, size) {
-    return fetch(file).then((r) => {
+    // Through the page's network gate (network.js) where it has one.
+    return (this.fetch ? this.fetch(file) : fetch(file)).then((r) => {
       if (!r.ok) throw new Error(`${file}: ${r.status}`);
       return r.blob();
     }).then((b) => {

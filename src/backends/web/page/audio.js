@@ -6,6 +6,10 @@ class Audio {
     this.assets = assets;
     const Context = window.AudioContext || window.webkitAudioContext;
     try { this.ctx = Context ? new Context() : null; } catch (e) { this.ctx = null; }
+    // Every source goes through one gain: the game's sound switch.
+    this.master = this.ctx ? this.ctx.createGain() : null;
+    if (this.master) this.master.connect(this.ctx.destination);
+    this.muted = false;
     this.buffers = new Map();   // clip -> Promise<AudioBuffer|null>
     this.sources = [];          // id -> { clip, loop, volume, playing, node, gain }
     this.paused = false;
@@ -16,6 +20,12 @@ class Audio {
   unlock() {
     this.unlocked = true;
     if (this.ctx && this.ctx.state === 'suspended' && !this.paused) this.ctx.resume().catch(() => {});
+  }
+
+  // The sound switch: sources play on, unheard while it is off.
+  setMuted(muted) {
+    this.muted = muted;
+    if (this.master) this.master.gain.value = muted ? 0 : 1;
   }
 
   pause() {
@@ -66,7 +76,7 @@ class Audio {
       node.loop = s.loop;
       const gain = this.ctx.createGain();
       gain.gain.value = s.volume;
-      node.connect(gain).connect(this.ctx.destination);
+      node.connect(gain).connect(this.master);
       node.onended = () => { if (s.node === node) { s.node = null; if (!s.loop) s.playing = false; } };
       s.node = node;
       s.gain = gain;

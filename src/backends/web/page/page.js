@@ -4,6 +4,9 @@
 // notification (every screen saves), as when a phone puts an app away.
 const PLAY_LOCK = 'dome-escape.play';
 const OWNER_KEY = 'dome-escape.owner';
+const MUTED_KEY = 'dome-escape.muted';
+const PRIVATE_TOLD_KEY = 'dome-escape.private-told';
+const UPDATE_CHECK_MS = 30 * 60 * 1000;
 
 const $ = (id) => document.getElementById(id);
 
@@ -50,8 +53,18 @@ function whenAlone(play) {
 }
 
 // What the title needs is fetched at once, before anything else happens:
-// the game's code and the title's pictures.
+// the game's code and the title's pictures. The rest goes through the
+// network gate, which tells the player once when a part is missing offline.
+const signs = new Signs($('game'));
+const network = new Network((offline) => {
+  if (offline) signs.note('connection', NOTES.connection, true);
+  else {
+    signs.clearNote('connection');
+    keepWholeBuild();  // what the worker missed, now that it can
+  }
+});
 const assets = new Assets(DOME_ASSETS, progressBar);
+assets.fetch = (file) => network.fetch(file);
 const wasmResponse = fetch(DOME_ASSETS.wasm);
 for (const i of DOME_ASSETS.first) assets.fetchPicture(i);
 
@@ -59,7 +72,7 @@ for (const i of DOME_ASSETS.first) assets.fetchPicture(i);
 async function readSettings() {
   try {
     const r = await fetch('settings.conf', { cache: 'no-cache' });
-    if (r.status === 404) return [null, null];
+    if (r.status === 404 || r.status === 204) return [null, null];
     if (!r.ok) return [null, `cannot be read (${r.status})`];
     return [await r.text(), null];
   } catch (e) {
@@ -77,10 +90,15 @@ async function play() {
   const storage = new SaveStorage();
   const audio = new Audio(assets);
   const painter = new Painter($('game'), assets);
+  let muted = false;
+  try { muted = localStorage.getItem(MUTED_KEY) === '1'; } catch (e) { /* no storage: sound on */ }
+  audio.setMuted(muted);
   let game = null;  // the module, once running
   const page = {
     draw: (items, count, baseCount, overlayCount, version, card, seconds, banner) => {
-      const whole = painter.draw(items, count, baseCount, overlayCount, version, card, seconds, banner);
+      // The banner strip is the page's (signs.js), under the game area.
+      signs.banner(banner === 1);
+      const whole = painter.draw(items, count, baseCount, overlayCount, version, card, seconds, 0);
       window.domeDrawnWhole = whole === 1;  // the canvas shows the game's state, every picture in place
       return whole;
     },
@@ -89,6 +107,12 @@ async function play() {
     soundPlay: (id) => audio.play(id),
     soundStop: (id) => audio.stop(id),
     soundVolume: (id, v) => audio.volume(id, v),
+    muted: () => muted,
+    setMuted: (m) => {
+      muted = m;
+      audio.setMuted(m);
+      try { localStorage.setItem(MUTED_KEY, m ? '1' : '0'); } catch (e) { /* kept for this visit only */ }
+    },
     storeWrite: (text) => storage.write(text),
     storeError: () => storage.errorText(),
     storeSetAside: () => storage.setAside(),
@@ -130,11 +154,23 @@ async function play() {
   const resize = () => {
     painter.layout();
     game._dome_resize(painter.width, painter.height);
+    signs.place();
   };
   resize();
   addEventListener('resize', resize);
-  new Taps($('game'), (nx, ny) => game._dome_release(nx, ny), () => audio.unlock(),
-    (held) => game._dome_hotspots(held ? 1 : 0));
+  // A finger moving left looks further right, as if it pulled the room round.
+  const turn = (dx) => withString(dx < 0 ? 'turnRightButton' : 'turnLeftButton', (p) => game._dome_click(p));
+  new Taps($('game'), {
+    release: (nx, ny) => game._dome_release(nx, ny),
+    press: (nx, ny, down) => game._dome_press(nx, ny, down ? 1 : 0),
+    swipe: turn,
+    gesture: () => audio.unlock(),
+    hotspots: (held) => game._dome_hotspots(held ? 1 : 0),
+    // A card covers the game: nothing behind it is tapped.
+    blocked: () => !$('notice').hidden || !$('elsewhere').hidden,
+  });
+  if (muted) signs.mutedStart();
+  tellPrivateWindow();
 
   // Frames: wall time between them, none while hidden.
   let last = -1, hidden = document.visibilityState === 'hidden';
@@ -145,6 +181,7 @@ async function play() {
     if (hidden) return;
     const start = performance.now();
     game._dome_frame(last < 0 ? 0 : Math.max(0, (t - last) / 1000));
+    signs.onScreen(module.UTF8ToString(module._dome_screen()));
     if (bench) for (const ctx of painter.drawn) ctx.getImageData(0, 0, 1, 1);
     last = t;
     if (window.domeFrameTimes) {
@@ -159,8 +196,7 @@ async function play() {
       registerWorker();
       assets.loadRest(audio).then(() => {
         window.domeLoaded = true;
-        if (navigator.serviceWorker && navigator.serviceWorker.controller)
-          navigator.serviceWorker.controller.postMessage({ keep: assets.files() });
+        keepWholeBuild();
       });
     }
   };
@@ -197,6 +233,7 @@ async function play() {
     return r ? r.split(' ').map(Number) : null;
   };
   window.domeMemory = () => module.HEAPU8.length;
+  window.domeQuit = () => game._dome_quit();
   window.domeUnfetched = () => assets.unfetched;
 }
 
@@ -208,8 +245,73 @@ whenAlone(() => new Promise(() => {
 }));
 
 // Offline play, once the title is up: the worker's first fetches then come
-// from the browser's cache instead of competing with the title's.
+// from the browser's cache instead of competing with the title's. Once it
+// controls the page it is asked to keep the whole build (in the background:
+// the page plays on), and answers when it has every file; a new build that
+// waits for this page is offered on the title and the menu, and taken at a tap.
+let workerRegistration = null;
+
 function registerWorker() {
   if (!('serviceWorker' in navigator) || /[?&]nosw\b/.test(location.search)) return;
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`dome-escape: no offline play (${e.message})`));
+  const sw = navigator.serviceWorker;
+  sw.addEventListener('message', (e) => {
+    if (e.data && typeof e.data.offlineReady === 'boolean') {
+      window.domeOfflineReady = e.data.offlineReady;
+      signs.offlineReady(e.data.offlineReady);
+    }
+  });
+  let applying = false;
+  sw.addEventListener('controllerchange', () => {
+    if (applying) {
+      // The new build took over: the game saves and starts again at its title.
+      window.domeQuit?.();
+      location.reload();
+      return;
+    }
+    keepWholeBuild();
+  });
+  sw.register('sw.js').then((reg) => {
+    workerRegistration = reg;
+    const offer = () => {
+      if (!reg.waiting || !sw.controller) return;
+      signs.newVersion(() => {
+        applying = true;
+        signs.newVersion(null);
+        reg.waiting?.postMessage({ takeOver: true });
+      });
+    };
+    offer();
+    reg.addEventListener('updatefound', () => {
+      const w = reg.installing;
+      if (w) w.addEventListener('statechange', () => { if (w.state === 'installed') offer(); });
+    });
+    // A game kept in the background for days still hears of a new build.
+    const check = () => reg.update().catch(() => {});
+    setInterval(check, UPDATE_CHECK_MS);
+    document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'visible') check(); });
+    keepWholeBuild();
+  }).catch((e) => console.warn(`dome-escape: no offline play (${e.message})`));
 }
+
+// Asks the worker that controls the page to keep every file of the build.
+function keepWholeBuild() {
+  const c = navigator.serviceWorker && navigator.serviceWorker.controller;
+  if (c) c.postMessage({ keep: assets.files() });
+}
+
+// A private window forgets the save when it closes: said once in the window.
+async function tellPrivateWindow() {
+  try {
+    if (sessionStorage.getItem(PRIVATE_TOLD_KEY)) return;
+    let ephemeral = !('serviceWorker' in navigator) && window.isSecureContext;
+    if (!ephemeral && navigator.storage && navigator.storage.estimate) {
+      // Private windows get a small quota that lives in memory.
+      const { quota } = await navigator.storage.estimate();
+      ephemeral = quota > 0 && quota < PRIVATE_QUOTA;
+    }
+    if (!ephemeral) return;
+    sessionStorage.setItem(PRIVATE_TOLD_KEY, '1');
+    signs.note('private', NOTES.private);
+  } catch (e) { /* storage switched off: the save notice says so when it fails */ }
+}
+const PRIVATE_QUOTA = 150 * 1024 * 1024;

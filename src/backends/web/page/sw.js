@@ -1,13 +1,16 @@
 // Offline play: the service worker keeps one build whole in one cache. The
-// page and the game's code are cached when it installs; the pictures and
-// clips as the page fetches them (an update fetches the whole new build
-// before it takes over). A new build waits until no tab runs the old one,
-// then replaces it at once, so a page never gets files of two builds.
+// page and the game's code are cached when it installs; the rest when the
+// page, once this worker controls it, asks for the whole build to be kept,
+// in the background while the game plays (an update fetches the whole new
+// build before it waits). The page is told when every file is kept. A new
+// build waits until no tab runs the old one, or until a tab takes it at the
+// player's tap, so a page never gets files of two builds.
 const BUILD = '@BUILD@';
 const SHELL = @SHELL@;
 const REST = @REST@;
 const CACHE = `dome-escape-${BUILD}`;
 const OURS = new Set([...SHELL, ...REST].map((f) => new URL(f, self.registration.scope).href));
+const KEEP_AT_ONCE = 4;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -43,19 +46,42 @@ self.addEventListener('fetch', (event) => {
   // settings.conf and anything else: the network, as the deployment has it now.
 });
 
-// The page names the files it has fetched before this worker took over.
-self.addEventListener('message', (event) => {
-  const keep = event.data && event.data.keep;
-  if (!Array.isArray(keep)) return;
-  event.waitUntil((async () => {
-    const cache = await caches.open(CACHE);
-    for (const f of keep) {
-      const url = new URL(f, self.registration.scope).href;
-      if (!OURS.has(url) || (await cache.match(url))) continue;
+// Keeps every file of the build not kept yet; true when all are. The first
+// file that finds no network ends the round (the page asks again when the
+// connection is back), so an offline round costs one request, not hundreds.
+let keeping = null;
+async function keepAll() {
+  const cache = await caches.open(CACHE);
+  const have = new Set((await cache.keys()).map((r) => r.url));
+  const missing = [...OURS].filter((u) => !have.has(u));
+  let offline = false;
+  const worker = async () => {
+    while (missing.length && !offline) {
+      const url = missing.shift();
       try {
         const r = await fetch(url);
         if (r.ok) await cache.put(url, r);
-      } catch (e) { /* offline now: kept on the next visit */ }
+      } catch (e) {
+        offline = true;
+      }
     }
+  };
+  await Promise.all(Array.from({ length: KEEP_AT_ONCE }, worker));
+  const now = new Set((await cache.keys()).map((r) => r.url));
+  return [...OURS].every((u) => now.has(u));
+}
+
+self.addEventListener('message', (event) => {
+  const data = event.data || {};
+  if (data.takeOver) {
+    // The player tapped "new version": this build takes over now.
+    event.waitUntil(self.skipWaiting());
+    return;
+  }
+  if (!Array.isArray(data.keep)) return;
+  event.waitUntil((async () => {
+    if (!keeping) keeping = keepAll().finally(() => { keeping = null; });
+    const ready = await keeping;
+    if (event.source) event.source.postMessage({ offlineReady: ready });
   })());
 });
