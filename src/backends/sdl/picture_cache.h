@@ -1,7 +1,7 @@
 // Pictures by resource path: PNG files under the asset roots, decoded on
-// worker threads as soon as the logic puts them on the stage or the view
-// could lead to them, scaled there to the size they are drawn at, and kept as
-// textures in a cache whose budget follows the window's size.
+// worker threads as soon as the logic puts them on the stage, scaled there to
+// the size they are drawn at, and kept (as surfaces, or textures on a GPU) in
+// a cache whose budget follows the window's size.
 #pragma once
 
 #include <SDL.h>
