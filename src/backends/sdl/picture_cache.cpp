@@ -33,6 +33,7 @@ Decoded Decoder::DecodeHere(const std::string& path) {
   std::vector<PictureProblem> problems;
   if (!here_) here_ = TakeBuffers();
   Decoded d = DecodeFirstReadable(roots_, path + ".png", scale_, problems, here_.get());
+  TrimBuffers(*here_);
   if (onDamaged)
     for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
   return d;
@@ -124,8 +125,17 @@ std::unique_ptr<DecodeBuffers> Decoder::TakeBuffers() {
 }
 
 void Decoder::GiveBack(std::unique_ptr<DecodeBuffers> buffers) {
-  std::lock_guard lock(mutex_);
-  buffers_.push_back(std::move(buffers));
+  TrimBuffers(*buffers);
+  {
+    // As many sets as decodes may be at work at once: a start at a smaller
+    // scale (or a loaded machine's overlaps) would keep more for good.
+    std::lock_guard lock(mutex_);
+    if (static_cast<int>(buffers_.size()) < DecodesAtOnce(scale_)) {
+      buffers_.push_back(std::move(buffers));
+      return;
+    }
+  }
+  buffers.reset();  // megabytes given back outside the lock
 }
 
 SDL_Surface* Decoder::NewSurface(int w, int h, Uint32 format) {

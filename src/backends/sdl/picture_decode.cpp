@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <type_traits>
 
 #include "backends/sdl/linear_stretch.h"
 #include "backends/sdl/picture_file.h"
@@ -291,26 +292,33 @@ class FromPixels {
   // Only the part inside `r`, cut to its pixels that are not clear. Nothing
   // outside it shows, so the picture is neither opaque nor one colour.
   std::optional<Decoded> Part(const SDL_Rect& r) {
-    std::vector<std::uint32_t>& band = buffers_.band;
-    band.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+    // Made in its surface: its visible box is nearly always all of it.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return std::nullopt;
+    auto rowOf = [](SDL_Surface* of, int y) {
+      return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(of->pixels) + static_cast<std::ptrdiff_t>(y) * of->pitch);
+    };
     VisibleBox box(r.w, r.h);
     for (int y = 0; y < r.h; ++y) {
-      std::uint32_t* row = band.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.w);
-      Output(r.y + y, r.x, r.x + r.w, row);
-      box.Add(row, r.w, y);
+      Output(r.y + y, r.x, r.x + r.w, rowOf(s, y));
+      box.Add(rowOf(s, y), r.w, y);
     }
-    if (box.x1 < 0) return std::nullopt;  // nothing shows after all: the whole decides
+    if (box.x1 < 0) {  // nothing shows after all: the whole decides
+      SDL_FreeSurface(s);
+      return std::nullopt;
+    }
     const int x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return std::nullopt;
-    for (int y = 0; y < h; ++y)
-      std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                  band.data() + static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(r.w) + x0,
-                  static_cast<std::size_t>(w) * 4);
-    // A band of more than a megabyte is not kept for the next decode: most
-    // parts are far smaller.
-    if (band.capacity() > (std::size_t{1} << 18)) std::vector<std::uint32_t>().swap(band);
+    if (w != r.w || h != r.h) {
+      SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!cut) {
+        SDL_FreeSurface(s);
+        return std::nullopt;
+      }
+      for (int y = 0; y < h; ++y) std::memcpy(rowOf(cut, y), rowOf(s, y0 + y) + x0, static_cast<std::size_t>(w) * 4);
+      SDL_FreeSurface(s);
+      s = cut;
+    }
     Decoded d = d_;
     d.surface = s;
     std::uint32_t corner = 0;  // the whole output's first pixel, as SDL_image's path reads it
@@ -412,6 +420,17 @@ Decoded DecodePicture(const std::string& file, float scale, DecodeBuffers* reuse
   std::string bytes;
   if (!ReadFile(file, bytes)) bytes.clear();
   return DecodeBySdl(bytes, scale);
+}
+
+void TrimBuffers(DecodeBuffers& b) {
+  // A view picture (720 x 880, four bytes a pixel) as inflated, and its
+  // image data at about twice the usual size.
+  constexpr std::size_t kPixels = (720 * 4 + 1) * 880 / 4 + 4, kData = std::size_t{512} << 10;
+  auto trim = [](auto& v, std::size_t most) {
+    if (v.capacity() > most) std::remove_reference_t<decltype(v)>().swap(v);
+  };
+  trim(b.source.pixels, kPixels);
+  trim(b.source.data, kData);
 }
 
 Decoded DecodePictureBySdl(const std::string& file, float scale) {

@@ -30,12 +30,17 @@ struct Decoded {
 struct DecodeBuffers {
   std::string head;  // the file's chunks before its image data
   PngPixels source;  // the picture as read
-  std::vector<std::uint32_t> band, rows[2];
+  std::vector<std::uint32_t> rows[2];
   std::vector<std::uint16_t> mixed;
   // The surface a whole picture is decoded into (every pixel is written):
   // a spare one of that size if the owner keeps some. Empty: a new one.
   std::function<SDL_Surface*(int w, int h, Uint32 format)> newSurface;
 };
+
+// Gives back what one large decode (a whole-screen picture, a noise
+// picture's image data) grew the buffers to beyond a view picture's: kept,
+// every set of them would hold that for the rest of the run.
+void TrimBuffers(DecodeBuffers& buffers);
 
 // Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures
 // are drawn at the reference size times the game area's scale). The PNG
