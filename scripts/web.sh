@@ -27,15 +27,18 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 TESTS=()
 [ -f build/CMakeCache.txt ] || TESTS=(-DDOME_TESTS=OFF)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${TESTS[@]}" >/dev/null
-cmake --build build -j"$JOBS" --target dome-escape dome_assets dome_webicons
+cmake --build build -j"$JOBS" --target dome-escape dome_assets dome_webicons dome_next_pictures
 # The game for the browser. -O2: -Oz made it about three times slower.
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DDOME_TESTS=OFF >/dev/null
 cmake --build build-web/wasm -j"$JOBS"
-mkdir -p build-web/icons
+mkdir -p build-web/icons build-web/art-1080
 ./build/tools/webicons/dome_webicons build-web/icons
-node tools/web/build_site.mjs --assets build/assets --wasm build-web/wasm --native build/dome-escape \
-  --icons build-web/icons --out build-web/site --cache build-web/cache
+# The pictures drawn again at 1.5 pixels a unit, for screens 1080 pixels wide.
+./build/tools/dome_artgen --out build-web/art-1080 --scale 1.5 --stamp build-web/art-1080/.generated \
+  --self build/tools/dome_artgen
+node tools/web/build_site.mjs --assets build/assets --assets-1080 build-web/art-1080 --wasm build-web/wasm \
+  --native build/dome-escape --icons build-web/icons --out build-web/site --cache build-web/cache
 
 [ "$SERVE" = 1 ] || exit 0
 HOST=127.0.0.1

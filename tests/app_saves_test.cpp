@@ -108,8 +108,9 @@ TEST(CommandSaves, AFailedSaveIsSaidAndTheRunExitsFour) {
 // kind of run says so and exits 4 (a closed pipe once ended the run by its
 // signal, without a word).
 TEST(CommandSaves, OutputThatCannotBeWrittenIsAFailure) {
+  // Random play is a tool of its own, which says so too.
   const std::vector<std::vector<std::string>> runs = {
-      {"--headless", kHint}, {"--headless", "--solve"}, {"--headless", "--monkey", "2000"}};
+      {DOME_BINARY, "--headless", kHint}, {DOME_BINARY, "--headless", "--solve"}, {DOME_MONKEY, "--events", "2000"}};
   for (const bool pipe : {false, true}) {
     for (const std::vector<std::string>& run : runs) {
       SCOPED_TRACE(run.back() + (pipe ? " into a closed pipe" : " onto a full disk"));
@@ -126,10 +127,10 @@ TEST(CommandSaves, OutputThatCannotBeWrittenIsAFailure) {
           ::_exit(126);
         }
         if (!std::freopen("/dev/null", "w", stderr)) ::_exit(126);
-        std::vector<char*> argv = {const_cast<char*>(DOME_BINARY)};
+        std::vector<char*> argv;
         for (const std::string& a : run) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(DOME_BINARY, argv.data());
+        ::execv(argv[0], argv.data());
         ::_exit(127);
       }
       if (pipe) {

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "common/picture_catalogue.h"
-#include "main_screen/core/game_controller.h"
+#include "main_core_fixture.h"
+#include "main_screen/game_controller.h"
 #include "support/game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using dome::GameController;
+using dome::ITEM_MODE;
 
 std::set<std::string> NotInCatalogue(const std::set<std::string>& requested) {
   std::set<std::string> out;
@@ -66,39 +68,71 @@ TEST(AssetsTest, FullChapterAsksOnlyForCataloguedPictures) {
   EXPECT_TRUE(NotInCatalogue(requested).empty()) << Join(NotInCatalogue(requested));
 }
 
-// Composes every wall and close-up under the states that choose its pictures.
-TEST(AssetsTest, EveryCompositionVariantIsCatalogued) {
-  dome::test::Game g("Main");
-  g.Wait(1);
-  GameController* c = g.Screen<GameController>();
-  ASSERT_NE(c, nullptr);
-  auto compose = [&] { c->SetScene(); };
+// Every picture the main screen asks for when it starts on a saved game.
+std::set<std::string> Requested(dome::MemoryStore& store, const std::string& script = "") {
+  dome::test::Game g("Main", &store);
+  if (!script.empty()) g.Do(script);
+  return g.runner().stage().Requested();
+}
 
+void Add(std::set<std::string>& all, const std::set<std::string>& some) { all.insert(some.begin(), some.end()); }
+
+// Composes every wall and close-up under the saved states that choose its
+// pictures, the door orders tap by tap, and the tutorial at each level.
+TEST(AssetsTest, EveryCompositionVariantIsCatalogued) {
+  std::set<std::string> requested;
   const char* walls[] = {"1N", "1E", "1S", "1W", "2N", "2E", "2S", "2W"};
-  for (bool japan : {false, true}) {
-    c->japanMode = japan;
-    for (int tutorial : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
-      c->tutorialLevel = tutorial;
-      for (const char* wall : walls) {
-        c->directionName = wall;
-        c->sceneName = "BLANK";
-        c->itemMode = false;
-        for (int door = 0; door <= 3; ++door)
-          for (int windows = 0; windows <= 4; ++windows) {
-            c->doorOpen = c->eastDoorOpen = c->westDoorOpen = c->southDoorOpen = door;
-            c->eastWindow = c->westWindow = c->southWindow = windows;
-            for (int dome = 0; dome <= 5; ++dome) {
-              c->dome.domeStat = dome;
-              for (int flags = 0; flags < 8; ++flags) {
-                c->cirGimmick = flags & 1;
-                c->triGimmick = flags & 2;
-                c->squGimmick = flags & 4;
-                c->holeOpen = flags & 1;
-                compose();
-              }
-            }
+  const char* items[] = {"REDKEY", "EGG", "KEY1", "GLASS", "KEY2", "KEY", "CIR", "TRI", "SQU"};
+  auto saved = [](dome::MemoryStore& st, bool japan, const char* wall, const char* scene) {
+    dome::test::SeedSavedGame(st);
+    st.SetText("JAPANMODE", japan ? "True" : "False");
+    st.SetText("DIRECTION", wall);
+    st.SetText("SCENE", scene);
+  };
+  for (bool japan : {false, true})
+    for (const char* wall : walls)
+      for (int door = 0; door <= 3; ++door)
+        for (int dome = 0; dome <= 5; ++dome)
+          for (int flags = 0; flags < 8; ++flags) {
+            dome::MemoryStore st;
+            saved(st, japan, wall, "BLANK");
+            for (const char* key : {"INT0", "INT1", "INT2", "INT3"}) st.SetInt(key, door);
+            st.SetInt("INT6", dome);
+            st.SetText("FLAG8", flags & 1 ? "True" : "False");
+            st.SetText("FLAG9", flags & 2 ? "True" : "False");
+            st.SetText("FLAG10", flags & 4 ? "True" : "False");
+            st.SetText("FLAG6", flags & 1 ? "True" : "False");
+            Add(requested, Requested(st));
           }
-      }
+
+  // The symbol doors' orders, tap by tap, each with its lit windows.
+  struct Order {
+    const char* start;
+    const char* taps;  // the runner's lines
+    std::vector<std::pair<const char*, const char*>> seeds;
+  };
+  const std::string door = "tap 360 810\nwait 0.35\n", left = "click turnLeftButton\n", right = "click turnRightButton\n";
+  const Order orders[] = {
+      {"2S", "", {}},
+      {"2E", "", {{"INT1", "1"}, {"FLAG8", "True"}}},
+      {"2W", "", {{"INT1", "1"}, {"INT2", "1"}, {"FLAG8", "True"}, {"FLAG9", "True"}}},
+  };
+  const std::vector<std::string> steps[] = {
+      {door, door, left + door, right + door, right + door, left + door},
+      {door, left + left + door, door, right + right + door, door, left + left + door, right + right + door},
+      {door, door, left + door, left + door, left + left + door, door},
+  };
+  for (int o = 0; o < 3; ++o) {
+    std::string script;
+    for (const std::string& step : steps[o]) {
+      script += step;
+      dome::MemoryStore st;
+      saved(st, false, orders[o].start, "BLANK");
+      st.SetInt("EGG", 7);
+      st.SetInt("INT6", 2);
+      for (auto [key, value] : orders[o].seeds)
+        value[0] >= '0' && value[0] <= '9' ? st.SetInt(key, std::stoi(value)) : st.SetText(key, value);
+      Add(requested, Requested(st, script));
     }
   }
 
@@ -110,42 +144,48 @@ TEST(AssetsTest, EveryCompositionVariantIsCatalogued) {
                             "SOUTHMACHINE", "SOUTHBUTTON", "SOUTHLEVER", "SOUTHBOTTOM", "SOUTHBOTTOM_L",
                             "SOUTHBOTTOM_R", "EASTMACHINE", "EASTBUTTON", "WESTMACHINE", "MATRIX", "METER1",
                             "METER2", "METER3"};
-  const char* items[] = {"REDKEY", "EGG", "KEY1", "GLASS", "KEY2", "KEY", "CIR", "TRI", "SQU"};
-  c->tutorialLevel = 8;
-  c->directionName = "2N";
   for (const char* scene : closeUps)
-    for (int status : {0, 1, 2, 7}) {
-      for (const char* item : items) c->SetItemStatus(item, status, false);
-      c->sceneName = scene;
+    for (int status : {0, 1, 2, 7})
       for (int step = 0; step < 12; ++step) {
-        c->upperKnob = c->lowerKnob = step;
-        c->gimmickTrigger = step % 8;
-        c->dome.domeStat = step % 6;
-        c->sceneLook = step % 2;
-        c->boxOpen = step % 3 == 0;
-        c->cirGimmick = step % 2;
-        c->east.nowQuestion = step % 4 == 1;
-        for (int b = 0; b < 7; ++b) c->south.southButton[b] = (step >> (b % 3)) & 1;
-        int cell = step % 5 + 1;
-        c->grid.squPointX = c->grid.triPointX = c->grid.cirPointX = cell;
-        c->grid.squPointY = c->grid.triPointY = c->grid.cirPointY = 6 - cell;
-        c->grid.squDistance = c->grid.triDistance = c->grid.cirDistance = step;
-        compose();
+        dome::MemoryStore st;
+        saved(st, false, "2N", scene);
+        for (const char* item : items) st.SetInt(item, status);
+        st.SetInt("INT4", step);
+        st.SetInt("INT5", step);
+        st.SetInt("INT6", step % 6);
+        st.SetText("FLAG7", step % 3 == 0 ? "True" : "False");
+        st.SetText("FLAG8", step % 2 ? "True" : "False");
+        for (int b = 0; b < 7; ++b) st.SetText("SB" + std::to_string(b), (step >> (b % 3)) & 1 ? "True" : "False");
+        const int cell = step % 5 + 1;
+        for (int k = 1; k <= 5; k += 2) {
+          st.SetInt("POINT" + std::to_string(k), cell);
+          st.SetInt("POINT" + std::to_string(k + 1), 6 - cell);
+        }
+        Add(requested, Requested(st));
       }
+
+  // The item view of each item, each key button lit.
+  for (const char* item : items)
+    for (int lit = 0; lit < 6; ++lit) {
+      dome::MemoryStore st;
+      saved(st, false, "2N", "BOX");
+      for (const char* other : items) st.SetInt(other, std::string(other) == item ? 1 : 7);
+      for (int b = 0; b < 6; ++b) st.SetText("FLAG" + std::to_string(b), b == lit ? "True" : "False");
+      Add(requested, Requested(st, "click itemBox1\nclick itemBox1\n"));
     }
 
-  c->sceneName = "BOX";
-  c->itemMode = true;
-  for (int tutorial : {5, 8})
-    for (const char* item : items)
-      for (int lit = 0; lit < 6; ++lit) {
-        c->tutorialLevel = tutorial;
-        c->currentItemName = item;
-        for (int b = 0; b < 6; ++b) c->keyBtn[b] = b == lit;
-        compose();
-      }
+  // The tutorial: every level of a new game, every wall at its start, in
+  // both languages.
+  for (bool japan : {false, true})
+    for (int level = 0; level <= 8; ++level) {
+      dome::test::NewGame t(japan);
+      t.Reach(level);
+      if (level == 0) t.g().Do("click turnRightButton\nclick turnRightButton\nclick turnRightButton");
+      if (level == ITEM_MODE) t.g().Do("click itemBox1\nclick itemBox1");
+      Add(requested, t.g().runner().stage().Requested());
+    }
 
-  const auto& requested = g.runner().stage().Requested();
+  EXPECT_GT(requested.size(), 250u);  // the variants really ran
   EXPECT_TRUE(NotInCatalogue(requested).empty()) << Join(NotInCatalogue(requested));
 }
 

@@ -2,7 +2,7 @@
 // not UTF-8 are shown escaped, text in any language as it is.
 #include <gtest/gtest.h>
 
-#include "common/echo.h"
+#include "util/echo.h"
 
 namespace dome {
 namespace {

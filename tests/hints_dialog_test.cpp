@@ -43,12 +43,12 @@ TEST(HintDialog, QuestionInEitherLanguageBlocksTheScreen) {
     EXPECT_TRUE(g.Shows("button leftButton"));
     EXPECT_TRUE(g.Shows("button rightButton"));
     // Turning and the view are blocked while it is up.
-    std::string before = game.c().directionName;
+    std::string before = game.c().view().Direction();
     g.Click("turnLeftButton");
     g.Tap(360, 800);
     g.Wait(1);
-    EXPECT_EQ(game.c().directionName, before);
-    EXPECT_TRUE(game.c().disabledUI);
+    EXPECT_EQ(game.c().view().Direction(), before);
+    EXPECT_TRUE(game.c().InputBlocked());
   }
 }
 
@@ -57,20 +57,20 @@ TEST(HintDialog, NoLeavesTheItemViewAndGivesInputBackHalfASecondLater) {
   Game& g = game.g();
   g.Click("itemBox1");
   g.Click("itemBox1");  // the egg, enlarged
-  ASSERT_TRUE(game.c().itemMode);
+  ASSERT_TRUE(game.c().view().ItemShown());
   g.Click("tipsButton");
   g.ClearEvents();
   g.Click("rightButton");
   EXPECT_TRUE(g.Traced("sound searchSound"));
-  EXPECT_FALSE(game.c().itemMode);
+  EXPECT_FALSE(game.c().view().ItemShown());
   EXPECT_FALSE(g.Shows("button leftButton"));
   EXPECT_FALSE(g.Shows("picture alert ETC/TIPSSELECT"));
   EXPECT_TRUE(g.Shows("picture layer0 Room/1E"));
-  EXPECT_TRUE(game.c().disabledUI);
+  EXPECT_TRUE(game.c().InputBlocked());
   g.Wait(0.45);
-  EXPECT_TRUE(game.c().disabledUI);
+  EXPECT_TRUE(game.c().InputBlocked());
   g.Wait(0.1);
-  EXPECT_FALSE(game.c().disabledUI);
+  EXPECT_FALSE(game.c().InputBlocked());
   EXPECT_EQ(game.store.GetInt("TIPSNUM"), 0);  // nothing saved
 }
 
@@ -85,7 +85,6 @@ TEST(HintDialog, NoAdvertisementReadyTurnsTheQuestionIntoTheErrorNotice) {
     g.Wait(0.45);
     EXPECT_TRUE(g.Shows("picture alert ETC/TIPSSELECT_J"));
     g.Wait(0.1);
-    EXPECT_TRUE(game.c().tipsError);
     EXPECT_TRUE(g.Shows("picture alert ETC/TIPSERROR_J"));
     EXPECT_EQ(ButtonImage(g, "leftButton"), "Basic/Blank");
     EXPECT_EQ(ButtonImage(g, "rightButton"), "Basic/Blank");
@@ -93,12 +92,12 @@ TEST(HintDialog, NoAdvertisementReadyTurnsTheQuestionIntoTheErrorNotice) {
     EXPECT_TRUE(g.Shows("button leftButton"));
     EXPECT_TRUE(g.Shows("button rightButton"));
     g.Wait(2);
-    EXPECT_TRUE(game.c().disabledUI) << closer;
+    EXPECT_TRUE(game.c().InputBlocked()) << closer;
     g.Click(closer);
     EXPECT_FALSE(g.Shows("button leftButton")) << closer;
     EXPECT_FALSE(g.Shows("picture alert ETC/TIPSERROR_J")) << closer;
     g.Wait(0.55);
-    EXPECT_FALSE(game.c().disabledUI) << closer;
+    EXPECT_FALSE(game.c().InputBlocked()) << closer;
     EXPECT_EQ(g.ScreenName(), "Main");
     EXPECT_EQ(game.store.GetInt("TIPSNUM"), 0) << closer;
     // The next question starts clean again.
@@ -120,7 +119,7 @@ TEST(HintDialog, AdvertisementClosedWithoutRewardLeavesTheQuestionUp) {
   ASSERT_EQ(g.ScreenName(), "Main");
   EXPECT_TRUE(g.Shows("picture alert ETC/TIPSSELECT"));
   EXPECT_EQ(ButtonImage(g, "leftButton"), "ETC/YES");
-  EXPECT_TRUE(game.c().disabledUI);
+  EXPECT_TRUE(game.c().InputBlocked());
   EXPECT_EQ(game.store.GetInt("TIPSNUM"), 0);
   // Asked again, the same advertisement is shown and this time rewards.
   g.Do("ad reward");
@@ -141,7 +140,7 @@ TEST(HintDialog, RewardSavesTheHintAndOpensTheHintsScreenAndItsSecondPage) {
     SavedGame game(c.progress);
     Game& g = game.g();
     g.Click("tipsButton");
-    ASSERT_EQ(game.c().tipsNum, c.hint);
+    ASSERT_EQ(game.c().hints().Hint(), c.hint);
     g.Click("leftButton");
     EXPECT_TRUE(g.Traced("ad reward"));
     g.Wait(0.45);
@@ -163,14 +162,20 @@ TEST(HintDialog, RewardSavesTheHintAndOpensTheHintsScreenAndItsSecondPage) {
     // A fresh main screen with a fresh advertisement and no dialog.
     EXPECT_TRUE(g.Traced("ad load rewarded"));
     EXPECT_FALSE(g.Shows("button leftButton"));
-    EXPECT_EQ(g.Screen<GameController>()->tipsNum, c.hint);
+    EXPECT_EQ(g.Screen<GameController>()->hints().Hint(), c.hint);
   }
 }
 
 TEST(InformationButton, SavesThenLeavesForTheMenuAndComesBack) {
-  SavedGame game;
+  // The key made and the door opened; the hint of the door sign counts it as
+  // seen, a change not yet saved.
+  SavedGame game({{"GLASS", 7}, {"KEY1", 7}, {"KEY2", 7}, {"KEY", 7}, {"FLAG12", "True"}, {"INT0", 2}});
   Game& g = game.g();
-  game.c().watchDoor = true;  // a change not yet saved
+  g.Click("tipsButton");
+  g.Click("rightButton");
+  g.Wait(0.6);
+  ASSERT_TRUE(game.c().northDoor().SignSeen());
+  ASSERT_EQ(game.store.GetText("FLAG13"), "False");
   g.ClearEvents();
   g.Click("informationButton");
   EXPECT_TRUE(g.Traced("sound searchSound"));
@@ -186,8 +191,8 @@ TEST(InformationButton, SavesThenLeavesForTheMenuAndComesBack) {
   g.Click("returnButton");
   g.Wait(0.55);
   ASSERT_EQ(g.ScreenName(), "Main");
-  EXPECT_TRUE(g.Screen<GameController>()->watchDoor);
-  EXPECT_EQ(g.Screen<GameController>()->directionName, "1E");
+  EXPECT_TRUE(std::as_const(*g.Screen<GameController>()).northDoor().SignSeen());
+  EXPECT_EQ(std::as_const(*g.Screen<GameController>()).view().Direction(), "1E");
 }
 
 TEST(InformationButton, IgnoredWhileInputIsBlocked) {

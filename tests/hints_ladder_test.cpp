@@ -47,12 +47,12 @@ TEST(HintLadder, EachStageOfTheChapterGetsItsHint) {
     });
     game.g().Click("tipsButton");
     const Stage& st = Chapter()[k];
-    EXPECT_EQ(game.c().tipsNum, st.hint) << st.reached;
+    EXPECT_EQ(game.c().hints().Hint(), st.hint) << st.reached;
     EXPECT_TRUE(game.g().Traced("sound searchSound")) << st.reached;
-    EXPECT_TRUE(game.c().disabledUI) << st.reached;
+    EXPECT_TRUE(game.c().InputBlocked()) << st.reached;
     EXPECT_TRUE(game.g().Shows("picture alert ETC/TIPSSELECT")) << st.reached;
     // Only the door-sign hint changes the progress: it counts as seen.
-    EXPECT_EQ(game.c().watchDoor, st.hint >= 5 && st.hint != 15) << st.reached;
+    EXPECT_EQ(game.c().northDoor().SignSeen(), st.hint >= 5 && st.hint != 15) << st.reached;
   }
 }
 
@@ -61,47 +61,36 @@ TEST(HintLadder, DoorSignHintMovesOnAndIsSavedWithTheNextSave) {
     for (std::size_t i = 0; i <= 5; ++i) Chapter()[i].step(s);
   });
   game.g().Click("tipsButton");
-  EXPECT_EQ(game.c().tipsNum, 5);
+  EXPECT_EQ(game.c().hints().Hint(), 5);
   EXPECT_EQ(game.store.GetText("FLAG13"), "False");
   game.g().Click("rightButton");
   game.g().Wait(0.6);
   game.g().Click("tipsButton");
-  EXPECT_EQ(game.c().tipsNum, 6);
+  EXPECT_EQ(game.c().hints().Hint(), 6);
   game.g().Click("rightButton");
   game.g().Wait(0.6);
   game.g().Do("quit");
   EXPECT_EQ(game.store.GetText("FLAG13"), "True");
 }
 
-TEST(HintLadder, OpenDomeKeepsThePreviousHint) {
-  // The button is hidden from the drained dome on; the handler still keeps
-  // the hint that was chosen last.
-  SavedGame game([](MemoryStore& s) {
-    for (const Stage& st : Chapter()) st.step(s);
-    s.SetInt("INT6", 5);
-    s.SetInt("TIPSNUM", 11);
-  });
-  EXPECT_FALSE(game.g().Shows("button tipsButton"));
-  game.c().OnTipsButtonClicked();
-  EXPECT_EQ(game.c().tipsNum, 11);
-}
-
 TEST(HintLadder, TutorialHasNoHints) {
   for (int level = 0; level < 8; ++level) {
-    SavedGame game([level](MemoryStore& s) { s.SetInt("INT8", level); });
-    game.c().tutorialLevel = level;  // whatever the store held, the level is this
-    game.c().OnTipsButtonClicked();
-    EXPECT_FALSE(game.g().Traced("sound searchSound")) << level;
-    EXPECT_FALSE(game.c().disabledUI) << level;
+    NewGame game;
+    game.Reach(level);
+    game.g().Click("tipsButton");
     EXPECT_FALSE(game.g().Shows("button leftButton")) << level;
-    EXPECT_EQ(game.c().tipsNum, 0) << level;
+    EXPECT_FALSE(game.g().Holder("alert")->Shown()) << level;
+    EXPECT_EQ(game.c().hints().Hint(), 0) << level;
   }
 }
 
 TEST(HintLadder, IgnoredWhileInputIsBlocked) {
-  SavedGame game;
-  game.c().disabledUI = true;
-  game.c().OnTipsButtonClicked();
+  // The upper chest drawer opening blocks input for 2 s.
+  SavedGame game(Facing("1W", "CHEST_LOWER", {{"INT4", 6}, {"INT5", 3}}));
+  game.g().Tap(360, 840);
+  ASSERT_TRUE(game.c().InputBlocked());
+  game.g().ClearEvents();
+  game.g().Click("tipsButton");
   EXPECT_FALSE(game.g().Traced("sound searchSound"));
   EXPECT_FALSE(game.g().Shows("button leftButton"));
 }

@@ -171,40 +171,29 @@ TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
     const char* what;
     const char* direction;
     const char* scene;
-    std::function<void(G&)> set;
+    Seeds seeds;
+    const char* before;  // played first, its cues gone
     At tap;
     double wait;
     std::vector<std::string> cues;
-  } cases[] = {
-      {"the locked north door", "1N", "BLANK", [](G&) {}, at::kDoor, 0, {"cue locked 360 1010"}},
-      {"a tap on the wall", "1E", "BLANK", [](G&) {}, {650, 1200}, 0, {}},
-      {"the first key half taken", "1S", "CABINETOPEN_UR2", [](G&) {}, {360, 835}, 0, {"cue item 360 955"}},
-      {"the door sign of the wide-open door", "1N", "BLANK", [](G& c) { c.doorOpen = G::DOOR_FULLOPEN; },
-       at::kDoorSign, 0, {}},
-      {"a right console lever lights a lamp", "2N", "CONSOLE",
-       [](G& c) {
-         c.dome.domeStat = G::LIQUID_ON;
-         c.squGimmick = true;
-       },
-       {180, 835}, 0.6, {"cue machine 360 1190"}},
-      {"a wrong lever loses the run", "2N", "CONSOLE",
-       [](G& c) {
-         c.dome.domeStat = G::LIQUID_ON;
-         c.squGimmick = true;
-         c.gimmickTrigger = 1;
-       },
-       {180, 835}, 0.6, {"cue wrong 180 955"}},
-      {"the drained dome opens", "2N", "BLANK",
-       [](G& c) {
-         c.SetItemStatus("EGG", G::DISPOSED, false);
-         c.dome.domeStat = G::LIQUID_OFF;
-       },
-       at::kDome, 1.1, {"cue dome 360 1190"}},
+  };
+  const Seeds kFilled{{"INT6", LIQUID_ON}, {"FLAG10", "True"}};
+  const Case cases[] = {
+      {"the locked north door", "1N", "BLANK", {}, "", at::kDoor, 0, {"cue locked 360 1010"}},
+      {"a tap on the wall", "1E", "BLANK", {}, "", {650, 1200}, 0, {}},
+      {"the first key half taken", "1S", "CABINETOPEN_UR2", {}, "", {360, 835}, 0, {"cue item 360 955"}},
+      {"the door sign of the wide-open door", "1N", "BLANK", {{"INT0", DOOR_FULLOPEN}}, "", at::kDoorSign, 0, {}},
+      {"a right console lever lights a lamp", "2N", "CONSOLE", kFilled, "", {180, 835}, 0.6,
+       {"cue machine 360 1190"}},
+      // Lever 1 pulled once already: lever 3 comes next.
+      {"a wrong lever loses the run", "2N", "CONSOLE", kFilled, "tap 180 835\nwait 1.5", {180, 835}, 0.6,
+       {"cue wrong 180 955"}},
+      {"the drained dome opens", "2N", "BLANK", {{"EGG", DISPOSED}, {"INT6", LIQUID_OFF}}, "", at::kDome, 1.1,
+       {"cue dome 360 1190"}},
   };
   for (const Case& k : cases) {
-    Play p;
-    k.set(p.c());
-    p.View(k.direction, k.scene);
+    Play p(Facing(k.direction, k.scene, k.seeds));
+    if (*k.before) p.g().Do(k.before);
     p.Tap(k.tap);
     if (k.wait > 0) p.g().Wait(k.wait);
     EXPECT_EQ(CueLines(p.g()), k.cues) << k.what;
@@ -212,22 +201,21 @@ TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
 }
 
 TEST(CueDumps, ALostRunOfLeversSaysWrongForTwoSecondsOrUntilTheNextTap) {
+  // The dome filled, lever 1 pulled once already: lever 3 comes next.
+  const Seeds kAtTheConsole = Facing("2N", "CONSOLE", {{"INT6", LIQUID_ON}, {"FLAG10", "True"}});
   auto lostRun = [](Play& p) {
-    p.c().dome.domeStat = G::LIQUID_ON;
-    p.c().squGimmick = true;
-    p.c().gimmickTrigger = 1;
-    p.View("2N", "CONSOLE");
+    p.g().Do("tap 180 835\nwait 1.5");
     p.Tap({180, 835});
     p.g().Wait(0.5);  // the fail sound follows the pull
   };
-  Play held;
+  Play held(kAtTheConsole);
   lostRun(held);
   held.g().Wait(1.9);
   EXPECT_EQ(CueLines(held.g()), (std::vector<std::string>{"cue wrong 180 955"}));
   held.g().Wait(0.1);
   EXPECT_TRUE(CueLines(held.g()).empty());
 
-  Play tapped;
+  Play tapped(kAtTheConsole);
   lostRun(tapped);
   tapped.g().Wait(0.5);
   tapped.Tap({650, 1200});
@@ -235,8 +223,7 @@ TEST(CueDumps, ALostRunOfLeversSaysWrongForTwoSecondsOrUntilTheNextTap) {
 }
 
 TEST(CueDumps, ACueIsGoneASecondAfterItsSoundOrWithItsScreen) {
-  Play p;
-  p.View("1N");
+  Play p(Facing("1N"));
   p.Tap(at::kDoor);
   p.g().Wait(0.9);
   EXPECT_EQ(CueLines(p.g()), (std::vector<std::string>{"cue locked 360 1010"}));

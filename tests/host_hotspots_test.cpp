@@ -37,86 +37,72 @@ struct ViewCase {
   const char* what;
   const char* direction;
   const char* scene;
-  std::function<void(G&)> set;
+  Seeds seeds;
+  const char* before;  // played first
   Lines want;  // whole lines, or only names when `namesOnly`
   bool namesOnly = false;
 };
 
 TEST(HotspotDumps, TheRegionsOfTheViewShown) {
   const ViewCase cases[] = {
-      {"the north wall, door shut", "1N", "BLANK", [](G&) {},
+      {"the north wall, door shut", "1N", "BLANK", {}, "",
        {"hotspot doorPos 230 700 490 1080", "hotspot planterPos 50 700 230 960"}},
-      {"the north wall, door wide open: its sign too", "1N", "BLANK", [](G& c) { c.doorOpen = G::DOOR_FULLOPEN; },
+      {"the north wall, door wide open: its sign too", "1N", "BLANK", {{"INT0", DOOR_FULLOPEN}}, "",
        {"hotspot doorPos 230 700 490 1080", "hotspot planterPos 50 700 230 960",
         "hotspot doorSignPos 530 660 630 820"}},
-      {"the south wall: the plants cut at the top of the screen", "1S", "BLANK", [](G&) {},
+      {"the south wall: the plants cut at the top of the screen", "1S", "BLANK", {}, "",
        {"hotspot cabinetPos 210 730 510 1040", "hotspot underCabinetPos 210 670 510 730",
         "hotspot plantsPos 210 1040 510 1280"}},
-      {"the south wall, the cabinet moved: only the hole", "1S", "BLANK", [](G& c) { c.holeOpen = true; },
+      {"the south wall, the cabinet moved: only the hole", "1S", "BLANK", {{"FLAG6", "True"}}, "",
        {"hotspot holePos 280 730 440 940"}},
-      {"a wall of room 2", "2E", "BLANK", [](G&) {},
+      {"a wall of room 2", "2E", "BLANK", {}, "",
        {"hotspot symbolDoorPos 180 500 540 1120", "hotspot signStonePos 0 470 180 710"}},
-      {"a drawer shared with others", "1S", "CABINETOPEN_UR2", [](G&) {},
+      {"a drawer shared with others", "1S", "CABINETOPEN_UR2", {}, "",
        {"hotspot lowerClosePos 50 600 670 740", "hotspot key1GetPos 140 740 580 930"}},
-      {"a close-up with two views' regions", "1W", "CHEST_UPPER", [](G&) {},
+      {"a close-up with two views' regions", "1W", "CHEST_UPPER", {}, "",
        {"hotspot toLowerPos 0 400 720 520", "hotspot chestKnobPos 240 700 480 980"}},
-      {"the cabinet", "1S", "CABINET", [](G&) {},
+      {"the cabinet", "1S", "CABINET", {}, "",
        {"cabinet1Pos", "cabinet2Pos", "cabinet3Pos", "cabinet4Pos", "cabinet5Pos", "cabinet6Pos", "cabinet7Pos",
         "cabinet8Pos", "cabinetPlantsPos", "cabinetUnderPos"},
        true},
-      {"the item view of the first key half", "1E", "BLANK",
-       [](G& c) {
-         c.itemMode = true;
-         c.currentItemName = "KEY1";
-       },
+      {"the item view of the first key half", "1E", "BLANK", {{"KEY1", OWNED}},
+       "click itemBox2\nclick itemBox2",
        {"keyBtn0Pos", "keyBtn1Pos", "keyBtn2Pos", "keyBtn3Pos", "keyBtn4Pos", "keyBtn5Pos"}, true},
-      {"the item view of an item without buttons", "1E", "BLANK",
-       [](G& c) {
-         c.itemMode = true;
-         c.currentItemName = "KEY2";
-       },
+      {"the item view of an item without buttons", "1E", "BLANK", {{"KEY2", OWNED}},
+       "click itemBox2\nclick itemBox2",
        {}},
       {"the drawer, its key half taken: only closing it", "1S", "CABINETOPEN_UR2",
-       [](G& c) { c.SetItemStatus("KEY1", G::OWNED, false); }, {"hotspot lowerClosePos 50 600 670 740"}},
-      {"the east panel unsolved: the triangle is held", "2W", "EASTBUTTON", [](G&) {},
+       {{"KEY1", OWNED}}, "", {"hotspot lowerClosePos 50 600 670 740"}},
+      {"the east panel unsolved: the triangle is held", "2W", "EASTBUTTON", {}, "",
        {"eastButton1Pos", "eastButton2Pos", "eastButton3Pos", "eastButton4Pos", "eastButton5Pos", "eastButton6Pos",
         "eastButton1_2Pos", "eastButton2_2Pos", "eastButton3_2Pos", "eastButton4_2Pos", "eastButton5_2Pos",
         "eastButton6_2Pos", "eastLeverPos"},
        true},
-      {"the east panel solved: the triangle comes loose", "2W", "EASTBUTTON", [](G& c) { c.triGimmick = true; },
+      {"the east panel solved: the triangle comes loose", "2W", "EASTBUTTON", {{"FLAG9", "True"}}, "",
        {"eastButton1Pos", "eastButton2Pos", "eastButton3Pos", "eastButton4Pos", "eastButton5Pos", "eastButton6Pos",
         "eastButton1_2Pos", "eastButton2_2Pos", "eastButton3_2Pos", "eastButton4_2Pos", "eastButton5_2Pos",
         "eastButton6_2Pos", "eastLeverPos", "eastSocketPos"},
        true},
       {"the south buttons solved, the ball taken", "2S", "SOUTHBUTTON",
-       [](G& c) {
-         c.cirGimmick = true;
-         c.SetItemStatus("CIR", G::OWNED, false);
-       },
+       {{"FLAG8", "True"}, {"CIR", OWNED}}, "",
        {"southButton1Pos", "southButton2Pos", "southButton3Pos", "southButton4Pos", "southButton5Pos",
         "southButton6Pos", "southButton7Pos", "southBtnLeverPos", "southButtonBottomPos"},
        true},
-      {"the dome with the egg in the boxes", "2N", "BLANK", [](G& c) { c.SetItemStatus("EGG", G::OWNED, false); },
+      {"the dome with the egg in the boxes", "2N", "BLANK", {}, "",
        {"domePos", "consolePos"}, true},
       {"the dome closed on the egg: a tap on it does nothing", "2N", "BLANK",
-       [](G& c) {
-         c.SetItemStatus("EGG", G::DISPOSED, false);
-         c.dome.domeStat = G::DOME_CLOSE;
-       },
+       {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}}, "",
        {"consolePos"}, true},
       {"the dome drained: it opens", "2N", "BLANK",
-       [](G& c) {
-         c.SetItemStatus("EGG", G::DISPOSED, false);
-         c.dome.domeStat = G::LIQUID_OFF;
-       },
+       {{"EGG", DISPOSED}, {"INT6", LIQUID_OFF}}, "",
        {"domePos", "consolePos"}, true},
-      {"a close-up only tapped anywhere", "1N", "PLANTER", [](G&) {}, {}},
-      {"input blocked", "1N", "BLANK", [](G& c) { c.disabledUI = true; }, {}},
+      {"a close-up only tapped anywhere", "1N", "PLANTER", {}, "", {}},
+      // The upper chest drawer opening blocks input.
+      {"input blocked", "1W", "CHEST_LOWER", {{"INT4", 6}, {"INT5", 3}}, "tap 360 840", {}},
   };
   for (const ViewCase& k : cases) {
-    Play p;
-    p.View(k.direction, k.scene);
-    k.set(p.c());
+    Play p(Facing(k.direction, k.scene, k.seeds));
+    if (*k.before) p.g().Do(k.before);
     p.g().Do("hotspots on");
     Lines got = HotspotLines(p.g());
     EXPECT_EQ(k.namesOnly ? Names(got) : got, k.want) << k.what;
@@ -124,15 +110,14 @@ TEST(HotspotDumps, TheRegionsOfTheViewShown) {
 }
 
 TEST(HotspotDumps, OnlyWhileHeldAndAlongWithTheView) {
-  Play p;
-  p.View("1N");
+  Play p(Facing("1N"));
   EXPECT_TRUE(HotspotLines(p.g()).empty());
   p.g().Do("hotspots on");
   EXPECT_EQ(HotspotLines(p.g()).size(), 2u);
   // A tap while they show still taps, and the outlines follow the new view.
   p.Tap(at::kPlanter);
   p.g().Wait(1);
-  EXPECT_EQ(p.c().sceneName, "PLANTER");
+  EXPECT_EQ(p.c().view().Scene(), "PLANTER");
   EXPECT_TRUE(HotspotLines(p.g()).empty());
   p.g().Do("click goBackButton\nwait 1");
   EXPECT_EQ(HotspotLines(p.g()).size(), 2u);

@@ -30,10 +30,10 @@ TEST(Console, LeversOnlyMoveWhileTheDomeIsNotFilled) {
     TapAt(r.g(), at::kLever[lever - 1]);
     EXPECT_TRUE(r.g().Traced("sound leverSound"));
     EXPECT_EQ(r.Layer(1), "CloseUp/CONSOLE_LEVER" + std::to_string(lever));
-    EXPECT_FALSE(r.c().disabledUI);
+    EXPECT_FALSE(r.c().InputBlocked());
     r.g().Wait(0.35);
     EXPECT_EQ(r.Layer(1), "");
-    EXPECT_EQ(r.c().gimmickTrigger, 0);
+    EXPECT_EQ(r.c().TapsInHand(), 0);
     EXPECT_EQ(r.Layer(2), "CloseUp/CONSOLE_LUMP0");
     EXPECT_FALSE(r.g().Traced("sound lightOnSound"));
   }
@@ -59,34 +59,34 @@ TEST(Console, PullOrderWithWrongPulls) {
     int fails = 0;
     for (int lever : k.pulls) {
       TapAt(r.g(), at::kLever[lever - 1]);
-      EXPECT_TRUE(r.c().disabledUI);
+      EXPECT_TRUE(r.c().InputBlocked());
       r.g().Wait(0.55);
       fails += r.g().Traced("sound failSound");
       r.g().ClearEvents();
-      EXPECT_FALSE(r.c().disabledUI);
-      EXPECT_EQ(r.Layer(2), "CloseUp/CONSOLE_LUMP" + std::to_string(r.c().gimmickTrigger));
+      EXPECT_FALSE(r.c().InputBlocked());
+      EXPECT_EQ(r.Layer(2), "CloseUp/CONSOLE_LUMP" + std::to_string(r.c().TapsInHand()));
     }
-    EXPECT_EQ(r.c().gimmickTrigger, k.lit) << ::testing::PrintToString(k.pulls);
+    EXPECT_EQ(r.c().TapsInHand(), k.lit) << ::testing::PrintToString(k.pulls);
     EXPECT_EQ(fails, k.failSounds) << ::testing::PrintToString(k.pulls);
-    EXPECT_EQ(r.c().dome.domeStat, GameController::LIQUID_ON);
+    EXPECT_EQ(r.c().dome().State(), LIQUID_ON);
   }
 }
 
 TEST(Console, SeventhPullDrainsTheDome) {
   Room2 r("CONSOLE", "2N", Filled);
-  GameController& c = r.c();
+  const GameController& c = r.c();
   for (int lever : {1, 3, 2, 1, 2, 3}) Pull(r, lever);
   TapAt(r.g(), at::kLever[0]);
-  EXPECT_EQ(c.gimmickTrigger, 7);
+  EXPECT_EQ(c.TapsInHand(), 7);
   r.g().Wait(0.55);
   EXPECT_TRUE(r.g().Traced("sound lightOnSound"));
   EXPECT_EQ(r.Layer(2), "CloseUp/CONSOLE_LUMP7");
-  EXPECT_TRUE(c.disabledUI);  // stays blocked for the success sequence
+  EXPECT_TRUE(c.InputBlocked());  // stays blocked for the success sequence
   r.g().Wait(0.95);
-  EXPECT_EQ(c.sceneName, "BLANK");
+  EXPECT_EQ(c.view().Scene(), "BLANK");
   EXPECT_EQ(r.Layer(0), "Room/2N_LIQUIDON20");
 
-  auto layer10 = r.LayerChanges(10, 0.5 + 1.8 + 1.0 + 20 * c.movePitch + 0.02);
+  auto layer10 = r.LayerChanges(10, 0.5 + 1.8 + 1.0 + 20 * 0.05 + 0.02);
   int blinks = 0;
   std::vector<std::string> drain;
   for (const auto& e : layer10) {
@@ -100,17 +100,17 @@ TEST(Console, SeventhPullDrainsTheDome) {
   EXPECT_NE(std::find_if(layer10.begin(), layer10.end(),
                          [](const Room2::Timed& e) { return e.event == "Room/2N_LIQUID_AMABIE"; }),
             layer10.end());
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_ON);
+  EXPECT_EQ(c.dome().State(), LIQUID_ON);
   r.g().Wait(3.0);
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_OFF);
-  EXPECT_FALSE(c.disabledUI);
-  EXPECT_EQ(r.store.GetInt("INT6"), GameController::LIQUID_OFF);
+  EXPECT_EQ(c.dome().State(), LIQUID_OFF);
+  EXPECT_FALSE(c.InputBlocked());
+  EXPECT_EQ(r.store.GetInt("INT6"), LIQUID_OFF);
   EXPECT_EQ(r.Layer(0), "Room/2N_LIQUIDOFF20");
   EXPECT_FALSE(r.g().runner().stage().FindButton("tipsButton")->Shown());
   // Later pulls no longer count.
-  r.Open("CONSOLE");
+  r.ReopenAt("CONSOLE");
   Pull(r, 1);
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_OFF);
+  EXPECT_EQ(r.c().dome().State(), LIQUID_OFF);
   EXPECT_FALSE(r.g().runner().stage().FindButton("tipsButton")->Shown());
 }
 
@@ -119,7 +119,7 @@ TEST(Console, SeventhPullDrainsTheDome) {
 TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
   struct Case {
     bool cir, tri, squ;
-    int lumpStat;
+    int lampsLit;
     int lit;  // the lamp that lights, 0 for none
   };
   const Case cases[] = {
@@ -136,19 +136,19 @@ TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
       s.SetText("FLAG8", k.cir ? "True" : "False");
       s.SetText("FLAG9", k.tri ? "True" : "False");
       s.SetText("FLAG10", k.squ ? "True" : "False");
-      s.SetInt("INT7", k.lumpStat);
+      s.SetInt("INT7", k.lampsLit);
     });
-    GameController& c = r.c();
+    const GameController& c = r.c();
     r.g().Click("goBackButton");
-    std::string tag = ::testing::PrintToString(std::vector<int>{k.cir, k.tri, k.squ, k.lumpStat});
+    std::string tag = ::testing::PrintToString(std::vector<int>{k.cir, k.tri, k.squ, k.lampsLit});
     if (k.lit == 0) {
-      EXPECT_FALSE(c.disabledUI) << tag;
-      EXPECT_EQ(c.dome.lumpStat, k.lumpStat) << tag;
+      EXPECT_FALSE(c.InputBlocked()) << tag;
+      EXPECT_EQ(c.dome().LampsLit(), k.lampsLit) << tag;
       continue;
     }
-    EXPECT_EQ(c.dome.lumpStat, k.lit) << tag;
-    EXPECT_TRUE(c.disabledUI) << tag;
-    EXPECT_EQ(c.sceneName, "BLANK") << tag;
+    EXPECT_EQ(c.dome().LampsLit(), k.lit) << tag;
+    EXPECT_TRUE(c.InputBlocked()) << tag;
+    EXPECT_EQ(c.view().Scene(), "BLANK") << tag;
     r.g().ClearEvents();
     auto base = r.LayerChanges(0, 2.9);
     std::vector<std::string> shown;
@@ -160,16 +160,16 @@ TEST(DomeLamps, OneLampPerReturnInTheOrderOfTheMachines) {
     EXPECT_EQ(shown, expected) << tag;
     r.g().Wait(0.15);
     if (k.lit < 3) {
-      EXPECT_FALSE(c.disabledUI) << tag;
+      EXPECT_FALSE(c.InputBlocked()) << tag;
       EXPECT_EQ(r.store.GetInt("INT7"), k.lit) << tag;
-      EXPECT_EQ(c.dome.domeStat, GameController::DOME_CLOSE) << tag;
+      EXPECT_EQ(c.dome().State(), DOME_CLOSE) << tag;
     } else {
       // The third lamp fills the dome.
-      EXPECT_TRUE(c.disabledUI) << tag;
-      r.g().Wait(1.5 + 20 * c.movePitch);
-      EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_ON) << tag;
-      EXPECT_FALSE(c.disabledUI) << tag;
-      EXPECT_EQ(r.store.GetInt("INT6"), GameController::LIQUID_ON) << tag;
+      EXPECT_TRUE(c.InputBlocked()) << tag;
+      r.g().Wait(1.5 + 20 * 0.05);
+      EXPECT_EQ(c.dome().State(), LIQUID_ON) << tag;
+      EXPECT_FALSE(c.InputBlocked()) << tag;
+      EXPECT_EQ(r.store.GetInt("INT6"), LIQUID_ON) << tag;
       EXPECT_EQ(r.store.GetInt("INT7"), 3) << tag;
     }
   }
@@ -181,15 +181,14 @@ TEST(DomeLamps, ThreeMachinesNeedThreeReturns) {
     s.SetText("FLAG9", "True");
     s.SetText("FLAG10", "True");
   });
-  GameController& c = r.c();
   for (int lamp = 1; lamp <= 3; ++lamp) {
-    r.Open("CONSOLE");
+    r.ReopenAt("CONSOLE");
     r.g().Click("goBackButton");
-    EXPECT_EQ(c.dome.lumpStat, lamp);
+    EXPECT_EQ(r.c().dome().LampsLit(), lamp);
     r.g().Wait(3.05);
   }
-  r.g().Wait(1.5 + 20 * c.movePitch);
-  EXPECT_EQ(c.dome.domeStat, GameController::LIQUID_ON);
+  r.g().Wait(1.5 + 20 * 0.05);
+  EXPECT_EQ(r.c().dome().State(), LIQUID_ON);
 }
 
 // A quit while the third lamp lights or the dome fills saves three lamps with
@@ -209,20 +208,19 @@ TEST(DomeLamps, QuitDuringTheThirdLampDoesNotLeaveTheDomeEmpty) {
       r.g().Wait(quitAfter);
       r.g().Do("quit");
       EXPECT_EQ(r.store.GetInt("INT7"), 3) << quitAfter;
-      EXPECT_EQ(r.store.GetInt("INT6"), GameController::DOME_CLOSE) << quitAfter;
+      EXPECT_EQ(r.store.GetInt("INT6"), DOME_CLOSE) << quitAfter;
       for (const auto& e : r.store.Entries())
         e.isInt ? store.SetInt(e.key, e.intValue) : store.SetText(e.key, e.textValue);
     }
+    store.SetText("SCENE", "CONSOLE");
     Game g("Main", &store);
     g.Wait(0.6);
-    auto* c = g.Screen<GameController>();
-    c->sceneName = "CONSOLE";
-    c->SetScene();
+    const auto* c = g.Screen<GameController>();
     g.Click("goBackButton");
-    EXPECT_TRUE(c->disabledUI) << quitAfter;
-    g.Wait(3.05 + 1.5 + 20 * c->movePitch);
-    EXPECT_EQ(c->dome.domeStat, GameController::LIQUID_ON) << quitAfter;
-    EXPECT_EQ(c->dome.lumpStat, 3) << quitAfter;
+    EXPECT_TRUE(c->InputBlocked()) << quitAfter;
+    g.Wait(3.05 + 1.5 + 20 * 0.05);
+    EXPECT_EQ(c->dome().State(), LIQUID_ON) << quitAfter;
+    EXPECT_EQ(c->dome().LampsLit(), 3) << quitAfter;
   }
 }
 

@@ -23,7 +23,7 @@ struct Panel : Room2 {
   // Pulls the lever and lets the whole question play.
   void Ask() {
     TapAt(g(), at::kEastLever);
-    g().Wait(1.0 + 12 * c().east.movePitchQuestion + 0.1);
+    g().Wait(1.0 + 12 * c().east().LampPitch() + 0.1);
   }
   // Presses button n and waits until the press gives input back.
   void Press(int n) {
@@ -37,6 +37,21 @@ struct Panel : Room2 {
   std::vector<Timed> Played(double seconds) { return Watch("sound sign", seconds); }
 };
 
+// The five questions, button by button.
+const char* const kQuestions[] = {"13113", "363625", "6532441", "52521313464", "661234543266"};
+
+// Answers the questions before `question` in full (each with its blinks),
+// then plays `question` and presses its first `position` buttons.
+void ReachAnswer(Panel& r, int question, int position) {
+  for (int q = 0; q < question; ++q) {
+    r.Ask();
+    r.Answer(kQuestions[q]);
+    r.g().Wait(4.1);
+  }
+  r.Ask();
+  r.Answer(std::string(kQuestions[question]).substr(0, static_cast<std::size_t>(position)));
+}
+
 std::string ToneDigits(const std::vector<Room2::Timed>& tones) {
   std::string s;
   const std::string prefix = "sound sign";
@@ -46,42 +61,42 @@ std::string ToneDigits(const std::vector<Room2::Timed>& tones) {
 
 TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
   Panel r;
-  GameController& c = r.c();
+  const GameController& c = r.c();
   TapAt(r.g(), at::kEastLever);
-  EXPECT_TRUE(c.east.nowQuestion);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.east().Playing());
+  EXPECT_TRUE(c.InputBlocked());
   EXPECT_TRUE(r.g().Traced("sound leverSound"));
   EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");
   EXPECT_FALSE(r.g().runner().stage().FindButton("itemBox1")->Shown());
-  EXPECT_EQ(c.east.nowPBM, GameController::PBM_LIST1);
+  EXPECT_EQ(c.east().Answer(), "131130");
 
   auto tones = r.Played(2.6);
   EXPECT_EQ(ToneDigits(tones), "13113");
-  EXPECT_FALSE(c.east.nowQuestion);
-  EXPECT_TRUE(c.east.nowAnswer);
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.east().Playing());
+  EXPECT_TRUE(c.east().Answering());
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");  // answering
 
   r.Answer("1311");
-  EXPECT_FALSE(c.east.nowResult);
-  EXPECT_EQ(c.east.nowPBMButton, 4);
+  EXPECT_FALSE(c.east().ShowingResult());
+  EXPECT_EQ(c.east().Position(), 4);
   TapAt(r.g(), at::kEastButton[2]);
-  EXPECT_TRUE(c.east.nowResult);
-  EXPECT_EQ(c.east.nowPBMNum, 1);
-  EXPECT_EQ(c.east.nowPBMButton, 0);
+  EXPECT_TRUE(c.east().ShowingResult());
+  EXPECT_EQ(c.east().Round(), 1);
+  EXPECT_EQ(c.east().Position(), 0);
   auto blinks = r.LayerChanges(10, 3.95);
   int shown = 0;
   for (const auto& b : blinks) shown += b.event == "CloseUp/EASTBUTTON_SUCCESS";
   EXPECT_EQ(shown, 3);
   r.g().Wait(0.1);  // 4 s after the last press
-  EXPECT_FALSE(c.east.nowAnswer || c.east.nowResult || c.east.nowQuestion);
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_FALSE(c.east().Answering() || c.east().ShowingResult() || c.east().Playing());
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_TRUE(r.g().runner().stage().FindButton("itemBox1")->Shown());
   // One round answered: it shows, and the lever asks for the next.
   EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_NEXT");
   EXPECT_EQ(r.Layer(4), "CloseUp/EASTBUTTON_ROUND1");
-  EXPECT_FALSE(c.triGimmick);
-  EXPECT_EQ(c.east.eastCount, 0);
+  EXPECT_FALSE(c.east().Solved());
+  EXPECT_EQ(c.east().WrongPresses(), 0);
 
   TapAt(r.g(), at::kEastLever);
   EXPECT_EQ(r.Layer(0), "CloseUp/EASTBUTTON_LEVERON");  // the pulled lever replaces the asking one
@@ -90,27 +105,25 @@ TEST(EastButtons, QuestionPhasesAndAFullAnswer) {
 
 TEST(EastButtons, WrongPressSendsBackToTheFirstQuestion) {
   Panel r([](MemoryStore& s) { s.SetInt("INT9", 3); });
-  GameController& c = r.c();
-  c.east.nowPBMNum = 2;
-  r.Ask();
-  r.Answer("653");
+  const GameController& c = r.c();
+  ReachAnswer(r, 2, 3);
   r.g().ClearEvents();
   TapAt(r.g(), at::kEastButton[3]);  // 4, where 2 is expected
-  EXPECT_TRUE(c.east.nowResult);
-  EXPECT_EQ(c.east.nowPBMNum, 0);
-  EXPECT_EQ(c.east.nowPBMButton, 0);
-  EXPECT_EQ(c.east.eastCount, 4);
+  EXPECT_TRUE(c.east().ShowingResult());
+  EXPECT_EQ(c.east().Round(), 0);
+  EXPECT_EQ(c.east().Position(), 0);
+  EXPECT_EQ(c.east().WrongPresses(), 4);
   auto blinks = r.LayerChanges(10, 4.05);
   int shown = 0;
   for (const auto& b : blinks) shown += b.event == "CloseUp/EASTBUTTON_FAIL";
   EXPECT_EQ(shown, 3);
   EXPECT_TRUE(r.g().Traced("sound failSound"));
-  EXPECT_FALSE(c.east.nowResult || c.east.nowAnswer);
-  EXPECT_FALSE(c.disabledUI);
-  EXPECT_FALSE(c.triGimmick);
+  EXPECT_FALSE(c.east().ShowingResult() || c.east().Answering());
+  EXPECT_FALSE(c.InputBlocked());
+  EXPECT_FALSE(c.east().Solved());
 }
 
-// Each answer state and press: what CheckAnswer leaves behind.
+// Each answer state and press: what the press leaves behind.
 TEST(EastButtons, CheckAnswerCounting) {
   struct Case {
     int question, position, eastCount;
@@ -128,18 +141,15 @@ TEST(EastButtons, CheckAnswerCounting) {
       {1, 2, 9, "1", 0, 5, 10, true},   // the tenth counts as a full answer
   };
   for (const Case& k : cases) {
-    Panel r;
-    GameController& c = r.c();
-    c.east.nowAnswer = true;
-    c.east.nowPBMNum = k.question;
-    c.east.nowPBMButton = k.position;
-    c.east.eastCount = k.eastCount;
-    c.CheckAnswer(k.press);
-    EXPECT_EQ(c.east.nowPBMButton, k.wantPosition) << k.question << "@" << k.position << " " << k.press;
-    EXPECT_EQ(c.east.nowPBMNum, k.wantQuestion) << k.question << "@" << k.position << " " << k.press;
-    EXPECT_EQ(c.east.eastCount, k.wantCount) << k.question << "@" << k.position << " " << k.press;
-    EXPECT_EQ(c.east.nowResult, k.result) << k.question << "@" << k.position << " " << k.press;
-    EXPECT_EQ(c.disabledUI, k.result);
+    Panel r([&](MemoryStore& s) { s.SetInt("INT9", k.eastCount); });
+    const GameController& c = r.c();
+    ReachAnswer(r, k.question, k.position);
+    ASSERT_EQ(c.east().Position(), k.position) << k.question << "@" << k.position;
+    TapAt(r.g(), at::kEastButton[k.press[0] - '1']);
+    EXPECT_EQ(c.east().Position(), k.wantPosition) << k.question << "@" << k.position << " " << k.press;
+    EXPECT_EQ(c.east().Round(), k.wantQuestion) << k.question << "@" << k.position << " " << k.press;
+    EXPECT_EQ(c.east().WrongPresses(), k.wantCount) << k.question << "@" << k.position << " " << k.press;
+    EXPECT_EQ(c.east().ShowingResult(), k.result) << k.question << "@" << k.position << " " << k.press;
   }
 }
 
@@ -156,25 +166,25 @@ TEST(EastButtons, WrongPressesSlowThePlayback) {
     ASSERT_EQ(tones.size(), 5u) << k.eastCount;
     EXPECT_NEAR(tones[0].t - pulled, 1.0, 0.02) << k.eastCount;
     for (std::size_t i = 1; i < tones.size(); ++i) EXPECT_NEAR(tones[i].t - tones[i - 1].t, k.apart, 0.02) << k.eastCount;
-    EXPECT_FLOAT_EQ(r.c().east.movePitchQuestion, static_cast<float>(k.eastCount) / 30.0f + 0.3f);
+    EXPECT_FLOAT_EQ(r.c().east().LampPitch(), static_cast<float>(k.eastCount) / 30.0f + 0.3f);
   }
 }
 
 TEST(EastButtons, TenthWrongPressSolvesAndDropsTheTriangle) {
   Panel r([](MemoryStore& s) { s.SetInt("INT9", 9); });
-  GameController& c = r.c();
+  const GameController& c = r.c();
   r.Ask();
   TapAt(r.g(), at::kEastButton[5]);  // 6, where 1 is expected
-  EXPECT_EQ(c.east.eastCount, 10);
-  EXPECT_EQ(c.east.nowPBMNum, 5);
+  EXPECT_EQ(c.east().WrongPresses(), 10);
+  EXPECT_EQ(c.east().Round(), 5);
   r.g().Wait(1.0);
-  EXPECT_TRUE(c.triGimmick);
+  EXPECT_TRUE(c.east().Solved());
   EXPECT_TRUE(r.g().Traced("sound successSound"));
   r.g().Wait(3.0);
-  EXPECT_TRUE(c.disabledUI);  // the socket sequence follows
+  EXPECT_TRUE(c.InputBlocked());  // the socket sequence follows
   r.g().Wait(4.05);
-  EXPECT_EQ(c.sceneName, "EASTMACHINE");
-  EXPECT_FALSE(c.disabledUI);
+  EXPECT_EQ(c.view().Scene(), "EASTMACHINE");
+  EXPECT_FALSE(c.InputBlocked());
   EXPECT_EQ(r.store.GetText("FLAG9"), "True");
   EXPECT_EQ(r.store.GetInt("INT9"), 10);
 }
@@ -185,12 +195,12 @@ TEST(EastButtons, PressesThatCheckNothing) {
     TapAt(r.g(), at::kEastButton[3]);
     EXPECT_TRUE(r.g().Traced("sound sign4Sound"));
     EXPECT_EQ(r.Layer(1), "CloseUp/EASTBUTTON_ON4");
-    EXPECT_TRUE(r.c().disabledUI);
+    EXPECT_TRUE(r.c().InputBlocked());
     r.g().Wait(0.2);
-    EXPECT_FALSE(r.c().disabledUI);
+    EXPECT_FALSE(r.c().InputBlocked());
     EXPECT_EQ(r.Layer(1), "");
-    EXPECT_EQ(r.c().east.eastCount, 0);
-    EXPECT_FALSE(r.c().east.nowResult);
+    EXPECT_EQ(r.c().east().WrongPresses(), 0);
+    EXPECT_FALSE(r.c().east().ShowingResult());
   }
   {  // during a result only the closing step runs
     Panel r;
@@ -200,14 +210,14 @@ TEST(EastButtons, PressesThatCheckNothing) {
     TapAt(r.g(), at::kEastButton[0]);
     EXPECT_FALSE(r.g().Traced("sound sign1Sound"));
     EXPECT_TRUE(r.g().Traced("sound searchSound"));
-    EXPECT_EQ(r.c().east.eastCount, 1);
+    EXPECT_EQ(r.c().east().WrongPresses(), 1);
   }
   {  // while answering, the lever is no lever
     Panel r;
     r.Ask();
     r.g().ClearEvents();
     TapAt(r.g(), at::kEastLever);
-    EXPECT_FALSE(r.c().east.nowQuestion);
+    EXPECT_FALSE(r.c().east().Playing());
     EXPECT_FALSE(r.g().Traced("sound leverSound"));
   }
 }
@@ -222,27 +232,27 @@ TEST(EastButtons, SolvedMachinePlaysCluesAndGivesTheTriangleOnce) {
       s.SetText("FLAG9", "True");
       s.SetText("FLAG10", k.westSolved ? "True" : "False");
     });
-    GameController& c = r.c();
+    const GameController& c = r.c();
     TapAt(r.g(), at::kEastLever);
     EXPECT_EQ(ToneDigits(r.Played(1.0 + 12 * 0.3 + 0.1)), k.clue);
-    EXPECT_FALSE(c.east.nowAnswer);
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_FALSE(c.east().Answering());
+    EXPECT_FALSE(c.InputBlocked());
     EXPECT_TRUE(r.g().runner().stage().FindButton("itemBox1")->Shown());
 
     // Buttons only light.
     r.g().ClearEvents();
     r.Press(1);
     EXPECT_TRUE(r.g().Traced("sound sign1Sound"));
-    EXPECT_FALSE(c.east.nowResult);
+    EXPECT_FALSE(c.east().ShowingResult());
 
     EXPECT_EQ(r.Layer(2), "CloseUp/EASTBUTTON_TRI");
     TapAt(r.g(), at::kEastSocket);
-    EXPECT_EQ(c.GetItemStatus("TRI"), GameController::OWNED);
-    EXPECT_TRUE(c.itemMode);
+    EXPECT_EQ(c.items().Status("TRI"), OWNED);
+    EXPECT_TRUE(c.view().ItemShown());
     r.g().Click("goBackButton");
     r.g().ClearEvents();
     TapAt(r.g(), at::kEastSocket);
-    EXPECT_FALSE(c.itemMode);
+    EXPECT_FALSE(c.view().ItemShown());
     EXPECT_FALSE(r.g().Traced("sound searchSound"));  // not even the search sound
     EXPECT_FALSE(r.g().Traced("sound getItemSound"));
   }

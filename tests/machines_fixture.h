@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "main_screen/core/game_controller.h"
+#include "main_core_fixture.h"
+#include "main_screen/game_controller.h"
 #include "store/memory_store.h"
 #include "support/game_fixture.h"
 
@@ -47,18 +48,23 @@ class Room2 {
                  const std::function<void(MemoryStore&)>& adjust = {}) {
     SeedRoom2(store, direction, scene);
     if (adjust) adjust(store);
-    game = std::make_unique<Game>("Main", &store);
-    game->Wait(0.6);  // input returns 0.5 s after the screen starts
-    game->ClearEvents();
+    Start();
+  }
+  Room2(const std::string& scene, const std::string& direction, const Seeds& seeds) {
+    SeedRoom2(store, direction, scene);
+    Apply(store, seeds);
+    Start();
   }
 
   Game& g() { return *game; }
-  GameController& c() { return *game->Screen<GameController>(); }
-  // Shows `scene` (with an empty way back) as if the player had opened it.
-  void Open(const std::string& scene) {
-    c().sceneName = scene;
-    c().SetScene();
-    game->ClearEvents();
+  const GameController& c() { return *game->Screen<GameController>(); }
+  // The game quits (saving) and starts again showing `scene`, with an empty
+  // way back; what it held unsaved is gone.
+  void ReopenAt(const std::string& scene) {
+    game->Do("quit");
+    store.SetText("SCENE", scene);
+    for (int i = 1; i <= 4; ++i) store.SetText("SCENESTOCK" + std::to_string(i), "BLANK");
+    Start();
   }
   double Now() { return game->runner().manager().Now(); }
   // The picture on layer n, empty when none.
@@ -100,7 +106,26 @@ class Room2 {
 
   MemoryStore store;
   std::unique_ptr<Game> game;
+
+ private:
+  void Start() {
+    game.reset();
+    game = std::make_unique<Game>("Main", &store);
+    game->Wait(0.6);  // input returns 0.5 s after the screen starts
+    game->ClearEvents();
+  }
 };
+
+// The south machine's buttons pressed in, the others out.
+inline Seeds Pressed(std::initializer_list<int> pressed) {
+  Seeds seeds;
+  for (int i = 0; i < 7; ++i) {
+    bool in = false;
+    for (int p : pressed) in = in || p == i;
+    seeds.push_back({"SB" + std::to_string(i), in ? "True" : "False"});
+  }
+  return seeds;
+}
 
 // Centres of the touch regions the machine tests tap, in reference coordinates.
 namespace at {

@@ -101,12 +101,12 @@ TEST(FullChapter, AGameClosedDuringTheGridsSuccessLoadsSolved) {
     }
     ASSERT_EQ(store.GetText("FLAG10"), "False") << "the quit came after the sequence's end";
     Game again("Main", &store);
-    auto* c = again.Screen<GameController>();
+    const auto* c = again.Screen<GameController>();
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->squGimmick) << quitAfter;
+    EXPECT_TRUE(c->grid().Solved()) << quitAfter;
     again.Do("wait 2\nclick goBackButton\nclick goBackButton\nwait 6");
     EXPECT_EQ(store.GetInt("INT7"), 3) << quitAfter;
-    EXPECT_EQ(store.GetInt("INT6"), GameController::LIQUID_ON) << quitAfter;
+    EXPECT_EQ(store.GetInt("INT6"), LIQUID_ON) << quitAfter;
   }
 }
 

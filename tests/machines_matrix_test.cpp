@@ -7,32 +7,31 @@
 namespace dome::test {
 namespace {
 
-constexpr int OWNED = GameController::OWNED;
-constexpr int PLACED1 = GameController::PLACED1;
-
 void TapCell(Game& g, int column, int row) { g.Tap(at::kColumn[column - 1], at::kRow[row - 1]); }
 
-// The grid with the triangle and the circle carried and the square at its start.
+Seeds GridSeeds(Seeds more) {
+  Seeds seeds{{"TRI", 1}, {"CIR", 1}, {"INT3", 1}, {"FLAG8", "True"}, {"FLAG9", "True"}};
+  seeds.insert(seeds.end(), more.begin(), more.end());
+  return seeds;
+}
+
+// The grid with the triangle and the circle carried and the square at its
+// start, unless `more` says otherwise.
 struct Grid : Room2 {
-  Grid()
-      : Room2("MATRIX", "2W", [](MemoryStore& s) {
-          s.SetInt("TRI", 1);
-          s.SetInt("CIR", 1);
-          s.SetInt("INT3", 1);
-          s.SetText("FLAG8", "True");
-          s.SetText("FLAG9", "True");
-        }) {}
+  explicit Grid(Seeds more = {}) : Room2("MATRIX", "2W", GridSeeds(std::move(more))) {}
+  // Selects the carried item by its box.
+  void Select(const std::string& item) {
+    for (int k = 0; k < 7; ++k)
+      if (c().items().BoxItem(k + 1) == item) g().Click("itemBox" + std::to_string(k + 1));
+  }
   void Place(const std::string& piece, int column, int row) {
-    c().hotItemName = piece;
+    Select(piece);
     TapCell(g(), column, row);
   }
-  int* X(const std::string& piece) {
-    return piece == "TRI" ? &c().grid.triPointX : piece == "CIR" ? &c().grid.cirPointX : &c().grid.squPointX;
+  std::pair<int, int> Cell(const std::string& piece) {
+    const dome::Cell cell = c().grid().CellOf(piece);
+    return {cell.x, cell.y};
   }
-  int* Y(const std::string& piece) {
-    return piece == "TRI" ? &c().grid.triPointY : piece == "CIR" ? &c().grid.cirPointY : &c().grid.squPointY;
-  }
-  std::pair<int, int> Cell(const std::string& piece) { return {*X(piece), *Y(piece)}; }
 };
 
 TEST(Matrix, DistancesAndMeters) {
@@ -54,34 +53,29 @@ TEST(Matrix, DistancesAndMeters) {
       // Distance 7 and a piece off the grid look alike.
       {"SQU", PLACED1, 1, 1, 7, 5, "", "METER1", "CloseUp/METER"},
       {"TRI", OWNED, 4, 3, 10, 6, "", "METER2", "CloseUp/METER"},
-      {"SQU", GameController::ORIGIN, 5, 4, 10, 5, "", "METER1", "CloseUp/METER"},
+      {"SQU", ORIGIN, 5, 4, 10, 5, "", "METER1", "CloseUp/METER"},
   };
   for (const Case& k : cases) {
-    Grid r;
-    GameController& c = r.c();
-    *r.X(k.piece) = k.x;
-    *r.Y(k.piece) = k.y;
-    c.SetItemStatus(k.piece, k.status, false);
-    c.DistanceCheck();
-    int d = k.piece == std::string("TRI")   ? c.grid.triDistance
-            : k.piece == std::string("CIR") ? c.grid.cirDistance
-                                            : c.grid.squDistance;
+    const std::string piece = k.piece;
+    const int first = piece == "CIR" ? 1 : piece == "TRI" ? 3 : 5;  // its cell's keys
+    Grid r({{piece, k.status}, {"POINT" + std::to_string(first), k.x}, {"POINT" + std::to_string(first + 1), k.y}});
+    const GameController& c = r.c();
+    int d = k.piece == std::string("TRI")   ? c.grid().DistanceOf("TRI")
+            : k.piece == std::string("CIR") ? c.grid().DistanceOf("CIR")
+                                            : c.grid().DistanceOf("SQU");
     EXPECT_EQ(d, k.distance) << k.piece << k.x << k.y;
-    c.SetScene();
     EXPECT_EQ(r.Layer(k.matrixLayer), k.small) << k.piece << k.x << k.y;
-    r.Open(k.meter);
+    r.ReopenAt(k.meter);
     EXPECT_EQ(r.Layer(0), k.big) << k.piece << k.x << k.y;
   }
 }
 
 TEST(Matrix, StoredCellOutsideTheGridCountsAsOffIt) {
-  Grid r;
-  GameController& c = r.c();
-  c.grid.triPointX = -2147483647;
-  c.grid.triPointY = 99;
-  c.SetItemStatus("TRI", PLACED1, false);
-  EXPECT_FALSE(c.DistanceCheck());
-  EXPECT_EQ(c.grid.triDistance, 10);
+  Grid r({{"TRI", PLACED1}, {"POINT3", -2147483647}, {"POINT4", 99}});
+  const GameController& c = r.c();
+  EXPECT_EQ(c.items().Status("TRI"), OWNED);
+  EXPECT_EQ(c.grid().DistanceOf("TRI"), 10);
+  EXPECT_EQ(r.Layer(3), "");
 }
 
 TEST(Matrix, MetersOpenTheirCloseUps) {
@@ -89,20 +83,20 @@ TEST(Matrix, MetersOpenTheirCloseUps) {
   for (int i = 0; i < 3; ++i) {
     Grid r;
     TapAt(r.g(), at::kMeter[i]);
-    EXPECT_EQ(r.c().sceneName, names[i]);
-    EXPECT_EQ(r.c().sceneStock1, "MATRIX");
+    EXPECT_EQ(r.c().view().Scene(), names[i]);
+    EXPECT_EQ(r.c().view().Stock()[0], "MATRIX");
     EXPECT_TRUE(r.g().Traced("sound searchSound"));
   }
 }
 
 TEST(Matrix, SquareIsTakenFromItsStartCell) {
   Grid r;
-  GameController& c = r.c();
+  const GameController& c = r.c();
   EXPECT_EQ(r.Layer(2), "CloseUp/MATRIX_SQU11");
   TapCell(r.g(), 1, 1);
-  EXPECT_EQ(c.GetItemStatus("SQU"), OWNED);
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "SQU");
+  EXPECT_EQ(c.items().Status("SQU"), OWNED);
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "SQU");
   EXPECT_TRUE(r.g().Traced("sound getItemSound"));
   EXPECT_EQ(r.Cell("SQU"), std::make_pair(1, 1));
 
@@ -112,21 +106,21 @@ TEST(Matrix, SquareIsTakenFromItsStartCell) {
   r.g().ClearEvents();
   TapCell(r.g(), 1, 1);
   EXPECT_EQ(r.Cell("SQU"), std::make_pair(0, 0));
-  EXPECT_EQ(c.GetItemStatus("SQU"), OWNED);
-  EXPECT_FALSE(c.itemMode);
+  EXPECT_EQ(c.items().Status("SQU"), OWNED);
+  EXPECT_FALSE(c.view().ItemShown());
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
 }
 
 TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   Grid r;
-  GameController& c = r.c();
+  const GameController& c = r.c();
   r.Place("TRI", 3, 2);
   EXPECT_EQ(r.Cell("TRI"), std::make_pair(3, 2));
-  EXPECT_EQ(c.GetItemStatus("TRI"), PLACED1);
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_EQ(c.items().Status("TRI"), PLACED1);
+  EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
   EXPECT_EQ(r.Layer(3), "CloseUp/MATRIX_TRI23");  // row before column
-  EXPECT_EQ(c.grid.triDistance, 2);
+  EXPECT_EQ(c.grid().DistanceOf("TRI"), 2);
   EXPECT_EQ(r.store.GetInt("TRI"), PLACED1);
   EXPECT_EQ(r.store.GetInt("POINT3"), 3);
   EXPECT_EQ(r.store.GetInt("POINT4"), 2);
@@ -135,24 +129,23 @@ TEST(Matrix, PlacingPickingUpAndNothingToDo) {
   r.g().ClearEvents();
   TapCell(r.g(), 3, 2);
   EXPECT_EQ(r.Cell("TRI"), std::make_pair(0, 0));
-  EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
-  EXPECT_EQ(c.grid.triDistance, 10);
+  EXPECT_EQ(c.items().Status("TRI"), OWNED);
+  EXPECT_EQ(c.grid().DistanceOf("TRI"), 10);
   EXPECT_EQ(r.Layer(3), "");
   EXPECT_EQ(r.Layer(6), "");
   EXPECT_TRUE(r.g().Traced("sound dropSound"));
 
-  struct Idle {
-    const char* selected;
-  };
-  for (Idle k : {Idle{"BLANK"}, Idle{"KEY"}}) {
-    c.hotItemName = k.selected;
-    r.g().ClearEvents();
-    TapCell(r.g(), 4, 4);  // an empty cell
-    EXPECT_TRUE(r.g().Traced("sound searchSound")) << k.selected;
-    EXPECT_FALSE(r.g().Traced("sound dropSound")) << k.selected;
-    EXPECT_EQ(c.hotItemName, k.selected);
-    EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
-    EXPECT_EQ(c.GetItemStatus("CIR"), OWNED);
+  // An empty cell with nothing selected, or with an item that is no piece.
+  for (const char* selected : {"BLANK", "KEY"}) {
+    Grid q({{"KEY", OWNED}});
+    if (std::string(selected) != "BLANK") q.Select(selected);
+    q.g().ClearEvents();
+    TapCell(q.g(), 4, 4);
+    EXPECT_TRUE(q.g().Traced("sound searchSound")) << selected;
+    EXPECT_FALSE(q.g().Traced("sound dropSound")) << selected;
+    EXPECT_EQ(q.c().items().Selected(), selected);
+    EXPECT_EQ(q.c().items().Status("TRI"), OWNED);
+    EXPECT_EQ(q.c().items().Status("CIR"), OWNED);
   }
 }
 
@@ -163,17 +156,14 @@ TEST(Matrix, PlacingOnAnotherPieceReturnsItToTheBoxes) {
   };
   const Case cases[] = {{"TRI", "CIR"}, {"TRI", "SQU"}, {"CIR", "TRI"}, {"CIR", "SQU"}, {"SQU", "TRI"}, {"SQU", "CIR"}};
   for (const Case& k : cases) {
-    Grid r;
-    GameController& c = r.c();
-    c.SetItemStatus("SQU", OWNED, false);
-    *r.X("SQU") = 0;
-    *r.Y("SQU") = 0;
+    Grid r({{"SQU", OWNED}, {"POINT5", 0}, {"POINT6", 0}});
+    const GameController& c = r.c();
     r.Place(k.occupant, 2, 5);
     r.Place(k.selected, 2, 5);
     EXPECT_EQ(r.Cell(k.selected), std::make_pair(2, 5)) << k.selected << " on " << k.occupant;
-    EXPECT_EQ(c.GetItemStatus(k.selected), PLACED1) << k.selected << " on " << k.occupant;
+    EXPECT_EQ(c.items().Status(k.selected), PLACED1) << k.selected << " on " << k.occupant;
     EXPECT_EQ(r.Cell(k.occupant), std::make_pair(0, 0)) << k.selected << " on " << k.occupant;
-    EXPECT_EQ(c.GetItemStatus(k.occupant), OWNED) << k.selected << " on " << k.occupant;
+    EXPECT_EQ(c.items().Status(k.occupant), OWNED) << k.selected << " on " << k.occupant;
   }
 }
 
@@ -192,15 +182,16 @@ TEST(Matrix, TapOnALineInsideTheGridIsATapBesideIt) {
   for (const char* selected : {"BLANK", "TRI"}) {
     for (const Tap& t : lines) {
       Grid r;
-      GameController& c = r.c();
-      c.hotItemName = selected;
+      const GameController& c = r.c();
+      if (std::string(selected) != "BLANK") r.Select(selected);
+      r.g().ClearEvents();
       r.g().Tap(t.x, t.y);
       EXPECT_TRUE(r.g().Traced("sound searchSound")) << selected << " " << t.x << "," << t.y;
       EXPECT_FALSE(r.g().Traced("sound dropSound")) << selected << " " << t.x << "," << t.y;
-      EXPECT_EQ(c.GetItemStatus("TRI"), OWNED);
-      EXPECT_EQ(c.GetItemStatus("CIR"), OWNED);
+      EXPECT_EQ(c.items().Status("TRI"), OWNED);
+      EXPECT_EQ(c.items().Status("CIR"), OWNED);
       EXPECT_EQ(r.Cell("TRI"), std::make_pair(0, 0));
-      EXPECT_EQ(c.hotItemName, selected);
+      EXPECT_EQ(c.items().Selected(), selected);
     }
   }
 }
@@ -208,10 +199,8 @@ TEST(Matrix, TapOnALineInsideTheGridIsATapBesideIt) {
 TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
   using Order = std::array<const char*, 3>;
   for (const Order& order : {Order{"TRI", "CIR", "SQU"}, Order{"SQU", "TRI", "CIR"}}) {
-    Grid r;
-    GameController& c = r.c();
-    c.SetItemStatus("SQU", OWNED, false);
-    c.sceneStock1 = "WESTMACHINE";
+    Grid r({{"SQU", OWNED}, {"POINT5", 0}, {"POINT6", 0}, {"SCENESTOCK1", "WESTMACHINE"}});
+    const GameController& c = r.c();
     auto place = [&](const std::string& p) {
       if (p == "TRI") r.Place(p, 4, 3);
       if (p == "CIR") r.Place(p, 2, 2);
@@ -219,14 +208,14 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
     };
     place(order[0]);
     place(order[1]);
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_FALSE(c.InputBlocked());
     place(order[2]);
-    EXPECT_TRUE(c.disabledUI) << order[2];
+    EXPECT_TRUE(c.InputBlocked()) << order[2];
     EXPECT_EQ(r.store.GetInt(order[2]), PLACED1);  // saved before the sequence
 
     r.g().Wait(1.0);
-    EXPECT_EQ(c.sceneName, "WESTMACHINE");
-    EXPECT_EQ(c.sceneStock1, "BLANK");
+    EXPECT_EQ(c.view().Scene(), "WESTMACHINE");
+    EXPECT_EQ(c.view().Stock()[0], "BLANK");
     auto flashes = r.LayerChanges(10, 6.45);
     std::vector<std::string> shown;
     for (const auto& f : flashes) shown.push_back(f.event);
@@ -238,19 +227,19 @@ TEST(Matrix, ThreePiecesOnTheirTargetsSolveTheMachineOnce) {
                                             "CloseUp/EASTMACHINE_LIGHT",
                                             "CloseUp/EASTMACHINE"};
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(c.squGimmick);
-    EXPECT_TRUE(c.disabledUI);
+    EXPECT_FALSE(c.grid().Solved());
+    EXPECT_TRUE(c.InputBlocked());
     r.g().Wait(0.1);  // 7.5 s in all
-    EXPECT_TRUE(c.squGimmick);
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_TRUE(c.grid().Solved());
+    EXPECT_FALSE(c.InputBlocked());
     EXPECT_EQ(r.store.GetText("FLAG10"), "True");
 
     // The grid stays usable; a correct placement does not solve it again.
-    r.Open("MATRIX");
+    r.ReopenAt("MATRIX");
     TapCell(r.g(), 4, 3);
     r.Place("TRI", 4, 3);
-    EXPECT_TRUE(c.DistanceCheck());
-    EXPECT_FALSE(c.disabledUI);
+    EXPECT_EQ(r.c().grid().DistanceOf("TRI") + r.c().grid().DistanceOf("CIR") + r.c().grid().DistanceOf("SQU"), 0);
+    EXPECT_FALSE(r.c().InputBlocked());
     EXPECT_FALSE(r.g().Traced("sound successSound"));
   }
 }

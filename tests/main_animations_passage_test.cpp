@@ -17,49 +17,46 @@ void HoleOpen(MemoryStore& s) {
 
 TEST(GoDesert, GreyAndNoiseRiseThenRoom2IsShownAndSaved) {
   Play p(HoleOpen);
-  G& c = p.c();
+  const G& c = p.c();
   const double start = p.Now();
   p.Tap(at::kHole);
-  EXPECT_TRUE(c.disabledUI);
+  EXPECT_TRUE(c.InputBlocked());
   EXPECT_TRUE(p.Played("searchSound"));
   EXPECT_TRUE(p.Played("whiteNoiseSound"));
-  EXPECT_EQ(c.fadingSprite->Picture(), "ETC/GRAY20");
+  EXPECT_EQ(p.g().Holder("mask")->Picture(), "ETC/GRAY20");
 
   p.RunUntil([&] { return p.Now() - start >= 2.5; });
-  EXPECT_NEAR(c.fadingSprite->Alpha(), 0.5, 0.01);
-  EXPECT_NEAR(c.whiteNoiseSound->Volume(), c.fadingSprite->Alpha(), 1e-6);
-  EXPECT_TRUE(c.whiteNoiseSound->IsPlaying());
-  EXPECT_EQ(c.directionName, "1S");
+  EXPECT_NEAR(p.g().Holder("mask")->Alpha(), 0.5, 0.01);
+  EXPECT_NEAR(c.sounds()[Sound::WhiteNoise].Volume(), p.g().Holder("mask")->Alpha(), 1e-6);
+  EXPECT_TRUE(c.sounds()[Sound::WhiteNoise].IsPlaying());
+  EXPECT_EQ(c.view().Direction(), "1S");
   EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
 
-  p.RunUntil([&] { return c.directionName == "2N"; });
+  p.RunUntil([&] { return c.view().Direction() == "2N"; });
   // Half a second after the grey passed full opacity, at about 5 s.
   EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
-  EXPECT_FALSE(c.disabledUI);
-  EXPECT_FALSE(c.whiteNoiseSound->IsPlaying());
-  EXPECT_TRUE(c.themeSound->IsPlaying());
+  EXPECT_FALSE(c.InputBlocked());
+  EXPECT_FALSE(c.sounds()[Sound::WhiteNoise].IsPlaying());
+  EXPECT_TRUE(c.sounds()[Sound::Theme].IsPlaying());
   EXPECT_EQ(p.Layer(0), "Room/2N");
-  EXPECT_FALSE(c.fadingSprite->Shown());
+  EXPECT_FALSE(p.g().Holder("mask")->Shown());
   EXPECT_EQ(p.store.GetText("DIRECTION"), "2N");
   EXPECT_EQ(p.store.GetText("SCENE"), "BLANK");
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(p.store.GetText("SCENESTOCK" + std::to_string(i)), "BLANK") << i;
-  EXPECT_FALSE(c.goBackButton->Shown());
+  EXPECT_FALSE(p.g().Button("goBackButton")->Shown());
 }
 
 TEST(GoDesert, QuitDuringTheFadeKeepsRoom1AndTheHole) {
   Play p(HoleOpen);
   p.Tap(at::kHole);
   p.g().Wait(3);
-  p.g().Do("quit");
+  p.Restart();
   EXPECT_EQ(p.store.GetText("DIRECTION"), "1S");
   EXPECT_EQ(p.store.GetText("FLAG6"), "True");
-
-  p.game = std::make_unique<Game>("Main", &p.store);
-  p.g().Wait(0.6);
-  EXPECT_FALSE(p.c().disabledUI);
+  EXPECT_FALSE(p.c().InputBlocked());
   p.Tap(at::kHole);
   p.g().Wait(5.6);
-  EXPECT_EQ(p.c().directionName, "2N");
+  EXPECT_EQ(p.c().view().Direction(), "2N");
 }
 
 TEST(EndAnime, FadesOutAndLoadsTheEnding) {
@@ -67,24 +64,24 @@ TEST(EndAnime, FadesOutAndLoadsTheEnding) {
     HoleOpen(s);
     s.SetText("DIRECTION", "2N");
     s.SetInt("EGG", 7);
-    s.SetInt("INT6", G::DOME_OPEN);
+    s.SetInt("INT6", DOME_OPEN);
   });
   const double start = p.Now();
   p.Tap(at::kDome);
   G* c = p.g().Screen<G>();
   ASSERT_NE(c, nullptr);
-  EXPECT_TRUE(c->disabledUI);
+  EXPECT_TRUE(c->InputBlocked());
   EXPECT_TRUE(p.Played("searchSound"));
 
   p.RunUntil([&] { return p.g().Traced("sound closeDoorSound"); });
   EXPECT_NEAR(p.Now() - start, 5.5, 2.0 / 60);
-  EXPECT_GT(c->fadingSprite->Alpha(), 1.0f);
+  EXPECT_GT(p.g().Holder("mask")->Alpha(), 1.0f);
   EXPECT_EQ(p.g().ScreenName(), "Main");
 
   p.RunUntil([&] { return p.g().ScreenName() != "Main"; });
   EXPECT_NEAR(p.Now() - start, 6.0, 2.0 / 60);
   EXPECT_EQ(p.g().ScreenName(), "End");
-  EXPECT_EQ(p.store.GetInt("INT6"), G::DOME_OPEN);
+  EXPECT_EQ(p.store.GetInt("INT6"), DOME_OPEN);
 }
 
 }  // namespace

@@ -1,84 +1,62 @@
-// The main screen's touch regions: the one table SetPos builds them from, each
-// row in the field of its name, and spot checks of the strict edges where
-// regions meet.
+// The main screen's touch regions: the one table, a row and a name for each
+// region, and spot checks of the strict edges where regions meet.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "main_core_fixture.h"
-#include "main_screen/core/region_fields.h"
 #include "main_screen/core/touch_regions.h"
 
 namespace dome::test {
 namespace {
 
-using G = GameController;
-
-TEST(Regions, OneTableFillsEveryField) {
+TEST(Regions, OneRowForEachRegionWithItsOwnName) {
   auto regions = MainRegions();
-  auto fields = MainRegionFields();
-  ASSERT_EQ(regions.size(), 109u);
-  ASSERT_EQ(fields.size(), regions.size());
-  EXPECT_STREQ(regions.front().name, "allPos");
-  EXPECT_STREQ(regions.back().name, "allMatrixPos");
-
-  SavedGame s;
-  G& c = s.c();
+  ASSERT_EQ(regions.size(), kMainRegionCount);
+  EXPECT_STREQ(RegionRow(Region::All).name, "allPos");
+  EXPECT_STREQ(RegionRow(Region::WholeGrid).name, "allMatrixPos");
   std::set<std::string> names;
-  std::set<const TouchPoint*> filled;
-  for (std::size_t i = 0; i < regions.size(); ++i) {
-    const RegionEntry& r = regions[i];
-    // Each row goes into the field of its own name.
-    ASSERT_NE(fields[i].name, nullptr) << r.name;
-    EXPECT_STREQ(fields[i].name, r.name);
+  for (const RegionEntry& r : regions) {
     names.insert(r.name);
-    const TouchPoint& t = c.*fields[i].field;
-    filled.insert(&t);
-    EXPECT_EQ(t.startPoint.x, r.startX) << r.name;
-    EXPECT_EQ(t.startPoint.y, r.startY) << r.name;
-    EXPECT_EQ(t.endPoint.x, r.endX) << r.name;
-    EXPECT_EQ(t.endPoint.y, r.endY) << r.name;
     // Nothing tappable lies in the band of the buttons.
     EXPECT_GE(r.startY, 400) << r.name;
   }
   EXPECT_EQ(names.size(), regions.size());
-  EXPECT_EQ(filled.size(), regions.size());
 }
 
 TEST(Regions, EdgesAreOutside) {
-  SavedGame s;
-  G& c = s.c();
   struct Case {
-    const TouchPoint G::*region;
+    Region region;
     float x, y;
     bool inside;
     const char* what;
   } cases[] = {
-      {&G::allPos, 360, 400, false, "the bottom of the picture"},
-      {&G::allPos, 360, 401, true, "just above it"},
-      {&G::allPos, 0, 640, false, "the left edge"},
-      {&G::plantsPos, 360, 1280, true, "a region past the top reaches the edge"},
-      {&G::cabinet1Pos, 200, 935, false, "between drawers 1 and 2"},
-      {&G::cabinet2Pos, 200, 935, false, "between drawers 1 and 2"},
-      {&G::cabinet2Pos, 200, 934, true, "drawer 2"},
-      {&G::cabinet5Pos, 360, 1000, false, "between the columns of drawers"},
-      {&G::matrixT1Pos, 190, 700, false, "between grid columns 1 and 2"},
-      {&G::matrixT2Pos, 190, 700, false, "between grid columns 1 and 2"},
-      {&G::matrixT2Pos, 191, 700, true, "grid column 2"},
-      {&G::matrixY1Pos, 300, 960, false, "between grid rows 1 and 2"},
-      {&G::matrixY2Pos, 300, 959, true, "grid row 2"},
-      {&G::eastButton1Pos, 500, 1000, true, "east button 1, first shape"},
-      {&G::eastButton1_2Pos, 500, 1000, true, "east button 1, second shape overlaps"},
-      {&G::doorPos, 490, 900, false, "the door's right edge"},
-      {&G::doorSignPos, 580, 740, true, "the door sign"},
+      {Region::All, 360, 400, false, "the bottom of the picture"},
+      {Region::All, 360, 401, true, "just above it"},
+      {Region::All, 0, 640, false, "the left edge"},
+      {Region::Plants, 360, 1280, true, "a region past the top reaches the edge"},
+      {Region::Drawer1, 200, 935, false, "between drawers 1 and 2"},
+      {Region::Drawer2, 200, 935, false, "between drawers 1 and 2"},
+      {Region::Drawer2, 200, 934, true, "drawer 2"},
+      {Region::Drawer5, 360, 1000, false, "between the columns of drawers"},
+      {Region::GridColumn1, 190, 700, false, "between grid columns 1 and 2"},
+      {Region::GridColumn2, 190, 700, false, "between grid columns 1 and 2"},
+      {Region::GridColumn2, 191, 700, true, "grid column 2"},
+      {Region::GridRow1, 300, 960, false, "between grid rows 1 and 2"},
+      {Region::GridRow2, 300, 959, true, "grid row 2"},
+      {Region::EastButton1, 500, 1000, true, "east button 1, first shape"},
+      {Region::EastButton1Second, 500, 1000, true, "east button 1, second shape overlaps"},
+      {Region::Door, 490, 900, false, "the door's right edge"},
+      {Region::DoorSign, 580, 740, true, "the door sign"},
   };
   Pointer p;
-  for (const Case& k : cases) EXPECT_EQ(p.Inside(c.*k.region, k.x, k.y), k.inside) << k.what;
+  for (const Case& k : cases) EXPECT_EQ(p.Inside(AreaOf(k.region), k.x, k.y), k.inside) << k.what;
 
   // The same rectangle serves two views.
-  EXPECT_EQ(c.toLowerPos.startPoint.y, c.southButtonBottomPos.startPoint.y);
-  EXPECT_EQ(c.toLowerPos.endPoint.y, c.southButtonBottomPos.endPoint.y);
-  EXPECT_EQ(c.toLowerPos.endPoint.x, c.southButtonBottomPos.endPoint.x);
+  const TouchPoint toLower = AreaOf(Region::UpperToLower), toBottom = AreaOf(Region::ButtonsToBottom);
+  EXPECT_EQ(toLower.startPoint.y, toBottom.startPoint.y);
+  EXPECT_EQ(toLower.endPoint.y, toBottom.endPoint.y);
+  EXPECT_EQ(toLower.endPoint.x, toBottom.endPoint.x);
 }
 
 }  // namespace

@@ -14,84 +14,75 @@ using G = GameController;
 
 // ---- the box ----
 
-// The box close-up of a tutorial in progress: the red key or the egg still in
-// the box as the level says.
-void BoxAt(Play& p, int level, bool open) {
-  G& c = p.c();
-  c.tutorialLevel = level;
-  c.boxOpen = open;
-  c.item[0].itemStatus = level >= G::ITEM_MODE ? G::OWNED : G::ORIGIN;                        // EGG
-  c.item[5].itemStatus = level <= G::TOWARD_BOX ? G::ORIGIN : open ? G::DISPOSED : G::OWNED;  // REDKEY
-  p.View("1E", "BOX");
-}
-
 TEST(Box, TutorialSteps) {
   struct Case {
     const char* name;
     int level;
-    bool open;
     bool japanese;
-    const char* selected;
+    bool keySelected;  // at SELECT_REDKEY: still, or dropped by enlarging it
     At tap;
     int levelAfter;
     const char* sound;
   };
   const Case cases[] = {
-      {"red key taken", G::TOWARD_BOX, false, false, "BLANK", at::kRedKey, G::GET_REDKEY, "getItemSound"},
-      {"box opened with the red key", G::SELECT_REDKEY, false, false, "REDKEY", at::kBox, G::BOX_OPEN, ""},
-      {"box still locked", G::SELECT_REDKEY, false, false, "BLANK", at::kBox, G::SELECT_REDKEY, "lockedSound"},
-      {"hint dismissed in Japanese", G::HINT_MODE, true, true, "BLANK", at::kBox, G::GO_DIRECTION, "searchSound"},
-      {"hint stays in English", G::HINT_MODE, true, false, "BLANK", at::kBox, G::HINT_MODE, "searchSound"},
-      {"egg taken", G::BOX_OPEN, true, false, "BLANK", at::kBox, G::BOX_OPEN, "getItemSound"},
+      {"red key taken", TOWARD_BOX, false, false, at::kRedKey, GET_REDKEY, "getItemSound"},
+      {"box opened with the red key", SELECT_REDKEY, false, true, at::kBox, BOX_OPEN, ""},
+      {"box still locked", SELECT_REDKEY, false, false, at::kBox, SELECT_REDKEY, "lockedSound"},
+      {"hint dismissed in Japanese", HINT_MODE, true, false, at::kBox, GO_DIRECTION, "searchSound"},
+      {"hint stays in English", HINT_MODE, false, false, at::kBox, HINT_MODE, "searchSound"},
+      {"egg taken", BOX_OPEN, false, false, at::kBox, BOX_OPEN, "getItemSound"},
   };
   for (const Case& k : cases) {
-    Play p;
-    BoxAt(p, k.level, k.open);
-    p.c().japanMode = k.japanese;
-    p.c().hotItemName = k.selected;
-    p.Tap(k.tap);
-    EXPECT_EQ(p.c().tutorialLevel, k.levelAfter) << k.name;
+    NewGame t(k.japanese);
+    t.Reach(k.level);
+    if (k.level == SELECT_REDKEY && !k.keySelected) {
+      t.Click("REDKEY");  // enlarged, the selection dropped
+      t.g().Click("goBackButton");
+      t.g().ClearEvents();
+    }
+    t.g().Tap(k.tap.x, k.tap.y);
+    EXPECT_EQ(t.Level(), k.levelAfter) << k.name;
     if (*k.sound) {
-      EXPECT_TRUE(p.Played(k.sound)) << k.name;
+      EXPECT_TRUE(t.g().Traced(std::string("sound ") + k.sound)) << k.name;
     }
   }
 }
 
 TEST(Box, RedKeyOpensItAndTheEggComesNext) {
-  Play p;
-  BoxAt(p, G::SELECT_REDKEY, false);
-  G& c = p.c();
-  c.hotItemName = "REDKEY";
-  p.Tap(at::kBox);
-  EXPECT_TRUE(c.disabledUI);
-  EXPECT_TRUE(p.Played("unlockSound"));
-  p.g().Wait(1);
-  EXPECT_TRUE(c.boxOpen);
-  EXPECT_EQ(c.GetItemStatus("REDKEY"), G::DISPOSED);
-  EXPECT_EQ(p.Layer(0), "CloseUp/BOX_OPEN_EGG");
+  NewGame t;
+  t.Reach(SELECT_REDKEY);
+  const G& c = t.c();
+  ASSERT_EQ(c.items().Selected(), "REDKEY");
+  t.g().Tap(at::kBox.x, at::kBox.y);
+  EXPECT_TRUE(c.InputBlocked());
+  EXPECT_TRUE(t.g().Traced("sound unlockSound"));
+  t.g().Wait(1);
+  EXPECT_TRUE(c.bedAndBox().BoxOpen());
+  EXPECT_EQ(c.items().Status("REDKEY"), DISPOSED);
+  EXPECT_TRUE(t.g().Shows("picture layer0 CloseUp/BOX_OPEN_EGG"));
 
-  p.Tap(at::kBox);
-  EXPECT_EQ(c.GetItemStatus("EGG"), G::OWNED);
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "EGG");
+  t.g().Tap(at::kBox.x, at::kBox.y);
+  EXPECT_EQ(c.items().Status("EGG"), OWNED);
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "EGG");
 }
 
 TEST(Box, LockedFlashAndNothingLeftToTake) {
-  Play p;
-  BoxAt(p, G::FINISHED_TUTORIAL, false);
+  // A save whose box was never opened (hand-edited: the tutorial opens it).
+  Play p(Facing("1E", "BOX", {{"FLAG7", "False"}, {"REDKEY", OWNED}}));
   p.Tap(at::kBox);
   EXPECT_TRUE(p.Played("lockedSound"));
   EXPECT_EQ(p.Layer(1), "CloseUp/BOX_LOCKED");
-  EXPECT_FALSE(p.c().disabledUI);
+  EXPECT_FALSE(p.c().InputBlocked());
 
   // Opened and emptied: the box and the red key's place only close the tap.
-  BoxAt(p, G::FINISHED_TUTORIAL, true);
+  Play q(Facing("1E", "BOX"));
   for (At spot : {at::kBox, at::kRedKey}) {
-    p.g().ClearEvents();
-    p.Tap(spot);
-    EXPECT_TRUE(p.Played("searchSound"));
-    EXPECT_FALSE(p.Played("getItemSound"));
-    EXPECT_FALSE(p.c().itemMode);
+    q.g().ClearEvents();
+    q.Tap(spot);
+    EXPECT_TRUE(q.Played("searchSound"));
+    EXPECT_FALSE(q.Played("getItemSound"));
+    EXPECT_FALSE(q.c().view().ItemShown());
   }
 }
 
@@ -121,12 +112,12 @@ std::vector<int> OpenDrawers(Play& p, const std::vector<std::string>& names, boo
   for (std::size_t i = 0; i < names.size(); ++i) {
     const DrawerSpot& d = Drawer(names[i]);
     p.Tap(d.open);
-    EXPECT_EQ(p.c().sceneName, "CABINETOPEN_" + names[i]);
-    EXPECT_EQ(p.c().sceneStock1, "CABINET");
-    counts.push_back(p.c().gimmickTrigger);
+    EXPECT_EQ(p.c().view().Scene(), "CABINETOPEN_" + names[i]);
+    EXPECT_EQ(p.c().view().Stock()[0], "CABINET");
+    counts.push_back(p.c().TapsInHand());
     if (i + 1 < names.size() || closeLast) {
       p.Tap(d.close);
-      EXPECT_EQ(p.c().sceneName, "CABINET") << names[i];
+      EXPECT_EQ(p.c().view().Scene(), "CABINET") << names[i];
     }
   }
   return counts;
@@ -135,23 +126,22 @@ std::vector<int> OpenDrawers(Play& p, const std::vector<std::string>& names, boo
 const std::vector<std::string> kOrder = {"LL2", "LR1", "UR2", "LL2", "LR1", "UR2", "LR1", "UR2"};
 
 TEST(CabinetDrawers, EveryDrawerOpensAndClosesOnItsFront) {
-  Play p;
-  p.View("1S", "CABINET");
+  Play p(Facing("1S", "CABINET"));
   for (const DrawerSpot& d : kDrawers) {
     p.g().ClearEvents();
     p.Tap(d.open);
-    EXPECT_EQ(p.c().sceneName, std::string("CABINETOPEN_") + d.name);
+    EXPECT_EQ(p.c().view().Scene(), std::string("CABINETOPEN_") + d.name);
     EXPECT_TRUE(p.Played("drawerOpenSound")) << d.name;
     EXPECT_FALSE(p.Played("searchSound")) << d.name;
     // The other front does nothing.
     p.Tap(d.close.y == kUpperClose.y ? At{360, 640} : At{650, 820});
-    EXPECT_EQ(p.c().sceneName, std::string("CABINETOPEN_") + d.name);
+    EXPECT_EQ(p.c().view().Scene(), std::string("CABINETOPEN_") + d.name);
     p.g().ClearEvents();
     p.Tap(d.close);
-    EXPECT_EQ(p.c().sceneName, "CABINET") << d.name;
+    EXPECT_EQ(p.c().view().Scene(), "CABINET") << d.name;
     EXPECT_TRUE(p.Played("drawerOpenSound")) << d.name;
     // Closing leaves no way back into the drawer: back from the cabinet is the room.
-    EXPECT_EQ(p.c().sceneStock1, "BLANK") << d.name;
+    EXPECT_EQ(p.c().view().Stock()[0], "BLANK") << d.name;
   }
 }
 
@@ -172,46 +162,41 @@ TEST(CabinetDrawers, CountOfTheOrder) {
        {1, 2, 3, 4, 5, 6, 7, 8, 0}},
   };
   for (const Case& k : cases) {
-    Play p;
-    p.c().doorOpen = G::DOOR_OPEN;  // not fully open: the cabinet stays
-    p.View("1S", "CABINET");
+    Play p(Facing("1S", "CABINET", {{"INT0", DOOR_OPEN}}));  // not fully open: the cabinet stays
     EXPECT_EQ(OpenDrawers(p, k.drawers), k.counts) << k.name;
-    EXPECT_FALSE(p.c().disabledUI) << k.name;
-    EXPECT_FALSE(p.c().holeOpen) << k.name;
+    EXPECT_FALSE(p.c().InputBlocked()) << k.name;
+    EXPECT_FALSE(p.c().cabinet().Moved()) << k.name;
   }
 }
 
 TEST(CabinetDrawers, EighthOpeningMovesTheCabinetOnceTheDoorIsFullyOpen) {
-  Play p;
-  p.c().doorOpen = G::DOOR_FULLOPEN;
-  p.View("1S", "CABINET");
+  Play p(Facing("1S", "CABINET", {{"INT0", DOOR_FULLOPEN}, {"KEY", DISPOSED}}));
   OpenDrawers(p, kOrder, false);
   EXPECT_EQ(p.Layer(0), "CloseUp/CABINETOPEN_UR2_KEY");
-  EXPECT_TRUE(p.c().disabledUI);
+  EXPECT_TRUE(p.c().InputBlocked());
   p.g().Wait(4.1);
-  EXPECT_TRUE(p.c().holeOpen);
-  EXPECT_EQ(p.c().sceneName, "BLANK");
-  EXPECT_EQ(p.c().gimmickTrigger, 0);
+  EXPECT_TRUE(p.c().cabinet().Moved());
+  EXPECT_EQ(p.c().view().Scene(), "BLANK");
+  EXPECT_EQ(p.c().TapsInHand(), 0);
 }
 
 TEST(CabinetDrawers, FirstKeyHalfAndTheCabinetsOtherParts) {
-  Play p;
-  p.View("1S", "CABINET");
+  Play p(Facing("1S", "CABINET"));
   p.Tap(Drawer("UR2").open);
   p.Tap({360, 835});  // the key half in the drawer
-  EXPECT_EQ(p.c().GetItemStatus("KEY1"), G::OWNED);
-  EXPECT_EQ(p.c().currentItemName, "KEY1");
+  EXPECT_EQ(p.c().items().Status("KEY1"), OWNED);
+  EXPECT_EQ(p.c().view().ShownItem(), "KEY1");
 
   struct Case {
     At tap;
     const char* scene;
   };
   for (Case k : {Case{{360, 1165}, "PLANTS"}, Case{{360, 450}, "UNDERCABINET"}}) {
-    p.View("1S", "CABINET");
-    p.Tap(k.tap);
-    EXPECT_EQ(p.c().sceneName, k.scene);
-    EXPECT_EQ(p.c().sceneStock1, "CABINET");
-    EXPECT_TRUE(p.Played("searchSound"));
+    Play q(Facing("1S", "CABINET"));
+    q.Tap(k.tap);
+    EXPECT_EQ(q.c().view().Scene(), k.scene);
+    EXPECT_EQ(q.c().view().Stock()[0], "CABINET");
+    EXPECT_TRUE(q.Played("searchSound"));
   }
 }
 
@@ -220,15 +205,14 @@ TEST(CabinetDrawers, FirstKeyHalfAndTheCabinetsOtherParts) {
 constexpr At kKnob{360, 840};
 
 TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
-  Play p;
-  p.View("1W", "CHEST_UPPER");
-  G& c = p.c();
+  Play p(Facing("1W", "CHEST_UPPER"));
+  const G& c = p.c();
   for (int i = 1; i <= 11; ++i) p.Tap(kKnob);
-  EXPECT_EQ(c.upperKnob, 11);
+  EXPECT_EQ(c.chest().UpperDial(), 11);
   EXPECT_EQ(p.Layer(2), "CloseUp/CHEST_UPPER11");
   p.Tap(kKnob);
-  EXPECT_EQ(c.upperKnob, 0);
-  EXPECT_EQ(c.lowerKnob, 0);
+  EXPECT_EQ(c.chest().UpperDial(), 0);
+  EXPECT_EQ(c.chest().LowerDial(), 0);
 
   struct Case {
     int upper, lower;
@@ -243,26 +227,24 @@ TEST(ChestDials, TurnRoundAndOpenTheirDrawers) {
       {4, 4, "CHEST_UPPER", ""},
       {6, 4, "CHEST_LOWER", ""},
       {11, 4, "CHEST_UPPER", ""},
-      {40, 4, "CHEST_UPPER", ""},  // a dial outside its range comes back to 0
+      {40, 4, "CHEST_UPPER", ""},  // a saved dial outside its range loads as 0
   };
   for (const Case& k : cases) {
-    Play q;
-    q.c().upperKnob = k.upper;
-    q.c().lowerKnob = k.lower;
-    q.View("1W", k.face);
+    Play q(Facing("1W", k.face, {{"INT4", k.upper}, {"INT5", k.lower}}));
     q.Tap(kKnob);
     if (*k.opens) {
       EXPECT_FALSE(q.Played("clickSound")) << k.upper << "/" << k.lower;
-      EXPECT_TRUE(q.c().disabledUI) << k.upper << "/" << k.lower;
+      EXPECT_TRUE(q.c().InputBlocked()) << k.upper << "/" << k.lower;
       q.g().Wait(2);
-      EXPECT_EQ(q.c().sceneName, k.opens) << k.upper << "/" << k.lower;
-      EXPECT_EQ(q.c().upperKnob, 0);
-      EXPECT_EQ(q.c().lowerKnob, 0);
+      EXPECT_EQ(q.c().view().Scene(), k.opens) << k.upper << "/" << k.lower;
+      EXPECT_EQ(q.c().chest().UpperDial(), 0);
+      EXPECT_EQ(q.c().chest().LowerDial(), 0);
     } else {
       EXPECT_TRUE(q.Played("clickSound")) << k.upper << "/" << k.lower;
-      EXPECT_EQ(q.c().sceneName, k.face);
-      int turned = std::string(k.face) == "CHEST_UPPER" ? q.c().upperKnob : q.c().lowerKnob;
+      EXPECT_EQ(q.c().view().Scene(), k.face);
+      int turned = std::string(k.face) == "CHEST_UPPER" ? q.c().chest().UpperDial() : q.c().chest().LowerDial();
       int before = std::string(k.face) == "CHEST_UPPER" ? k.upper : k.lower;
+      if (before > 11) before = 0;
       EXPECT_EQ(turned, before >= 11 ? 0 : before + 1) << k.upper << "/" << k.lower;
     }
   }
@@ -283,11 +265,10 @@ TEST(Chest, FacesAndTheWayBack) {
       {"CHEST_TOP", {360, 500}, "CHEST_UPPER", "BLANK"},
   };
   for (const Case& k : cases) {
-    Play p;
-    p.View("1W", k.scene);
+    Play p(Facing("1W", k.scene));
     p.Tap(k.tap);
-    EXPECT_EQ(p.c().sceneName, k.after) << k.scene;
-    EXPECT_EQ(p.c().sceneStock1, k.wayBack) << k.scene;
+    EXPECT_EQ(p.c().view().Scene(), k.after) << k.scene;
+    EXPECT_EQ(p.c().view().Stock()[0], k.wayBack) << k.scene;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene;
   }
 }
@@ -301,77 +282,71 @@ TEST(Chest, DrawersGiveTheirItemsOnceAndClose) {
   };
   for (Case k : {Case{"CHESTOPEN_UPPER", {360, 950}, "GLASS", {360, 765}},
                  Case{"CHESTOPEN_LOWER", {360, 785}, "KEY2", {360, 610}}}) {
-    Play p;
-    p.c().sceneStock1 = "CHEST";
-    p.View("1W", k.scene);
+    Play p(Facing("1W", k.scene, {{"SCENESTOCK1", "CHEST"}}));
     p.Tap(k.get);
-    EXPECT_EQ(p.c().GetItemStatus(k.itemName), G::OWNED) << k.scene;
+    EXPECT_EQ(p.c().items().Status(k.itemName), OWNED) << k.scene;
     EXPECT_TRUE(p.Played("getItemSound")) << k.scene;
     p.g().Click("goBackButton");
     p.g().ClearEvents();
     p.Tap(k.get);  // already taken
-    EXPECT_FALSE(p.c().itemMode) << k.scene;
+    EXPECT_FALSE(p.c().view().ItemShown()) << k.scene;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene;
     p.Tap(k.close);
-    EXPECT_EQ(p.c().sceneName, "CHEST") << k.scene;
+    EXPECT_EQ(p.c().view().Scene(), "CHEST") << k.scene;
     EXPECT_TRUE(p.Played("drawerOpenSound")) << k.scene;
-    EXPECT_EQ(p.c().sceneStock1, "BLANK") << k.scene;
+    EXPECT_EQ(p.c().view().Stock()[0], "BLANK") << k.scene;
   }
 }
 
 TEST(PhotoFrame, SeenThroughTheGlassOnly) {
   constexpr At kPhoto{560, 850};
-  Play p;
-  p.Own("GLASS");
-  p.View("1W", "PHOTOFRAME");
-  G& c = p.c();
+  Play p(Facing("1W", "PHOTOFRAME", {{"GLASS", OWNED}}));
+  const G& c = p.c();
   p.Tap(kPhoto);  // nothing selected
-  EXPECT_FALSE(c.sceneLook);
-  EXPECT_FALSE(c.watchPhoto);
+  EXPECT_FALSE(c.view().Closer());
+  EXPECT_FALSE(c.chest().PhotoSeen());
 
   p.Select("GLASS");
   p.Tap(kPhoto);
-  EXPECT_TRUE(c.sceneLook);
-  EXPECT_TRUE(c.watchPhoto);
+  EXPECT_TRUE(c.view().Closer());
+  EXPECT_TRUE(c.chest().PhotoSeen());
   EXPECT_EQ(p.store.GetText("FLAG12"), "True");
   EXPECT_EQ(p.Layer(0), "CloseUp/PHOTOUP");
   p.Tap(kPhoto);  // the glass is still selected: put away again
-  EXPECT_FALSE(c.sceneLook);
+  EXPECT_FALSE(c.view().Closer());
   p.Tap(kPhoto);
-  EXPECT_TRUE(c.sceneLook);
+  EXPECT_TRUE(c.view().Closer());
   p.Tap({200, 600});  // anywhere else on the picture
-  EXPECT_FALSE(c.sceneLook);
-  EXPECT_TRUE(c.watchPhoto);
+  EXPECT_FALSE(c.view().Closer());
+  EXPECT_TRUE(c.chest().PhotoSeen());
 }
 
 TEST(Bed, PillowLiftsAndGoesBack) {
-  Play p;
-  p.View("1E", "BED");
+  Play p(Facing("1E", "BED"));
   p.Tap({110, 885});
-  EXPECT_TRUE(p.c().sceneLook);
+  EXPECT_TRUE(p.c().view().Closer());
   EXPECT_EQ(p.Layer(0), "CloseUp/BED_UP");
   p.Tap({110, 885});
-  EXPECT_FALSE(p.c().sceneLook);
+  EXPECT_FALSE(p.c().view().Closer());
 }
 
 // ---- room 2 ----
 
 TEST(DomeBase, EggLaidOnlyWhenSelected) {
   constexpr At kEggPoint{360, 835};
-  Play p;
-  p.View("2N", "DOMEBASE");
-  G& c = p.c();
+  Play p(Facing("2N", "DOMEBASE"));
+  const G& c = p.c();
   p.Tap(kEggPoint);
-  EXPECT_EQ(c.GetItemStatus("EGG"), G::OWNED);
-  EXPECT_EQ(c.dome.domeStat, G::BEGINNING);
+  EXPECT_EQ(c.items().Status("EGG"), OWNED);
+  EXPECT_EQ(c.dome().State(), BEGINNING);
 
   p.Select("EGG");
   p.Tap(kEggPoint);
-  EXPECT_EQ(c.GetItemStatus("EGG"), G::DISPOSED);
-  EXPECT_EQ(c.dome.domeStat, G::PUT_EGG);
+  EXPECT_EQ(c.items().Status("EGG"), DISPOSED);
+  EXPECT_EQ(c.dome().State(), PUT_EGG);
   EXPECT_TRUE(p.Played("dropSound"));
-  EXPECT_TRUE(c.disabledUI);  // the sign stone sequence runs
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_TRUE(c.InputBlocked());  // the sign stone sequence runs
+  EXPECT_EQ(c.items().Selected(), "BLANK");
 }
 
 TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
@@ -402,28 +377,26 @@ TEST(MachineWays, EnteredWithoutActingOnTheSameRelease) {
       {"2S", "SOUTHBOTTOM_R", {660, 800}, "SOUTHBOTTOM_R", "BLANK"},
   };
   for (const Case& k : cases) {
-    Play p;
-    p.View(k.wall, k.scene);
+    Play p(Facing(k.wall, k.scene));
     p.Tap(k.tap);
-    G& c = p.c();
-    EXPECT_EQ(c.sceneName, k.after) << k.scene << " to " << k.after;
-    EXPECT_EQ(c.sceneStock1, k.wayBack) << k.scene << " to " << k.after;
+    const G& c = p.c();
+    EXPECT_EQ(c.view().Scene(), k.after) << k.scene << " to " << k.after;
+    EXPECT_EQ(c.view().Stock()[0], k.wayBack) << k.scene << " to " << k.after;
     EXPECT_TRUE(p.Played("searchSound")) << k.scene << " to " << k.after;
-    EXPECT_FALSE(c.disabledUI) << k.scene << " to " << k.after;
-    for (bool b : c.south.southButton) EXPECT_FALSE(b) << k.scene << " to " << k.after;
-    EXPECT_FALSE(c.east.nowQuestion || c.east.nowAnswer || c.east.nowResult) << k.scene << " to " << k.after;
+    EXPECT_FALSE(c.InputBlocked()) << k.scene << " to " << k.after;
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(c.south().Pressed(i)) << k.scene << " to " << k.after;
+    EXPECT_FALSE(c.east().Playing() || c.east().Answering() || c.east().ShowingResult()) << k.scene << " to " << k.after;
     EXPECT_FALSE(p.Played("sign3Sound")) << k.scene << " to " << k.after;
-    EXPECT_EQ(c.GetItemStatus("SQU"), G::ORIGIN) << k.scene << " to " << k.after;
+    EXPECT_EQ(c.items().Status("SQU"), ORIGIN) << k.scene << " to " << k.after;
   }
 }
 
 TEST(CloseUps, WithoutRulesOnlyCloseTheTap) {
   for (const char* scene :
        {"DOORSIGN", "PLANTER", "SOFA", "UNDERSOFA", "LUMP", "UNDERCABINET", "PLANTS", "SIGNSTONE", "METER1"}) {
-    Play p;
-    p.View("1W", scene);
+    Play p(Facing("1W", scene));
     p.Tap({360, 800});
-    EXPECT_EQ(p.c().sceneName, scene);
+    EXPECT_EQ(p.c().view().Scene(), scene);
     EXPECT_TRUE(p.Played("searchSound")) << scene;
     p.g().ClearEvents();
     p.Tap(at::kBelowPicture);

@@ -1,6 +1,6 @@
 // The main screen on a saved game past the tutorial, for the tap dispatch and
-// the animation sequences: views are set on the live controller, taps go
-// through the real poll, and the clock runs frame by frame when asked.
+// the animation sequences: the game is started in the view of the test, taps
+// go through the real poll, and the clock runs frame by frame when asked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,18 +21,10 @@ class Play : public SavedGame {
  public:
   using SavedGame::SavedGame;
 
-  // Shows a view as if the player had opened it, with an empty way back.
-  void View(const std::string& direction, const std::string& scene = "BLANK") {
-    c().directionName = direction;
-    c().sceneName = scene;
-    c().itemMode = false;
-    c().SetScene();
-    g().ClearEvents();
-  }
   void Tap(At p) { g().Tap(p.x, p.y); }
   bool Played(const std::string& field) { return g().Traced("sound " + field); }
   std::string Layer(int n) {
-    Holder* h = c().layerSprite[static_cast<std::size_t>(n)];
+    Holder* h = g().Holder("layer" + std::to_string(n));
     return h->Shown() ? h->Picture() : std::string();
   }
   double Now() { return g().runner().manager().Now(); }
@@ -55,21 +47,23 @@ class Play : public SavedGame {
     }
     return seen;
   }
-  // Owns the item without showing its item view.
-  void Own(const std::string& name) {
-    for (Item& it : c().item)
-      if (it.itemName == name) it.itemStatus = GameController::OWNED;
-    c().SetScene();
-  }
   // Selects an owned item as the player would, by its box.
   void Select(const std::string& name) {
     for (int k = 0; k < 7; ++k) {
-      if (c().itemBox[static_cast<std::size_t>(k)].itemName != name) continue;
+      if (c().items().BoxItem(k + 1) != name) continue;
       g().Click("itemBox" + std::to_string(k + 1));
       g().ClearEvents();
       return;
     }
     ADD_FAILURE() << name << " is in no item box";
+  }
+  // Shows an owned item enlarged, as the player would: a second click on its
+  // selected box.
+  void Enlarge(const std::string& name) {
+    Select(name);
+    for (int k = 0; k < 7; ++k)
+      if (c().items().BoxItem(k + 1) == name) g().Click("itemBox" + std::to_string(k + 1));
+    g().ClearEvents();
   }
 };
 
@@ -84,7 +78,7 @@ inline constexpr At kBox{360, 850};
 inline constexpr At kRedKey{545, 775};
 inline constexpr At kSofa{360, 830};
 inline constexpr At kUnderSofa{360, 695};
-inline constexpr At kLump{175, 1000};
+inline constexpr At kFloorLamp{175, 1000};
 inline constexpr At kChest{570, 820};
 inline constexpr At kUnderChest{570, 695};
 inline constexpr At kCabinet{360, 1000};  // above the hole

@@ -9,13 +9,12 @@ namespace {
 
 using Flags = std::array<bool, 6>;
 
-// The item view of `enlarged` with both key halves and the glass carried.
-void KeyView(Play& p, const char* enlarged) {
-  for (const char* part : {"KEY1", "KEY2", "GLASS"}) p.Own(part);
-  p.c().itemMode = true;
-  p.c().currentItemName = enlarged;
-  p.c().SetScene();
-  p.g().ClearEvents();
+// Both key halves and the glass carried, the key half's buttons as saved,
+// and the photo seen or not.
+Seeds KeyParts(const Flags& buttons = {}, bool photoSeen = false) {
+  Seeds seeds{{"KEY1", OWNED}, {"KEY2", OWNED}, {"GLASS", OWNED}, {"FLAG12", photoSeen ? "True" : "False"}};
+  for (int i = 0; i < 6; ++i) seeds.push_back({"FLAG" + std::to_string(i), buttons[i] ? "True" : "False"});
+  return seeds;
 }
 
 constexpr Flags kPattern{false, true, false, true, false, true};
@@ -37,48 +36,49 @@ TEST(KeyButtons, EachButtonSwitchesItsFlags) {
       {kNone, 5, {false, false, true, false, true, false}},  // the pair of button 2, not button 5
       {{false, true, true, false, true, false}, 2, {false, true, false, false, false, false}},
   };
-  Play p;
-  KeyView(p, "KEY1");
   for (const Case& k : cases) {
-    p.c().keyBtn = k.before;
-    p.g().ClearEvents();
+    Play p(KeyParts(k.before));
+    p.Enlarge("KEY1");
     p.Tap(at::kKeyBtn[k.button]);
-    EXPECT_EQ(p.c().keyBtn, k.after) << "button " << k.button;
+    EXPECT_EQ(p.c().key().Buttons(), k.after) << "button " << k.button;
     EXPECT_TRUE(p.Played("clickSound")) << k.button;
     EXPECT_FALSE(p.Played("searchSound")) << k.button;
+    // The switch shows at once: button 1 lights overlay 1.
+    if (k.button == 1) {
+      EXPECT_EQ(p.Layer(4), "Item/KEY1_RED1");
+    }
   }
-  // The switch shows at once: button 1 lights overlays 1 and 2.
-  EXPECT_EQ(p.Layer(4), "Item/KEY1_RED1");
 }
 
 TEST(KeyButtons, ButtonsOneThreeFourFromAllOutGiveThePattern) {
-  Play p;
-  KeyView(p, "KEY1");
-  EXPECT_FALSE(p.c().CheckBtn());
+  Play p(KeyParts());
+  p.Enlarge("KEY1");
+  EXPECT_FALSE(p.c().key().Unlocked());
   for (int b : {1, 3, 4}) p.Tap(at::kKeyBtn[b]);
-  EXPECT_EQ(p.c().keyBtn, kPattern);
-  EXPECT_TRUE(p.c().CheckBtn());
+  EXPECT_EQ(p.c().key().Buttons(), kPattern);
+  EXPECT_TRUE(p.c().key().Unlocked());
   // Any other lit button breaks it.
   for (std::size_t i : {0u, 2u, 4u}) {
     Flags f = kPattern;
     f[i] = true;
-    p.c().keyBtn = f;
-    EXPECT_FALSE(p.c().CheckBtn()) << i;
+    Play q(KeyParts(f));
+    EXPECT_FALSE(q.c().key().Unlocked()) << i;
   }
 }
 
 TEST(KeyButtons, OtherItemsAndOtherPlacesOnlyCloseTheDispatch) {
-  Play p;
-  KeyView(p, "KEY2");  // no buttons on this half
+  Play p(KeyParts());
+  p.Enlarge("KEY2");  // no buttons on this half
   p.Tap(at::kKeyBtn[1]);
-  EXPECT_EQ(p.c().keyBtn, Flags{});
+  EXPECT_EQ(p.c().key().Buttons(), Flags{});
   EXPECT_TRUE(p.Played("searchSound"));
   EXPECT_FALSE(p.Played("clickSound"));
 
-  KeyView(p, "KEY1");
-  p.Tap({650, 500});  // on the picture, beside the buttons
-  EXPECT_EQ(p.c().keyBtn, Flags{});
-  EXPECT_TRUE(p.Played("searchSound"));
+  Play q(KeyParts());
+  q.Enlarge("KEY1");
+  q.Tap({650, 500});  // on the picture, beside the buttons
+  EXPECT_EQ(q.c().key().Buttons(), Flags{});
+  EXPECT_TRUE(q.Played("searchSound"));
 }
 
 TEST(KeyCombination, MadeOnlyFromTheRightState) {
@@ -104,28 +104,26 @@ TEST(KeyCombination, MadeOnlyFromTheRightState) {
       {"below the picture", "KEY2", "KEY1", kPattern, true, at::kBelowPicture, false, kPattern},
   };
   for (const Case& k : cases) {
-    Play p;
-    KeyView(p, k.enlarged);
-    p.c().watchPhoto = k.photoSeen;
-    p.c().keyBtn = k.buttons;
-    p.c().hotItemName = k.selected;
+    Play p(KeyParts(k.buttons, k.photoSeen));
+    p.Enlarge(k.enlarged);
+    p.Select(k.selected);
     p.Tap(k.tap);
-    GameController& c = p.c();
+    const GameController& c = p.c();
     if (k.made) {
-      EXPECT_EQ(c.GetItemStatus("KEY"), GameController::OWNED) << k.name;
+      EXPECT_EQ(c.items().Status("KEY"), OWNED) << k.name;
       for (const char* part : {"KEY1", "KEY2", "GLASS"})
-        EXPECT_EQ(c.GetItemStatus(part), GameController::DISPOSED) << k.name << " " << part;
-      EXPECT_TRUE(c.itemMode) << k.name;
-      EXPECT_EQ(c.currentItemName, "KEY") << k.name;
+        EXPECT_EQ(c.items().Status(part), DISPOSED) << k.name << " " << part;
+      EXPECT_TRUE(c.view().ItemShown()) << k.name;
+      EXPECT_EQ(c.view().ShownItem(), "KEY") << k.name;
       EXPECT_EQ(p.Layer(1), "Item/KEY") << k.name;
       EXPECT_TRUE(p.Played("getItemSound")) << k.name;
-      EXPECT_EQ(p.store.GetInt("KEY"), GameController::OWNED) << k.name;
-      EXPECT_EQ(p.store.GetInt("GLASS"), GameController::DISPOSED) << k.name;
+      EXPECT_EQ(p.store.GetInt("KEY"), OWNED) << k.name;
+      EXPECT_EQ(p.store.GetInt("GLASS"), DISPOSED) << k.name;
     } else {
-      EXPECT_EQ(c.GetItemStatus("KEY"), GameController::ORIGIN) << k.name;
-      EXPECT_EQ(c.GetItemStatus("KEY1"), GameController::OWNED) << k.name;
-      EXPECT_EQ(c.currentItemName, k.enlarged) << k.name;
-      EXPECT_EQ(c.keyBtn, k.after) << k.name;
+      EXPECT_EQ(c.items().Status("KEY"), ORIGIN) << k.name;
+      EXPECT_EQ(c.items().Status("KEY1"), OWNED) << k.name;
+      EXPECT_EQ(c.view().ShownItem(), k.enlarged) << k.name;
+      EXPECT_EQ(c.key().Buttons(), k.after) << k.name;
     }
   }
 }

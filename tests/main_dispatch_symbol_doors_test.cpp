@@ -10,90 +10,90 @@ namespace {
 
 using G = GameController;
 
-// Room 2 with the egg in the closed dome; all three doors locked.
+Seeds With(Seeds more) {
+  Seeds seeds = Facing("2N", "BLANK", {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}});
+  seeds.insert(seeds.end(), more.begin(), more.end());
+  return seeds;
+}
+
+// Room 2 with the egg in the closed dome; all three doors locked unless
+// `more` says otherwise.
 class Room2 : public Play {
  public:
-  Room2() {
-    c().item[0].itemStatus = G::DISPOSED;  // "EGG"
-    c().dome.domeStat = G::DOME_CLOSE;
-    View("2N");
-  }
-  // One tap on the symbol door of wall S, E or W.
+  explicit Room2(Seeds more = {}) : Play(With(std::move(more))) {}
+  // Turns to wall S, E or W, then taps its symbol door once.
   void TapDoor(char wall) {
-    View(std::string("2") + wall);
+    static const std::string kRing = "NESW";
+    const auto from = kRing.find(c().view().Direction()[1]), to = kRing.find(wall);
+    for (std::size_t i = 0; i < (to + 4 - from) % 4; ++i) g().Click("turnRightButton");
+    g().ClearEvents();
     Tap(at::kSymbolDoor);
   }
   // "S2 E0 W1": the lit windows of the three doors.
   std::string Windows() {
-    return "S" + std::to_string(c().southWindow) + " E" + std::to_string(c().eastWindow) + " W" +
-           std::to_string(c().westWindow);
+    return "S" + std::to_string(c().doors().Windows('S')) + " E" + std::to_string(c().doors().Windows('E')) + " W" +
+           std::to_string(c().doors().Windows('W'));
   }
 };
 
-void SouthSolved(G& c) {
-  c.southDoorOpen = G::DOOR_UNLOCK;
-  c.cirGimmick = true;
-}
-void EastSolved(G& c) {
-  SouthSolved(c);
-  c.eastDoorOpen = G::DOOR_UNLOCK;
-  c.triGimmick = true;
-}
+const Seeds kNone;
+const Seeds kSouthSolved{{"INT1", DOOR_UNLOCK}, {"FLAG8", "True"}};
+const Seeds kEastSolved{{"INT1", DOOR_UNLOCK}, {"FLAG8", "True"}, {"INT2", DOOR_UNLOCK}, {"FLAG9", "True"}};
+// The egg still carried: no door's sequence has begun.
+const Seeds kBeforeTheEgg{{"EGG", OWNED}, {"INT6", BEGINNING}};
 
 TEST(SymbolDoors, TapOrders) {
   struct Case {
     const char* name;
-    void (*setup)(G&);
+    Seeds seeds;
     const char* taps;
     // After each tap: the count, then the windows.
     std::vector<std::string> after;
-    int G::*door;  // the door that opens on the last tap; null for none
+    char door;  // the wall of the door that opens on the last tap; 0 for none
   };
-  auto none = [](G&) {};
   const Case cases[] = {
       {"south",
-       none,
+       kNone,
        "SSESWS",
        {"1 S1 E0 W0", "2 S2 E0 W0", "3 S2 E1 W0", "4 S3 E1 W0", "5 S3 E1 W1", "0 S0 E0 W0"},
-       &G::southDoorOpen},
-      {"south: a third S starts a new try", none, "SSS", {"1 S1 E0 W0", "2 S2 E0 W0", "1 S1 E0 W0"}, nullptr},
-      {"south: a wrong door resets", none, "SSWS", {"1 S1 E0 W0", "2 S2 E0 W0", "0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
-      {"south: E first resets", none, "ES", {"0 S0 E0 W0", "1 S1 E0 W0"}, nullptr},
+       'S'},
+      {"south: a third S starts a new try", kNone, "SSS", {"1 S1 E0 W0", "2 S2 E0 W0", "1 S1 E0 W0"}, 0},
+      {"south: a wrong door resets", kNone, "SSWS", {"1 S1 E0 W0", "2 S2 E0 W0", "0 S0 E0 W0", "1 S1 E0 W0"}, 0},
+      {"south: E first resets", kNone, "ES", {"0 S0 E0 W0", "1 S1 E0 W0"}, 0},
       {"east, with S taps that do not count",
-       SouthSolved,
+       kSouthSolved,
        "ESWWSEEWE",
        {"1 S0 E1 W0", "1 S0 E1 W0", "2 S0 E1 W1", "3 S0 E1 W2", "3 S0 E1 W2", "4 S0 E2 W2", "5 S0 E3 W2", "6 S0 E3 W3",
         "0 S0 E0 W0"},
-       &G::eastDoorOpen},
-      {"east: W first resets", SouthSolved, "WE", {"0 S0 E0 W0", "1 S0 E1 W0"}, nullptr},
-      {"east: E out of turn starts again", SouthSolved, "EWE", {"1 S0 E1 W0", "2 S0 E1 W1", "1 S0 E1 W0"}, nullptr},
+       'E'},
+      {"east: W first resets", kSouthSolved, "WE", {"0 S0 E0 W0", "1 S0 E1 W0"}, 0},
+      {"east: E out of turn starts again", kSouthSolved, "EWE", {"1 S0 E1 W0", "2 S0 E1 W1", "1 S0 E1 W0"}, 0},
       {"west",
-       EastSolved,
+       kEastSolved,
        "WWSEWW",
        {"1 S0 E0 W1", "2 S0 E0 W2", "3 S1 E0 W2", "4 S1 E1 W2", "5 S1 E1 W3", "0 S0 E0 W0"},
-       &G::westDoorOpen},
-      {"west: S out of turn resets", EastSolved, "WSW", {"1 S0 E0 W1", "0 S0 E0 W0", "1 S0 E0 W1"}, nullptr},
+       'W'},
+      {"west: S out of turn resets", kEastSolved, "WSW", {"1 S0 E0 W1", "0 S0 E0 W0", "1 S0 E0 W1"}, 0},
       {"no sequence before the egg",
-       [](G& c) { c.dome.domeStat = G::BEGINNING; },
+       kBeforeTheEgg,
        "SSE",
        {"0 S0 E0 W0", "0 S0 E0 W0", "0 S0 E0 W0"},
-       nullptr},
+       0},
   };
   for (const Case& k : cases) {
-    Room2 r;
-    k.setup(r.c());
+    Room2 r(k.seeds);
     const std::string taps = k.taps;
     for (std::size_t i = 0; i < taps.size(); ++i) {
       r.TapDoor(taps[i]);
-      EXPECT_EQ(std::to_string(r.c().gimmickTrigger) + " " + r.Windows(), k.after[i]) << k.name << ", tap " << i;
+      EXPECT_EQ(std::to_string(r.c().TapsInHand()) + " " + r.Windows(), k.after[i]) << k.name << ", tap " << i;
     }
     if (k.door) {
-      EXPECT_TRUE(r.c().disabledUI) << k.name;
+      EXPECT_TRUE(r.c().InputBlocked()) << k.name;
       r.g().Wait(2);
-      EXPECT_EQ(r.c().*k.door, G::DOOR_OPEN) << k.name;
-      EXPECT_FALSE(r.c().disabledUI) << k.name;
+      EXPECT_EQ(r.c().doors().State(k.door), DOOR_OPEN) << k.name;
+      EXPECT_FALSE(r.c().InputBlocked()) << k.name;
     } else {
-      EXPECT_FALSE(r.c().disabledUI) << k.name;
+      EXPECT_FALSE(r.c().InputBlocked()) << k.name;
     }
   }
 }
@@ -110,55 +110,39 @@ TEST(SymbolDoors, LockedTapsFlashTheLitWindows) {
     EXPECT_FALSE(r.Played("searchSound")) << i;
   }
 
-  // No window lit: the plain picture; beyond four windows no flash at all.
-  Room2 plain;
-  plain.c().dome.domeStat = G::BEGINNING;
+  // No window lit: the plain picture.
+  Room2 plain(kBeforeTheEgg);
   plain.TapDoor('W');
   EXPECT_EQ(plain.Layer(1), "Room/2W_LOCKED");
-  plain.c().westWindow = 5;
-  plain.TapDoor('W');
-  EXPECT_TRUE(plain.Played("lockedSound"));
-  EXPECT_EQ(plain.Layer(1), "");
 }
 
 TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
   struct Case {
     char wall;
-    int G::*door;
+    char door;
     const char* open;
     const char* machine;
   };
   const Case cases[] = {
-      {'S', &G::southDoorOpen, "Room/2S_OPEN", "SOUTHMACHINE"},
-      {'E', &G::eastDoorOpen, "Room/2E_OPEN", "EASTMACHINE"},
-      {'W', &G::westDoorOpen, "Room/2W_OPEN", "WESTMACHINE"},
+      {'S', 'S', "Room/2S_OPEN", "SOUTHMACHINE"},
+      {'E', 'E', "Room/2E_OPEN", "EASTMACHINE"},
+      {'W', 'W', "Room/2W_OPEN", "WESTMACHINE"},
   };
   for (const Case& k : cases) {
-    Room2 r;
     // Every door unlocked, so no sequence is in hand.
-    r.c().southDoorOpen = r.c().eastDoorOpen = r.c().westDoorOpen = G::DOOR_UNLOCK;
+    Room2 r({{"INT1", DOOR_UNLOCK}, {"INT2", DOOR_UNLOCK}, {"INT3", DOOR_UNLOCK}});
     r.TapDoor(k.wall);
-    EXPECT_EQ(r.c().*k.door, G::DOOR_OPEN) << k.wall;
+    EXPECT_EQ(r.c().doors().State(k.door), DOOR_OPEN) << k.wall;
     EXPECT_TRUE(r.Played("unlock2Sound")) << k.wall;
     EXPECT_FALSE(r.Played("searchSound")) << k.wall;
     EXPECT_EQ(r.Layer(0), k.open) << k.wall;
 
     r.g().ClearEvents();
     r.Tap(at::kSymbolDoor);
-    EXPECT_EQ(r.c().sceneName, k.machine) << k.wall;
+    EXPECT_EQ(r.c().view().Scene(), k.machine) << k.wall;
     EXPECT_TRUE(r.Played("searchSound")) << k.wall;
-    EXPECT_EQ(r.c().sceneStock1, "BLANK") << k.wall;
+    EXPECT_EQ(r.c().view().Stock()[0], "BLANK") << k.wall;
   }
-}
-
-TEST(SymbolDoors, DoorStateOutsideTheKnownOnesOnlyClosesTheDispatch) {
-  Room2 r;
-  r.c().southDoorOpen = 3;
-  r.TapDoor('S');
-  EXPECT_EQ(r.c().southDoorOpen, 3);
-  EXPECT_EQ(r.c().sceneName, "BLANK");
-  EXPECT_TRUE(r.Played("searchSound"));
-  EXPECT_FALSE(r.Played("lockedSound"));
 }
 
 TEST(SymbolDoors, TryGoesOnAfterAVisitToACloseUp) {
@@ -166,12 +150,14 @@ TEST(SymbolDoors, TryGoesOnAfterAVisitToACloseUp) {
   Room2 r;
   r.TapDoor('S');
   r.TapDoor('S');
-  r.View("2E", "SIGNSTONE");
+  r.g().Click("turnLeftButton");
+  r.Tap(at::kSignStone);
+  ASSERT_EQ(r.c().view().Scene(), "SIGNSTONE");
   r.g().Click("goBackButton");
-  EXPECT_EQ(r.c().gimmickTrigger, 2);
+  EXPECT_EQ(r.c().TapsInHand(), 2);
   EXPECT_EQ(r.Windows(), "S0 E0 W0");
   r.TapDoor('E');
-  EXPECT_EQ(r.c().gimmickTrigger, 3);
+  EXPECT_EQ(r.c().TapsInHand(), 3);
   EXPECT_EQ(r.Windows(), "S0 E1 W0");
 }
 

@@ -9,16 +9,26 @@ namespace {
 
 using G = GameController;
 
-void Carry(G& c, const std::vector<const char*>& names) {
-  for (Item& it : c.item) it.itemStatus = G::ORIGIN;
-  for (const char* n : names)
-    for (Item& it : c.item)
-      if (it.itemName == n) it.itemStatus = G::OWNED;
+// A saved game carrying exactly these items (the others where the game put
+// them), in the view.
+Seeds Carry(const std::vector<std::string>& names, const std::string& direction = "1E",
+            const std::string& scene = "BLANK") {
+  Seeds seeds;
+  for (const char* item : {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU"}) {
+    bool carried = false;
+    for (const std::string& n : names) carried = carried || n == item;
+    seeds.push_back({item, carried ? OWNED : ORIGIN});
+  }
+  return Facing(direction, scene, seeds);
 }
 
-std::vector<std::string> Boxes(G& c) {
+// Eight carried: the most a game can hold at once (the egg is laid before
+// the first piece is found).
+const std::vector<std::string> kEight = {"GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU"};
+
+std::vector<std::string> Boxes(const G& c) {
   std::vector<std::string> out;
-  for (const ItemBox& b : c.itemBox) out.push_back(b.itemName);
+  for (int k = 1; k <= 7; ++k) out.push_back(c.items().BoxItem(k));
   return out;
 }
 
@@ -27,32 +37,24 @@ using Row = std::vector<std::string>;
 TEST(Inventory, BoxesFollowTheItemOrderAndPage) {
   struct Case {
     const char* what;
-    std::vector<const char*> carried;
-    bool firstPage;
+    std::vector<std::string> carried;
+    bool secondPage;  // its arrow clicked
     Row boxes;
   } cases[] = {
-      {"in item order, not pickup order", {"KEY2", "EGG"}, true, {"EGG", "KEY2", "BLANK", "BLANK", "BLANK", "BLANK", "BLANK"}},
-      {"seven fill the row", {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR"}, true,
-       {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR"}},
-      {"seven on the second page", {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR"}, false,
-       {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR"}},
-      {"the eighth makes a right arrow", {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI"}, true,
-       {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "RightArrow"}},
-      {"second page", {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI"}, false,
-       {"LeftArrow", "CIR", "TRI", "BLANK", "BLANK", "BLANK", "BLANK"}},
-      {"all nine, second page", {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI", "SQU"}, false,
-       {"LeftArrow", "CIR", "TRI", "SQU", "BLANK", "BLANK", "BLANK"}},
+      {"in item order, not pickup order", {"KEY2", "EGG"}, false, {"EGG", "KEY2", "BLANK", "BLANK", "BLANK", "BLANK", "BLANK"}},
+      {"seven fill the row", {"GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI"}, false,
+       {"GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI"}},
+      {"the eighth makes a right arrow", kEight, false, {"GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "RightArrow"}},
+      {"second page", kEight, true, {"LeftArrow", "TRI", "SQU", "BLANK", "BLANK", "BLANK", "BLANK"}},
   };
   for (const Case& k : cases) {
-    SavedGame s;
-    G& c = s.c();
-    Carry(c, k.carried);
-    c.itemBoxPage = k.firstPage;
-    c.SetScene();
+    SavedGame s(Carry(k.carried));
+    const G& c = s.c();
+    if (k.secondPage) s.g().Click("itemBox7");
     EXPECT_EQ(Boxes(c), k.boxes) << k.what;
     // The box buttons show the same entries with their small pictures.
     for (int b = 0; b < 7; ++b) {
-      const Button& button = *c.itemBox[b].button;
+      const Button& button = *s.g().Button("itemBox" + std::to_string(b + 1));
       EXPECT_EQ(button.ItemName(), k.boxes[b]) << k.what;
       std::string picture = k.boxes[b] == "BLANK"        ? ""
                             : k.boxes[b] == "LeftArrow"  ? "ItemBox/LEFTARROW"
@@ -63,142 +65,128 @@ TEST(Inventory, BoxesFollowTheItemOrderAndPage) {
   }
 }
 
+// A cell of the west grid, in reference coordinates.
+void TapCell(Game& g, int x, int y) { g.Tap(15.0f + 115 * x, 1130.0f - 115 * y); }
+
 TEST(Inventory, PlacedItemsLeaveTheRowAndComeBackInPlace) {
-  SavedGame s;
-  G& c = s.c();
-  Carry(c, {"EGG", "CIR", "TRI"});
-  c.SetItemStatus("CIR", G::PLACED1, false);
-  EXPECT_EQ(Boxes(c), (Row{"EGG", "TRI", "BLANK", "BLANK", "BLANK", "BLANK", "BLANK"}));
-  c.SetItemStatus("CIR", G::OWNED, false);
-  EXPECT_EQ(Boxes(c), (Row{"EGG", "CIR", "TRI", "BLANK", "BLANK", "BLANK", "BLANK"}));
+  SavedGame s(Carry({"KEY1", "CIR", "TRI"}, "2W", "MATRIX"));
+  const G& c = s.c();
+  s.g().Click("itemBox2");  // the circle
+  TapCell(s.g(), 3, 3);
+  EXPECT_EQ(c.items().Status("CIR"), PLACED1);
+  EXPECT_EQ(Boxes(c), (Row{"KEY1", "TRI", "BLANK", "BLANK", "BLANK", "BLANK", "BLANK"}));
+  TapCell(s.g(), 3, 3);  // nothing selected: picked up
+  EXPECT_EQ(Boxes(c), (Row{"KEY1", "CIR", "TRI", "BLANK", "BLANK", "BLANK", "BLANK"}));
 }
 
 TEST(Inventory, SelectThenEnlarge) {
-  SavedGame s;
-  G& c = s.c();
-  Carry(c, {"EGG", "KEY1", "KEY2"});
-  c.SetScene();
+  SavedGame s(Carry({"EGG", "KEY1", "KEY2"}));
+  const G& c = s.c();
   Game& g = s.g();
 
   g.Click("itemBox2");
-  EXPECT_EQ(c.hotItemName, "KEY1");
+  EXPECT_EQ(c.items().Selected(), "KEY1");
   EXPECT_TRUE(g.Shows("itembox 2 KEY1 selected"));
-  EXPECT_EQ(c.itemBox[1].button->Image(), "ItemBox/FRAME_SELECTED");
+  EXPECT_EQ(g.Button("itemBox2")->Image(), "ItemBox/FRAME_SELECTED");
 
   g.Click("itemBox3");
-  EXPECT_EQ(c.hotItemName, "KEY2");
-  EXPECT_FALSE(c.itemBox[1].isSelected);
-  EXPECT_EQ(c.itemBox[1].button->Image(), "ItemBox/FRAME");
+  EXPECT_EQ(c.items().Selected(), "KEY2");
+  EXPECT_FALSE(c.items().BoxSelected(2));
+  EXPECT_EQ(g.Button("itemBox2")->Image(), "ItemBox/FRAME");
   EXPECT_TRUE(g.Shows("itembox 3 KEY2 selected"));
 
   g.ClearEvents();
   g.Click("itemBox3");
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "KEY2");
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  for (const ItemBox& b : c.itemBox) EXPECT_FALSE(b.isSelected);
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "KEY2");
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  for (int k = 1; k <= 7; ++k) EXPECT_FALSE(c.items().BoxSelected(k));
   EXPECT_EQ(s.Layers()[1], "Item/KEY2");
   EXPECT_TRUE(g.Traced("sound searchSound"));
   // Enlarging saves.
-  EXPECT_EQ(s.store.GetInt("KEY2"), G::OWNED);
+  EXPECT_EQ(s.store.GetInt("KEY2"), OWNED);
   EXPECT_EQ(s.store.GetText("SCENE"), "BLANK");
 
   // Enlarging another item inside the item view replaces the shown one.
   g.Click("itemBox1");
   g.Click("itemBox1");
-  EXPECT_EQ(c.currentItemName, "EGG");
+  EXPECT_EQ(c.view().ShownItem(), "EGG");
   EXPECT_EQ(s.Layers()[1], "Item/EGG");
 }
 
 TEST(Inventory, TurningKeepsTheSelection) {
-  SavedGame s;
-  G& c = s.c();
-  Carry(c, {"EGG"});
-  c.SetScene();
+  SavedGame s(Carry({"EGG"}));
+  const G& c = s.c();
   s.g().Click("itemBox1");
   s.g().Click("turnRightButton");
-  EXPECT_EQ(c.hotItemName, "EGG");
-  EXPECT_TRUE(c.itemBox[0].isSelected);
+  EXPECT_EQ(c.items().Selected(), "EGG");
+  EXPECT_TRUE(c.items().BoxSelected(1));
 }
 
 TEST(Inventory, PageArrowsClearTheSelection) {
-  SavedGame s;
-  G& c = s.c();
-  Carry(c, {"EGG", "GLASS", "KEY", "KEY1", "KEY2", "REDKEY", "CIR", "TRI"});
-  c.SetScene();
+  SavedGame s(Carry(kEight, "2W", "MATRIX"));
+  const G& c = s.c();
   Game& g = s.g();
   g.Click("itemBox2");
   g.ClearEvents();
   g.Click("itemBox7");
-  EXPECT_FALSE(c.itemBoxPage);
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  EXPECT_FALSE(c.itemBox[1].isSelected);
+  EXPECT_FALSE(c.items().OnFirstPage());
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  EXPECT_FALSE(c.items().BoxSelected(2));
   EXPECT_EQ(Boxes(c)[0], "LeftArrow");
-  EXPECT_FALSE(c.itemMode);
+  EXPECT_FALSE(c.view().ItemShown());
   EXPECT_TRUE(g.Traced("sound searchSound"));
 
-  g.Click("itemBox3");
-  EXPECT_EQ(c.hotItemName, "TRI");
+  g.Click("itemBox2");
+  EXPECT_EQ(c.items().Selected(), "TRI");
   g.Click("itemBox1");
-  EXPECT_TRUE(c.itemBoxPage);
-  EXPECT_EQ(c.hotItemName, "BLANK");
+  EXPECT_TRUE(c.items().OnFirstPage());
+  EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_EQ(Boxes(c)[6], "RightArrow");
 
-  // The page chosen last survives while seven or fewer are carried.
+  // The page chosen last survives while seven or fewer are carried: the
+  // triangle placed on the grid and picked up again.
   g.Click("itemBox7");
-  c.SetItemStatus("TRI", G::DISPOSED, true);
-  EXPECT_FALSE(c.itemBoxPage);
-  EXPECT_EQ(Boxes(c)[6], "CIR");
-  c.SetItemStatus("TRI", G::OWNED, true);
+  g.Click("itemBox2");
+  TapCell(g, 3, 3);
+  EXPECT_FALSE(c.items().OnFirstPage());
+  EXPECT_EQ(Boxes(c)[6], "SQU");
+  TapCell(g, 3, 3);
   EXPECT_EQ(Boxes(c)[0], "LeftArrow");
 }
 
 TEST(Inventory, EmptyBoxesAndBlockedInputDoNothing) {
-  SavedGame s;
-  G& c = s.c();
-  Carry(c, {"EGG"});
-  c.SetScene();
+  // The upper dial to 6 with the lower at 4: the drawer opens for 2 s.
+  Seeds seeds = Carry({"EGG"}, "1W", "CHEST_LOWER");
+  seeds.insert(seeds.end(), {{"INT4", 6}, {"INT5", 3}});
+  SavedGame s(seeds);
+  const G& c = s.c();
+  s.g().Click("itemBox2");
+  EXPECT_FALSE(AnySound(s.g()));
+  s.g().Tap(360, 840);
+  ASSERT_TRUE(c.InputBlocked());
   s.g().ClearEvents();
-  c.OnItemBoxClicked(2);
-  c.OnItemBoxClicked(0);
-  c.OnItemBoxClicked(8);
-  c.disabledUI = true;
-  c.OnItemBoxClicked(1);
-  EXPECT_TRUE(s.g().Events().empty());
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  EXPECT_FALSE(c.itemBox[0].isSelected);
+  s.g().Click("itemBox1");
+  EXPECT_FALSE(AnySound(s.g()));
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  EXPECT_FALSE(s.g().Button("itemBox1")->Selected());
 }
 
 TEST(Inventory, TakingAnItemShowsItEnlargedAndSaves) {
-  SavedGame s;
-  G& c = s.c();
-  c.sceneName = "CHESTOPEN_UPPER";
-  c.hotItemName = "EGG";
-  c.itemBox[0].isSelected = true;
-  c.GotItemProcedure("GLASS", true);
-  EXPECT_TRUE(c.itemMode);
-  EXPECT_EQ(c.currentItemName, "GLASS");
-  EXPECT_EQ(c.hotItemName, "BLANK");
-  EXPECT_FALSE(c.itemBox[0].isSelected);
-  EXPECT_EQ(c.GetItemStatus("GLASS"), G::OWNED);
+  SavedGame s(Facing("1W", "CHESTOPEN_UPPER"));
+  const G& c = s.c();
+  s.g().Click("itemBox1");  // the egg selected
+  s.g().Tap(360, 950);      // the glass in the drawer
+  EXPECT_TRUE(c.view().ItemShown());
+  EXPECT_EQ(c.view().ShownItem(), "GLASS");
+  EXPECT_EQ(c.items().Selected(), "BLANK");
+  EXPECT_FALSE(c.items().BoxSelected(1));
+  EXPECT_EQ(c.items().Status("GLASS"), OWNED);
   EXPECT_EQ(s.Count("sound getItemSound"), 1);
   EXPECT_EQ(s.Layers()[1], "Item/GLASS");
-  EXPECT_EQ(s.store.GetInt("GLASS"), G::OWNED);
-  c.SetScene();
+  EXPECT_EQ(s.store.GetInt("GLASS"), OWNED);
+  s.g().Tap(360, 300);  // a composition below the picture
   EXPECT_EQ(s.Count("sound getItemSound"), 1);
-}
-
-TEST(Inventory, UnknownNamesChangeNothingButStillRecomposeAndSave) {
-  SavedGame s;
-  G& c = s.c();
-  EXPECT_EQ(c.GetItemStatus("LAMP"), G::ORIGIN);
-  c.doorOpen = 2;
-  c.layerSprite[5]->Put("Room/1N_LOCKED");
-  c.SetItemStatus("LAMP", G::OWNED, false);
-  EXPECT_EQ(s.Layers()[5], "");
-  EXPECT_EQ(s.store.GetInt("INT0"), 2);
-  EXPECT_EQ(s.store.GetInt("LAMP"), 0);
-  for (const Item& it : c.item) EXPECT_NE(it.itemName, "LAMP");
 }
 
 }  // namespace

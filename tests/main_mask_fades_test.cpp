@@ -18,10 +18,10 @@ TEST(MaskFades, APassageTappedDuringTheEntryFadeStillArrives) {
     g.Wait(tapAt);
     g.Tap(360, 835);  // the hole
     g.Wait(8);
-    auto* c = g.Screen<GameController>();
+    const auto* c = g.Screen<GameController>();
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->directionName, "2N") << "tapped at " << tapAt;
-    EXPECT_FALSE(c->disabledUI) << "tapped at " << tapAt;
+    EXPECT_EQ(c->view().Direction(), "2N") << "tapped at " << tapAt;
+    EXPECT_FALSE(c->InputBlocked()) << "tapped at " << tapAt;
     EXPECT_EQ(store.GetText("DIRECTION"), "2N");
   }
 }

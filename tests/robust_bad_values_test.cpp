@@ -12,12 +12,16 @@
 #include <map>
 #include <sstream>
 
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
+#include "main_screen/core/states.h"
 #include "playtest/monkey.h"
-#include "playtest/solver.h"
+#include "solver/solver.h"
 #include "support/game_fixture.h"
 
 namespace dome::playtest {
+
+using solver::Solver;
+using solver::SolveToEnd;
 namespace {
 
 using Entries = std::vector<StoreEntry>;
@@ -234,7 +238,7 @@ TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
     o.guide = SolverGuide;
     std::vector<Entries> quits;
     MemoryStore store;
-    o.afterEvent = [&](Runner& r, long) {
+    o.afterEvent = [&](Runner& r, const MonkeyEvent&, long) {
       if (r.manager().Now() < 0.001 && store.GetInt("CHAPTERNUM") == 1) quits.push_back(store.Entries());
     };
     ASSERT_EQ(RunMonkey(o, store).failure, "") << "seed " << seed;
@@ -249,9 +253,11 @@ TEST(BadValues, TheSavesOfRealPlayLoadAsTheyWereWritten) {
       c->LoadData();
       c->SaveData();
       Entries expected = saved;
-      const bool unfilled = again.GetInt("INT7") == 3 && again.GetInt("INT6") < GameController::LIQUID_ON;
+      const bool unfilled = again.GetInt("INT7") == 3 && again.GetInt("INT6") < LIQUID_ON;
       if (unfilled) Put(expected, "INT7", 2, "");
-      if (again.GetText("FLAG10") != "True" && c->DistanceCheck()) Put(expected, "FLAG10", std::nullopt, "True");
+      const Grid& grid = c->grid();
+      const bool onTargets = grid.DistanceOf("TRI") == 0 && grid.DistanceOf("CIR") == 0 && grid.DistanceOf("SQU") == 0;
+      if (again.GetText("FLAG10") != "True" && onTargets) Put(expected, "FLAG10", std::nullopt, "True");
       EXPECT_EQ(Text(copy.Entries()), Text(expected)) << "seed " << seed;
       ++checked;
     }

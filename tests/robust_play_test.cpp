@@ -6,10 +6,12 @@
 
 #include "common/picture_catalogue.h"
 #include "playtest/monkey.h"
-#include "playtest/solver.h"
+#include "solver/solver.h"
 #include "store/memory_store.h"
 
 namespace dome::playtest {
+
+using solver::SolveToEnd;
 namespace {
 
 std::string StoreText(const std::vector<StoreEntry>& entries) {
@@ -91,7 +93,7 @@ TEST(NoDeadEnds, SolverFinishesFromSavedStatesOfRandomPlay) {
     MonkeyOptions o = Guided(seed, 4000);
     std::vector<std::vector<StoreEntry>> saved;
     MemoryStore store;
-    o.afterEvent = [&](Runner& r, long) {
+    o.afterEvent = [&](Runner& r, const MonkeyEvent&, long) {
       if (r.manager().Now() < 0.001) saved.push_back(store.Entries());  // just restarted
     };
     MonkeyResult r = RunMonkey(o, store);

@@ -200,7 +200,7 @@ TEST(InfoScreen, HomeShowsTheInterstitialOnlyForASavedGameThatHasOne) {
     g.ClearEvents();
     g.Click("homeButton");
     EXPECT_EQ(g.Traced("ad show interstitial"), c.shown) << c.chapter << c.adReady;
-    EXPECT_EQ(g.Screen<InfoController>()->is_close_interstitial, c.shown);
+    EXPECT_EQ(g.Screen<InfoController>()->interstitialClosed, c.shown);
     g.Wait(0.5);
     EXPECT_EQ(g.ScreenName(), "Title") << c.chapter << c.adReady;
     EXPECT_EQ(Count(g, "load Title"), 1);
@@ -248,19 +248,6 @@ TEST(InfoScreen, QuitSavesTheSwitchedLanguage) {
   g.Do("quit");
   EXPECT_EQ(store.GetText("JAPANMODE"), "True");
   EXPECT_EQ(store.GetInt("CHAPTERNUM"), 1);
-}
-
-TEST(InfoScreen, IntroLeavingSequenceEndsTheRunForLackOfAController) {
-  MemoryStore store = Saved(1);
-  Game g("Info", &store);
-  auto* c = g.Screen<InfoController>();
-  c->sequences.Start(c->GoIntro());
-  EXPECT_TRUE(g.Shows("picture BASE ETC/GRAY20"));
-  EXPECT_EQ(store.GetText("FROMINFO"), "False");
-  g.Wait(0.6);
-  EXPECT_TRUE(g.Traced("load Intro"));
-  EXPECT_EQ(store.GetText("FROMINFO"), "True");
-  EXPECT_NE(g.Errors().find("\"Intro\" has no controller"), std::string::npos);
 }
 
 }  // namespace

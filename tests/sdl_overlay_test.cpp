@@ -144,13 +144,12 @@ TEST(OverlayDrawing, OutlinesRingsFramesAndIconsOverTheFrame) {
 // `shot` in a script draws what the dump lists, with the game's pictures.
 TEST(OverlayDrawing, ShotShowsTheHotspotsHeldAndTheCuesPlaying) {
   TempDir out;
-  test::Play p;
+  test::Play p(test::Facing("1N"));
   AssetRoots roots{{DOME_ASSET_DIR}};
   p.g().runner().shot = [&](const Stage& stage, const host::Overlay& overlay, int w, int h, const std::string& path,
                             std::string& error) {
     return RenderStageToPng(stage, w, h, roots, nullptr, path, error, nullptr, &overlay);
   };
-  p.View("1N");
   const std::string plain = out.Path("plain.png"), held = out.Path("held.png"), cue = out.Path("cue.png"),
                     after = out.Path("after.png");
   ASSERT_TRUE(p.g().Do("shot " + plain + "\nhotspots on\nshot " + held + "\nhotspots off"));

@@ -1,6 +1,6 @@
 // Timed sequences: first step at once, exact waits, overlapping sequences,
-// frame waits, destruction with their owner, alpha ramps and stopping one
-// sequence through its handle.
+// frame waits, destruction with their owner, alpha ramps, stopping one
+// sequence through its handle, and child sequences awaited by a parent.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -322,6 +322,92 @@ TEST(SequenceHandles, AStoppedRampShowsNoMore) {
   EXPECT_EQ(r.shown.size(), shown);
   EXPECT_FALSE(r.done);
   EXPECT_EQ(r.sequences.Running(), 0u);
+}
+
+
+// A parent that awaits children: the log shows each step with its game time.
+struct Family {
+  Sequences sequences;
+  std::vector<std::string> log;
+  bool* childFrameGone = nullptr;
+
+  void Note(const std::string& what) {
+    log.push_back(what + "@" + std::to_string(static_cast<int>(sequences.Now() * 1000 + 0.5)));
+  }
+  Sequence Child(std::string name, double wait, int count) {
+    for (int i = 0; i < count; ++i) {
+      Note(name + std::to_string(i));
+      co_await Wait{wait};
+    }
+    Note(name + " end");
+  }
+  Sequence GrandParent() {
+    Note("top");
+    co_await Parent();
+    Note("top end");
+  }
+  Sequence Parent() {
+    co_await Wait{0.1};
+    co_await Child("a", 0.25, 2);
+    co_await Child("now", 0, 0);  // never waits: no frame passes
+    co_await Wait{0.1};
+    Note("parent end");
+  }
+  struct Guard {
+    bool* gone;
+    ~Guard() { *gone = true; }
+  };
+  Sequence Forever() {
+    Guard g{childFrameGone};
+    for (;;) co_await NextFrame{};
+  }
+  Sequence AwaitsForever() { co_await Forever(); }
+};
+
+TEST(ChildSequences, RunInTheirParentsTimeAndHandBackInTheSameFrame) {
+  // The child's waits go on from the parent's last wake, and the parent's
+  // next wait from the child's: 0.1 + 2 x 0.25 + 0.1 s exactly. At 7 frames a
+  // second each step comes in the first frame at or after its time, and a
+  // child that ends hands back in its own frame.
+  struct Case {
+    float fps;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {60, {"top@0", "a0@100", "a1@350", "a end@600", "now end@600", "parent end@700", "top end@700"}},
+      {7, {"top@0", "a0@143", "a1@429", "a end@714", "now end@714", "parent end@857", "top end@857"}},
+  };
+  for (const Case& c : cases) {
+    Family f;
+    f.sequences.Start(f.GrandParent());
+    double now = 0;
+    for (int i = 0; i < static_cast<int>(c.fps); ++i) f.sequences.Tick(now += 1.0 / c.fps, 1.0f / c.fps);
+    EXPECT_EQ(f.log, c.log) << c.fps;
+    EXPECT_EQ(f.sequences.Running(), 0u);
+  }
+}
+
+TEST(ChildSequences, EndWithTheSequenceThatAwaitsThem) {
+  bool gone = false;
+  {
+    Family f;
+    f.childFrameGone = &gone;
+    SequenceHandle h = f.sequences.Start(f.AwaitsForever());
+    f.sequences.Tick(0.1, 0.1f);
+    EXPECT_FALSE(gone);
+    h.Stop();
+    f.sequences.Tick(0.2, 0.1f);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(f.sequences.Running(), 0u);
+  }
+  gone = false;
+  {
+    Family f;
+    f.childFrameGone = &gone;
+    f.sequences.Start(f.AwaitsForever());
+    f.sequences.Tick(0.1, 0.1f);
+  }
+  EXPECT_TRUE(gone) << "destroyed with the owner";
 }
 
 }  // namespace

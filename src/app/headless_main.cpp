@@ -6,13 +6,12 @@
 #include <memory>
 #include <sstream>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "common/picture_catalogue.h"
 #include "host/exit_codes.h"
 #include "host/save_report.h"
 #include "backends/headless/runner.h"
-#include "playtest/monkey.h"
-#include "playtest/solver.h"
+#include "solver/solver.h"
 #include "store/memory_store.h"
 #include "store/save_copy.h"
 #include "store/sqlite_store.h"
@@ -72,7 +71,7 @@ int RunSolve(const Options& options) {
     return runner.exitCode;
   }
   std::vector<host::Command> moves;
-  const std::string why = playtest::SolveToEnd(runner, 20000, &moves);
+  const std::string why = solver::SolveToEnd(runner, 20000, &moves);
   std::cout << "# The way to the ending from "
             << (options.storePath ? Quoted(*options.storePath) : std::string("a new game"))
             << "; replay it with --headless on a copy of the save.\n";
@@ -89,17 +88,6 @@ int RunSolve(const Options& options) {
 }  // namespace
 
 int RunHeadless(const Options& options) {
-  if (options.monkeyEvents >= 0) {
-    playtest::MonkeyOptions mo;
-    mo.events = options.monkeyEvents;
-    mo.seed = options.monkeySeed;
-    mo.firstScreen = options.firstScreen;
-    mo.catalogue = &PictureCatalogue();
-    // Half the events come from the solver, so that play reaches every stage.
-    mo.guidedShare = 0.5;
-    mo.guide = playtest::SolverGuide;
-    return OutputChecked(playtest::RunMonkeyCommand(mo, std::cout));
-  }
   if (options.solve) return RunSolve(options);
 
   const std::string& scriptPath = *options.headlessScript;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "common/settings_file.h"
 
 namespace dome::app {
@@ -26,8 +26,6 @@ const char* const kUsage =
     "  --fullscreen            start in fullscreen (F11 or Alt+Enter toggles)\n"
     "  --windowed              start in a window\n"
     "  --exit-after-frames N   close the window after N drawn frames\n"
-    "  --headless --monkey N   random play: N events through every screen, checked after each\n"
-    "  --seed S                the seed of the random play (default 1)\n"
     "  --headless --solve      print the moves from the saved game (--store PATH) to the ending;\n"
     "                          the save itself is only read\n"
     "  --version               the program's version\n"
@@ -49,24 +47,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::optional<std::string> v;
-    if (a == "--headless" && i + 1 < args.size() && (args[i + 1] == "--monkey" || args[i + 1] == "--solve")) {
-      o.headlessScript = "";  // random play and the solver need no script
+    if (a == "--headless" && i + 1 < args.size() && (args[i + 1] == "--solve" || args[i + 1] == "--monkey")) {
+      o.headlessScript = "";  // the solver needs no script; --monkey is told where it went
     } else if (a == "--solve") {
       o.solve = true;
     } else if (a == "--headless") {
       if (!value(o.headlessScript)) return out;
-    } else if (a == "--monkey" || a == "--seed") {
-      if (!value(v)) return out;
-      long long n = -1;
-      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-      if (ec != std::errc() || p != v->data() + v->size() || n < 0) {
-        out.error = a + " needs a whole number";
-        return out;
-      }
-      if (a == "--monkey")
-        o.monkeyEvents = static_cast<long>(n);
-      else
-        o.monkeySeed = static_cast<unsigned long long>(n);
+    } else if (a == "--monkey") {
+      out.error = "random play is a tool of its own: dome-monkey --events N --seed S";
+      return out;
     } else if (a == "--store") {
       if (!value(o.storePath)) return out;
     } else if (a == "--first-screen") {
@@ -105,10 +94,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.exitAfterReplay && !o.replayPath) out.error = "--exit-after-replay needs --replay";
-  if (o.monkeyEvents >= 0 && !o.headlessScript) out.error = "--monkey runs only with --headless";
-  if (o.solve && (!o.headlessScript || !o.headlessScript->empty() || o.monkeyEvents >= 0))
+  if (o.solve && (!o.headlessScript || !o.headlessScript->empty()))
     out.error = "--solve runs only as --headless --solve";
-  if (o.monkeyEvents < 0 && !o.solve && o.headlessScript && o.headlessScript->empty())
+  if (!o.solve && o.headlessScript && o.headlessScript->empty())
     out.error = "--headless needs a value";
   return out;
 }

@@ -22,8 +22,6 @@ struct Options {
   bool exitAfterReplay = false;
   std::optional<bool> fullscreen;  // --fullscreen / --windowed; default: as the window was left
   long exitAfterFrames = -1;
-  long monkeyEvents = -1;  // --headless --monkey N: random play instead of a script
-  unsigned long long monkeySeed = 1;
   bool solve = false;  // --headless --solve: the way from the saved game to the ending
   bool help = false;
   bool version = false;

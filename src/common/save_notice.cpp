@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/saved_keys.h"
 #include "common/saved_state.h"
 
 namespace dome {
@@ -10,7 +11,7 @@ void SaveNotice::Check(Services& services, double now) {
   std::string failure = services.store.TakeSaveFailure();
   if (!failure.empty()) {
     services.log.Write("progress could not be saved: " + failure);
-    picture_ = LoadBool(services.store, "JAPANMODE") ? kSaveErrorPictureJapanese : kSaveErrorPicture;
+    picture_ = LoadBool(services.store, key::kJapanese) ? kSaveErrorPictureJapanese : kSaveErrorPicture;
     until_ = now + kNoticeSeconds;
     Show(services.stage);
     return;

@@ -27,7 +27,15 @@ void Sequences::Stop(std::uint64_t id) {
 }
 
 void Sequences::Resume(Sequence::Handle h) {
-  h.resume();
+  // The innermost child of the chain is the one waiting; when it ends, the
+  // sequence that awaited it goes on at once, in the same frame.
+  Sequence::Handle at = h.promise().leaf ? h.promise().leaf : h;
+  at.resume();
+  while (at.done() && at.promise().parent) {
+    at = at.promise().parent;
+    h.promise().leaf = at;
+    at.resume();
+  }
   if (h.done()) {
     auto it = std::find(running_.begin(), running_.end(), h);
     if (it != running_.end()) running_.erase(it);

@@ -1,9 +1,9 @@
 // Timed sequences: coroutines that wait in seconds of game time, for the next
-// frame, or through an alpha ramp frame by frame. A controller owns one
-// Sequences; everything it started ends when it is destroyed. Start() runs the
-// first step at once and returns; the caller never waits. A sequence can be
-// stopped through its handle; it then ends at the close of a frame, never from
-// inside a resume.
+// frame, through an alpha ramp frame by frame, or for a child sequence
+// (`co_await Child(...)`). A controller owns one Sequences; everything it
+// started ends when it is destroyed. Start() runs the first step at once and
+// returns; the caller never waits. A sequence can be stopped through its
+// handle; it then ends at the close of a frame, never from inside a resume.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,14 @@ class Sequences;
 
 class Sequence {
  public:
+  struct promise_type;
+  using Handle = coro::coroutine_handle<promise_type>;
+
   struct promise_type {
+    // The waits of a chain of sequences awaiting each other are the first
+    // one's (the root's): a child's waits go on from its parent's last wake,
+    // so timings stay exact through any depth. These fields are read on the
+    // root only.
     Sequences* owner = nullptr;
     std::uint64_t id = 0;  // what a handle names
     double wake = 0;       // game time at which a timed wait ends
@@ -31,6 +38,18 @@ class Sequence {
     bool (*frameStep)(void* state, float delta) = nullptr;
     void* frameStepState = nullptr;
 
+    promise_type* root = this;  // the chain's first sequence; itself for a root
+    Handle leaf;                // on the root: the child to resume, none for the root itself
+    Handle parent;              // on a child: the sequence that awaits it
+    Handle child;               // the child this sequence awaits, owned here
+
+    promise_type() = default;
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
+    ~promise_type() {
+      if (child) child.destroy();
+    }
+
     Sequence get_return_object() {
       return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)};
     }
@@ -39,7 +58,11 @@ class Sequence {
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = coro::coroutine_handle<promise_type>;
+
+  // co_await a sequence: it runs as part of the one awaiting it, its first
+  // step at once, and the awaiting one goes on when it ends.
+  struct ChildAwaiter;
+  ChildAwaiter operator co_await() &&;
 
   Sequence(Sequence&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
   Sequence(const Sequence&) = delete;
@@ -60,6 +83,35 @@ class Sequence {
   Handle handle_;
 };
 
+// The awaited child is held by the awaiting sequence's promise, never by a
+// temporary, so the end of a co_await expression cannot destroy it twice.
+struct Sequence::ChildAwaiter {
+  Handle child;
+  Handle parent;
+  bool await_ready() const noexcept { return !child; }
+  bool await_suspend(Handle awaiting) noexcept {
+    parent = awaiting;
+    promise_type& p = awaiting.promise();
+    promise_type& c = child.promise();
+    p.child = child;
+    c.parent = awaiting;
+    c.root = p.root;
+    c.root->leaf = child;
+    child.resume();
+    if (!child.done()) return true;
+    // It ended at once: the awaiting sequence goes straight on.
+    c.root->leaf = awaiting;
+    return false;
+  }
+  void await_resume() noexcept {
+    if (!parent) return;
+    parent.promise().child = nullptr;
+    child.destroy();
+  }
+};
+
+inline Sequence::ChildAwaiter Sequence::operator co_await() && { return ChildAwaiter{Release(), {}}; }
+
 // co_await Wait{seconds}: resumes once game time has reached the previous wake
 // time plus the given seconds, so a chain of waits keeps exact timings at any
 // frame rate.
@@ -67,7 +119,7 @@ struct Wait {
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept {
-    auto& p = h.promise();
+    auto& p = *h.promise().root;
     p.frameWait = false;
     p.wake = p.lastWake + seconds;
   }
@@ -80,8 +132,8 @@ struct NextFrame {
   Sequences* owner = nullptr;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) noexcept {
-    h.promise().frameWait = true;
-    owner = h.promise().owner;
+    h.promise().root->frameWait = true;
+    owner = h.promise().root->owner;
   }
   float await_resume() const noexcept;
 };
@@ -159,7 +211,7 @@ class AlphaRamp {
 
   bool await_ready() const noexcept { return Past(); }
   void await_suspend(Sequence::Handle h) noexcept {
-    auto& p = h.promise();
+    auto& p = *h.promise().root;
     Move(p.owner ? p.owner->Delta() : 0.0f);
     p.frameWait = true;
     p.frameStep = [](void* self, float delta) { return static_cast<AlphaRamp*>(self)->Frame(delta); };

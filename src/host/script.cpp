@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "common/echo.h"
+#include "util/echo.h"
 
 namespace dome::host {
 
@@ -57,6 +57,67 @@ LineRead ReadLine(std::istream& in, std::string& line, std::size_t& total, std::
   return any ? LineRead::Line : LineRead::End;
 }
 
+struct Op {
+  const char* name;
+  Command::Kind kind;
+  std::size_t args;
+};
+
+constexpr Op kOps[] = {
+    {"size", Command::Kind::Size, 2},         {"tap", Command::Kind::Tap, 2},     {"tappx", Command::Kind::TapPx, 2},
+    {"finger", Command::Kind::Finger, 2},     {"click", Command::Kind::Click, 1}, {"wait", Command::Kind::Wait, 1},
+    {"frames", Command::Kind::Frames, 1},     {"fps", Command::Kind::Fps, 1},     {"ad", Command::Kind::Ad, 1},
+    {"quit", Command::Kind::Quit, 0},         {"dump", Command::Kind::Dump, 0},   {"shot", Command::Kind::Shot, 1},
+    {"hotspots", Command::Kind::Hotspots, 1},
+};
+
+// The command of a line's words; empty when it reads, else why not.
+std::string ReadCommand(const std::vector<std::string>& w, Command& c) {
+  const std::string& op = w[0];
+  const Op* known = nullptr;
+  for (const Op& o : kOps)
+    if (op == o.name) known = &o;
+  if (!known) return "unknown command " + Quoted(op, 40);
+  if (w.size() != known->args + 1)
+    return "'" + op + "' takes " + std::to_string(known->args) + " argument" + (known->args == 1 ? "" : "s");
+  c.kind = known->kind;
+  using K = Command::Kind;
+  switch (c.kind) {
+    case K::Size:
+      if (!Integer(w[1], c.a, 1, 16384) || !Integer(w[2], c.b, 1, 16384))
+        return "size needs two whole numbers from 1 to 16384";
+      break;
+    case K::Tap:
+    case K::TapPx:
+    case K::Finger:
+      if (!Number(w[1], c.a) || !Number(w[2], c.b)) return op + " needs two numbers";
+      break;
+    case K::Wait:
+      if (!Number(w[1], c.a) || c.a < 0 || c.a > 86400) return "wait needs seconds from 0 to 86400";
+      break;
+    case K::Frames:
+      if (!Integer(w[1], c.a, 0, 10000000)) return "frames needs a whole number from 0 to 10000000";
+      break;
+    case K::Fps:
+      if (!Integer(w[1], c.a, 1, 1000)) return "fps needs a whole number from 1 to 1000";
+      break;
+    case K::Ad:
+      if (w[1] != "ready" && w[1] != "none" && w[1] != "reward" && w[1] != "noreward")
+        return "ad takes ready, none, reward or noreward";
+      c.word = w[1];
+      break;
+    case K::Hotspots:
+      if (w[1] != "on" && w[1] != "off") return "hotspots takes on or off";
+      c.word = w[1];
+      break;
+    case K::Click:
+    case K::Shot: c.word = w[1]; break;
+    case K::Quit:
+    case K::Dump: break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<ScriptError> ParseScript(std::istream& in, const ScriptLimits& limits,
@@ -81,63 +142,7 @@ std::optional<ScriptError> ParseScript(std::istream& in, const ScriptLimits& lim
     if (w.empty() || w[0][0] == '#') continue;
     Command c;
     c.line = lineNo;
-    const std::string& op = w[0];
-    auto args = [&](std::size_t n) {
-      if (w.size() != n + 1) {
-        fail("'" + op + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
-        return false;
-      }
-      return true;
-    };
-    if (op == "size") {
-      if (!args(2)) return result;
-      if (!Integer(w[1], c.a, 1, 16384) || !Integer(w[2], c.b, 1, 16384))
-        return fail("size needs two whole numbers from 1 to 16384"), result;
-      c.kind = Command::Kind::Size;
-    } else if (op == "tap" || op == "tappx" || op == "finger") {
-      if (!args(2)) return result;
-      if (!Number(w[1], c.a) || !Number(w[2], c.b)) return fail(op + " needs two numbers"), result;
-      c.kind = op == "tap" ? Command::Kind::Tap : op == "tappx" ? Command::Kind::TapPx : Command::Kind::Finger;
-    } else if (op == "click") {
-      if (!args(1)) return result;
-      c.kind = Command::Kind::Click;
-      c.word = w[1];
-    } else if (op == "wait") {
-      if (!args(1)) return result;
-      if (!Number(w[1], c.a) || c.a < 0 || c.a > 86400) return fail("wait needs seconds from 0 to 86400"), result;
-      c.kind = Command::Kind::Wait;
-    } else if (op == "frames") {
-      if (!args(1)) return result;
-      if (!Integer(w[1], c.a, 0, 10000000)) return fail("frames needs a whole number from 0 to 10000000"), result;
-      c.kind = Command::Kind::Frames;
-    } else if (op == "fps") {
-      if (!args(1)) return result;
-      if (!Integer(w[1], c.a, 1, 1000)) return fail("fps needs a whole number from 1 to 1000"), result;
-      c.kind = Command::Kind::Fps;
-    } else if (op == "ad") {
-      if (!args(1)) return result;
-      if (w[1] != "ready" && w[1] != "none" && w[1] != "reward" && w[1] != "noreward")
-        return fail("ad takes ready, none, reward or noreward"), result;
-      c.kind = Command::Kind::Ad;
-      c.word = w[1];
-    } else if (op == "quit") {
-      if (!args(0)) return result;
-      c.kind = Command::Kind::Quit;
-    } else if (op == "dump") {
-      if (!args(0)) return result;
-      c.kind = Command::Kind::Dump;
-    } else if (op == "shot") {
-      if (!args(1)) return result;
-      c.kind = Command::Kind::Shot;
-      c.word = w[1];
-    } else if (op == "hotspots") {
-      if (!args(1)) return result;
-      if (w[1] != "on" && w[1] != "off") return fail("hotspots takes on or off"), result;
-      c.kind = Command::Kind::Hotspots;
-      c.word = w[1];
-    } else {
-      return fail("unknown command " + Quoted(op, 40)), result;
-    }
+    if (std::string why = ReadCommand(w, c); !why.empty()) return fail(why), result;
     if (count >= limits.commands)
       return fail("the script has more than " + std::to_string(limits.commands) + " commands"), result;
     ++count;

@@ -1,6 +1,6 @@
 // The game's screens by name and the controller each gets.
 #include "common/screen_manager.h"
-#include "main_screen/core/game_controller.h"
+#include "main_screen/game_controller.h"
 #include "screens/ending/end_controller.h"
 #include "screens/info/info_controller.h"
 #include "screens/tips/tips_controller.h"
@@ -25,7 +25,6 @@ void RegisterGameScreens(ScreenManager& manager) {
   manager.Register("Info", Create<InfoController, LayOutInfo>);
   manager.Register("Tips", Create<TipsController, LayOutTips>);
   manager.Register("End", Create<EndController, LayOutEnd>);
-  // "Intro" is named by the information screen but has no controller.
 }
 
 }  // namespace dome

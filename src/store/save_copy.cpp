@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "util/whole_file.h"
 
 namespace dome {

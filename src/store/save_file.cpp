@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "store/memory_store.h"
 #include "store/save_copy.h"
 #include "store/save_lock.h"

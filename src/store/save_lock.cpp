@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "platform/store.h"
 #include "store/side_files.h"
 

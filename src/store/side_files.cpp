@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "platform/store.h"
 #include "store/save_bytes.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "store/save_bytes.h"
 #include "store/save_copy.h"
 #include "store/side_files.h"

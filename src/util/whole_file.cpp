@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "common/echo.h"
+#include "util/echo.h"
 
 namespace dome {
 

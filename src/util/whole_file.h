@@ -13,7 +13,6 @@ namespace dome {
 
 // False with the reason in `error` when the file could not be written. The
 // new file is `temp` (default: the path with ".part-PID"), replaced if there.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error,
-                    const std::string& temp = {});
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error, const std::string& temp = {});
 
 }  // namespace dome

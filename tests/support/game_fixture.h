@@ -54,6 +54,10 @@ class Game {
     return false;
   }
 
+  // The stage's objects by name (null when the screen has none of that name).
+  dome::Holder* Holder(const std::string& name) { return runner_->stage().FindHolder(name); }
+  dome::Button* Button(const std::string& name) { return runner_->stage().FindButton(name); }
+
   // The controller of the current screen, or null when it is of another kind.
   template <class T>
   T* Screen() {

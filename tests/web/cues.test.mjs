@@ -116,7 +116,8 @@ for (const c of CASES) {
       const shots = { [HELD]: true, [TAPPED]: true };
       const expected = nativeRun(STEPS, { settings: c.settings, shots });
       assert.equal(/^hotspot /m.test(expected.dumps[HELD]), c.shown, 'the native runner outlines as set');
-      const page = await phonePage(browser, `http://127.0.0.1:${served.port}/`);
+      // The native frames draw the 720-pixel pictures: so does the page here.
+      const page = await phonePage(browser, `http://127.0.0.1:${served.port}/?set=720`);
       await replay(page, scriptOf(STEPS.slice(0, NORTH)));
       await waitForDump(page, expected.dumps[NORTH], 'the north wall');
 

@@ -18,7 +18,8 @@ withServedBrowser((b, s) => {
 });
 
 // Every file of the build but the worker itself, the deployment's settings
-// and the manifest's screenshots.
+// and the manifest's screenshots (both picture sets: the test keeps the
+// page's own).
 function buildFiles() {
   const out = [];
   const walk = (dir, rel) => {
@@ -35,7 +36,9 @@ test('after one visit a reload plays offline', async () => {
   const url = `http://127.0.0.1:${served.port}/`;
   const page = await phonePage(browser, url);
   await page.waitForFunction(() => window.domeLoaded === true && navigator.serviceWorker.controller, { timeout: 60000 });
-  const files = buildFiles();
+  // Of the picture sets, the one the page chose.
+  const chosen = new Set(await page.evaluate(() => window.domeSetFiles()));
+  const files = buildFiles().filter((f) => !f.startsWith('p/') || chosen.has(f));
   // The worker has kept every file (those fetched before it took over, too).
   await page.waitForFunction(async (names) => {
     const keys = await caches.keys();

@@ -27,7 +27,9 @@ const LIMITS = { mean: 3, off: 0.01 };
 test('touch play through the tutorial matches the native runner, frames included', async () => {
   const expected = nativeRun(TUTORIAL, { shots: SHOTS });
   const page = await phonePage(browser);
-  await openGame(page, `http://127.0.0.1:${served.port}/`);
+  // The native frames draw the 720-pixel pictures: so does the page here
+  // (crisp.test.mjs compares the 1080-pixel ones).
+  await openGame(page, `http://127.0.0.1:${served.port}/?set=720`);
   const check = async (i) => {
     if (!SHOTS[i]) return;
     const got = await screenshot(page);

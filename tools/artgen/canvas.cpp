@@ -28,11 +28,17 @@ Box Region(const std::string& name) {
   throw std::runtime_error("no touch region " + name);
 }
 
-Canvas::Canvas(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+Canvas::Canvas(int width, int height, double scale)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::lround(width * scale)),
+                                          int(std::lround(height * scale)))),
       cr_(cairo_create(surface_)),
       w_(width),
-      h_(height) {}
+      h_(height),
+      pw_(int(std::lround(width * scale))),
+      ph_(int(std::lround(height * scale))),
+      scale_(scale) {
+  if (scale != 1) cairo_scale(cr_, scale, scale);
+}
 
 Canvas::~Canvas() {
   cairo_destroy(cr_);
@@ -43,10 +49,10 @@ std::vector<uint32_t> Canvas::Pixels() const {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
-  std::vector<uint32_t> out(size_t(w_) * h_);
-  for (int y = 0; y < h_; ++y) {
+  std::vector<uint32_t> out(size_t(pw_) * ph_);
+  for (int y = 0; y < ph_; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    std::copy(row, row + w_, out.begin() + size_t(y) * w_);
+    std::copy(row, row + pw_, out.begin() + size_t(y) * pw_);
   }
   return out;
 }
@@ -445,9 +451,10 @@ void Canvas::Noise(unsigned seed, double strength) {
   unsigned char* data = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
   const double tint[3] = {0.78, 0.9, 1.08};  // red, green, blue
-  for (int y = 0; y < h_; ++y) {
+  // The pixels' loops run over pixels, the rest is drawn in units.
+  for (int y = 0; y < ph_; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < w_; ++x) {
+    for (int x = 0; x < pw_; ++x) {
       uint32_t p = row[x];
       unsigned a = p >> 24;
       if (a == 0) continue;
@@ -475,10 +482,10 @@ void Canvas::Noise(unsigned seed, double strength) {
   }
   // Grain and scan lines.
   cairo_surface_flush(surface_);
-  for (int y = 0; y < h_; ++y) {
+  for (int y = 0; y < ph_; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
     double line = (y % 4 == 0) ? 0.75 : 1.0;
-    for (int x = 0; x < w_; ++x) {
+    for (int x = 0; x < pw_; ++x) {
       uint32_t p = row[x];
       unsigned a = p >> 24;
       if (a == 0) continue;

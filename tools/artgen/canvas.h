@@ -61,7 +61,9 @@ enum class Shape { Circle, Triangle, Square, Star, Moon, Diamond, Plus, Drop, He
 
 class Canvas {
  public:
-  Canvas(int width, int height);
+  // A canvas of width x height units drawn `scale` pixels a unit (the
+  // browser's larger picture set); every picture is described in units.
+  Canvas(int width, int height, double scale = 1);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -133,7 +135,9 @@ class Canvas {
   void Paint(const Color& fill, const Color& stroke, double width);
   cairo_surface_t* surface_;
   cairo_t* cr_;
-  int w_, h_;
+  int w_, h_;    // units
+  int pw_, ph_;  // pixels
+  double scale_;
   std::vector<TextRecord> texts_;
   bool wordsAllowed_ = true;
   Color outline_ = kNone;

@@ -7,7 +7,7 @@
 #include "artgen/furniture.h"
 #include "artgen/pictures.h"
 #include "artgen/things.h"
-#include "main_screen/core/machine_states.h"
+#include "main_screen/machines/east_question.h"
 
 namespace art {
 
@@ -393,7 +393,7 @@ void EastButtonShape(Canvas& c, int n, bool lit) {
   c.Symbol(EastShape(n), a.cx(), a.cy(), 90, lit ? pal::kWhite : col.Light(0.2), pal::kInk, 3);
 }
 
-constexpr int kEastRounds = dome::EastQuestionState::kRounds;  // the game's own count
+constexpr int kEastRounds = dome::EastQuestion::kRounds;  // the game's own count
 
 Box RoundPlate() { return {540, 3, 176, 62}; }
 

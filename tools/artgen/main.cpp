@@ -1,4 +1,4 @@
-// dome_artgen --out DIR --stamp FILE [--self EXE] [--only PATH]
+// dome_artgen --out DIR --stamp FILE [--self EXE] [--only PATH] [--scale S]
 // dome_artgen --out DIR --sheet FILE.png --picture PATH ... (a contact sheet)
 // dome_artgen --regions DIR (every view with its touch regions outlined, for review)
 // dome_artgen --compose FILE.png --picture PATH ... (pictures drawn one over the
@@ -7,12 +7,14 @@
 // Draws every catalogue picture to DIR/<path>.png and every clip to
 // DIR/Sound/<clip>.wav on all cores. The stamp records a fingerprint of the
 // generator binary; with an equal fingerprint and every file present the run
-// is skipped.
+// is skipped. --scale draws the game's pictures only, S pixels a unit (the
+// browser's set for wider screens).
 #include <cairo.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -57,7 +59,7 @@ struct Job {
   bool sound;
 };
 
-bool Run(const Job& job, const fs::path& out, std::string& error) {
+bool Run(const Job& job, const fs::path& out, double scale, std::string& error) {
   fs::path file = out / (job.path + (job.sound ? ".wav" : ".png"));
   fs::create_directories(file.parent_path());
   if (job.sound) {
@@ -69,7 +71,7 @@ bool Run(const Job& job, const fs::path& out, std::string& error) {
     return true;
   }
   art::Size size = art::PictureSize(job.path);
-  art::Canvas canvas(size.w, size.h);
+  art::Canvas canvas(size.w, size.h, scale);
   if (!art::DrawPicture(job.path, canvas)) {
     error = "no drawing for " + job.path;
     return false;
@@ -149,6 +151,7 @@ int Compose(const std::string& file, const std::vector<std::string>& paths) {
 
 int main(int argc, char** argv) {
   std::string out, stamp, self, only, sheet, regions, compose;
+  double scale = 1;
   std::vector<std::string> sheetPaths;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
     else if (a == "--sheet") sheet = argv[i + 1];
     else if (a == "--picture") sheetPaths.push_back(argv[i + 1]);
     else if (a == "--regions") regions = argv[i + 1];
+    else if (a == "--scale") scale = std::atof(argv[i + 1]);
     else if (a == "--compose") compose = argv[i + 1];
   }
   if (!regions.empty()) return Regions(regions);
@@ -169,16 +173,22 @@ int main(int argc, char** argv) {
   }
 
   if (!sheet.empty()) return Sheet(out, sheet, sheetPaths);
+  if (!(scale >= 0.25 && scale <= 4)) {
+    std::cerr << "dome_artgen: --scale takes 0.25 to 4\n";
+    return 2;
+  }
 
   std::vector<Job> jobs;
   for (const std::string& p : dome::PictureCatalogue()) jobs.push_back({p, false});
-  for (const std::string& p : art::IconPaths()) jobs.push_back({p, false});  // the program's, not the game's
-  for (const std::string& clip : art::ClipNames()) jobs.push_back({"Sound/" + clip, true});
+  if (scale == 1) {
+    for (const std::string& p : art::IconPaths()) jobs.push_back({p, false});  // the program's, not the game's
+    for (const std::string& clip : art::ClipNames()) jobs.push_back({"Sound/" + clip, true});
+  }
   if (!only.empty()) {
     std::erase_if(jobs, [&](const Job& j) { return j.path.find(only) == std::string::npos; });
   }
 
-  std::string print = self.empty() ? "" : Fingerprint(self);
+  std::string print = self.empty() ? "" : Fingerprint(self) + (scale == 1 ? "" : " scale " + std::to_string(scale));
   if (only.empty() && !stamp.empty() && !print.empty() && fs::exists(stamp) && ReadAll(stamp) == print) {
     bool complete = true;
     for (const Job& j : jobs) complete = complete && fs::exists(fs::path(out) / (j.path + (j.sound ? ".wav" : ".png")));
@@ -196,7 +206,7 @@ int main(int argc, char** argv) {
       std::string error;
       bool ok = false;
       try {
-        ok = Run(jobs[i], out, error);
+        ok = Run(jobs[i], out, scale, error);
       } catch (const std::exception& e) {
         error = jobs[i].path + ": " + e.what();
       }

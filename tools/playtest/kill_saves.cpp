@@ -167,7 +167,8 @@ int KillGames(const Config& c) {
       std::fprintf(stderr, "the script does not play to its end (status %d)\n", status);
       return 2;
     }
-    run = std::min(run, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun));
+    run =
+        std::min(run, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun));
   }
   std::mt19937 rng(c.seed);
   std::uniform_int_distribution<long> when(0, static_cast<long>(run.count()));
@@ -269,8 +270,8 @@ int main(int argc, char** argv) {
     }
     if (g >= 0 && g < seen) problem = "generation " + std::to_string(g) + " is older than " + std::to_string(seen);
     if (!problem.empty()) {
-      std::fprintf(stderr, "kill %ld (seed %u): torn save: %s; the store is at %s\n", i + 1, c.seed,
-                   problem.c_str(), path.c_str());
+      std::fprintf(stderr, "kill %ld (seed %u): torn save: %s; the store is at %s\n", i + 1, c.seed, problem.c_str(),
+                   path.c_str());
       return 1;
     }
     seen = g;

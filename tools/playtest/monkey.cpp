@@ -1,13 +1,16 @@
 #include "playtest/monkey.h"
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <tuple>
 
-#include "main_screen/core/game_controller.h"
-#include "main_screen/core/region_fields.h"
+#include "main_screen/game_controller.h"
+#include "main_screen/core/states.h"
+#include "main_screen/core/touch_regions.h"
 #include "store/memory_store.h"
 #include "screens/title/title_controller.h"
+#include "solver/solver.h"
 
 namespace dome::playtest {
 
@@ -42,15 +45,15 @@ const char* const kButtons[] = {
 struct Size {
   int w, h;
 };
-const Size kSizes[] = {{720, 1280}, {1080, 1920}, {750, 1334}, {1170, 2532}, {640, 1136}, {1440, 3200},
-                       {480, 800},  {1280, 720},  {1, 1},      {16384, 16384}, {720, 1}, {1, 1280}};
+const Size kSizes[] = {{720, 1280}, {1080, 1920}, {750, 1334}, {1170, 2532},   {640, 1136}, {1440, 3200},
+                       {480, 800},  {1280, 720},  {1, 1},      {16384, 16384}, {720, 1},    {1, 1280}};
 
 std::vector<Rect> Regions(Runner& run) {
   std::vector<Rect> out;
   ScreenController* c = run.manager().Current();
   auto add = [&](const TouchPoint& t) { out.push_back({t.startPoint.x, t.startPoint.y, t.endPoint.x, t.endPoint.y}); };
-  if (auto* g = dynamic_cast<GameController*>(c)) {
-    for (const RegionField& r : MainRegionFields()) add(g->*r.field);
+  if (dynamic_cast<GameController*>(c)) {
+    for (const RegionEntry& r : MainRegions()) add(AreaOf(r.region));
   } else if (auto* t = dynamic_cast<TitleController*>(c)) {
     add(t->allPos);
     add(t->japanesePos);
@@ -103,7 +106,8 @@ MonkeyEvent RandomEvent(Rng& r, Runner& run) {
   } else if (p < 0.78) {
     const auto& buttons = run.stage().Buttons();
     if (!buttons.empty() && r.Below(3) != 0)
-      e.command = Make(K::Click, 0, 0, buttons[static_cast<std::size_t>(r.Below(static_cast<long>(buttons.size())))].Name());
+      e.command =
+          Make(K::Click, 0, 0, buttons[static_cast<std::size_t>(r.Below(static_cast<long>(buttons.size())))].Name());
     else
       e.command = Make(K::Click, 0, 0, kButtons[r.Below(std::size(kButtons))]);
   } else if (p < 0.93) {
@@ -201,36 +205,36 @@ std::string CheckInvariants(Runner& runner, double& blockedSince, bool pictures)
   ScreenController* c = runner.manager().Current();
   const double now = runner.manager().Now();
   std::ostringstream why;
-  if (auto* g = dynamic_cast<GameController*>(c)) {
+  if (const auto* g = dynamic_cast<const GameController*>(c)) {
     int selected = 0;
-    for (const ItemBox& b : g->itemBox) selected += b.isSelected;
+    for (int k = 1; k <= Inventory::kBoxes; ++k) selected += g->items().BoxSelected(k);
     int framesSelected = 0;
     for (const Button& b : runner.stage().Buttons()) framesSelected += b.IsItemBox() && b.Selected();
     if (selected > 1 || framesSelected > 1)
       why << "selection: " << std::max(selected, framesSelected) << " item boxes selected";
-    else if (selected == 0 && g->hotItemName != "BLANK")
-      why << "selection: no item box selected but hotItemName is " << g->hotItemName;
-    for (const Item& it : g->item)
-      if (!InRange(it.itemStatus, GameController::ORIGIN, GameController::DISPOSED))
+    else if (selected == 0 && g->items().Selected() != "BLANK")
+      why << "selection: no item box selected but hotItemName is " << g->items().Selected();
+    for (const Item& it : g->items().Items())
+      if (!InRange(it.itemStatus, ORIGIN, DISPOSED))
         why << "item status: " << it.itemName << " has status " << it.itemStatus << "; ";
-    const std::pair<const char*, int> doors[] = {
-        {"doorOpen", g->doorOpen}, {"southDoorOpen", g->southDoorOpen}, {"eastDoorOpen", g->eastDoorOpen},
-        {"westDoorOpen", g->westDoorOpen}};
+    const std::pair<const char*, int> doors[] = {{"doorOpen", g->northDoor().State()},
+                                                 {"southDoorOpen", g->doors().State('S')},
+                                                 {"eastDoorOpen", g->doors().State('E')},
+                                                 {"westDoorOpen", g->doors().State('W')}};
     for (auto [name, v] : doors)
-      if (!InRange(v, GameController::DOOR_LOCKED, GameController::DOOR_FULLOPEN))
-        why << "door: " << name << " is " << v << "; ";
-    if (!InRange(g->dome.domeStat, GameController::BEGINNING, GameController::DOME_OPEN))
-      why << "dome: domeStat is " << g->dome.domeStat << "; ";
-    if (!InRange(g->dome.lumpStat, 0, 3)) why << "dome: lumpStat is " << g->dome.lumpStat << "; ";
-    if (!InRange(g->tutorialLevel, GameController::LEFT_RIGHT, GameController::FINISHED_TUTORIAL))
-      why << "tutorial: tutorialLevel is " << g->tutorialLevel << "; ";
-    const std::string& d = g->directionName;
+      if (!InRange(v, DOOR_LOCKED, DOOR_FULLOPEN)) why << "door: " << name << " is " << v << "; ";
+    if (!InRange(g->dome().State(), BEGINNING, DOME_OPEN)) why << "dome: domeStat is " << g->dome().State() << "; ";
+    if (!InRange(g->dome().LampsLit(), 0, 3)) why << "dome: lamps lit " << g->dome().LampsLit() << "; ";
+    if (!InRange(g->tutorial().Level(), LEFT_RIGHT, FINISHED_TUTORIAL))
+      why << "tutorial: tutorialLevel is " << g->tutorial().Level() << "; ";
+    const std::string& d = g->view().Direction();
     if (d.size() != 2 || (d[0] != '1' && d[0] != '2') || std::string("NESW").find(d[1]) == std::string::npos)
       why << "view: directionName is \"" << d << "\"; ";
-    const bool alert = g->alertImage && g->alertImage->Shown();
-    if (g->disabledUI && c->sequences.Running() == 0 && !alert)
+    const Holder* alertImage = runner.stage().FindHolder("alert");
+    const bool alert = alertImage && alertImage->Shown();
+    if (g->InputBlocked() && c->sequences.Running() == 0 && !alert)
       why << "soft-lock: input blocked with no sequence running to release it";
-    if (g->disabledUI && !alert) {
+    if (g->InputBlocked() && !alert) {
       if (blockedSince < 0) blockedSince = now;
       if (now - blockedSince > kLongestBlock)
         why << "soft-lock: input blocked for " << static_cast<long>(now - blockedSince) << " s";
@@ -276,7 +280,7 @@ std::pair<std::string, long> Play(const MonkeyOptions& options, Store& store, bo
     if (events && i < keepUpTo) events->push_back(e);
     std::string failure = s.Apply(e);
     if (!failure.empty()) return {failure, i + 1};
-    if (report && options.afterEvent) options.afterEvent(s.runner(), i + 1);
+    if (report && options.afterEvent) options.afterEvent(s.runner(), e, i + 1);
     if (events && i + 1 >= keepUpTo) return {std::string(), i + 1};
   }
   return {std::string(), options.events};
@@ -340,6 +344,11 @@ std::vector<std::string> ReproductionScripts(const std::vector<MonkeyEvent>& eve
   return scripts;
 }
 
+Guide SolverGuide() {
+  auto solver = std::make_shared<solver::Solver>();
+  return [solver](Runner& r) { return solver->Next(r); };
+}
+
 int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   MemoryStore store;
   MonkeyResult r = RunMonkey(options, store);
@@ -349,7 +358,7 @@ int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out) {
   }
   out << "monkey: seed " << options.seed << ": failure at event " << r.played << ": " << r.failure << '\n';
   if (r.events.empty()) {
-    out << "monkey: too late in the play to rebuild and shrink; run --monkey " << r.played << " --seed "
+    out << "monkey: too late in the play to rebuild and shrink; run dome-monkey --events " << r.played << " --seed "
         << options.seed << " to see it again\n";
     return 1;
   }

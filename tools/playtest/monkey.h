@@ -59,8 +59,9 @@ struct MonkeyOptions {
   // fresh guide is made for each play of the seed, as a guide has a state.
   double guidedShare = 0;
   std::function<Guide()> guide;
-  // Called after every event that passed the checks, with the event count.
-  std::function<void(Runner&, long)> afterEvent;
+  // Called after every event that passed the checks, with the event and the
+  // count of events so far.
+  std::function<void(Runner&, const MonkeyEvent&, long)> afterEvent;
 };
 
 struct MonkeyResult {
@@ -90,7 +91,10 @@ std::vector<MonkeyEvent> Shrink(std::vector<MonkeyEvent> events, const MonkeyOpt
 // restart, all to be run in order on one store file.
 std::vector<std::string> ReproductionScripts(const std::vector<MonkeyEvent>& events);
 
-// The `--monkey N --seed S` mode: plays, and on a failure prints the seed and
+// A fresh solver as a guide of random play.
+Guide SolverGuide();
+
+// What dome-monkey does: plays, and on a failure prints the seed and
 // the shrunk reproduction. Returns the exit code (0, or 1 on a failure).
 int RunMonkeyCommand(const MonkeyOptions& options, std::ostream& out);
 

@@ -16,7 +16,6 @@
 #include "common/picture_catalogue.h"
 #include "store/memory_store.h"
 #include "playtest/monkey.h"
-#include "playtest/solver.h"
 
 namespace {
 
@@ -57,13 +56,14 @@ int main(int argc, char** argv) {
     mo.catalogue = &dome::PictureCatalogue();
     mo.guidedShare = 0.6;
     mo.guide = dome::playtest::SolverGuide;
-    const dome::headless::Runner* runner = nullptr;
+    bool running = false;
     std::string key;
     std::set<std::string> before, requested;
-    mo.afterEvent = [&](dome::headless::Runner& r, long) {
+    mo.afterEvent = [&](dome::headless::Runner& r, const dome::playtest::MonkeyEvent& e, long) {
       const dome::Stage& stage = r.stage();
       std::set<std::string> shown = Shown(stage);
-      if (&r == runner) {
+      // A restart is a new run: what it shows did not follow an input.
+      if (running && !e.restart) {
         // Whatever came up during the input or stands now, and was not up before.
         auto& next = counts[key];
         for (const std::string& p : stage.Requested())
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         for (const std::string& p : shown)
           if (!before.count(p)) ++next[p];
       }
-      runner = &r;
+      running = true;
       key = ViewKey(stage);
       before = std::move(shown);
       requested = stage.Requested();

@@ -1,7 +1,10 @@
 // Puts the browser build's site together in one folder:
 //   node tools/web/build_site.mjs --assets build/assets --wasm build-web/wasm \
-//     --native build/dome-escape --icons DIR --out build-web/site [--cache DIR]
-// Pictures become WebP (pictures.mjs says how each travels), clips Ogg Opus,
+//     --native build/dome-escape --icons DIR --out build-web/site [--cache DIR] \
+//     [--assets-1080 DIR] [--quality Q] [--avif MIN,MAX]
+// Pictures become WebP (pictures.mjs says how each travels), in a set for
+// each pixel width (--assets-1080: the art tool's pictures drawn 1.5 times
+// as large, as WebP or AVIF, whichever is smaller), clips Ogg Opus,
 // and every file but the page itself and the service worker is named by its
 // content hash, so that caches never mix two builds. Prints the sizes.
 import { spawn, execFileSync } from 'node:child_process';
@@ -20,7 +23,9 @@ const root = path.resolve(here, '../..');
 const pageDir = path.join(root, 'src/backends/web/page');
 
 function parseArgs(argv) {
-  const a = { quality: 80, cache: 'build-web/cache' };
+  // AVIF's quantizer range: its edges as sharp as WebP's at quality 80, in
+  // far fewer bytes than WebP at 1.5 times the pixels.
+  const a = { quality: 80, avif: '30,38', cache: 'build-web/cache' };
   for (let i = 0; i < argv.length; i += 2) {
     const k = argv[i].replace(/^--/, ''), v = argv[i + 1];
     if (v === undefined) throw new Error(`--${k} needs a value`);
@@ -29,6 +34,9 @@ function parseArgs(argv) {
   for (const k of ['assets', 'wasm', 'native', 'out', 'icons'])
     if (!a[k]) throw new Error(`--${k} is missing`);
   a.quality = Number(a.quality);
+  a.avif = a.avif.split(',').map(Number);
+  if (a.avif.length !== 2 || !a.avif.every((q) => Number.isInteger(q) && q >= 0 && q <= 63))
+    throw new Error('--avif takes MIN,MAX, 0 to 63');
   return a;
 }
 
@@ -70,23 +78,33 @@ async function cached(cacheDir, key, ext, make) {
   return fs.readFileSync(file);
 }
 
-async function encodePicture(cacheDir, png, quality) {
-  const key = Buffer.concat([png, Buffer.from(`webp q${quality} m6 z6`)]);
-  const lossy = await cached(cacheDir, Buffer.concat([key, Buffer.from('lossy')]), '.webp', async (out) => {
+async function encodePicture(cacheDir, png, quality, avif) {
+  const lossy = await cached(cacheDir, Buffer.concat([png, Buffer.from(`webp q${quality} m6 z6lossy`)]), '.webp', async (out) => {
     const src = `${out}.png`;
     fs.writeFileSync(src, png);
     await run('cwebp', ['-quiet', '-q', String(quality), '-m', '6', '-alpha_q', '100', src, '-o', out]);
     fs.unlinkSync(src);
   });
-  const lossless = await cached(cacheDir, Buffer.concat([key, Buffer.from('lossless')]), '.webp', async (out) => {
+  const lossless = await cached(cacheDir, Buffer.concat([png, Buffer.from('webp lossless z6')]), '.webp', async (out) => {
     const src = `${out}.png`;
     fs.writeFileSync(src, png);
     await run('cwebp', ['-quiet', '-lossless', '-z', '6', src, '-o', out]);
     fs.unlinkSync(src);
   });
   // Lossless whenever it is no larger: flat user-interface pictures.
-  return lossless.length <= lossy.length ? lossless : lossy;
+  const webp = lossless.length <= lossy.length ? lossless : lossy;
+  if (!avif) return webp;
+  const av1 = await cached(cacheDir, Buffer.concat([png, Buffer.from(`avif ${avif} s6 444 alpha 0-10`)]), '.avif', async (out) => {
+    const src = `${out}.png`;
+    fs.writeFileSync(src, png);
+    await run('avifenc', ['-j', '1', '-s', '6', '-y', '444', '--min', String(avif[0]), '--max', String(avif[1]),
+      '--minalpha', '0', '--maxalpha', '10', src, '-o', out]);
+    fs.unlinkSync(src);
+  });
+  return av1.length < webp.length ? av1 : webp;
 }
+
+const pictureExt = (bytes) => (bytes.toString('latin1', 8, 12) === 'avif' ? '.avif' : '.webp');
 
 function walk(dir, ext) {
   const out = [];
@@ -130,6 +148,28 @@ function titlePictures(native) {
   return [...new Set([...out.matchAll(/^picture \S+ (\S+)/gm)].map((m) => m[1]))];
 }
 
+// Functions of assets.js, for the page's own first lines (the choice of a
+// picture set, so that the title's pictures are fetched at once).
+function pageFunctions(names) {
+  const src = fs.readFileSync(path.join(pageDir, 'assets.js'), 'utf8');
+  return names.map((name) => {
+    const m = new RegExp(`^function ${name}\\([^]*?^}`, 'm').exec(src);
+    if (!m) throw new Error(`assets.js has no function ${name}`);
+    return m[0];
+  }).join('\n');
+}
+
+// A one-pixel AVIF, base64: the page tells by it whether the browser decodes AVIF.
+async function avifProbe(cacheDir) {
+  const png = encodePng(1, 1, new Uint8Array([0, 0, 0, 255]));
+  const bytes = await cached(cacheDir, Buffer.concat([png, Buffer.from('avif probe')]), '.avif', async (out) => {
+    fs.writeFileSync(`${out}.png`, png);
+    await run('avifenc', ['-j', '1', '-s', '10', `${out}.png`, '-o', out]);
+    fs.unlinkSync(`${out}.png`);
+  });
+  return bytes.toString('base64');
+}
+
 // The manifest's screenshots: pictures of the page from the gallery, beside
 // the site but not part of the game (the service worker does not keep them).
 function storeShots(out) {
@@ -151,8 +191,101 @@ const DEFAULT_SETTINGS = '# Settings of this deployment (the README lists them),
 
 function pageScripts() {
   // The page's scripts in the order they depend on each other.
-  return ['noise.js', 'network.js', 'assets.js', 'painter.js', 'audio.js', 'storage.js', 'input.js', 'signs.js', 'page.js']
+  return ['noise.js', 'picture_worker.js', 'network.js', 'assets.js', 'painter.js', 'audio.js', 'storage.js', 'input.js',
+    'signs.js', 'page.js']
     .map((f) => `// ${f}\n${fs.readFileSync(path.join(pageDir, f), 'utf8')}`).join('\n');
+}
+
+// How each picture of one set travels, and its encoded bytes. The whole plan
+// is kept with the encoded pictures: a build whose pictures and rules are
+// unchanged neither decodes nor encodes anything.
+async function planSet(dir, names, all, quality, avif, cacheDir, cores) {
+  const decoded = new Map();
+  const load = (p) => {
+    if (!decoded.has(p)) decoded.set(p, decodePng(fs.readFileSync(path.join(dir, `${p}.png`))));
+    return decoded.get(p);
+  };
+  const rules = ['pictures.mjs', 'png.mjs', 'build_site.mjs', '../../src/backends/web/page/noise.js'].map((f) => fs.readFileSync(path.join(here, f)));
+  const planKey = sha(Buffer.concat([Buffer.from(`q${quality} avif ${avif}\n`), ...rules,
+    ...names.flatMap((p) => [Buffer.from(p), fs.readFileSync(path.join(dir, `${p}.png`))])]));
+  const planFile = path.join(cacheDir, `plan-${planKey.slice(0, 32)}.json`);
+  if (fs.existsSync(planFile)) {
+    const saved = JSON.parse(fs.readFileSync(planFile, 'utf8'));
+    return { plans: new Map(saved.map((e) => [e.path, e.plan])),
+      encoded: saved.map((e) => (e.file ? fs.readFileSync(path.join(cacheDir, e.file)) : null)) };
+  }
+  const plans = new Map();
+  const depthOf = (p) => {
+    const plan = plans.get(p);
+    return plan && plan.kind === 'over' ? 1 + depthOf(plan.base) : 0;
+  };
+  // Shorter names first: a related picture is planned before those laid over it.
+  // Each picture's part to encode is kept as a PNG file's bytes only: the
+  // encoders start faster from a small process.
+  for (const p of [...names].sort((a, b) => a.length - b.length || a.localeCompare(b, 'en', { numeric: true }))) {
+    const { pixels, ...plan } = planPicture(p, all, load, depthOf);
+    plan.png = pixels.width === 0 ? null : encodePng(pixels.width, pixels.height, pixels.data);
+    plans.set(p, plan);
+  }
+  decoded.clear();
+  const encoded = await pool(names.map((p) => async () => {
+    const plan = plans.get(p);
+    return plan.png ? encodePicture(cacheDir, plan.png, quality, avif) : null;
+  }), cores);
+  const saved = names.map((p, i) => {
+    const { png, ...plan } = plans.get(p);
+    let file = '';
+    if (encoded[i]) {
+      file = `pic-${sha(encoded[i]).slice(0, 32)}${pictureExt(encoded[i])}`;
+      fs.writeFileSync(path.join(cacheDir, file), encoded[i]);
+    }
+    return { path: p, plan, file };
+  });
+  fs.writeFileSync(planFile, JSON.stringify(saved));
+  return { plans: new Map(saved.map((e) => [e.path, e.plan])), encoded };
+}
+
+// The pictures of a set in packs of about PACK_BYTES, fetched whole: a few
+// dozen requests for a set rather than hundreds, each of which costs the
+// page (and its service worker) memory until it is collected. The title's
+// pictures, and those they are laid over, make the first pack alone; the
+// rest follow in the chapter's order. Pictures of the same bytes share
+// them. Returns [{ bytes, at: [[picture, offset], ...] }].
+const PACK_BYTES = 128 * 1024;
+function packPictures(bytesOf, first, baseOf) {
+  const title = new Set();
+  const addChain = (i) => {
+    if (title.has(i)) return;
+    title.add(i);
+    if (baseOf(i) >= 0) addChain(baseOf(i));
+  };
+  first.forEach(addChain);
+  const packs = [];
+  const where = new Map();  // the bytes' hash -> [pack, offset]
+  let parts = [], at = [], size = 0;
+  const close = () => {
+    packs.push({ bytes: Buffer.concat(parts), at });
+    parts = []; at = []; size = 0;
+  };
+  const add = (i) => {
+    const b = bytesOf[i];
+    if (!b) return;
+    const key = sha(b);
+    if (!where.has(key)) {
+      if (size > 0 && size + b.length > PACK_BYTES && !title.has(i)) close();
+      where.set(key, [packs.length, size]);
+      parts.push(b);
+      size += b.length;
+    }
+    const [pack, offset] = where.get(key);
+    if (pack === packs.length) at.push([i, offset]);
+    else packs[pack].at.push([i, offset]);
+  };
+  [...title].sort((a, b) => a - b).forEach(add);
+  close();
+  bytesOf.forEach((b, i) => { if (!title.has(i)) add(i); });
+  if (size > 0) close();
+  return packs;
 }
 
 async function main() {
@@ -171,70 +304,66 @@ async function main() {
   };
   const hashed = (dir, bytes, ext) => put(`${dir}${sha(bytes).slice(0, 16)}${ext}`, bytes);
 
-  const cores = Math.max(1, os.cpus().length);
-  // Pictures.
-  const names = walk(args.assets, '.png').filter((p) => !p.startsWith('Sound/'));
+  const cores = Math.max(1, Number(process.env.JOBS) || os.cpus().length);
+  // Pictures: the same names in every set.
+  // The program's icons are the desktop's; the page has its own.
+  const names = walk(args.assets, '.png').filter((p) => !p.startsWith('Sound/') && !p.startsWith('Icon/'));
   const all = new Set(names);
-  const decoded = new Map();
-  const load = (p) => {
-    if (!decoded.has(p)) decoded.set(p, decodePng(fs.readFileSync(path.join(args.assets, `${p}.png`))));
-    return decoded.get(p);
-  };
-  // The whole plan is kept with the encoded pictures: a build whose pictures
-  // and rules are unchanged neither decodes nor encodes anything.
-  const rules = ['pictures.mjs', 'png.mjs', 'build_site.mjs', '../../src/backends/web/page/noise.js'].map((f) => fs.readFileSync(path.join(here, f)));
-  const planKey = sha(Buffer.concat([Buffer.from(`q${args.quality}\n`), ...rules,
-    ...names.flatMap((p) => [Buffer.from(p), fs.readFileSync(path.join(args.assets, `${p}.png`))])]));
-  const planFile = path.join(cacheDir, `plan-${planKey.slice(0, 32)}.json`);
-  let plans, encoded;
-  if (fs.existsSync(planFile)) {
-    const saved = JSON.parse(fs.readFileSync(planFile, 'utf8'));
-    plans = new Map(saved.map((e) => [e.path, e.plan]));
-    encoded = saved.map((e) => (e.file ? fs.readFileSync(path.join(cacheDir, e.file)) : null));
-  } else {
-    plans = new Map();
-    const depthOf = (p) => {
-      const plan = plans.get(p);
-      return plan && plan.kind === 'over' ? 1 + depthOf(plan.base) : 0;
-    };
-    // Shorter names first: a related picture is planned before those laid over it.
-    // Each picture's part to encode is kept as a PNG file's bytes only: the
-    // encoders start faster from a small process.
-    for (const p of [...names].sort((a, b) => a.length - b.length || a.localeCompare(b, 'en', { numeric: true }))) {
-      const { pixels, ...plan } = planPicture(p, all, load, depthOf);
-      plan.png = pixels.width === 0 ? null : encodePng(pixels.width, pixels.height, pixels.data);
-      plans.set(p, plan);
-    }
-    decoded.clear();
-    encoded = await pool(names.map((p) => async () => {
-      const plan = plans.get(p);
-      return plan.png ? encodePicture(cacheDir, plan.png, args.quality) : null;
-    }), cores);
-    const saved = names.map((p, i) => {
-      const { png, ...plan } = plans.get(p);
-      let file = '';
-      if (encoded[i]) {
-        file = `pic-${sha(encoded[i]).slice(0, 32)}.webp`;
-        fs.writeFileSync(path.join(cacheDir, file), encoded[i]);
-      }
-      return { path: p, plan, file };
-    });
-    fs.writeFileSync(planFile, JSON.stringify(saved));
-    plans = new Map(saved.map((e) => [e.path, e.plan]));
+  // [width, folder, AVIF's quantizers]: the larger set also as AVIF, which
+  // keeps it within the bytes of a visit (a browser without AVIF is given
+  // the smaller set).
+  const setDirs = [[720, args.assets, null], ...(args['assets-1080'] ? [[1080, args['assets-1080'], args.avif]] : [])];
+  for (const [, dir] of setDirs.slice(1)) {
+    const missing = names.filter((p) => !fs.existsSync(path.join(dir, `${p}.png`)));
+    if (missing.length) throw new Error(`${dir} has no ${missing.slice(0, 3).join(', ')}`);
   }
+  const planned = [];
+  for (const [, dir, avif] of setDirs) planned.push(await planSet(dir, names, all, args.quality, avif, cacheDir, cores));
   const order = chapterOrder(args.native, all);
   const index = new Map(order.map((p, i) => [p, i]));
-  const table = new Array(order.length);
   const kinds = { whole: 0, over: 1, grain: 2 };
-  names.forEach((p, i) => {
-    const plan = plans.get(p);
-    const file = encoded[i] ? hashed('p/', encoded[i], '.webp') : '';
-    // [path, file, bytes, width, height, x, y, w, h, kind, base index, grain seed, grain strength, opaque,
-    //  one colour 0xRRGGBBAA or -1]
-    table[index.get(p)] = [p, file, encoded[i] ? encoded[i].length : 0, plan.width, plan.height, plan.box.x,
-      plan.box.y, plan.box.w, plan.box.h, kinds[plan.kind], plan.kind === 'over' ? index.get(plan.base) : -1,
-      plan.seed || 0, plan.strength || 0, plan.opaque ? 1 : 0, plan.solid ?? -1];
+  // [path, width, height (reference units), opaque, one colour 0xRRGGBBAA or -1], in the chapter's order.
+  const table = new Array(order.length);
+  const { plans: plans720 } = planned[0];
+  names.forEach((p) => {
+    const plan = plans720.get(p);
+    table[index.get(p)] = [p, plan.width, plan.height, plan.opaque ? 1 : 0, plan.solid ?? -1];
   });
+  // Each set: its packs [file, bytes], and for each picture [pack, offset,
+  // bytes, kind, base index, x, y, w, h (its pixels), grain seed, grain
+  // strength, pixels a unit].
+  const first = titlePictures(args.native).filter((p) => index.has(p)).map((p) => index.get(p));
+  const sets = setDirs.map(([width], k) => {
+    const bytesOf = new Array(order.length);
+    const pictures = new Array(order.length);
+    names.forEach((p, i) => {
+      // A grainy picture comes from the smallest set in every set: its grain
+      // is as fine as the generator drew it either way, and drawing it
+      // again at more pixels would only cost the page more memory.
+      const from = planned[k].plans.get(p).kind === 'grain' ? 0 : k;
+      const plan = planned[from].plans.get(p);
+      bytesOf[index.get(p)] = planned[from].encoded[i];
+      pictures[index.get(p)] = [-1, 0, 0, kinds[plan.kind], plan.kind === 'over' ? index.get(plan.base) : -1,
+        plan.box.x, plan.box.y, plan.box.w, plan.box.h, plan.seed || 0, plan.strength || 0, setDirs[from][0] / 720];
+    });
+    const packs = packPictures(bytesOf, first, (i) => pictures[i][4]);
+    packs.forEach((pack, n) => {
+      for (const [i, offset] of pack.at) Object.assign(pictures[i], [n, offset, bytesOf[i].length]);
+    });
+    const packFiles = packs.map((pack) => [hashed('p/', pack.bytes, '.pack'), pack.bytes.length]);
+    return { width, avif: bytesOf.some((b) => b && pictureExt(b) === '.avif'), packs: packFiles,
+      pictures };
+  });
+  // What each view leads to (dome-next-pictures), by the view's first picture.
+  const next = {};
+  const nextFile = path.join(args.assets, 'next_pictures.txt');
+  if (fs.existsSync(nextFile)) {
+    for (const line of fs.readFileSync(nextFile, 'utf8').split('\n')) {
+      const [view, ...after] = line.trim().split(/\s+/);
+      if (!index.has(view)) continue;
+      next[index.get(view)] = after.filter((p) => index.has(p)).slice(0, 10).map((p) => index.get(p));
+    }
+  }
 
   // Sounds.
   const clips = walk(args.assets, '.wav').filter((p) => p.startsWith('Sound/')).map((p) => p.slice(6));
@@ -265,40 +394,56 @@ async function main() {
     ],
   }, null, 1)), '.webmanifest');
 
-  const first = titlePictures(args.native).filter((p) => index.has(p)).map((p) => index.get(p));
-  const assets = { pictures: table, sounds, first, wasm };
+  // The pictures are made off the page's thread, by this worker.
+  const pictureWorker = hashed('', Buffer.from(['noise.js', 'picture_worker.js']
+    .map((f) => fs.readFileSync(path.join(pageDir, f), 'utf8')).join('\n')), '.js');
+  const assets = { pictures: table, sets, next, sounds, first, wasm, worker: pictureWorker, avifProbe: await avifProbe(cacheDir) };
   const app = hashed('', Buffer.from(`${loader}\n(function () {\n'use strict';\n` +
     `const DOME_ASSETS = ${JSON.stringify(assets)};\n${pageScripts()}\n})();\n`), '.js');
   const build = sha(Buffer.from([...files.keys()].sort().join('\n'))).slice(0, 16);
+  // The game's code and the title's pictures start before the page's script
+  // arrives: the pictures of the set the page will choose (assets.js).
+  const setFirst = sets.map((set) => [set.packs[0][0]]);
+  const preload = [`<link rel="preload" href="${wasm}" as="fetch" crossorigin>`,
+    `<script>(function () {\n${pageFunctions(['domeChooseSet', 'domeCanvasWidth', 'domeAvifSupport'])}\n` +
+    `  var sets = ${JSON.stringify(sets.map((set) => ({ width: set.width, avif: set.avif })))};\n` +
+    `  var first = ${JSON.stringify(setFirst)};\n` +
+    `  domeAvifSupport(${JSON.stringify(assets.avifProbe)}).then(function (avif) {\n` +
+    '    first[domeChooseSet(sets, domeCanvasWidth(), avif)].forEach(function (f) {\n' +
+    "      var l = document.createElement('link');\n" +
+    "      l.rel = 'preload'; l.as = 'fetch'; l.crossOrigin = 'anonymous'; l.href = f;\n" +
+    '      document.head.appendChild(l);\n    });\n  });\n})();</script>'].join('\n');
   const html = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8')
     .replaceAll('@APP@', app).replaceAll('@MANIFEST@', manifest).replaceAll('@ICON@', icons['icon-192.png'])
-    .replaceAll('@BUILD@', build)
-    // The game's code and the title's pictures start before the page's script arrives.
-    .replace('@PRELOAD@', [wasm, ...first.map((i) => table[i][1]).filter((f) => f)]
-      .map((f) => `<link rel="preload" href="${f}" as="fetch" crossorigin>`).join('\n'));
+    .replaceAll('@BUILD@', build).replace('@PRELOAD@', preload);
   put('index.html', Buffer.from(html));
-  // The service worker keeps one build whole: the page and every file above.
-  const shell = ['./', 'index.html', app, wasm, manifest, ...Object.values(icons)];
-  const rest = [...files.keys()].filter((f) => !shell.includes(f));
+  // The service worker keeps one build whole: the page and every file above,
+  // of the pictures the set the page chose.
+  const shell = ['./', 'index.html', app, wasm, pictureWorker, manifest, ...Object.values(icons)];
+  const setFiles = sets.map((set) => set.packs.map(([f]) => f));
+  const inSets = new Set(setFiles.flat());
+  const rest = [...files.keys()].filter((f) => !shell.includes(f) && !inSets.has(f));
   const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8').replace('@BUILD@', build)
-    .replace('@SHELL@', JSON.stringify(shell)).replace('@REST@', JSON.stringify(rest));
+    .replace('@SHELL@', JSON.stringify(shell)).replace('@REST@', JSON.stringify(rest))
+    .replace('@SETS@', JSON.stringify(setFiles));
   put('sw.js', Buffer.from(worker));
   fs.writeFileSync(path.join(out, 'settings.conf'), DEFAULT_SETTINGS);
 
   // The sizes: what a browser fetches, compressed as a static host sends it.
   const text = (f) => /\.(js|html|wasm|webmanifest|json)$/.test(f);
-  let total = 0, firstBytes = 0;
-  const firstFiles = new Set(['index.html', app, wasm, ...first.map((i) => table[i][1])]);
-  for (const [f, n] of files) {
-    const wire = text(f) ? zlib.gzipSync(fs.readFileSync(path.join(out, f)), { level: 9 }).length : n;
-    total += wire;
-    if (firstFiles.has(f)) firstBytes += wire;
-  }
-  const pictureBytes = table.reduce((s, t) => s + t[2], 0);
+  const wire = (f) => (text(f) ? zlib.gzipSync(fs.readFileSync(path.join(out, f)), { level: 9 }).length : files.get(f));
+  const common = [...shell.filter((f) => f !== './'), ...rest, 'sw.js'];
+  const commonBytes = common.reduce((s, f) => s + wire(f), 0);
+  const firstCommon = ['index.html', app, wasm, pictureWorker].reduce((s, f) => s + wire(f), 0);
   const soundBytes = Object.values(sounds).reduce((s, v) => s + v[1], 0);
   console.log(`site: ${out}`);
-  console.log(`  ${table.length} pictures ${pictureBytes} bytes, ${clips.length} clips ${soundBytes} bytes`);
-  console.log(`  whole game ${total} bytes (gzip for code), before the title ${firstBytes} bytes`);
+  sets.forEach((set, k) => {
+    const pictureBytes = setFiles[k].reduce((s, f) => s + files.get(f), 0);
+    const firstBytes = firstCommon + setFirst[k].reduce((s, f) => s + files.get(f), 0);
+    console.log(`  set ${set.width}: ${set.pictures.length} pictures ${pictureBytes} bytes; whole game ` +
+      `${commonBytes + pictureBytes} bytes (gzip for code), before the title ${firstBytes} bytes`);
+  });
+  console.log(`  ${clips.length} clips ${soundBytes} bytes`);
 }
 
 main().catch((e) => {

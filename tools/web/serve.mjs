@@ -15,7 +15,7 @@ import zlib from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
-  '.webp': 'image/webp', '.png': 'image/png', '.opus': 'audio/ogg', '.webmanifest': 'application/manifest+json',
+  '.webp': 'image/webp', '.avif': 'image/avif', '.png': 'image/png', '.opus': 'audio/ogg', '.webmanifest': 'application/manifest+json',
   '.conf': 'text/plain; charset=utf-8', '.json': 'application/json',
 };
 const COMPRESS = new Set(['.html', '.js', '.wasm', '.webmanifest', '.conf', '.json']);

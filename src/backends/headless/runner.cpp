@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/echo.h"
+#include "util/echo.h"
 
 namespace dome::headless {
 

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "host/exit_codes.h"
 #include "host/save_report.h"
 #include "backends/sdl/desktop_texts.h"

@@ -1,8 +1,8 @@
 // Sound sources on SDL_mixer: each bound to "<root>/Sound/<clip>.wav". A clip
 // that is missing or unreadable (or no audio device at all) is silence,
-// reported once. The
-// device opens after the first frame is drawn, so start-up does not wait for
-// it; a looping source started before then begins once the device is open.
+// reported once. The device opens after the first frame is drawn, so start-up
+// does not wait for it; a looping source started before then begins once the
+// device is open.
 #pragma once
 
 #include <SDL_mixer.h>

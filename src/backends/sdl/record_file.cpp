@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/echo.h"
+#include "util/echo.h"
 #include "host/script.h"
 
 #include "util/whole_file.h"

@@ -1,10 +1,10 @@
-// The main screen's touch regions: one table of names, rectangles (reference
-// coordinates, strict edges) and the views that test them. The controller
-// fills its field of each name from it (core/region_fields.cpp) and lists the
-// regions of its current view for hotspot highlighting; the art generator
-// draws every tappable thing from the same rows and outlines them per view.
-// The table knows nothing of the controller, so changing the controller does
-// not redraw the pictures.
+// The main screen's touch regions: one table of rectangles (reference
+// coordinates, strict edges), indexed by the region, with each region's name
+// and the views that test it. The main screen tests its taps against it and
+// lists the regions of its current view for hotspot highlighting; the art
+// generator draws every tappable thing from the same rows and outlines them
+// per view. The table knows nothing of the controller, so changing the
+// controller does not redraw the pictures.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,35 @@
 #include <string_view>
 #include <vector>
 
+#include "common/touch.h"
+
 namespace dome {
+
+// Every region, in the order of the table's rows. A few come in numbered
+// runs (drawers, buttons, grid rows): Nth() steps along them.
+// clang-format off
+enum class Region {
+  All, Door, Planter, Bed, Box, RedKey, Sofa, UnderSofa, FloorLamp, Chest, UnderChest, FromUnderChest, Cabinet,
+  UnderCabinet, Plants, Drawer1, Drawer2, Drawer3, Drawer4, Drawer5, Drawer6, Drawer7, Drawer8, CabinetPlants,
+  CabinetUnder, CabinetUpperFront, CabinetLowerFront, KeyHalfInDrawer, KeyButton0, KeyButton1, KeyButton2,
+  KeyButton3, KeyButton4, KeyButton5, ChestUpper, TopToUpper, UpperToLower, LowerToUpper, ChestLower, ChestUnder,
+  ChestTop, ChestDial, Photo, PhotoUp, GlassInDrawer, BladeInDrawer, ChestUpperFront, ChestLowerFront, Pillow,
+  DoorSign, Hole, SymbolDoor, SignStone, Dome, Console, Lever1, Lever2, Lever3, EggPlace, SouthButtonsFace,
+  SouthLeverFace, SouthBottomFace, SouthBottomRightFace, SouthBottomLeftFace, SouthButton1, SouthButton2,
+  SouthButton3, SouthButton4, SouthButton5, SouthButton6, SouthButton7, SouthSocket, SouthLever, ButtonsToLever,
+  LeverToButtons, ButtonsToBottom, BottomToButtons, SouthLeft, SouthRight, EastPanel, EastButton1, EastButton2,
+  EastButton3, EastButton4, EastButton5, EastButton6, EastButton1Second, EastButton2Second, EastButton3Second,
+  EastButton4Second, EastButton5Second, EastButton6Second, EastLever, EastSocket, Grid, GridRow1, GridRow2,
+  GridRow3, GridRow4, GridRow5, GridColumn1, GridColumn2, GridColumn3, GridColumn4, GridColumn5, Meter1, Meter2,
+  Meter3, WholeGrid,
+  Count
+};
+// clang-format on
+
+inline constexpr std::size_t kMainRegionCount = static_cast<std::size_t>(Region::Count);
+
+// The region `n` places after `first` in a numbered run.
+constexpr Region Nth(Region first, int n) { return static_cast<Region>(static_cast<int>(first) + n); }
 
 // The few regions whose view tests them only at one stage of the game: the
 // door sign once the north door of room 1 is wide open; the cabinet, the
@@ -43,11 +71,12 @@ struct RegionProgress {
   bool redKeyTaken = false, keyHalfTaken = false, glassTaken = false, bladeTaken = false;
   bool circleTaken = false, triangleTaken = false;
   bool circleHeld = false, triangleHeld = false;  // their machine is not solved yet
-  bool domeActs = false;  // the egg is in the boxes, or the dome is drained or open
+  bool domeActs = false;                          // the egg is in the boxes, or the dome is drained or open
 };
 
 struct RegionEntry {
-  const char* name;
+  Region region;
+  const char* name;  // as the hotspot outlines and the review pictures name it
   float startX, startY, endX, endY;
   // The views whose dispatch tests the region, separated by spaces: a room
   // view by its wall ("1N"), a close-up by its scene name ("CABINET"), the
@@ -57,11 +86,14 @@ struct RegionEntry {
   RegionGate gate = RegionGate::Always;
 };
 
-inline constexpr std::size_t kMainRegionCount = 109;
-
-// All regions, in the order SetPos creates them.
+// All regions, row i for the region i.
 std::span<const RegionEntry> MainRegions();
+const RegionEntry& RegionRow(Region region);
+// The region's rectangle.
+TouchPoint AreaOf(Region region);
 
+// Whether the gate lets its region be tapped at this progress.
+bool GateOpen(RegionGate gate, const RegionProgress& progress);
 // Whether the row's views include `view`.
 bool TestedIn(const RegionEntry& row, std::string_view view);
 // The rows tested in a view at this progress, in table order; none for a view

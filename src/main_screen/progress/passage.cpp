@@ -1,65 +1,46 @@
-// The two slow fades of the whole screen to grey: through the hole behind the
-// cabinet into room 2, and out through the opened dome to the ending.
+#include "main_screen/progress/passage.h"
+
 #include <algorithm>
 
-#include "main_screen/core/game_controller.h"
+#include "main_screen/core/mask.h"
+#include "main_screen/core/view.h"
+#include "main_screen/progress/inventory.h"
 
 namespace dome {
 
 namespace {
 
-using G = GameController;
-
 constexpr float kPassageFade = 5;
-
-void StartGreyFade(G& g) {
-  g.maskFade.Stop();  // an entry fade still running stops here
-  g.time = 0;
-  g.fadetime = kPassageFade;
-  g.fadingAlpha = 0;
-  g.fadingSprite->Put("ETC/GRAY20");
-  g.ApplyMaskAlpha();
-}
 
 }  // namespace
 
-Sequence GameController::GoDesert() {
-  disabledUI = true;
-  whiteNoiseSound->SetVolume(0);
-  whiteNoiseSound->Play();
-  StartGreyFade(*this);
-
-  // The noise rises with the grey; the last opacity is the first above 1.
-  auto show = [this](float alpha) {
-    whiteNoiseSound->SetVolume(std::min(alpha, 1.0f));
-    ApplyMaskAlpha();
-  };
-  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
+Sequence Passage::GoDesert() {
+  screen_.BlockInput(true);
+  SoundSource& noise = screen_.sounds()[Sound::WhiteNoise];
+  noise.SetVolume(0);
+  noise.Play();
+  co_await mask_.Rise("ETC/GRAY20", kPassageFade, [&noise](float alpha) { noise.SetVolume(std::min(alpha, 1.0f)); });
   co_await Wait{0.5};
 
-  disabledUI = false;
-  whiteNoiseSound->Stop();
-  ClearSelectedItemBox();
-  ClearSceneStock();
-  sceneName = "BLANK";
-  directionName = "2N";
-  SaveData();
-  SetScene();
+  screen_.BlockInput(false);
+  noise.Stop();
+  screen_.items().ClearSelection();
+  screen_.view().OpenAlone(kNone);
+  screen_.view().Face("2N");
+  screen_.Save();
+  screen_.Compose();
 }
 
-Sequence GameController::EndAnime() {
-  disabledUI = true;
-  StartGreyFade(*this);
-
-  auto show = [this](float) { ApplyMaskAlpha(); };
-  co_await AlphaRamp(fadingAlpha, time, fadetime, Ramp::Rising, show);
+Sequence Passage::EndAnime() {
+  screen_.BlockInput(true);
+  co_await mask_.Rise("ETC/GRAY20", kPassageFade);
   co_await Wait{0.5};
 
-  closeDoorSound->Play();
+  screen_.Play(Sound::CloseDoor);
   co_await Wait{0.5};
-  disabledUI = false;
-  SaveData();
-  svc.screens.LoadScreen("End");
+  screen_.BlockInput(false);
+  screen_.Save();
+  screen_.Leave("End");
 }
 
 }  // namespace dome

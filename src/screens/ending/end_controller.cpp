@@ -2,6 +2,7 @@
 
 #include "ads/banner_ad_manager.h"
 #include "common/layout.h"
+#include "common/saved_keys.h"
 #include "common/saved_state.h"
 
 namespace dome {
@@ -10,7 +11,7 @@ namespace {
 
 // The screen's saved keys, read by LoadData and written by SaveData.
 std::array<SavedKey, 3> EndKeys(EndController& c) {
-  return {{{"CHAPTERNUM", &c.chapterNum}, {"JAPANMODE", &c.japanMode}, {"FROMINFO", &c.fromInfo}}};
+  return {{{key::kChapter, &c.chapterNum}, {key::kJapanese, &c.japanMode}, {key::kFromInfo, &c.fromInfo}}};
 }
 
 // The ending's words in the game's language (English without a suffix).

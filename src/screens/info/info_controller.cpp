@@ -2,6 +2,7 @@
 
 #include "ads/banner_ad_manager.h"
 #include "common/layout.h"
+#include "common/saved_keys.h"
 #include "common/saved_state.h"
 #include "common/settings_file.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // The screen's saved keys, read by LoadData and written by SaveData.
 std::array<SavedKey, 3> InfoKeys(InfoController& c) {
-  return {{{"CHAPTERNUM", &c.chapterNum}, {"JAPANMODE", &c.japanMode}, {"FROMINFO", &c.fromInfo}}};
+  return {{{key::kChapter, &c.chapterNum}, {key::kJapanese, &c.japanMode}, {key::kFromInfo, &c.fromInfo}}};
 }
 
 }  // namespace
@@ -35,14 +36,14 @@ InfoController::InfoController(Services& services)
 InfoController::~InfoController() = default;
 
 void InfoController::RequestInterstitial() {
-  if (is_close_interstitial) interstitial.reset();
+  if (interstitialClosed) interstitial.reset();
   interstitial = svc.ads.CreateInterstitial(adUnitId);
   interstitial->Load();
   interstitial->onClosed = [this] { HandleAdClosed(); };
-  is_close_interstitial = false;
+  interstitialClosed = false;
 }
 
-void InfoController::HandleAdClosed() { is_close_interstitial = true; }
+void InfoController::HandleAdClosed() { interstitialClosed = true; }
 
 void InfoController::Start() {
   banner = std::make_unique<BannerAdManager>(svc);
@@ -59,8 +60,8 @@ void InfoController::Start() {
   homeButton->OnClick([this] { OnHomeButtonClicked(); });
   returnButton->OnClick([this] { OnReturnButtonClicked(); });
   soundButton->OnClick([this] { OnSoundButtonClicked(); });
-  leftButton->OnClick([this] { OnLeftButtonClicked(); });
-  rightButton->OnClick([this] { OnRightButtonClicked(); });
+  leftButton->OnClick([this] { OnResetConfirmed(); });
+  rightButton->OnClick([this] { OnResetDeclined(); });
 
   homeButton->SetShown(true);
   returnButton->SetShown(true);
@@ -143,7 +144,7 @@ void InfoController::CheckAction() {
   }
 }
 
-void InfoController::OnLeftButtonClicked() {
+void InfoController::OnResetConfirmed() {
   // The confirmation acts although input is blocked behind it.
   searchSound->Play();
   chapterNum = 0;
@@ -151,7 +152,7 @@ void InfoController::OnLeftButtonClicked() {
   StartSequence(GoTitle());
 }
 
-void InfoController::OnRightButtonClicked() {
+void InfoController::OnResetDeclined() {
   searchSound->Play();
   infoMode = COVER;
   // The menu picture stayed under the alert; no redraw.
@@ -218,14 +219,6 @@ Sequence InfoController::GoEnd() {
   ShowLeaving();
   co_await Wait{0.5};
   svc.screens.LoadScreen("End");
-}
-
-Sequence InfoController::GoIntro() {
-  ShowLeaving();
-  co_await Wait{0.5};
-  fromInfo = true;
-  SaveData();
-  svc.screens.LoadScreen("Intro");
 }
 
 Sequence InfoController::GoPrivacy() {

@@ -36,8 +36,9 @@ class InfoController : public ScreenController {
 
   void OnHomeButtonClicked();
   void OnReturnButtonClicked();
-  void OnLeftButtonClicked();
-  void OnRightButtonClicked();
+  // The reset question's yes and no.
+  void OnResetConfirmed();
+  void OnResetDeclined();
   // Switches the whole game's sound off or on, as the desktop's M key does.
   void OnSoundButtonClicked();
 
@@ -45,8 +46,6 @@ class InfoController : public ScreenController {
   Sequence ReturnGame();
   Sequence GoEnd();
   Sequence GoPrivacy();
-  // Defined for a screen "Intro" that has no controller; nothing starts it.
-  Sequence GoIntro();
   Sequence DelayFalse();
 
   void LoadData();
@@ -56,7 +55,7 @@ class InfoController : public ScreenController {
 
   // State, as plain fields.
   std::unique_ptr<InterstitialAd> interstitial;
-  bool is_close_interstitial = false;  // the interstitial was closed; the next request replaces it
+  bool interstitialClosed = false;  // the interstitial was closed; the next request replaces it
   Touch touch;
   Holder* baseSprite = nullptr;
   bool japanMode = false;

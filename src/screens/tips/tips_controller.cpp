@@ -2,6 +2,7 @@
 
 #include "ads/banner_ad_manager.h"
 #include "common/layout.h"
+#include "common/saved_keys.h"
 #include "common/saved_state.h"
 
 namespace dome {
@@ -10,7 +11,7 @@ namespace {
 
 // The screen's saved keys, read by LoadData and written by SaveData.
 std::array<SavedKey, 4> TipsKeys(TipsController& c) {
-  return {{{"CHAPTERNUM", &c.chapterNum}, {"TIPSNUM", &c.tipsNum}, {"GETMAP", &c.getMap}, {"JAPANMODE", &c.japanMode}}};
+  return {{{key::kChapter, &c.chapterNum}, {key::kHint, &c.tipsNum}, {key::kHintMap, &c.getMap}, {key::kJapanese, &c.japanMode}}};
 }
 
 }  // namespace

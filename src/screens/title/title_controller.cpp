@@ -2,6 +2,7 @@
 
 #include "ads/banner_ad_manager.h"
 #include "common/layout.h"
+#include "common/saved_keys.h"
 #include "common/saved_state.h"
 
 namespace dome {
@@ -10,10 +11,10 @@ namespace {
 
 // The screen's saved keys, read by LoadData and written by SaveData.
 std::array<SavedKey, 4> TitleKeys(TitleController& c) {
-  return {{{"CHAPTERNUM", &c.chapterNum},
-           {"JAPANMODE", &c.japanMode},
-           {"FROMINFO", &c.fromInfo},
-           {"ENTRYFLAG", &c.entryFlag}}};
+  return {{{key::kChapter, &c.chapterNum},
+           {key::kJapanese, &c.japanMode},
+           {key::kFromInfo, &c.fromInfo},
+           {key::kEntryFade, &c.entryFlag}}};
 }
 
 // The notice under the title ("tap to start"): in both languages while none
@@ -79,8 +80,8 @@ void TitleController::Start() {
 }
 
 void TitleController::Update() {
-  // Unlike the other screens the gate stands before the log line: a tap
-  // while the title opens is not logged, it only cuts the opening short.
+  // While the title opens, a release only cuts the opening short: it is not
+  // read as a tap, so the log holds only the taps the title acts on.
   if (stopTouch) {
     if (svc.input.PointerReleased()) FinishOpening();
     return;

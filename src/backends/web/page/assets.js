@@ -1,33 +1,107 @@
 // The asset set in the page: every picture and clip by its hashed file name.
 // Bytes are fetched once (the title's first, then the rest in the order the
-// chapter shows them, with the progress bar); pictures are decoded when the
-// game asks for them, with the next few in that order decoded ahead, and
-// kept decoded within a memory budget.
-const PIC_PATH = 0, PIC_FILE = 1, PIC_BYTES = 2, PIC_W = 3, PIC_H = 4, PIC_X = 5, PIC_Y = 6, PIC_CW = 7,
-  PIC_CH = 8, PIC_KIND = 9, PIC_BASE = 10, PIC_SEED = 11, PIC_STRENGTH = 12, PIC_OPAQUE = 13, PIC_SOLID = 14;
-const KIND_WHOLE = 0, KIND_OVER = 1, KIND_GRAIN = 2;
-const DECODED_BUDGET = 256 * 1024 * 1024;  // bytes of decoded and scaled pixels
-const DECODE_AHEAD = 6;
-const FETCH_AT_ONCE = 4;
+// chapter shows them, with the progress bar). The pictures come in a set per
+// pixel width, chosen at start by the canvas's width, so that a picture is
+// drawn about as large as it was drawn. A picture is made (decoded, laid
+// over its related picture, its grain drawn again, scaled to the size it is
+// drawn at) off the page's thread, by picture_worker.js; the pictures the
+// current view leads to are made ahead. Made pictures are kept within a
+// budget of a few canvases' worth of pixels and closed when let go.
+const KIND_WHOLE = 0, KIND_OVER = 1;
+const CANVASES_KEPT = 2;   // made pictures kept: this many canvases' worth of pixels
+const WORKER_CANVASES = 1; // whole pictures the worker keeps for their family's next
+const MAKING_AT_ONCE = 2;  // requests at the worker: one made while the next is read
+const AHEAD_MOST = 10;     // of a view's next pictures, the likeliest
+const SMALL = 96;          // a picture of at most 1/96 of the budget is small
+const FETCH_AT_ONCE = 2;    // packs fetched at once in the background
+
+// The set drawn at most 15 % larger than it was drawn, else the largest,
+// of those the browser decodes (a set may need AVIF).
+function domeChooseSet(sets, canvasWidth, avif) {
+  const usable = [...sets.keys()].filter((k) => avif || !sets[k].avif).sort((a, b) => sets[a].width - sets[b].width);
+  return usable.find((k) => sets[k].width * 115 >= canvasWidth * 100) ?? usable[usable.length - 1];
+}
+
+// The width the page's canvas will have (painter.js: the largest 9:16 area
+// of the viewport, in device pixels).
+function domeCanvasWidth() {
+  const dpr = window.devicePixelRatio || 1;
+  return Math.round(Math.min(window.innerWidth, (window.innerHeight * 9) / 16) * dpr);
+}
+
+// Whether the browser decodes AVIF: a promise of true or false, asked once
+// (the page's first lines ask it, to fetch the title's pictures early).
+function domeAvifSupport(probe) {
+  if (!window.domeAvif) {
+    const bytes = Uint8Array.from(atob(probe), (c) => c.charCodeAt(0));
+    window.domeAvif = typeof createImageBitmap === 'undefined' ? Promise.resolve(false)
+      : createImageBitmap(new Blob([bytes], { type: 'image/avif' }))
+        .then((b) => { b.close(); return true; }, () => false);
+  }
+  return window.domeAvif;
+}
 
 class Assets {
-  constructor(assets, onProgress) {
-    this.table = assets.pictures;
+  constructor(assets, onProgress, canvasWidth = domeCanvasWidth(), avif = domeAvifSupport(assets.avifProbe)) {
+    // Each picture: its size in reference units (720 x 1280); how it
+    // travels comes with the set, once chosen.
+    this.table = assets.pictures.map(([path, w, h, opaque, solid]) => ({ path, w, h, opaque: opaque === 1, solid,
+      x: 0, y: 0, cw: w, ch: h }));
+    this.next = assets.next || {};
     this.sounds = assets.sounds;
-    this.index = new Map(this.table.map((t, i) => [t[PIC_PATH], i]));
+    this.index = new Map(this.table.map((t, i) => [t.path, i]));
     this.bytes = new Array(this.table.length);    // Promise<Blob>
-    this.decoded = new Map();                     // index -> { image, size, used }
-    this.decoding = new Map();                    // index -> Promise
-    this.decodedBytes = 0;
+    this.made = new Map();      // `${i}:${w}x${h}` -> { i, bitmap (null while made), bytes, used }
+    this.drawnAt = new Map();   // picture -> [w, h] it was last drawn at
+    this.waiting = [[], []];    // requests whose bytes are here: [now, ahead]
+    this.making = 0;
+    this.madeBytes = 0;         // made and kept
+    this.pendingBytes = 0;      // asked for, not made yet
+    this.budget = 0;            // canvasSize() sets it
     this.frame = 0;
-    this.total = this.table.reduce((s, t) => s + t[PIC_BYTES], 0) +
-      Object.values(this.sounds).reduce((s, v) => s + v[1], 0);
+    this.total = 1;
     this.loaded = 0;
     this.onProgress = onProgress;
     this.failed = new Set();
     this.fetched = new Set();
     this.unfetched = 0;  // pictures the game showed before their bytes had arrived
     this.waitedFor = new Set();
+    this.worker = null;
+    this.replies = new Map();
+    this.requests = 0;
+    if (assets.worker && typeof Worker !== 'undefined' && typeof OffscreenCanvas !== 'undefined') {
+      try {
+        this.worker = new Worker(assets.worker);
+        this.worker.onmessage = (e) => this.replies.get(e.data.id)?.(e.data);
+        // A worker that cannot start: the pictures are made here instead.
+        this.worker.onerror = () => { this.worker = null; };
+      } catch (e) {
+        this.worker = null;
+      }
+    }
+    // ?set=W: the set of that width (tests that compare with the native frames).
+    const asked = assets.sets.findIndex((set) => `${set.width}` === new URLSearchParams(location.search).get('set'));
+    this.chosen = Promise.resolve(avif).then((ok) =>
+      this.useSet(assets.sets[asked >= 0 ? asked : domeChooseSet(assets.sets, canvasWidth, ok)]));
+    // Test hooks (README): the set chosen, its files, the made pictures' bytes and budget.
+    window.domePictureSet = () => this.setWidth;
+    window.domeSetFiles = () => this.files();
+    window.domePictureMemory = () => [this.madeBytes, this.budget];
+  }
+
+  useSet(set) {
+    this.setWidth = set.width;
+    this.packs = set.packs;                       // [file, bytes]
+    this.packBytes = new Array(set.packs.length); // Promise<Blob>
+    this.table.forEach((t, i) => {
+      const [pack, offset, bytes, kind, base, bx, by, bw, bh, seed, strength, scale] = set.pictures[i];
+      const whole = kind === KIND_WHOLE;
+      Object.assign(t, { pack, offset, bytes, kind, base, seed, strength, box: { x: bx, y: by, w: bw, h: bh },
+        pw: Math.round(t.w * scale), ph: Math.round(t.h * scale),
+        // The part that travels (a whole picture's visible part), reference units.
+        x: whole ? bx / scale : 0, y: whole ? by / scale : 0, cw: whole ? bw / scale : t.w, ch: whole ? bh / scale : t.h });
+    });
+    this.total = set.packs.reduce((s, p) => s + p[1], 0) + Object.values(this.sounds).reduce((s, v) => s + v[1], 0);
   }
 
   pictureIndex(path) { return this.index.has(path) ? this.index.get(path) : -1; }
@@ -44,180 +118,229 @@ class Assets {
     });
   }
 
+  // The pictures travel in packs (a few dozen requests rather than
+  // hundreds): a picture's bytes are a slice of its pack.
+  fetchPack(k) {
+    if (!this.packBytes[k]) {
+      this.packBytes[k] = this.fetchFile(...this.packs[k]);
+      // A failed fetch (the network gone) is tried again on the next request.
+      this.packBytes[k].catch(() => { this.packBytes[k] = null; });
+    }
+    return this.packBytes[k];
+  }
+
   fetchPicture(i) {
     if (!this.bytes[i]) {
-      const t = this.table[i];
-      this.bytes[i] = (t[PIC_FILE] ? this.fetchFile(t[PIC_FILE], t[PIC_BYTES]) : Promise.resolve(null))
-        .then((b) => { this.fetched.add(i); return b; });
-      // A failed fetch (the network gone) is tried again on the next request.
+      this.bytes[i] = this.chosen.then(() => {
+        const t = this.table[i];
+        return t.bytes ? this.fetchPack(t.pack).then((b) => b.slice(t.offset, t.offset + t.bytes)) : null;
+      }).then((b) => { this.fetched.add(i); return b; });
       this.bytes[i].catch(() => { this.bytes[i] = null; });
     }
     return this.bytes[i];
   }
 
-  // The drawable of a decoded picture, or null (its decode starts).
-  image(i) {
-    const d = this.decoded.get(i);
-    if (d) {
-      d.used = this.frame;
-      return d.image;
+  // The canvas's size in device pixels (the painter's): the scale of the
+  // pictures drawn at their own size, and the budget of made pictures.
+  canvasSize(w, h) {
+    this.kx = w / 720;
+    this.ky = h / 1280;
+    this.budget = CANVASES_KEPT * w * h * 4;
+  }
+
+  // The size in device pixels of a picture's travelling part drawn at its
+  // own reference size, rounded as the painter's blit rounds it.
+  ownSize(i) {
+    const t = this.table[i];
+    return [Math.round((t.x + t.cw) * this.kx) - Math.round(t.x * this.kx),
+      Math.round((t.y + t.ch) * this.ky) - Math.round(t.y * this.ky)];
+  }
+
+  // The picture made at w x h device pixels, or null (it is asked for now).
+  exact(i, w, h) {
+    this.drawnAt.set(i, [w, h]);
+    const e = this.made.get(`${i}:${w}x${h}`);
+    if (e && e.bitmap) {
+      e.used = this.frame;
+      return e.bitmap;
     }
     if (this.started && !this.fetched.has(i) && !this.waitedFor.has(i)) {
       this.waitedFor.add(i);
       this.unfetched++;
     }
-    this.decode(i).catch(() => {});
+    this.request(i, w, h, 0);
     return null;
   }
 
-  ready(i) { return i < 0 || this.decoded.has(i); }
-
-  ready(i) { return i < 0 || this.decoded.has(i); }
-
-  // Most pictures are drawn at their own reference size: scaled for that as
-  // soon as they are decoded (the painter sets kx, ky: device pixels per
-  // reference unit), the way the painter's blit rounds them.
-  prescale(i, image) {
-    if (!this.kx || !image) return;
-    const t = this.table[i];
-    const cropped = t[PIC_KIND] === KIND_WHOLE;
-    const x = cropped ? t[PIC_X] : 0, y = cropped ? t[PIC_Y] : 0;
-    const w = cropped ? t[PIC_CW] : t[PIC_W], h = cropped ? t[PIC_CH] : t[PIC_H];
-    this.scaled(i, image, Math.round((x + w) * this.kx) - Math.round(x * this.kx),
-      Math.round((y + h) * this.ky) - Math.round(y * this.ky));
-  }
-
-  // The decoded picture scaled to w x h device pixels once, off the page's
-  // thread, so that frames copy it unscaled; null until it is (the caller
-  // draws the picture scaled meanwhile). A picture drawn in several places
-  // (the item boxes' frames) may need a size or two more, a pixel apart.
-  scaled(i, image, w, h) {
-    const d = this.decoded.get(i);
-    if (!d || w < 1 || h < 1 || this.noResize) return null;
-    if (!d.scaled) d.scaled = new Map();
-    const key = `${w}x${h}`;
-    const s = d.scaled.get(key);
-    if (s) return s.bitmap || null;
-    if (d.scaled.size >= 4) {
-      const [oldKey, old] = d.scaled.entries().next().value;
-      if (old.bitmap && old.bitmap.close) old.bitmap.close();
-      this.decodedBytes -= old.bytes;
-      d.scaled.delete(oldKey);
-    }
-    const entry = { bitmap: null, bytes: 0 };
-    d.scaled.set(key, entry);
-    createImageBitmap(image, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' }).then((bitmap) => {
-      if (this.decoded.get(i) !== d || d.scaled.get(key) !== entry) return bitmap.close();
-      entry.bitmap = bitmap;
-      entry.bytes = w * h * 4;
-      this.decodedBytes += entry.bytes;
-      this.evict();
-    }, () => { this.noResize = true; });
-    return null;
-  }
-
-  // Whether a scaled copy is still being made.
-  scaling(i) {
-    const d = this.decoded.get(i);
-    return !!(d && d.scaled && [...d.scaled.values()].some((e) => !e.bitmap));
-  }
-
-  decode(i) {
-    if (this.decoded.has(i)) return Promise.resolve(this.decoded.get(i).image);
-    if (this.decoding.has(i)) return this.decoding.get(i);
-    const t = this.table[i];
-    const job = this.make(t).then((image) => {
-      this.decoding.delete(i);
-      const size = (t[PIC_KIND] === KIND_WHOLE ? t[PIC_CW] * t[PIC_CH] : t[PIC_W] * t[PIC_H]) * 4;
-      this.decoded.set(i, { image, size, used: this.frame });
-      this.decodedBytes += size;
-      this.prescale(i, image);
-      this.evict();
-      return image;
-    }, (e) => {
-      this.decoding.delete(i);
-      if (!this.failed.has(i)) console.warn(`dome-escape: picture ${t[PIC_PATH]} not loaded (${e.message})`);
-      this.failed.add(i);
-      throw e;
-    });
-    this.decoding.set(i, job);
-    return job;
-  }
-
-  async make(t) {
-    const blob = await this.fetchPicture(this.index.get(t[PIC_PATH]));
-    const kind = t[PIC_KIND];
-    if (kind === KIND_WHOLE) return blob ? createImageBitmap(blob) : null;
-    const canvas = document.createElement('canvas');
-    canvas.width = t[PIC_W];
-    canvas.height = t[PIC_H];
-    const ctx = canvas.getContext('2d', { willReadFrequently: kind === KIND_GRAIN });
-    if (kind === KIND_OVER) {
-      // Laid over its related picture: that picture, with this area replaced.
-      const base = await this.decode(t[PIC_BASE]);
-      if (base) this.drawWhole(ctx, t[PIC_BASE], base);
-      if (blob) {
-        ctx.clearRect(t[PIC_X], t[PIC_Y], t[PIC_CW], t[PIC_CH]);
-        ctx.drawImage(await createImageBitmap(blob), t[PIC_X], t[PIC_Y]);
+  // Any size of the picture made so far (drawn scaled meanwhile), or null.
+  any(i) {
+    for (const e of this.made.values()) {
+      if (e.i === i && e.bitmap) {
+        e.used = this.frame;
+        return e.bitmap;
       }
-      return canvas;
     }
-    ctx.drawImage(await createImageBitmap(blob), 0, 0);
-    const pixels = ctx.getImageData(0, 0, t[PIC_W], t[PIC_H]);
-    domeGrain(pixels.data, t[PIC_W], t[PIC_H], t[PIC_SEED], t[PIC_STRENGTH], true);
-    ctx.putImageData(pixels, 0, 0);
-    return canvas;
+    return null;
   }
 
-  // Draws a decoded picture at its own size at the origin.
-  drawWhole(ctx, i, image) {
-    const t = this.table[i];
-    if (t[PIC_KIND] === KIND_WHOLE) ctx.drawImage(image, t[PIC_X], t[PIC_Y]);
-    else ctx.drawImage(image, 0, 0);
+  ready(i) { return i < 0 || this.any(i) !== null; }
+
+  // Asks for a picture at w x h: `urgency` 0 for this frame, 1 ahead.
+  request(i, w, h, urgency) {
+    const key = `${i}:${w}x${h}`;
+    const e = this.made.get(key);
+    if (e) {
+      // Asked ahead and needed now: to the front.
+      if (urgency === 0 && e.urgency === 1 && e.queued) {
+        this.waiting[1] = this.waiting[1].filter((k) => k !== key);
+        this.waiting[0].push(key);
+        e.urgency = 0;
+      }
+      return;
+    }
+    // A picture that could not be made is not tried again; one asked ahead
+    // waits for room in the budget, those on their way counted.
+    const bytes = w * h * 4;
+    if (this.failed.has(i) || (urgency === 1 && this.madeBytes + this.pendingBytes + bytes > this.budget)) return;
+    const entry = { i, w, h, bitmap: null, bytes, used: this.frame, urgency, queued: false };
+    this.made.set(key, entry);
+    this.pendingBytes += bytes;
+    Promise.all(this.chain(i).map((k) => this.fetchPicture(k))).then((blobs) => {
+      if (this.made.get(key) !== entry) return;
+      entry.blobs = blobs;
+      entry.queued = true;
+      this.waiting[entry.urgency].push(key);
+      this.pump();
+    }, () => this.drop(key, entry));
   }
 
-  // The next pictures in the chapter's order, decoded before they are asked for.
-  ahead(i) {
-    if (!this.started) return;  // the title first
-    for (let k = i + 1; k <= i + DECODE_AHEAD && k < this.table.length; k++)
-      if (!this.decoded.has(k) && this.decodedBytes < DECODED_BUDGET * 0.8) this.decode(k).catch(() => {});
+  // Lets go of a picture on its way (or made: closed).
+  drop(key, e) {
+    if (this.made.get(key) !== e) return;
+    this.made.delete(key);
+    if (e.bitmap) {
+      e.bitmap.close();
+      this.madeBytes -= e.bytes;
+    } else {
+      this.pendingBytes -= e.bytes;
+    }
+  }
+
+  // The picture and those it is laid over, the first at the back.
+  chain(i) {
+    const out = [i];
+    while (this.table[out[0]].kind === KIND_OVER) out.unshift(this.table[out[0]].base);
+    return out;
+  }
+
+  pump() {
+    while (this.making < MAKING_AT_ONCE) {
+      const key = this.waiting[0].shift() ?? this.waiting[1].shift();
+      if (key === undefined) return;
+      const e = this.made.get(key);
+      if (!e) continue;
+      e.queued = false;
+      // Asked ahead of a view that has passed and no room now: not made.
+      if (e.urgency === 1 && e.used < this.frame - 1 && this.madeBytes + e.bytes > this.budget) {
+        this.drop(key, e);
+        continue;
+      }
+      this.making++;
+      this.make(e).then((bitmap) => {
+        this.making--;
+        if (this.made.get(key) !== e) bitmap.close();
+        else {
+          e.bitmap = bitmap;
+          this.pendingBytes -= e.bytes;
+          this.madeBytes += e.bytes;
+          this.evict();
+        }
+        this.pump();
+      }, (err) => {
+        this.making--;
+        this.drop(key, e);
+        const t = this.table[e.i];
+        if (!this.failed.has(e.i)) console.warn(`dome-escape: picture ${t.path} not loaded (${err.message})`);
+        this.failed.add(e.i);
+        this.pump();
+      });
+      e.blobs = null;
+    }
+  }
+
+  make(e) {
+    const chain = this.chain(e.i).map((k, n) => {
+      const t = this.table[k];
+      return { index: k, kind: t.kind, blob: e.blobs[n], width: t.pw, height: t.ph, box: t.box, seed: t.seed,
+        strength: t.strength };
+    });
+    const budget = WORKER_CANVASES * this.table[e.i].pw * this.table[e.i].ph * 4;
+    if (!this.worker) {
+      if (!this.local) {
+        this.local = new PictureMaker((w, h) => Object.assign(document.createElement('canvas'), { width: w, height: h }),
+          budget);
+      }
+      return this.local.make(chain, e.w, e.h);
+    }
+    const id = ++this.requests;
+    return new Promise((resolve, reject) => {
+      this.replies.set(id, (reply) => {
+        this.replies.delete(id);
+        if (reply.bitmap) resolve(reply.bitmap);
+        else reject(new Error(reply.error));
+      });
+      this.worker.postMessage({ id, chain, w: e.w, h: e.h, budget });
+    });
+  }
+
+  // The pictures a view leads to, made ahead (the build learnt them by
+  // playing: DOME_ASSETS.next, by the view's first picture), at the size
+  // they were last drawn at, else at their own; and once, the cues' icons,
+  // which may show at any tap.
+  aheadOf(view) {
+    if (!this.started || !this.kx) return;  // the title first
+    const cues = this.cuesAhead ? [] : this.table.flatMap((t, i) => (t.path.startsWith('Cue/') ? [i] : []));
+    this.cuesAhead = true;
+    for (const k of [...(this.next[view] || []).slice(0, AHEAD_MOST), ...cues]) {
+      const [w, h] = this.drawnAt.get(k) || this.ownSize(k);
+      if (w > 0 && h > 0 && this.table[k].solid < 0) this.request(k, w, h, 1);
+    }
   }
 
   evict() {
-    if (this.decodedBytes <= DECODED_BUDGET) return;
-    // Oldest use first; what this frame draws stays.
-    const order = [...this.decoded.entries()].sort((a, b) => a[1].used - b[1].used);
-    for (const [i, d] of order) {
-      if (this.decodedBytes <= DECODED_BUDGET * 0.9 || d.used >= this.frame - 1) break;
-      if (d.image && d.image.close) d.image.close();
-      let scaledBytes = 0;
-      for (const e of d.scaled ? d.scaled.values() : []) {
-        if (e.bitmap && e.bitmap.close) e.bitmap.close();
-        scaledBytes += e.bytes;
-      }
-      this.decoded.delete(i);
-      this.decodedBytes -= d.size + scaledBytes;
+    if (this.madeBytes <= this.budget) return;
+    // Oldest use first, small pictures last (the buttons, the item boxes'
+    // frames, the cues' icons: shown often, made for little); what this
+    // frame and the last drew stays.
+    const small = (e) => e.bytes * SMALL <= this.budget;
+    const order = [...this.made.entries()].filter(([, e]) => e.bitmap)
+      .sort((a, b) => small(a[1]) - small(b[1]) || a[1].used - b[1].used);
+    for (const [key, e] of order) {
+      if (this.madeBytes <= this.budget * 0.9 || e.used >= this.frame - 1) break;
+      this.drop(key, e);
     }
   }
 
-  // The title's pictures, decoded: the title is interactive once they are.
-  loadFirst(first) { return Promise.all(first.map((i) => this.decode(i).catch(() => null))); }
+  // The title's pictures, made: the title is interactive once they are
+  // (the painter asks for them at their size; here their bytes).
+  loadFirst(first) { return Promise.all(first.map((i) => this.fetchPicture(i).catch(() => null))); }
 
-  // Everything else, in the chapter's order, a few at a time.
+  // Everything else, in the chapter's order, a few packs at a time.
   async loadRest(audio) {
+    await this.chosen;
     let next = 0;
     const worker = async () => {
-      while (next < this.table.length) {
-        const i = next++;
-        await this.fetchPicture(i)?.catch(() => {});
-      }
+      while (next < this.packs.length) await this.fetchPack(next++).catch(() => {});
     };
     await Promise.all(Array.from({ length: FETCH_AT_ONCE }, worker));
+    for (let i = 0; i < this.table.length; i++) this.fetchPicture(i).catch(() => {});
     await audio.loadAll();
   }
 
   // Every file of the set, for the service worker to keep.
   files() {
-    return [...this.table.map((t) => t[PIC_FILE]).filter((f) => f), ...Object.values(this.sounds).map((v) => v[0])];
+    return [...(this.packs || []).map(([f]) => f), ...Object.values(this.sounds).map((v) => v[0])];
   }
 }
+
+if (typeof module !== 'undefined') module.exports = { domeChooseSet };

@@ -1,9 +1,7 @@
 // The canvas: the largest 9:16 area inside the viewport's safe area,
 // letterboxed in black, its backing store at the device pixel ratio (a 3x
-// phone draws at 1080 x 1920). The view's back layers are composed once per
-// change into an off-screen canvas; each frame copies it and draws the rest
-// over it. Pictures are scaled to their drawing size once, off the page's
-// thread, so that a frame only copies them.
+// phone draws at 1080 x 1920). Pictures are made at their drawing size off
+// the page's thread (assets.js), so that a frame only copies them.
 const REF_W = 720, REF_H = 1280;
 const DRAW_FLOATS = 9;
 const MAX_DECODE_WAIT = 100;  // ms a frame may wait for its pictures
@@ -13,14 +11,16 @@ class Painter {
     this.canvas = canvas;
     this.assets = assets;
     this.ctx = canvas.getContext('2d', { alpha: false });
-    this.base = document.createElement('canvas');
-    this.baseCtx = this.base.getContext('2d', { alpha: false });
-    this.baseVersion = -1;
     this.waitingSince = -1;
     this.safe = document.getElementById('safe');
     this.width = 0;
     this.height = 0;
     this.drawn = [];  // canvases drawn this frame (the benchmark finishes them)
+    // Frames that waited for their pictures, and those drawn without some
+    // after the wait (the benchmark counts them: window.domeWaits()).
+    this.held = 0;
+    this.partial = 0;
+    window.domeWaits = () => [this.held, this.partial];
   }
 
   // Places the canvas; returns true when the backing size changed.
@@ -38,12 +38,9 @@ class Painter {
     Object.assign(this.canvas.style, { width: `${pw / dpr}px`, height: `${ph / dpr}px`,
       left: `${left + (vw - pw / dpr) / 2}px`, top: `${top + (vh - ph / dpr) / 2}px` });
     if (pw === this.width && ph === this.height) return false;
-    this.width = this.canvas.width = this.base.width = pw;
-    this.height = this.canvas.height = this.base.height = ph;
-    this.baseVersion = -1;
-    this.baseStale = true;
-    this.assets.kx = pw / REF_W;
-    this.assets.ky = ph / REF_H;
+    this.width = this.canvas.width = pw;
+    this.height = this.canvas.height = ph;
+    this.assets.canvasSize(pw, ph);
     return true;
   }
 
@@ -54,22 +51,22 @@ class Painter {
     return [x0 * kx, (REF_H - y1) * ky, (x1 - x0) * kx, (y1 - y0) * ky];
   }
 
-  // A picture into [x, y, w, h]: its scaled copy when it has one; until then
-  // scaled here, more plainly (and the canvas is drawn again once it has).
-  blit(ctx, picture, image, x, y, w, h) {
+  // A picture into [x, y, w, h]: made at that size, a copy pixel for pixel;
+  // until it is, another size of it scaled here (and the canvas is drawn
+  // again once it is).
+  blit(ctx, picture, x, y, w, h) {
     const rx = Math.round(x), ry = Math.round(y), rw = Math.round(x + w) - rx, rh = Math.round(y + h) - ry;
-    const scaled = this.assets.scaled(picture, image, rw, rh);
-    if (scaled) {
-      // A copy pixel for pixel: no filter to run.
+    if (rw < 1 || rh < 1) return;
+    const exact = this.assets.exact(picture, rw, rh);
+    if (exact) {
       ctx.imageSmoothingEnabled = false;
-      ctx.drawImage(scaled, rx, ry);
+      ctx.drawImage(exact, rx, ry);
       ctx.imageSmoothingEnabled = true;
       return;
     }
-    ctx.imageSmoothingQuality = 'low';
-    ctx.drawImage(image, x, y, w, h);
-    ctx.imageSmoothingQuality = 'high';
-    this.plain = this.plain || !this.assets.noResize;
+    this.plain = true;
+    const other = this.assets.any(picture);
+    if (other) ctx.drawImage(other, x, y, w, h);
   }
 
   // Where a picture item's pixels go: [x, y, w, h] in device pixels, for
@@ -83,10 +80,10 @@ class Painter {
       x += (w - side) / 2; y += (h - side) / 2; w = h = side;
     }
     const t = this.assets.table[picture];
-    if (t[PIC_KIND] === KIND_WHOLE && (t[PIC_CW] !== t[PIC_W] || t[PIC_CH] !== t[PIC_H])) {
+    if (t.cw !== t.w || t.ch !== t.h) {
       // Only the visible part travels: it sits where it was in the whole picture.
-      const kx = w / t[PIC_W], ky = h / t[PIC_H];
-      return [x + t[PIC_X] * kx, y + t[PIC_Y] * ky, t[PIC_CW] * kx, t[PIC_CH] * ky];
+      const kx = w / t.w, ky = h / t.h;
+      return [x + t.x * kx, y + t.y * ky, t.cw * kx, t.ch * ky];
     }
     return [x, y, w, h];
   }
@@ -96,7 +93,7 @@ class Painter {
     ctx.globalAlpha = alpha;
     if (kind <= 1) {
       if (picture < 0) return;
-      const solid = this.assets.table[picture][PIC_SOLID];
+      const solid = this.assets.table[picture].solid;
       if (solid >= 0 && kind === 0) {
         // One colour (the fades' grey): a fill costs far less than a copy.
         const [x, y, w, h] = this.rect(items, o);
@@ -105,9 +102,8 @@ class Painter {
         ctx.fillRect(Math.round(x), Math.round(y), Math.round(x + w) - Math.round(x), Math.round(y + h) - Math.round(y));
         return;
       }
-      const image = this.assets.image(picture);
       const [x, y, w, h] = this.target(items, o);
-      if (image && w > 0 && h > 0) this.blit(ctx, picture, image, x, y, w, h);
+      this.blit(ctx, picture, x, y, w, h);
       return;
     }
     const [x, y, w, h] = this.rect(items, o);
@@ -139,7 +135,7 @@ class Painter {
   clearBase(b, items, baseCount) {
     const p = baseCount > 0 && items[0] === 0 ? items[1] : -1;
     const t = p >= 0 ? this.assets.table[p] : null;
-    if (t && t[PIC_OPAQUE] && this.assets.ready(p)) {
+    if (t && t.opaque && this.assets.ready(p)) {
       const [x, y, w, h] = this.rect(items, 0);
       const top = Math.round(y), bottom = Math.round(y + h);
       if (Math.round(x) <= 0 && Math.round(x + w) >= this.width) {
@@ -151,31 +147,17 @@ class Painter {
     b.fillRect(0, 0, this.width, this.height);
   }
 
-  // Whether every picture drawn plainly before has its scaled copy now.
-  sharpNow(items, from, to) {
-    for (let k = from; k < to; k++) {
-      const o = k * DRAW_FLOATS, p = items[o + 1];
-      if (items[o] !== 0 || p < 0) continue;
-      if (this.assets.scaling(p)) return false;
-    }
-    return true;
-  }
-
-  // Whether every picture is decoded and scaled to its place (a frame
-  // waits a little for that rather than scale on the page's thread).
+  // Whether every picture is made at the size it is drawn at (a frame
+  // waits a little for that rather than scale on the page's thread); a
+  // picture that cannot be had does not hold the frame.
   allReady(items, count) {
     let ready = true;
     for (let k = 0; k < count; k++) {
       const o = k * DRAW_FLOATS, p = items[o + 1];
-      if (items[o] > 1 || p < 0 || (items[o] === 0 && this.assets.table[p][PIC_SOLID] >= 0)) continue;
-      const image = this.assets.image(p);
-      if (image === null) ready = false;
-      else {
-        const [x, y, w, h] = this.target(items, o);
-        const rx = Math.round(x), ry = Math.round(y), rw = Math.round(x + w) - rx, rh = Math.round(y + h) - ry;
-        if (rw > 0 && rh > 0 && !this.assets.scaled(p, image, rw, rh) && !this.assets.noResize) ready = false;
-      }
-      this.assets.ahead(p);
+      if (items[o] > 1 || p < 0 || (items[o] === 0 && this.assets.table[p].solid >= 0)) continue;
+      const [x, y, w, h] = this.target(items, o);
+      const rx = Math.round(x), ry = Math.round(y), rw = Math.round(x + w) - rx, rh = Math.round(y + h) - ry;
+      if (rw > 0 && rh > 0 && !this.assets.exact(p, rw, rh) && !this.assets.failed.has(p)) ready = false;
     }
     return ready;
   }
@@ -184,41 +166,34 @@ class Painter {
   draw(items, count, baseCount, overlayCount, baseVersion, adCard, adSeconds, banner) {
     this.assets.frame++;
     this.drawn.length = 0;
+    const view = baseCount > 0 && items[0] === 0 ? items[1] : -1;
+    if (view !== this.view && this.assets.started) {
+      this.view = view;
+      this.assets.aheadOf(view);
+    }
     const ready = this.allReady(items, count);
     const now = performance.now();
     if (!ready) {
       if (this.waitingSince < 0) this.waitingSince = now;
-      if (now - this.waitingSince < MAX_DECODE_WAIT && this.drawnOnce) return 0;
+      // Nothing is drawn before the first frame can be drawn whole (the title).
+      if (!this.drawnOnce || now - this.waitingSince < MAX_DECODE_WAIT) {
+        this.held++;
+        return 0;
+      }
+      this.partial++;
     }
     this.waitingSince = -1;
+    // Every layer drawn each time: the pictures are made at their size, so
+    // the view costs about one copy of the canvas, as a composed copy of it
+    // would, without the memory of one.
     const ctx = this.ctx;
-    const changed = baseVersion !== this.baseVersion || !this.baseWhole ||
-      (this.basePlain && this.sharpNow(items, 0, baseCount));
-    // A new view is drawn straight onto the canvas; its off-screen copy is
-    // made when a later frame needs it (the frames of an animation never do).
-    const target = changed ? ctx : this.baseCtx;
-    if (changed || this.baseStale) {
-      this.plain = false;
-      target.imageSmoothingEnabled = true;
-      target.imageSmoothingQuality = 'high';
-      target.globalAlpha = 1;
-      target.fillStyle = '#000';
-      this.clearBase(target, items, baseCount);
-      for (let k = 0; k < baseCount; k++) this.drawItem(target, items, k * DRAW_FLOATS, 1);
-      this.baseVersion = baseVersion;
-      this.baseWhole = ready;
-      this.basePlain = this.plain;
-      this.baseStale = changed;
-      if (!changed) this.drawn.push(this.baseCtx);
-    }
     this.plain = false;
     ctx.globalAlpha = 1;
-    if (!changed) {
-      ctx.imageSmoothingEnabled = false;
-      ctx.drawImage(this.base, 0, 0);
-    }
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'high';
+    ctx.fillStyle = '#000';
+    this.clearBase(ctx, items, baseCount);
+    for (let k = 0; k < baseCount; k++) this.drawItem(ctx, items, k * DRAW_FLOATS, 1);
     const over = (k) =>
       this.drawItem(ctx, items, k * DRAW_FLOATS, Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255);
     for (let k = baseCount; k < count - overlayCount; k++) over(k);
@@ -229,8 +204,8 @@ class Painter {
     ctx.globalAlpha = 1;
     this.drawn.push(ctx);
     this.drawnOnce = true;
-    // A picture scaled here for want of its copy: drawn again once it has one.
-    return ready && !this.plain && !this.basePlain ? 1 : 0;
+    // A picture scaled here for want of its own size: drawn again once it has it.
+    return ready && !this.plain ? 1 : 0;
   }
 
   text(ctx, s, refY, refSize) {

@@ -8,15 +8,30 @@
 const BUILD = '@BUILD@';
 const SHELL = @SHELL@;
 const REST = @REST@;
+// The picture sets, one a pixel-width class: a device keeps the one its page chose.
+const SETS = @SETS@;
 const CACHE = `dome-escape-${BUILD}`;
-const OURS = new Set([...SHELL, ...REST].map((f) => new URL(f, self.registration.scope).href));
+const href = (f) => new URL(f, self.registration.scope).href;
+const OURS = new Set([...SHELL, ...REST, ...SETS.flat()].map(href));
 const KEEP_AT_ONCE = 4;
+
+// The set of which `has` holds the most files (the page's, or the old
+// build's cache), or none.
+async function setOf(has) {
+  const counts = await Promise.all(SETS.map(async (files) => {
+    let n = 0;
+    for (const f of files) if (await has(href(f))) n++;
+    return n;
+  }));
+  const most = Math.max(0, ...counts);
+  return most > 0 ? SETS[counts.indexOf(most)] : [];
+}
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     await cache.addAll(SHELL);
-    if (self.registration.active) await cache.addAll(REST);
+    if (self.registration.active) await cache.addAll([...REST, ...(await setOf((u) => caches.match(u)))]);
   })());
 });
 
@@ -50,10 +65,11 @@ self.addEventListener('fetch', (event) => {
 // file that finds no network ends the round (the page asks again when the
 // connection is back), so an offline round costs one request, not hundreds.
 let keeping = null;
-async function keepAll() {
+async function keepAll(named) {
   const cache = await caches.open(CACHE);
   const have = new Set((await cache.keys()).map((r) => r.url));
-  const missing = [...OURS].filter((u) => !have.has(u));
+  const wanted = [...SHELL, ...REST, ...(await setOf((u) => named.has(u)))].map(href);
+  const missing = wanted.filter((u) => !have.has(u));
   let offline = false;
   const worker = async () => {
     while (missing.length && !offline) {
@@ -68,7 +84,7 @@ async function keepAll() {
   };
   await Promise.all(Array.from({ length: KEEP_AT_ONCE }, worker));
   const now = new Set((await cache.keys()).map((r) => r.url));
-  return [...OURS].every((u) => now.has(u));
+  return wanted.every((u) => now.has(u));
 }
 
 self.addEventListener('message', (event) => {
@@ -80,7 +96,7 @@ self.addEventListener('message', (event) => {
   }
   if (!Array.isArray(data.keep)) return;
   event.waitUntil((async () => {
-    if (!keeping) keeping = keepAll().finally(() => { keeping = null; });
+    if (!keeping) keeping = keepAll(new Set(data.keep.map(href))).finally(() => { keeping = null; });
     const ready = await keeping;
     if (event.source) event.source.postMessage({ offlineReady: ready });
   })());
