@@ -294,6 +294,30 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
   EXPECT_TRUE(SameAsFullRedraw());
 }
 
+// The composed view is a window's worth of pixels: it goes half a second
+// after the last fade over it, and the next fade composes it again.
+TEST_F(PainterTest, TheComposedViewGoesWhenNoFadeNeedsIt) {
+  painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  for (const char* p : {"Room/STRIPE", "ETC/GRAY20"}) painted.cache->Get(p);
+  layer0->Put("Room/STRIPE");
+  mask->Put("ETC/GRAY20");
+  mask->SetTint(0.5f);
+  ASSERT_TRUE(Paint());
+  EXPECT_TRUE(painter.HoldsView());
+  // A fade that stands still keeps it, drawn or not.
+  for (int i = 0; i < 60; ++i) Paint();
+  EXPECT_TRUE(painter.HoldsView());
+  mask->SetTint(0);
+  for (int i = 0; i < 20; ++i) Paint();
+  EXPECT_TRUE(painter.HoldsView()) << "a fade may come back at once";
+  for (int i = 0; i < 20; ++i) Paint();
+  EXPECT_FALSE(painter.HoldsView());
+  mask->SetTint(0.3f);
+  EXPECT_TRUE(Paint());
+  EXPECT_TRUE(SameAsFullRedraw());
+  EXPECT_EQ(painter.BaseBuilds(), 2);
+}
+
 // A translucent picture is drawn over the composed view of what lies under it
 // by the renderer's alpha: for every alpha and every kind of picture the
 // window's frame must be the one a full redraw (and so `shot`) shows.

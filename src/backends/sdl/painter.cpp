@@ -4,11 +4,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <span>
 #include <string>
-#include <system_error>
 
 #include "backends/sdl/bitmap_font.h"
 #include "backends/sdl/fade.h"
@@ -532,30 +532,35 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
   return look;
 }
 
-Painter::~Painter() {
-  DropView();
-  if (comingView_.valid())
-    if (SDL_Surface* s = comingView_.get()) SDL_FreeSurface(s);
-}
+Painter::~Painter() { DropView(); }
 
 SDL_Surface* Painter::NewViewSurface(const GameArea& area) {
-  SDL_Surface* s = comingView_.valid() ? comingView_.get() : nullptr;
-  if (s && (s->w != area.w || s->h != area.h)) {
-    SDL_FreeSurface(s);
-    s = nullptr;
-  }
-  return s ? s : SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+  // Memory the system hands over untouched: the composing bands write its
+  // rows side by side, and with them fault its pages in, where SDL's own
+  // surface would zero them all on this thread first.
+  const std::size_t pitch = static_cast<std::size_t>(area.w) * 4;
+  void* pixels = std::calloc(pitch * static_cast<std::size_t>(area.h), 1);
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, area.w, area.h, 32, static_cast<int>(pitch),
+                                                      SDL_PIXELFORMAT_RGB888);
+  if (!s) std::free(pixels);
+  return s;
 }
 
 void Painter::DropView() {
   if (view_) SDL_DestroyTexture(view_);
   if (viewRenderer_) SDL_DestroyRenderer(viewRenderer_);
-  if (viewSurface_) SDL_FreeSurface(viewSurface_);
+  if (viewSurface_) {
+    void* pixels = viewSurface_->pixels;
+    SDL_FreeSurface(viewSurface_);
+    std::free(pixels);
+  }
   view_ = nullptr;
   viewRenderer_ = nullptr;
   viewSurface_ = nullptr;
   viewValid_ = false;
   viewItems_.clear();
+  unveiled_ = 0;
 }
 
 void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area) {
@@ -776,20 +781,9 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   StageLook look = LookOf(stage, area, ads);
   bool shown = drawn_ && owner_ == r;
   bool overlay = over && !over->Empty();
-  if (shown && !viewSurface_ && !view_ && !comingView_.valid() && pictures.Surfaces() && TargetSurface(r)) {
-    // Not for a painter of one frame (`shot`): from the window's second frame.
-    const int w = area.w, h = area.h;
-    auto made = std::make_shared<std::promise<SDL_Surface*>>();
-    std::future<SDL_Surface*> coming = made->get_future();
-    try {
-      StartWith(start_, [made, w, h] {
-        made->set_value(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
-      }).detach();
-      comingView_ = std::move(coming);
-    } catch (const std::system_error&) {
-      // No thread for it: the view's surface is made when first needed.
-    }
-  }
+  // The composed view is a whole window of pixels, needed only while a
+  // fade lies over it: half a second after the last one it goes.
+  if ((view_ || viewSurface_) && !veiled_ && ++unveiled_ > kViewKeptFrames) DropView();
   if (shown && look == last_ && !overlay && lastOver_.empty()) return false;
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);
   pictures.BeginFrame();
@@ -835,6 +829,9 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
     if (!viewValid_) veil = items_.size();  // no target textures: drawn in full
     else ++veiledFrames_;
   }
+
+  veiled_ = veil < items_.size();
+  if (veiled_) unveiled_ = 0;
 
   // What to draw again: everything, unless the renderer keeps the last frame's
   // pixels; then the places of pictures that changed, came or went.

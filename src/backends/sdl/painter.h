@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +91,7 @@ class Painter {
   int BaseBuilds() const { return viewBuilds_; }      // composed views built
   int VeiledFrames() const { return veiledFrames_; }  // frames drawn over a composed view
   int DirtyPixels() const { return dirtyPixels_; }    // pixels drawn by the last Draw
+  bool HoldsView() const { return view_ || viewSurface_; }  // a composed view is kept
 
   // A picture as it is drawn this frame: where, and what it covers.
   struct Placed {
@@ -123,9 +123,10 @@ class Painter {
   SDL_Texture* view_ = nullptr;
   SDL_Surface* viewSurface_ = nullptr;
   SDL_Renderer* viewRenderer_ = nullptr;
-  // The view's surface, made on a thread of its own after the first frame:
-  // megabytes zeroed and faulted in would cost the first fade that much.
-  std::future<SDL_Surface*> comingView_;
+  // Frames since the last one drawn over the composed view.
+  static constexpr int kViewKeptFrames = 30;
+  int unveiled_ = 0;
+  bool veiled_ = false;  // the last frame drawn lay over it
   SDL_Surface* target_ = nullptr;
   std::unique_ptr<Bands> bands_;
   ThreadStart start_;

@@ -138,19 +138,54 @@ void Decoder::GiveBack(std::unique_ptr<DecodeBuffers> buffers) {
   buffers.reset();  // megabytes given back outside the lock
 }
 
+namespace {
+
+// A whole picture's surface, every pixel of which the decode writes: memory
+// the system hands over untouched (SDL's own surfaces are zeroed first).
+SDL_Surface* FreshSurface(int w, int h, Uint32 format) {
+  const std::size_t pitch = static_cast<std::size_t>(w) * 4;
+  void* pixels = SDL_malloc(pitch * static_cast<std::size_t>(h));
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, static_cast<int>(pitch), format);
+  if (!s) {
+    SDL_free(pixels);
+    return nullptr;
+  }
+  s->flags &= ~SDL_PREALLOC;  // freed with the surface, as SDL's own pixels are
+  return s;
+}
+
+// The same pixels in another 32-bit format (opaque pictures have no alpha
+// channel, the others have one): the surface's pixels change hands, and are
+// freed with the new one as they would have been with the old.
+SDL_Surface* Redressed(SDL_Surface* s, Uint32 format) {
+  SDL_Surface* t = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, format);
+  if (!t) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  t->flags = (t->flags & ~SDL_PREALLOC) | (s->flags & SDL_SIMD_ALIGNED);
+  s->flags |= SDL_PREALLOC;
+  SDL_FreeSurface(s);
+  return t;
+}
+
+}  // namespace
+
 SDL_Surface* Decoder::NewSurface(int w, int h, Uint32 format) {
   SDL_Surface* s = nullptr;
   {
     std::lock_guard lock(mutex_);
-    auto it = std::find_if(spares_.begin(), spares_.end(),
-                           [&](SDL_Surface* p) { return p->w == w && p->h == h && p->format->format == format; });
+    // Of the same size, in either format: the picture is made anew in it.
+    auto it = std::find_if(spares_.begin(), spares_.end(), [&](SDL_Surface* p) { return p->w == w && p->h == h; });
     if (it != spares_.end()) {
       s = *it;
       spares_.erase(it);
       spareBytes_ -= static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
     }
   }
-  if (!s) return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+  if (s && s->format->format != format) s = Redressed(s, format);
+  if (!s) return FreshSurface(w, h, format);
   // As a new surface is: the painter changed its mods and blend mode, and
   // the cache darkened it to let go of its blit map.
   SDL_SetSurfaceColorMod(s, 255, 255, 255);
