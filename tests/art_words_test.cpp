@@ -42,7 +42,7 @@ TEST(SharedWords, OnlyTutorialHintMenuAndBilingualScreensMayHaveWords) {
       {"Item/KEY1", true},        {"ItemBox/KEY", true},         {"UI/INFORMATION", true},
       {"ETC/BLUE", true},         {"ETC/INFOLIST", false},       {"ETC/INFOLIST_J", false},
       {"ETC/YES", false},         {"Tutorial/TUTORIAL_BACK", false}, {"Tips/TIPS9_2_E", false},
-      {"ETC/TITLE", false},       {"ETC/RETURN", false},
+      {"ETC/TITLE", false},       {"ETC/RETURN", true},       {"ETC/CONGRATS", true},
   };
   for (const auto& [path, shared] : cases) EXPECT_EQ(art::SharedPicture(path), shared) << path;
 }

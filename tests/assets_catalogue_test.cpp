@@ -49,7 +49,7 @@ TEST(AssetsTest, EveryClipIsGenerated) {
   for (std::string clip : {"search", "get_item", "click", "unlock", "unlock2", "drop", "box_open", "drawer_open",
                            "cabinet_move", "theme_room2", "white_noise", "light_on", "lever", "airlock", "motor",
                            "success", "sign1", "sign2", "sign3", "sign4", "sign5", "sign6", "fail", "water",
-                           "reaction", "close_door", "locked", "theme_title", "theme_end"}) {
+                           "reaction", "close_door", "locked", "step", "theme_title", "theme_end"}) {
     fs::path file = fs::path(DOME_ASSET_DIR) / "Sound" / (clip + ".wav");
     if (!fs::exists(file) || fs::file_size(file) <= 44) missing.insert(clip);
   }

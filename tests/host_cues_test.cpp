@@ -30,7 +30,8 @@ TEST(CueBoard, MeaningfulSoundsHaveACueTheOthersNone) {
       {"unlock2Sound", "unlock", host::CuePlace::Tap},   {"getItemSound", "item", host::CuePlace::Tap},
       {"lightOnSound", "machine", host::CuePlace::Frame}, {"motorSound", "machine", host::CuePlace::Frame},
       {"waterSound", "water", host::CuePlace::Frame},    {"airlockSound", "dome", host::CuePlace::Frame},
-      {"reactionSound", "dome", host::CuePlace::Frame},  {"searchSound", nullptr, {}},
+      {"reactionSound", "dome", host::CuePlace::Frame},  {"stepSound", "step", host::CuePlace::Tap},
+      {"searchSound", nullptr, {}},
       {"clickSound", nullptr, {}},                        {"leverSound", nullptr, {}},
       {"sign3Sound", nullptr, {}},                        {"themeSound", nullptr, {}},
       {"", nullptr, {}},
@@ -176,8 +177,19 @@ TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
     At tap;
     double wait;
     std::vector<std::string> cues;
+    const char* enlarged = "";  // the item shown large first, then the one selected
+    const char* selected = "";
   };
   const Seeds kFilled{{"INT6", LIQUID_ON}, {"FLAG10", "True"}};
+  const Seeds kClosedDome{{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}};
+  // The key's parts carried, the photo seen or not, the head one press (button
+  // 4) from the photo's pattern.
+  auto keyParts = [](bool photoSeen) {
+    Seeds seeds{{"KEY1", OWNED}, {"KEY2", OWNED}, {"GLASS", OWNED}, {"FLAG12", photoSeen ? "True" : "False"}};
+    const bool lit[6] = {false, true, false, true, true, false};
+    for (int i = 0; i < 6; ++i) seeds.push_back({"FLAG" + std::to_string(i), lit[i] ? "True" : "False"});
+    return seeds;
+  };
   const Case cases[] = {
       {"the locked north door", "1N", "BLANK", {}, "", at::kDoor, 0, {"cue locked 360 1010"}},
       {"a tap on the wall", "1E", "BLANK", {}, "", {650, 1200}, 0, {}},
@@ -190,9 +202,22 @@ TEST(CueDumps, WhereTheMainScreenPlaysAMeaningfulSound) {
        {"cue wrong 180 955"}},
       {"the drained dome opens", "2N", "BLANK", {{"EGG", DISPOSED}, {"INT6", LIQUID_OFF}}, "", at::kDome, 1.1,
        {"cue dome 360 1190"}},
+      {"a lever before the dome is full", "2N", "CONSOLE", kClosedDome, "", {180, 835}, 0, {"cue locked 180 955"}},
+      {"a wrong first lever", "2N", "CONSOLE", kFilled, "", {360, 835}, 0.6, {"cue wrong 360 955"}},
+      {"a step of the south door's order", "2S", "BLANK", kClosedDome, "", at::kSymbolDoor, 0, {"cue step 360 930"}},
+      {"a tap out of the order", "2W", "BLANK", kClosedDome, "", at::kSymbolDoor, 0, {"cue wrong 360 930"}},
+      {"a symbol door before the egg", "2S", "BLANK", {}, "", at::kSymbolDoor, 0, {"cue locked 360 930"}},
+      {"the key head set as the photo shows", "1S", "BLANK", keyParts(true), "", at::kKeyBtn[4], 0,
+       {"cue correct 210 945"}, "KEY1"},
+      {"the same head before the photo was seen", "1S", "BLANK", keyParts(false), "", at::kKeyBtn[4], 0, {},
+       "KEY1"},
+      {"a key half tried on the other in vain", "1S", "BLANK", keyParts(true), "", {650, 500}, 0, {"cue wrong 650 620"},
+       "KEY1", "KEY2"},
   };
   for (const Case& k : cases) {
     Play p(Facing(k.direction, k.scene, k.seeds));
+    if (*k.enlarged) p.Enlarge(k.enlarged);
+    if (*k.selected) p.Select(k.selected);
     if (*k.before) p.g().Do(k.before);
     p.Tap(k.tap);
     if (k.wait > 0) p.g().Wait(k.wait);
@@ -234,6 +259,64 @@ TEST(CueDumps, ACueIsGoneASecondAfterItsSoundOrWithItsScreen) {
   p.g().Do("click informationButton\nwait 0.6");
   ASSERT_EQ(p.g().ScreenName(), "Info");
   EXPECT_TRUE(CueLines(p.g()).empty());
+}
+
+bool ShowsBusy(Game& g) { return g.Shows("busy"); }
+
+// The faces of the band's buttons, as "TURN_LEFT TURN_RIGHT GO_BACK INFORMATION TIPS".
+std::string Faces(Game& g) {
+  std::string out;
+  for (const char* b : {"turnLeftButton", "turnRightButton", "goBackButton", "informationButton", "tipsButton"})
+    out += (out.empty() ? "" : " ") + g.Button(b)->Image().substr(3);
+  return out;
+}
+
+// A wait that ignores taps shows the busy sign once it lasts past a moment,
+// and the band's buttons are faded while they cannot act. A short flash shows
+// no sign, and neither does the hint dialog, which waits for an answer.
+TEST(BusySign, LongWaitsShowItAndFadeTheButtons) {
+  const std::string kFaded = "TURN_LEFT_DIM TURN_RIGHT_DIM GO_BACK_DIM INFORMATION_DIM TIPS_DIM";
+  const std::string kPlain = "TURN_LEFT TURN_RIGHT GO_BACK INFORMATION TIPS";
+  // Back from the solved south machine, the dome's first lamp lights: 3 s.
+  Play lamp(Facing("2S", "SOUTHMACHINE", {{"EGG", DISPOSED}, {"INT6", DOME_CLOSE}, {"FLAG8", "True"}, {"CIR", OWNED}}));
+  EXPECT_EQ(Faces(lamp.g()), kPlain);
+  lamp.g().Click("goBackButton");
+  ASSERT_TRUE(lamp.c().InputBlocked());
+  EXPECT_EQ(Faces(lamp.g()), kFaded);
+  EXPECT_FALSE(ShowsBusy(lamp.g()));
+  lamp.g().Wait(0.6);
+  EXPECT_TRUE(ShowsBusy(lamp.g()));
+  lamp.g().Wait(2.5);
+  EXPECT_FALSE(lamp.c().InputBlocked());
+  EXPECT_FALSE(ShowsBusy(lamp.g()));
+  EXPECT_EQ(Faces(lamp.g()), kPlain);
+
+  // A lever of the full dome blocks input for half a second: faded, no sign.
+  Play lever(Facing("2N", "CONSOLE", {{"INT6", LIQUID_ON}, {"FLAG10", "True"}}));
+  lever.Tap({180, 835});
+  EXPECT_EQ(Faces(lever.g()), kFaded);
+  lever.g().Wait(0.45);
+  EXPECT_FALSE(ShowsBusy(lever.g()));
+  lever.g().Wait(0.1);
+  EXPECT_EQ(Faces(lever.g()), kPlain);
+
+  // The hint dialog blocks the view too, but waits for the player.
+  Play hint(Facing("1N"));
+  hint.g().Click("tipsButton");
+  ASSERT_TRUE(hint.c().InputBlocked());
+  hint.g().Wait(2);
+  EXPECT_FALSE(ShowsBusy(hint.g()));
+  EXPECT_EQ(Faces(hint.g()), kFaded);
+  hint.g().Click("rightButton");  // no
+  hint.g().Wait(0.6);
+  EXPECT_EQ(Faces(hint.g()), kPlain);
+}
+
+TEST(BusySign, TurnsInTheCornerInFourFrames) {
+  std::vector<std::string> frames;
+  for (double t : {0.0, 0.16, 0.31, 0.46, 0.61}) frames.push_back(host::BusyPicture(t));
+  EXPECT_EQ(frames, (std::vector<std::string>{"Cue/BUSY1", "Cue/BUSY2", "Cue/BUSY3", "Cue/BUSY4", "Cue/BUSY1"}));
+  for (const std::string& f : frames) EXPECT_TRUE(PictureCatalogue().count(f)) << f;
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ void Pull(Room2& r, int lever) {
 TEST(Console, LeversOnlyMoveWhileTheDomeIsNotFilled) {
   for (int lever = 1; lever <= 3; ++lever) {
     Room2 r("CONSOLE");
+    EXPECT_EQ(r.Layer(0), "CloseUp/CONSOLE_OFF");  // drawn dead
     TapAt(r.g(), at::kLever[lever - 1]);
     EXPECT_TRUE(r.g().Traced("sound leverSound"));
+    EXPECT_TRUE(r.g().Traced("sound lockedSound"));
     EXPECT_EQ(r.Layer(1), "CloseUp/CONSOLE_LEVER" + std::to_string(lever));
     EXPECT_FALSE(r.c().InputBlocked());
     r.g().Wait(0.35);
@@ -43,13 +45,13 @@ TEST(Console, PullOrderWithWrongPulls) {
   struct Case {
     std::vector<int> pulls;
     int lit;        // lamps lit at the end
-    int failSounds;  // one for every run of correct pulls that is lost
+    int failSounds;  // one for every wrong pull, a first one too
   };
   const Case cases[] = {
       {{1, 3, 2, 1, 2, 3}, 6, 0},
       {{1, 3, 3}, 0, 1},
-      {{2}, 0, 0},          // nothing to lose
-      {{3, 2, 1}, 1, 0},    // two wrong pulls from nothing, then a start
+      {{2}, 0, 1},          // wrong from nothing
+      {{3, 2, 1}, 1, 2},    // two wrong pulls from nothing, then a start
       {{1, 1, 1, 3}, 2, 1},  // the second 1 is wrong; the third starts again
       {{1, 3, 2, 1, 2, 3, 2}, 0, 1},
       {{1, 2, 1, 2}, 0, 2},

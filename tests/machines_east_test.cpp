@@ -189,6 +189,65 @@ TEST(EastButtons, TenthWrongPressSolvesAndDropsTheTriangle) {
   EXPECT_EQ(r.store.GetInt("INT9"), 10);
 }
 
+// The triangle looks loose only once it has risen, and is taken where it
+// shows; back on the machine its new card is marked for 2 s, with input held,
+// before the dome's lamp can light.
+TEST(EastTriangle, LooseOnceRisenTakenWhereItShowsAndItsCardMarked) {
+  Panel r([](MemoryStore& s) { s.SetInt("INT9", 9); });
+  const GameController& c = r.c();
+  r.Ask();
+  TapAt(r.g(), at::kEastButton[5]);  // the tenth wrong press solves it
+  r.g().Wait(4.1);                   // the blinks; the socket rises
+  ASSERT_TRUE(c.InputBlocked());
+  EXPECT_EQ(r.Layer(2), "CloseUp/EASTBUTTON_TRI");
+  EXPECT_EQ(r.Layer(3), "");  // not drawn loose while it cannot be taken
+  r.g().Wait(4.05);
+  ASSERT_EQ(c.view().Scene(), "EASTMACHINE");
+  EXPECT_EQ(r.Layer(2), "CloseUp/EASTMACHINE_TRI_FREE");
+
+  TapAt(r.g(), {360, 940});  // the token in the ring's middle
+  EXPECT_EQ(c.items().Status("TRI"), OWNED);
+  EXPECT_EQ(c.view().ShownItem(), "TRI");
+
+  const int lamps = c.dome().LampsLit();
+  r.g().Click("goBackButton");
+  EXPECT_EQ(c.view().Scene(), "EASTMACHINE");
+  EXPECT_TRUE(c.InputBlocked());
+  EXPECT_EQ(r.Layer(3), "CloseUp/EASTMACHINE_NEW");
+  r.g().Click("goBackButton");  // too soon: ignored
+  r.g().Wait(1.9);
+  EXPECT_EQ(c.view().Scene(), "EASTMACHINE");
+  EXPECT_TRUE(c.InputBlocked());
+  r.g().Wait(0.15);
+  EXPECT_FALSE(c.InputBlocked());
+  EXPECT_EQ(r.Layer(3), "");
+  EXPECT_EQ(c.dome().LampsLit(), lamps);
+  r.g().Click("goBackButton");
+  EXPECT_EQ(c.dome().LampsLit(), lamps + 1);  // the lamp's sequence begins
+  EXPECT_TRUE(c.InputBlocked());
+}
+
+// Taken on the panel, the card is marked when the machine shows again; a game
+// left and loaded again has no new card to hold the way back.
+TEST(EastTriangle, TakenOnThePanelTheCardIsMarkedOnTheWayBack) {
+  Panel r([](MemoryStore& s) {
+    s.SetText("FLAG9", "True");
+    s.SetText("SCENESTOCK1", "EASTMACHINE");
+  });
+  const GameController& c = r.c();
+  TapAt(r.g(), {360, 850});  // the socket
+  ASSERT_EQ(c.items().Status("TRI"), OWNED);
+  r.g().Click("goBackButton");  // the item view
+  EXPECT_FALSE(c.InputBlocked());
+  r.g().Click("goBackButton");  // the panel
+  EXPECT_EQ(c.view().Scene(), "EASTMACHINE");
+  EXPECT_EQ(r.Layer(3), "CloseUp/EASTMACHINE_NEW");
+
+  r.ReopenAt("EASTMACHINE");
+  r.g().Click("goBackButton");
+  EXPECT_EQ(r.c().view().Scene(), "BLANK");
+}
+
 TEST(EastButtons, PressesThatCheckNothing) {
   {  // no question played: the button only lights
     Panel r;

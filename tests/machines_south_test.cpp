@@ -188,7 +188,13 @@ TEST(SignStone, LayingTheEggChangesTheStoneWithInputBlocked) {
   EXPECT_EQ(shown.back(), "CloseUp/SIGNSTONE20");
   EXPECT_EQ(r.Layer(1), "CloseUp/SIGNSTONE20");
   EXPECT_TRUE(c.InputBlocked());
-  r.g().Wait(0.5);
+  // The new face stays on the screen for 2 s, then the dome base comes back.
+  r.g().Wait(1.9);
+  EXPECT_TRUE(r.g().Shows("picture layer1 CloseUp/SIGNSTONE20"));
+  EXPECT_TRUE(c.InputBlocked());
+  r.g().Wait(0.15);
+  EXPECT_FALSE(r.g().Shows("picture layer1 CloseUp/SIGNSTONE20"));
+  EXPECT_TRUE(r.g().Shows("picture layer0 CloseUp/DOMEBASE_EGG"));
   EXPECT_FALSE(c.InputBlocked());
   EXPECT_EQ(c.items().Selected(), "BLANK");
   EXPECT_EQ(r.store.GetInt("INT6"), PUT_EGG);

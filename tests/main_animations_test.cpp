@@ -90,14 +90,14 @@ const Member kMembers[] = {
      {{"INT6", "5"}}},
     {"the south door", Room2("2S", "BLANK"), std::string(kDoor) + kDoor + kLeft + kDoor + kRight + kDoor + kRight +
                                                  kDoor + kLeft,
-     kDoor, 1.8, {"lockedSound"}, {{"INT1", "2"}}},
+     kDoor, 1.8, {"stepSound"}, {{"INT1", "2"}}},
     {"the east door", Room2("2E", "BLANK", {{"INT1", 1}, {"FLAG8", "True"}}),
      std::string(kDoor) + kLeft + kLeft + kDoor + kDoor + kRight + kRight + kDoor + kDoor + kLeft + kLeft + kDoor +
          kRight + kRight,
-     kDoor, 1.8, {"lockedSound"}, {{"INT2", "2"}}},
+     kDoor, 1.8, {"stepSound"}, {{"INT2", "2"}}},
     {"the west door", Room2("2W", "BLANK", {{"INT1", 1}, {"INT2", 1}, {"FLAG8", "True"}, {"FLAG9", "True"}}),
      std::string(kDoor) + kDoor + kLeft + kDoor + kLeft + kDoor + kLeft + kLeft + kDoor, kDoor, 1.8,
-     {"lockedSound"}, {{"INT3", "2"}}},
+     {"stepSound"}, {{"INT3", "2"}}},
     // The lever's 45 (1.8 s), then the circle's socket rises.
     {"the south lever and socket",
      Room2("2S", "SOUTHBUTTON", {{"INT1", 1}, {"SCENESTOCK1", "SOUTHMACHINE"}}),

@@ -82,6 +82,15 @@ TEST(Composition, RoomViews) {
        "wait 0.35\n",
        {{0, "Room/2S_W3"}}},
       {"2S open", Room2("2S", "BLANK", {{"INT1", DOOR_UNLOCK}}), kDoor, {{0, "Room/2S_OPEN"}}},
+      // Behind an open door a solved machine shows its result.
+      {"2S open, its machine solved", Room2("2S", "BLANK", {{"INT1", DOOR_UNLOCK}, {"FLAG8", "True"}}), kDoor,
+       {{0, "Room/2S_OPEN_SOLVED"}}},
+      {"2E open, its machine solved", Room2("2E", "BLANK", {{"INT2", DOOR_UNLOCK}, {"FLAG9", "True"}}), kDoor,
+       {{0, "Room/2E_OPEN_SOLVED"}}},
+      {"2W open, its machine solved", Room2("2W", "BLANK", {{"INT3", DOOR_UNLOCK}, {"FLAG10", "True"}}), kDoor,
+       {{0, "Room/2W_OPEN_SOLVED"}}},
+      {"2W open, another machine solved", Room2("2W", "BLANK", {{"INT3", DOOR_UNLOCK}, {"FLAG9", "True"}}), kDoor,
+       {{0, "Room/2W_OPEN"}}},
   });
 }
 
@@ -99,6 +108,15 @@ TEST(Composition, CloseUps) {
       {"drawer emptied", Facing("1S", "CABINETOPEN_UR2", {{"KEY1", OWNED}}), "", {{0, "CloseUp/CABINETOPEN_UR2"}}},
       {"chest dials", Facing("1W", "CHEST", {{"INT4", 0}, {"INT5", 3}}), "",
        {{0, "CloseUp/CHEST"}, {1, "CloseUp/CHEST_U0"}, {3, "CloseUp/CHEST_L3"}}},
+      // A drawer that gave way shows it, over the live dials.
+      {"chest, the upper drawer opened", Facing("1W", "CHEST", {{"GLASS", OWNED}, {"INT4", 2}}), "",
+       {{0, "CloseUp/CHEST"}, {1, "CloseUp/CHEST_U2"}, {2, "CloseUp/CHEST_U_SOLVED"}, {3, "CloseUp/CHEST_L0"}}},
+      {"chest, both drawers opened", Facing("1W", "CHEST", {{"GLASS", DISPOSED}, {"KEY2", OWNED}}), "",
+       {{0, "CloseUp/CHEST"},
+        {1, "CloseUp/CHEST_U0"},
+        {2, "CloseUp/CHEST_U_SOLVED"},
+        {3, "CloseUp/CHEST_L0"},
+        {4, "CloseUp/CHEST_L_SOLVED"}}},
       {"under the chest shows the lower dial", Facing("1W", "UNDERCHEST", {{"INT4", 2}, {"INT5", 11}}), "",
        {{0, "CloseUp/UNDERCHEST"}, {2, "CloseUp/UNDERCHEST_U11"}}},
       {"chest top", Facing("1W", "CHEST_TOP", {{"INT4", 6}}), "",
@@ -117,6 +135,9 @@ TEST(Composition, CloseUps) {
       {"console lamps", Room2("2N", "CONSOLE", kFilled),
        "tap 180 835\nwait 0.6\ntap 540 835\nwait 0.6\ntap 360 835\nwait 0.6\ntap 180 835\nwait 0.6",
        {{0, "CloseUp/CONSOLE"}, {2, "CloseUp/CONSOLE_LUMP4"}}},
+      // Dead until the full dome powers it, whatever count is in hand.
+      {"console before the dome is full", Room2("2N", "CONSOLE"), "",
+       {{0, "CloseUp/CONSOLE_OFF"}, {2, "CloseUp/CONSOLE_LUMP0"}}},
       {"console, dome open", Room2("2N", "CONSOLE", {{"INT6", DOME_OPEN}}), "",
        {{0, "CloseUp/CONSOLE"}, {2, "CloseUp/CONSOLE_LUMP7"}}},
       {"sign stone before the egg", Facing("2E", "SIGNSTONE"), "", {{0, "CloseUp/SIGNSTONE_PRE"}}},

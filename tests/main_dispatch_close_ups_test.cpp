@@ -321,6 +321,25 @@ TEST(PhotoFrame, SeenThroughTheGlassOnly) {
   EXPECT_TRUE(c.chest().PhotoSeen());
 }
 
+// The tap area holds the whole key head drawn in the photo (515 .. 612 by
+// 823 .. 877), with a finger's margin round it.
+TEST(PhotoFrame, TheWholeDrawnHeadTakesTheGlass) {
+  struct Case {
+    At at;
+    bool closer;
+  };
+  const Case cases[] = {
+      {{515, 850}, true}, {{612, 850}, true}, {{560, 823}, true}, {{560, 877}, true},
+      {{495, 785}, true}, {{625, 915}, true}, {{485, 850}, false}, {{560, 925}, false},
+  };
+  for (const Case& k : cases) {
+    Play p(Facing("1W", "PHOTOFRAME", {{"GLASS", OWNED}}));
+    p.Select("GLASS");
+    p.Tap(k.at);
+    EXPECT_EQ(p.c().view().Closer(), k.closer) << k.at.x << "," << k.at.y;
+  }
+}
+
 TEST(Bed, PillowLiftsAndGoesBack) {
   Play p(Facing("1E", "BED"));
   p.Tap({110, 885});

@@ -90,7 +90,8 @@ TEST(KeyCombination, MadeOnlyFromTheRightState) {
     bool photoSeen;
     At tap;
     bool made;
-    Flags after;  // the buttons when no key was made
+    Flags after;      // the buttons when no key was made
+    bool wrongSaid = false;  // the fail sound: the halves tried together in vain
   };
   constexpr Flags kButton1Out{false, false, true, true, false, true};
   constexpr Flags kWrong{false, true, false, true, true, true};
@@ -99,8 +100,10 @@ TEST(KeyCombination, MadeOnlyFromTheRightState) {
       {"KEY1 over KEY2", "KEY2", "KEY1", kPattern, true, {360, 1200}, true, {}},
       // Without the photo the same tap switches the button under it.
       {"photo not seen", "KEY1", "KEY2", kPattern, false, at::kKeyBtn[1], false, kButton1Out},
+      {"photo not seen, beside the buttons", "KEY1", "KEY2", kPattern, false, {650, 500}, false, kPattern, true},
       {"glass selected", "KEY1", "GLASS", kPattern, true, at::kKeyBtn[1], false, kButton1Out},
-      {"wrong pattern", "KEY1", "KEY2", kWrong, true, {360, 1200}, false, kWrong},
+      {"wrong pattern", "KEY1", "KEY2", kWrong, true, {360, 1200}, false, kWrong, true},
+      {"wrong pattern, over KEY2", "KEY2", "KEY1", kWrong, true, {360, 1200}, false, kWrong, true},
       {"below the picture", "KEY2", "KEY1", kPattern, true, at::kBelowPicture, false, kPattern},
   };
   for (const Case& k : cases) {
@@ -125,7 +128,65 @@ TEST(KeyCombination, MadeOnlyFromTheRightState) {
       EXPECT_EQ(c.view().ShownItem(), k.enlarged) << k.name;
       EXPECT_EQ(c.key().Buttons(), k.after) << k.name;
     }
+    EXPECT_EQ(p.Played("failSound"), k.wrongSaid) << k.name;
   }
+}
+
+// The head set as the photo shows is marked at once, with the right sound; not
+// before the photo was seen through the glass, which would give the pattern
+// away to trial and error.
+TEST(KeyHead, TheMatchIsMarkedOnceThePhotoWasSeen) {
+  constexpr Flags kOneOff{false, true, false, true, true, false};  // button 4 from the pattern
+  struct Case {
+    const char* name;
+    Flags before;
+    bool photoSeen;
+    int button;
+    bool marked, sounded;
+  };
+  const Case cases[] = {
+      {"set to the pattern", kOneOff, true, 4, true, true},
+      {"set before the photo", kOneOff, false, 4, false, false},
+      {"the pattern cleared", kPattern, true, 0, false, false},
+      {"another button", kOneOff, true, 1, false, false},
+  };
+  for (const Case& k : cases) {
+    Play p(KeyParts(k.before, k.photoSeen));
+    p.Enlarge("KEY1");
+    p.Tap(at::kKeyBtn[k.button]);
+    EXPECT_EQ(p.Layer(9) == "Item/KEY1_MATCH", k.marked) << k.name;
+    EXPECT_EQ(p.Played("successSound"), k.sounded) << k.name;
+  }
+  // Already matching when enlarged: marked, without a sound.
+  Play q(KeyParts(kPattern, true));
+  q.Enlarge("KEY1");
+  EXPECT_EQ(q.Layer(9), "Item/KEY1_MATCH");
+  EXPECT_FALSE(q.Played("successSound"));
+}
+
+// The first look at a half while the other is carried shows how a selected
+// item combines with the one shown large; once seen, it is not shown again.
+TEST(KeyCombination, TheFirstLookAtAHalfTeachesCombining) {
+  Play p(KeyParts());
+  p.Enlarge("KEY2");
+  EXPECT_EQ(p.Layer(11), "Tutorial/TUTORIAL_COMBINE_E");
+  p.Tap(at::kKeyBtn[1]);  // composed again: still there
+  EXPECT_EQ(p.Layer(11), "Tutorial/TUTORIAL_COMBINE_E");
+  p.g().Click("goBackButton");
+  p.Enlarge("KEY1");
+  EXPECT_EQ(p.Layer(11), "");
+
+  Play japanese(KeyParts(), [](MemoryStore& s) { s.SetText("JAPANMODE", "True"); });
+  japanese.Enlarge("KEY1");
+  EXPECT_EQ(japanese.Layer(11), "Tutorial/TUTORIAL_COMBINE");
+
+  // One half alone has nothing to combine with; the glass is not a half.
+  Play alone({{"KEY1", OWNED}, {"GLASS", OWNED}});
+  alone.Enlarge("KEY1");
+  EXPECT_EQ(alone.Layer(11), "");
+  alone.g().Click("goBackButton");
+  alone.Enlarge("GLASS");
+  EXPECT_EQ(alone.Layer(11), "");
 }
 
 }  // namespace

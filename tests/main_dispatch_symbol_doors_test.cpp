@@ -105,7 +105,7 @@ TEST(SymbolDoors, LockedTapsFlashTheLitWindows) {
   const std::string taps = "SSESW";
   for (std::size_t i = 0; i < taps.size(); ++i) {
     r.TapDoor(taps[i]);
-    EXPECT_TRUE(r.Played("lockedSound")) << i;
+    EXPECT_TRUE(r.Played("stepSound")) << i;
     EXPECT_EQ(r.Layer(1), flashes[i]) << i;
     EXPECT_FALSE(r.Played("searchSound")) << i;
   }
@@ -116,6 +116,32 @@ TEST(SymbolDoors, LockedTapsFlashTheLitWindows) {
   EXPECT_EQ(plain.Layer(1), "Room/2W_LOCKED");
 }
 
+// A step that counted, a try lost and a door with no order under way each
+// sound (and so show a cue) of their own.
+TEST(SymbolDoors, ALockedDoorSaysWhatTheTapDid) {
+  struct Case {
+    const char* name;
+    Seeds seeds;
+    const char* taps;
+    const char* sound;  // of the last tap
+    const char* flash;  // layer 1 just after it
+  };
+  const Case cases[] = {
+      {"a step of the order", kNone, "SSE", "stepSound", "Room/2E_LOCKED_W1"},
+      {"a try lost", kNone, "SSW", "failSound", "Room/2W_LOCKED"},
+      {"a wrong first tap", kNone, "E", "failSound", "Room/2E_LOCKED"},
+      {"no order before the egg", kBeforeTheEgg, "S", "lockedSound", "Room/2S_LOCKED"},
+      {"the last step opens it", kNone, "SSESWS", "stepSound", "Room/2S_LOCKED_W4"},
+  };
+  for (const Case& k : cases) {
+    Room2 r(k.seeds);
+    for (char wall : std::string(k.taps)) r.TapDoor(wall);
+    for (const char* sound : {"stepSound", "failSound", "lockedSound"})
+      EXPECT_EQ(r.Played(sound), std::string(sound) == k.sound) << k.name << ": " << sound;
+    EXPECT_EQ(r.Layer(1), k.flash) << k.name;
+  }
+}
+
 TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
   struct Case {
     char wall;
@@ -124,8 +150,10 @@ TEST(SymbolDoors, UnlockedDoorSwingsOpenThenLeadsToItsMachine) {
     const char* machine;
   };
   const Case cases[] = {
-      {'S', 'S', "Room/2S_OPEN", "SOUTHMACHINE"},
-      {'E', 'E', "Room/2E_OPEN", "EASTMACHINE"},
+      // A door unlocked after it says its machine before it is solved: the
+      // loaded game is mended so, and those machines show their result.
+      {'S', 'S', "Room/2S_OPEN_SOLVED", "SOUTHMACHINE"},
+      {'E', 'E', "Room/2E_OPEN_SOLVED", "EASTMACHINE"},
       {'W', 'W', "Room/2W_OPEN", "WESTMACHINE"},
   };
   for (const Case& k : cases) {

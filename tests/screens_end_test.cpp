@@ -26,15 +26,14 @@ TEST(EndScreen, MarksTheChapterFinishedWhateverItHeld) {
   }
 }
 
-// The ending's words are in the game's language only.
-TEST(EndScreen, TheWordsAreInTheGamesLanguage) {
+// The ending is drawn without words: the same pictures in both languages.
+TEST(EndScreen, ThePicturesAreTheSameInBothLanguages) {
   for (bool japanese : {true, false}) {
     MemoryStore store = Arriving(1, true);
     store.SetText("JAPANMODE", japanese ? "True" : "False");
     Game g("End", &store);
-    std::string suffix = japanese ? "_J" : "";
-    EXPECT_TRUE(g.Shows("picture Congrats ETC/CONGRATS" + suffix)) << japanese;
-    EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN" + suffix + " alpha=1.000")) << japanese;
+    EXPECT_TRUE(g.Shows("picture Congrats ETC/CONGRATS")) << japanese;
+    EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN alpha=1.000")) << japanese;
   }
 }
 
@@ -42,8 +41,8 @@ TEST(EndScreen, FromMainTheButtonWaitsForTheFade) {
   MemoryStore store = Arriving(1, false);
   Game g("End", &store);
   EXPECT_TRUE(g.Shows("picture BASE ETC/BLUE"));
-  EXPECT_TRUE(g.Shows("picture Congrats ETC/CONGRATS_J"));
-  EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN_J alpha=0.000"));
+  EXPECT_TRUE(g.Shows("picture Congrats ETC/CONGRATS"));
+  EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN alpha=0.000"));
   EXPECT_TRUE(g.Shows("button informationButton"));
   EXPECT_TRUE(g.Traced("sound themeSound"));
   EXPECT_TRUE(g.Traced("ad banner bottom"));
@@ -61,7 +60,7 @@ TEST(EndScreen, FromMainTheButtonWaitsForTheFade) {
   EXPECT_LT(c->fadingAlpha, 1.0f);
   g.Wait(0.3);
   EXPECT_FALSE(c->disabledUI);
-  EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN_J alpha=1.000"));
+  EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN alpha=1.000"));
 
   g.ClearEvents();
   g.Click("informationButton");
@@ -81,7 +80,7 @@ TEST(EndScreen, FromTheMenuNoFadeAndTheFlagStaysUntilTheNextSave) {
     Game g("End", &store);
     auto* c = g.Screen<EndController>();
     EXPECT_FALSE(c->disabledUI);
-    EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN_J alpha=1.000"));
+    EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN alpha=1.000"));
     EXPECT_TRUE(g.Traced("sound themeSound"));
     EXPECT_EQ(store.GetText("FROMINFO"), "True");
     if (quit) {
@@ -117,7 +116,7 @@ TEST(EndScreen, MenuAndBackKeepTheEndingWithoutTheFade) {
   EXPECT_EQ(store.GetText("FROMINFO"), "True");
   g.Wait(0.5);
   ASSERT_EQ(g.ScreenName(), "End");
-  EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN_J alpha=1.000"));
+  EXPECT_TRUE(g.Shows("picture ThankYou ETC/RETURN alpha=1.000"));
   EXPECT_FALSE(g.Screen<EndController>()->disabledUI);
   // Home from the menu then starts over at the title with the language panel.
   g.Click("informationButton");

@@ -103,6 +103,7 @@ TEST(OverlayDrawing, OutlinesRingsFramesAndIconsOverTheFrame) {
   assets.Solid("Room/GREY", 72, 88, {100, 100, 100});
   assets.Solid("Cue/LOCKED", 120, 120, {255, 0, 255});
   assets.Solid("Cue/WATER", 120, 120, {0, 255, 0});
+  assets.Solid("Cue/BUSY3", 120, 120, {0, 0, 255});
   AllPictures pictures;
   Stage stage(pictures);
   stage.AddHolder("layer0", {0, 400, 720, 1280}).Put("Room/GREY");
@@ -111,6 +112,7 @@ TEST(OverlayDrawing, OutlinesRingsFramesAndIconsOverTheFrame) {
   overlay.hotspots.push_back({"doorPos", 100, 500, 300, 700});
   overlay.cues.push_back({&Kind("locked"), 500, 900, 0});
   overlay.cues.push_back({&Kind("water"), 360, 1190, 0});
+  overlay.busy = host::BusySign{"Cue/BUSY3", host::kBusyX, host::kBusyY};
 
   for (bool with : {true, false}) {
     std::string out = assets.Path("frame.png"), error;
@@ -138,6 +140,9 @@ TEST(OverlayDrawing, OutlinesRingsFramesAndIconsOverTheFrame) {
     EXPECT_TRUE(Near(f.At(360, 1275), Kind("water").rgb, 20)) << Show(f.At(360, 1275));
     EXPECT_TRUE(Near(f.At(360, 1190), 0x00ff00)) << Show(f.At(360, 1190));
     EXPECT_TRUE(Near(f.At(360, 840), grey, 2)) << "inside the frame: " << Show(f.At(360, 840));
+    // The busy sign: its picture, small, in the lower right corner.
+    EXPECT_TRUE(Near(f.At(host::kBusyX, host::kBusyY), 0x0000ff)) << Show(f.At(host::kBusyX, host::kBusyY));
+    EXPECT_TRUE(Near(f.At(host::kBusyX - host::kBusySize, host::kBusyY), grey, 2));
   }
 }
 

@@ -417,6 +417,10 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
   for (const char* cue : {"locked", "water"}) folder.Write(std::string(Kind(cue).picture), 120, 120, 0xc0ff00ff);
   for (const char* p : {"Room/STRIPE", "Room/SPOT", "ETC/GRAY20", "UI/HOME"}) painted.cache->Get(p);
   for (const char* cue : {"locked", "water"}) painted.cache->Get(std::string(Kind(cue).picture));
+  for (const char* sign : {"Cue/BUSY1", "Cue/BUSY2"}) {
+    folder.Write(sign, 120, 120, 0xc000ffff);
+    painted.cache->Get(sign);
+  }
   layer0->Put("Room/STRIPE");
   layer1->Put("Room/SPOT");
   button->SetImage("UI/HOME");
@@ -437,6 +441,11 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
     o.cues.push_back({&Kind("water"), 360, 1190, progress});
     return o;
   };
+  auto busy = [](const char* picture) {
+    host::Overlay o;
+    o.busy = host::BusySign{picture, host::kBusyX, host::kBusyY};
+    return o;
+  };
   host::Overlay both = tap(500, 900, 0.2f);
   both.cues.push_back(frame(0.2f).cues.front());
   both.hotspots.push_back({"door", 100, 500, 300, 700});
@@ -449,6 +458,8 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
       {"cues and a hotspot", both},
       {"over a fade", both, true},
       {"the fade goes on", tap(300, 700, 0.4f), true},
+      {"a busy sign", busy("Cue/BUSY1")},
+      {"it turns", busy("Cue/BUSY2")},
       {"gone", {}},
   };
   const long wholePixels = static_cast<long>(area.w) * area.h;

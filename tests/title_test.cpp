@@ -48,21 +48,21 @@ TEST(Title, LanguageButtonsAndTheirEdges) {
   }
 }
 
-// "Tap to start" in both languages only while none is chosen.
-TEST(Title, TheNoticeSpeaksTheChosenLanguageOnceOneIsKnown) {
+// "Tap to start" is drawn without words: one notice picture whatever the
+// language, before and after it is chosen.
+TEST(Title, TheNoticeIsOnePictureForBothLanguages) {
   Game first;
   EXPECT_TRUE(first.Shows("picture OW3 ETC/COPYRIGHT"));
   struct Case {
     const char* what;
-    int chapter;          // 0: the language panel shows; 1: a game in progress
+    int chapter;  // 0: the language panel shows; 1: a game in progress
     const char* japanMode;
-    float tapY;           // the language button tapped, on the panel
-    const char* notice;
+    float tapY;  // the language button tapped, on the panel
   } cases[] = {
-      {"Japanese chosen", 0, "False", 820, "ETC/COPYRIGHT_J"},
-      {"English chosen", 0, "True", 510, "ETC/COPYRIGHT_E"},
-      {"a Japanese game in progress", 1, "True", 0, "ETC/COPYRIGHT_J"},
-      {"an English game in progress", 1, "False", 0, "ETC/COPYRIGHT_E"},
+      {"Japanese chosen", 0, "False", 820},
+      {"English chosen", 0, "True", 510},
+      {"a Japanese game in progress", 1, "True", 0},
+      {"an English game in progress", 1, "False", 0},
   };
   for (const Case& c : cases) {
     MemoryStore store;
@@ -70,7 +70,7 @@ TEST(Title, TheNoticeSpeaksTheChosenLanguageOnceOneIsKnown) {
     store.SetText("JAPANMODE", c.japanMode);
     Game g("Title", &store);
     if (c.tapY > 0) g.Tap(360, c.tapY);
-    EXPECT_TRUE(g.Shows(std::string("picture OW3 ") + c.notice)) << c.what;
+    EXPECT_TRUE(g.Shows("picture OW3 ETC/COPYRIGHT")) << c.what;
   }
 }
 

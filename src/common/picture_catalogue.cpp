@@ -152,12 +152,9 @@ void Words(Builder& b) {
 }
 
 void Screens(Builder& b) {
-  b.Add("ETC", {"BLUE", "GRAY20", "TITLE_IMAGE0", "TITLE", "COPYRIGHT", "SELECTLANGUAGE"});
-  // The title's notice in both languages until one is chosen, then in that
-  // one; the ending's words in the game's language.
-  b.Add("ETC", {"COPYRIGHT_J", "COPYRIGHT_E"});
-  b.TwoLanguagesJ("CONGRATS");
-  b.TwoLanguagesJ("RETURN");
+  // The title's notice and the ending are drawn without words: one picture
+  // each for both languages.
+  b.Add("ETC", {"BLUE", "GRAY20", "TITLE_IMAGE0", "TITLE", "COPYRIGHT", "SELECTLANGUAGE", "CONGRATS", "RETURN"});
   b.Add("Basic", "Blank");
   b.Add("UI", {"TURN_LEFT", "TURN_RIGHT", "GO_BACK", "INFORMATION", "TIPS", "HOME", "RETURN"});
   // The main screen's buttons faded, for the moments they cannot act.

@@ -37,6 +37,9 @@ class ScreenController {
   // Whether a tap anywhere on the picture does something now (the title once
   // it has faded in), for the pointer cursor; never outlined as a hotspot.
   virtual bool TapsAnywhere() const { return false; }
+  // Whether the screen is in a wait that ignores taps, long enough to look
+  // frozen: the platforms show a small busy sign.
+  virtual bool Busy() const { return false; }
 
   Sequences sequences;
 

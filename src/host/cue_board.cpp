@@ -12,7 +12,7 @@ constexpr double kShort = CueBoard::kSeconds, kResult = CueBoard::kResultSeconds
 
 // A result (correct, wrong) often comes a moment after the tap, when the
 // player may already look elsewhere: it stays longer, unless a tap ends it.
-constexpr std::array<CueKind, 8> kKinds{{
+constexpr std::array<CueKind, 9> kKinds{{
     {"locked", "Cue/LOCKED", P::Tap, 0xff8a3d, kShort},
     {"wrong", "Cue/WRONG", P::Tap, 0xff3b30, kResult},
     {"correct", "Cue/CORRECT", P::Tap, 0x3fd45a, kResult},
@@ -21,6 +21,7 @@ constexpr std::array<CueKind, 8> kKinds{{
     {"machine", "Cue/MACHINE", P::Frame, 0xffe14d, kShort},
     {"water", "Cue/WATER", P::Frame, 0x3d8bff, kShort},
     {"dome", "Cue/DOME", P::Frame, 0x4de8d0, kShort},
+    {"step", "Cue/STEP", P::Tap, 0x9be15d, kShort},
 }};
 
 struct SoundCue {
@@ -29,11 +30,14 @@ struct SoundCue {
 };
 
 // Read from where the main screen plays each source:
-// - lockedSound: a locked door or box refuses the tap (also the latch of a
-//   symbol door, just before it opens);
+// - lockedSound: a locked door or box refuses the tap, a console lever
+//   pulled before the console has power;
+// - stepSound: a tap on a locked symbol door that counted in its order (the
+//   last one too, just before the door opens);
 // - failSound / successSound: the east question answered wrongly or a round
-//   of it right, a run of console levers lost, 45 on the south lever, the
-//   grid solved;
+//   of it right, a wrong console lever, a symbol door's try lost, a wrong key
+//   half tried on the other, 45 on the south lever, the grid solved, the key
+//   head set as the photo shows;
 // - unlockSound / unlock2Sound: a lock giving way and its door swinging;
 // - getItemSound: an item taken into the boxes;
 // - lightOnSound / motorSound: a lamp of a machine or of the dome lighting,
@@ -41,10 +45,11 @@ struct SoundCue {
 // - waterSound: the dome filling or draining;
 // - airlockSound / reactionSound: the dome closing or opening, the filled
 //   dome answering the console.
-// Steps, clicks, drawers, levers, the east tones and the music go with what
+// Turning, clicks, drawers, levers, the east tones and the music go with what
 // the pictures show, and get no cue.
-constexpr std::array<SoundCue, 11> kSoundCues{{
+constexpr std::array<SoundCue, 12> kSoundCues{{
     {"lockedSound", 0},
+    {"stepSound", 8},
     {"failSound", 1},
     {"successSound", 2},
     {"unlockSound", 3},

@@ -38,7 +38,7 @@ struct CueKind {
 // Every kind, in a fixed order (platforms load their icons ahead).
 std::span<const CueKind> CueKinds();
 // The cue of a sound source by its SoundSetup field ("lockedSound"); null for
-// the sounds that only go with what the pictures already show (steps, clicks,
+// the sounds that only go with what the pictures already show (turning, clicks,
 // drawers, levers, tones, music).
 const CueKind* CueOfSound(std::string_view field);
 
@@ -67,6 +67,7 @@ class CueBoard {
   // same place: the latest sound speaks.
   void Played(std::string_view field);
   std::vector<ShownCue> Shown() const;
+  double Now() const { return now_(); }
   // A screen is loaded: the cues of the one before go with it.
   void Clear() { cues_.clear(); }
 

@@ -34,12 +34,20 @@ std::vector<Hotspot> HotspotsOf(const ScreenController* screen) {
 Overlay OverlayNow(const CueBoard& board, const ScreenController* screen, bool hotspotsHeld) {
   Overlay o;
   o.cues = board.Shown();
+  if (screen && screen->Busy()) o.busy = BusySign{BusyPicture(board.Now()), kBusyX, kBusyY};
   if (hotspotsHeld) o.hotspots = HotspotsOf(screen);
   return o;
 }
 
+std::string BusyPicture(double now) {
+  const long step = now > 0 ? static_cast<long>(now / kBusyFrameSeconds) : 0;
+  return "Cue/BUSY" + std::to_string(1 + step % 4);
+}
+
 void DumpOverlay(std::ostream& out, const Overlay& overlay) {
   for (const ShownCue& c : overlay.cues) out << "cue " << c.kind->name << ' ' << Number(c.x) << ' ' << Number(c.y) << '\n';
+  // Its frame is left out: a dump reads the same whatever the moment.
+  if (overlay.busy) out << "busy\n";
   for (const Hotspot& h : overlay.hotspots)
     out << "hotspot " << h.region << ' ' << Number(h.x0) << ' ' << Number(h.y0) << ' ' << Number(h.x1) << ' '
         << Number(h.y1) << '\n';

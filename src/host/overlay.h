@@ -10,9 +10,11 @@
 //   at CueRingAlpha, then the icon picture (CueBoard::kIconSize square)
 //   centred on the cue at CueIconAlpha;
 // - a frame cue: a band of kCueFrameWidth just inside the edge of the main
-//   picture (kCueFrame) in the kind's colour at CueFrameAlpha, then the icon.
+//   picture (kCueFrame) in the kind's colour at CueFrameAlpha, then the icon;
+// - the busy sign: its picture, kBusySize square, centred on it, over the cues.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,10 +30,19 @@ struct Hotspot {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // reference coordinates, inside the screen
 };
 
+// While the screen waits through a sequence that ignores taps: a ring of
+// dots turning (Cue/BUSY1 .. 4), small, at the lower right of the picture,
+// clear of the frame cue's icon at the top.
+struct BusySign {
+  std::string picture;  // the frame of this moment
+  float x = 0, y = 0;   // its centre, reference coordinates
+};
+
 struct Overlay {
   std::vector<ShownCue> cues;
   std::vector<Hotspot> hotspots;
-  bool Empty() const { return cues.empty() && hotspots.empty(); }
+  std::optional<BusySign> busy;
+  bool Empty() const { return cues.empty() && hotspots.empty() && !busy; }
 };
 
 // The screen's tappable regions, cut to the screen (a region may reach past
@@ -42,9 +53,15 @@ std::vector<Hotspot> HotspotsOf(const ScreenController* screen);
 // the hotspots setting allows it.
 Overlay OverlayNow(const CueBoard& board, const ScreenController* screen, bool hotspotsHeld);
 
-// The runner's dump lines: "cue NAME X Y" for each cue, then
-// "hotspot REGION X1 Y1 X2 Y2" for each outlined region.
+// The runner's dump lines: "cue NAME X Y" for each cue, "busy" while the
+// busy sign shows, then "hotspot REGION X1 Y1 X2 Y2" for each outlined region.
 void DumpOverlay(std::ostream& out, const Overlay& overlay);
+
+// The busy sign's frame at game time `now`.
+std::string BusyPicture(double now);
+inline constexpr float kBusySize = 72;
+inline constexpr float kBusyX = 720 - 12 - kBusySize / 2, kBusyY = 400 + 12 + kBusySize / 2;
+inline constexpr double kBusyFrameSeconds = 0.15;
 
 // Drawing measures, reference units.
 inline constexpr float kHotspotLine = 5;

@@ -50,7 +50,7 @@ GameController::GameController(Services& services)
       mask_(*this),
       passage_(*this, mask_),
       dome_(*this, south_, east_, grid_, passage_),
-      doors_(*this, dome_, south_, east_),
+      doors_(*this, dome_, south_, east_, grid_),
       tutorial_(*this, mask_),
       northDoor_(*this, tutorial_),
       chest_(*this, tutorial_),
@@ -106,6 +106,18 @@ void GameController::Start() {
   doors_.ClearWindows();
 
   Compose();
+}
+
+void GameController::BlockInput(bool blocked) {
+  if (blocked && !inputBlocked_) blockedSince_ = sequences.Now();
+  inputBlocked_ = blocked;
+  DimButtons(blocked);
+}
+
+bool GameController::Busy() const {
+  // Past a short flash (a lever, a pressed lamp) a wait shows a sign.
+  constexpr double kBusyAfter = 0.5;
+  return inputBlocked_ && !hints_.Asking() && sequences.Now() - blockedSince_ >= kBusyAfter;
 }
 
 void GameController::Update() {

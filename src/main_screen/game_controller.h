@@ -57,6 +57,9 @@ class GameController : public ScreenController, private MainScreen {
   void Update() override;
   void OnApplicationQuit() override;
   std::vector<TappableRegion> TappableRegions() const override;
+  // Input blocked by a sequence for more than a moment (not the hint dialog,
+  // which waits for an answer).
+  bool Busy() const override;
 
   // The store read into the parts, mended on the way; and the parts written
   // back (nothing before the tutorial is over).
@@ -87,7 +90,7 @@ class GameController : public ScreenController, private MainScreen {
 
  private:
   // What the parts share (core/main_screen.h).
-  void BlockInput(bool blocked) override { inputBlocked_ = blocked; }
+  void BlockInput(bool blocked) override;
   bool Tapped(Region region) override;
   bool InArea(Region region) override;
   void Compose() override;
@@ -120,12 +123,15 @@ class GameController : public ScreenController, private MainScreen {
   void OpenInformation();
   Sequence LeaveForInformation();
   void ShowNavigation();
+  // The buttons drawn faded while they cannot act.
+  void DimButtons(bool dim);
 
   // tappable_regions.cpp: what the gates of the region table read.
   RegionProgress Progress() const;
 
   Touch touch_;
   bool inputBlocked_ = false;  // taps and buttons are ignored
+  double blockedSince_ = 0;    // game time input was last blocked
   bool japanese_ = false;      // Japanese pictures; English when false
   bool buttonsShown_ = false;  // the last value given to ShowButtons
   int chapter_ = 0;

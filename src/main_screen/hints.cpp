@@ -68,6 +68,12 @@ void Hints::ShowButton(bool shown) {
   if (button_) button_->SetShown(shown && parts_.dome.State() < LIQUID_OFF);
 }
 
+void Hints::DimButton(bool dim) {
+  if (button_) button_->SetImage(dim ? "UI/TIPS_DIM" : "UI/TIPS");
+}
+
+bool Hints::Asking() const { return dialog_ && dialog_->Active(); }
+
 void Hints::Ask() {
   if (screen_.InputBlocked() || !parts_.tutorial.Finished()) return;
   hint_ = Ladder();

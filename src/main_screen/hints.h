@@ -52,6 +52,10 @@ class Hints {
   void Reset();
   // Shown with the navigation buttons, but never once the dome has drained.
   void ShowButton(bool shown);
+  // Faded while input is blocked.
+  void DimButton(bool dim);
+  // The dialog is up, waiting for an answer (or for its advertisement).
+  bool Asking() const;
 
   void Load(const SavedGame& game) { hint_ = game.hint; }
   void Save(SavedGame& game) const { game.hint = hint_; }

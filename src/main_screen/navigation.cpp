@@ -1,6 +1,7 @@
 // The buttons around the view: turning between the four walls, going back out
 // of close-ups and the item view, leaving for the information screen, and
 // which of them a view shows.
+#include <string>
 #include <string_view>
 
 #include "main_screen/game_controller.h"
@@ -39,8 +40,8 @@ void GameController::GoBack() {
   Play(!view_.ItemShown() && IsDrawer(view_.Scene()) ? Sound::DrawerOpen : Sound::Search);
 
   if (view_.ItemShown()) {
+    key_.LeaveItemView(view_.ShownItem());
     view_.CloseItem();
-    key_.PutOut();
     items_.ClearSelection();
   } else {
     // Leaving the cabinet or the east panel drops the count of taps in hand;
@@ -52,6 +53,9 @@ void GameController::GoBack() {
     view_.SetCloser(false);
     CutBlinks();
   }
+
+  // The east machine's new card is looked at before the dome's lamp can light.
+  if (east_.ShowNewCard()) return;
 
   if (view_.Scene() == kNone) {
     doors_.CloseOpened();
@@ -77,6 +81,17 @@ Sequence GameController::LeaveForInformation() {
   ShowButtons(false);
   co_await Wait{0.5};
   mask_.LeaveFor("Info");
+}
+
+void GameController::DimButtons(bool dim) {
+  auto face = [dim](Button* button, const std::string& face) {
+    if (button) button->SetImage(dim ? face + "_DIM" : face);
+  };
+  face(turnLeft_, "UI/TURN_LEFT");
+  face(turnRight_, "UI/TURN_RIGHT");
+  face(goBack_, "UI/GO_BACK");
+  face(information_, "UI/INFORMATION");
+  hints_.DimButton(dim);
 }
 
 void GameController::ShowNavigation() {

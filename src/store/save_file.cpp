@@ -102,58 +102,42 @@ std::string MoveAside(const std::string& path, std::int64_t unixSeconds, std::st
 
 }  // namespace
 
-OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSeconds) {
+namespace {
+
+// Nothing else may be played, so nothing is written: the game stops here.
+OpenedSave Refused(const StoreError& e) {
   OpenedSave out;
-  // Nothing else may be played, so nothing is written: the game stops here.
-  auto refuse = [&](const StoreError& e) {
-    out.store = std::make_unique<MemoryStore>();
-    out.persistent = false;
-    out.refused = true;
-    out.problem = e.problem;
-    out.message = e.what();
-    return std::move(out);
-  };
-  // No file is there and none can be made: play on in memory, and say so.
-  auto inMemory = [&](const std::string& message) {
-    out.store = std::make_unique<MemoryStore>();
-    out.persistent = false;
-    out.message = message;
-    return std::move(out);
-  };
+  out.store = std::make_unique<MemoryStore>();
+  out.persistent = false;
+  out.refused = true;
+  out.problem = e.problem;
+  out.message = e.what();
+  return out;
+}
 
-  std::string path;
-  bool existed = false;
-  SaveLock lock;
-  try {
-    path = ResolveSavePath(given);
-    existed = Exists(path);
-    lock = SaveLock(path);
-  } catch (const StoreError& e) {
-    if (e.problem == StoreProblem::CannotOpen && !existed && !path.empty())
-      return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
-    return refuse(e);
-  }
-  const std::string aside = SetForeignLogAside(path, unixSeconds);
-  std::string damage;
-  StoreProblem problem = StoreProblem::Damaged;
-  try {
-    out.store = std::make_unique<SqliteStore>(path, std::move(lock));
-    out.message = aside;
-    return out;
-  } catch (const StoreError& e) {
-    if (e.problem != StoreProblem::Damaged && e.problem != StoreProblem::BehindCopy) {
-      if (e.problem == StoreProblem::CannotOpen && !existed)
-        return inMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() +
-                        ")");
-      return refuse(e);
-    }
-    damage = e.what();
-    problem = e.problem;
-  }
+// No file is there, none can be made, or the one there cannot be replaced:
+// play on in memory, and say so.
+OpenedSave InMemory(std::string message) {
+  OpenedSave out;
+  out.store = std::make_unique<MemoryStore>();
+  out.persistent = false;
+  out.message = std::move(message);
+  return out;
+}
 
-  // The last good copy stands in for the save; without one a new game starts.
+OpenedSave NotSaved(const StoreError& e) {
+  return InMemory(std::string("A new game could not be saved, so this game will not be saved. (") + e.what() + ")");
+}
+
+// The save could not be played as it was: the last good copy stands in for
+// it, or without one a new game starts. The save is moved aside first,
+// while still locked, so that no other run opens it meanwhile.
+OpenedSave PlayCopyOrStartAnew(const std::string& path, std::int64_t unixSeconds, SaveLock lock,
+                               const StoreError& why) {
+  const std::string damage = why.what();
   std::optional<SaveCopy> copy = ReadCopy(path);
   if (copy && copy->image.values.empty()) copy.reset();
+  OpenedSave out;
   std::error_code ec;
   std::string keptWords;
   // An empty save holds nothing to keep.
@@ -161,7 +145,7 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
     keptWords = MoveAside(path, unixSeconds, out.keptAs, ec);
     if (ec) {
       // Nothing was moved, so nothing may be written there either.
-      return inMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " +
+      return InMemory("Your saved game is damaged and could not be moved aside, so it was left as it was at " +
                       Echo(path) + ". This game will not be saved. (" + damage + "; " + ec.message() + ")");
     }
   }
@@ -182,18 +166,48 @@ OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSecond
   try {
     out.store = std::make_unique<SqliteStore>(path);
   } catch (const StoreError& e) {
-    return inMemory("Your saved game could not be played as it was." + keptWords + " A game could not be saved at " +
+    return InMemory("Your saved game could not be played as it was." + keptWords + " A game could not be saved at " +
                     Echo(path) + ", so this game will not be saved. (" + e.what() + ")");
   }
   out.restoredCopy = copy.has_value();
   if (copy)
-    out.message = std::string(problem == StoreProblem::Damaged ? "Your saved game was damaged"
-                                                               : "Your saved game was not as it was last saved") +
+    out.message = std::string(why.problem == StoreProblem::Damaged ? "Your saved game was damaged"
+                                                                   : "Your saved game was not as it was last saved") +
                   ", so its last good copy is played: nothing is lost." + keptWords + " (" + damage + ")";
   else
     out.message = "Your saved game was damaged, so a new game starts." + keptWords + " (" + damage + ")";
-  if (!aside.empty()) out.message = aside + " " + out.message;
   return out;
+}
+
+}  // namespace
+
+OpenedSave OpenSaveOrMoveAside(const std::string& given, std::int64_t unixSeconds) {
+  std::string path;
+  bool existed = false;
+  SaveLock lock;
+  try {
+    path = ResolveSavePath(given);
+    existed = Exists(path);
+    lock = SaveLock(path);
+  } catch (const StoreError& e) {
+    if (e.problem == StoreProblem::CannotOpen && !existed && !path.empty()) return NotSaved(e);
+    return Refused(e);
+  }
+  const std::string aside = SetForeignLogAside(path, unixSeconds);
+  try {
+    OpenedSave out;
+    out.store = std::make_unique<SqliteStore>(path, std::move(lock));
+    out.message = aside;
+    return out;
+  } catch (const StoreError& e) {
+    if (e.problem != StoreProblem::Damaged && e.problem != StoreProblem::BehindCopy) {
+      if (e.problem == StoreProblem::CannotOpen && !existed) return NotSaved(e);
+      return Refused(e);
+    }
+    OpenedSave out = PlayCopyOrStartAnew(path, unixSeconds, std::move(lock), e);
+    if (!aside.empty()) out.message = aside + " " + out.message;
+    return out;
+  }
 }
 
 }  // namespace dome

@@ -198,27 +198,35 @@ TEST(TutorialPagesTest, TheWordsNeverHideTheThingToTap) {
       {"GETEGG", {"open box with the egg", {"CloseUp/BOX_OPEN_EGG"}, {}, "BOX"}, "boxPos"},
       // Not a tap: the words are about the egg shown large below them.
       {"ITEMMODE", {"egg shown large", {"Item/EGG"}, {}, "EGG"}, "allPos"},
-      {"COMBINE", {"egg shown large", {"Item/EGG"}, {}, "EGG"}, "allPos"},
+      // Over a key half, whose buttons reach the top: its panel is at the bottom.
+      {"COMBINE", {"key half shown large", {"Item/KEY1"}, {}, "KEY1"}, "keyBtn3Pos"},
   };
   for (const TapStep& s : steps) {
     std::vector<bool> drawn = art::DrawnMask(s.view);
     art::Box r = art::Region(s.region);
-    int thingTop = 880;
-    for (int y = std::max(0, int(r.y)); y < std::min(880, int(r.b())) && thingTop == 880; ++y)
+    int thingTop = 880, thingBottom = -1;
+    for (int y = std::max(0, int(r.y)); y < std::min(880, int(r.b())); ++y)
       for (int x = std::max(0, int(r.x)); x < std::min(720, int(r.r())); ++x)
         if (drawn[size_t(y) * 720 + x]) {
-          thingTop = y;
+          thingTop = std::min(thingTop, y);
+          thingBottom = y;
           break;
         }
     ASSERT_LT(thingTop, 880) << s.step << ": nothing drawn on " << s.region;
     for (const char* suffix : {"", "_E"}) {
       std::string path = std::string("Tutorial/TUTORIAL_") + s.step + suffix;
       std::vector<bool> panel = PanelRows(path);
-      int panelBottom = -1;
+      int panelTop = -1, panelBottom = -1;
       for (int y = 0; y < 880; ++y)
-        if (panel[y]) panelBottom = y;
+        if (panel[y]) {
+          if (panelTop < 0) panelTop = y;
+          panelBottom = y;
+        }
       ASSERT_GE(panelBottom, 0) << path << " has no text panel";
-      EXPECT_LT(panelBottom, thingTop) << path << ": the words hide the top of the " << s.view.name;
+      if (panelTop < 440)
+        EXPECT_LT(panelBottom, thingTop) << path << ": the words hide the top of the " << s.view.name;
+      else
+        EXPECT_GT(panelTop, thingBottom) << path << ": the words hide the bottom of the " << s.view.name;
     }
   }
 }

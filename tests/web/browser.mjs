@@ -57,6 +57,15 @@ export async function openGame(page, url) {
   await page.waitForFunction(() => window.domeReady === true, { timeout: 60000 });
 }
 
+// A page of the game's origin where no game runs (its settings file): storage
+// set up there is what the next game reads, with no game of its own starting
+// in between to read it first or set it aside.
+export async function originPage(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(new URL('settings.conf', url).href, { waitUntil: 'load' });
+  return page;
+}
+
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // One server and one browser for a test file: started before its tests,

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 
-import { phonePage, root, sleep, withServedBrowser } from './browser.mjs';
+import { originPage, phonePage, root, sleep, withServedBrowser } from './browser.mjs';
 import { dump, native, refToCss, touch, waitForDump } from './phone.mjs';
 
 const chapter = fs.readFileSync(path.join(root, 'tests/scripts/full_chapter.txt'), 'utf8');
@@ -115,8 +115,7 @@ test('a damaged stored save is kept aside and a new game starts', async () => {
     });
     await page.close();
     // The damage lands after the game's last save, as if written from outside.
-    const probe = await browser.newPage();
-    await probe.goto(`${url}?nosw`, { waitUntil: 'domcontentloaded' });
+    const probe = await originPage(browser, url);
     await probe.evaluate((b) => localStorage.setItem('dome-escape.save', b), bad);
     await probe.close();
     page = await phonePage(browser, url);
@@ -140,8 +139,7 @@ test('a damaged stored save is kept aside and a new game starts', async () => {
 
 test('an empty stored value is a new game, not a damaged save', async () => {
   await closeAll();
-  const probe = await browser.newPage();
-  await probe.goto(`${url}?nosw`, { waitUntil: 'domcontentloaded' });
+  const probe = await originPage(browser, url);
   await probe.evaluate(() => {
     for (const k of Object.keys(localStorage)) if (k.includes('damaged')) localStorage.removeItem(k);
     localStorage.setItem('dome-escape.save', '');

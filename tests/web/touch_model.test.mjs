@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { phonePage, root, sleep, withServedBrowser } from './browser.mjs';
+import { originPage, phonePage, root, sleep, withServedBrowser } from './browser.mjs';
 import { brightness, drag, dump, holdFingers, refToCss, replayFast, settled, stepPoint, touch } from './phone.mjs';
 
 const chapter = fs.readFileSync(path.join(root, 'tests/scripts/full_chapter.txt'), 'utf8');
@@ -24,8 +24,7 @@ withServedBrowser((b, s) => {
 
 async function fresh() {
   for (const p of await browser.pages()) await p.close().catch(() => {});
-  const probe = await browser.newPage();
-  await probe.goto(`${url}?nosw`, { waitUntil: 'domcontentloaded' });
+  const probe = await originPage(browser, url);
   await probe.evaluate(() => localStorage.clear());
   return probe;
 }

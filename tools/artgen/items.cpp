@@ -59,13 +59,16 @@ bool DrawItem(const std::string& name, Canvas& c) {
     TickMark(c, kRingX - 220, kRingY + 210, 100);
     return true;
   }
-  // Under each half of the key, what it takes: bow + blade + glass = key, the
-  // half shown framed, so a player sees the two belong together and that
-  // the glass goes into the key too (it leaves the item boxes with them).
-  auto keyRecipe = [&c](bool bowShown) {
+  // Under each half of the key, and under the key made of them, what it
+  // takes: bow + blade + glass = key, the thing shown framed, so a player sees
+  // the two belong together and that the glass went into the key too (it
+  // leaves the item boxes with them).
+  enum Framed { kBow, kBlade, kMade };
+  auto keyRecipe = [&c](Framed framed) {
     const double y = 770;
+    const Box frames[] = {{68, y - 60, 124, 120}, {222, y - 60, 136, 120}, {530, y - 64, 130, 128}};
     c.Rounded({50, y - 75, 620, 150}, 20, Hex(0x000000, 0.35), Hex(0x8a7a66), 3);
-    c.Rounded(bowShown ? Box{68, y - 60, 124, 120} : Box{222, y - 60, 136, 120}, 14, kNone, Hex(0xffc838), 5);
+    c.Rounded(frames[framed], 14, kNone, Hex(0xffc838), 5);
     KeyHalf(c, 130, y, 110, true);
     c.Label("+", {190, y - 40, 36, 80}, 50, Hex(0xf2e6c8));
     KeyHalf(c, 292, y, 112, false);
@@ -86,10 +89,13 @@ bool DrawItem(const std::string& name, Canvas& c) {
         c.Rounded({kRingX + 240, kRingY - 45, 90, 90}, 8, pal::kBrass, pal::kBrass.Dark(0.45), 5);
         bool none[6] = {};
         KeyButtonRing(c, kRingX, kRingY, kRingR, none, kButton);
-        keyRecipe(true);
+        keyRecipe(kBow);
       } else if (name == "KEY2") {
         DrawThing(c, name, 360, 420, 520);
-        keyRecipe(false);
+        keyRecipe(kBlade);
+      } else if (name == "KEY") {
+        DrawThing(c, name, 360, 420, 520);
+        keyRecipe(kMade);
       } else {
         // Low enough that the tutorial's text box above leaves it whole.
         DrawThing(c, name, 360, 490, 520);

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -147,6 +148,23 @@ int Compose(const std::string& file, const std::vector<std::string>& paths) {
   return c.WritePng(file) ? 0 : 1;
 }
 
+// After a whole run of the build (with its stamp), the pictures and clips that nothing names any more (an
+// older catalogue's) are taken out of the folder, so that it holds what the
+// game can ask for and no more.
+void RemoveStale(const std::string& out, const std::vector<Job>& jobs) {
+  std::set<std::string> made;
+  for (const Job& j : jobs) made.insert(j.path + (j.sound ? ".wav" : ".png"));
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path rel = it->path().lexically_relative(out);
+    const std::string ext = rel.extension().string();
+    if ((ext == ".png" || ext == ".wav") && !made.count(rel.generic_string())) stale.push_back(it->path());
+  }
+  for (const fs::path& p : stale) fs::remove(p, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +240,7 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   if (failed) return 1;
+  if (only.empty() && !stamp.empty()) RemoveStale(out, jobs);
   if (only.empty() && !stamp.empty()) std::ofstream(stamp) << print;
   std::cout << "dome_artgen: " << jobs.size() << " files in " << out << '\n';
   return 0;

@@ -167,13 +167,13 @@ void OpenLock(Canvas& c, double cx, double cy, double s) {
 
 // Over the side table's close-up, a drawer that has been opened: ajar, its
 // lock open and its code on a tag (upper dial, then lower), so the player can
-// tell which drawer gave way and to what, after the dials went back to 0.
+// tell which drawer gave way and to what, after the dials went back to 0. The
+// dial between them is left clear: it is the live one, which both drawers
+// share, drawn on the layer below.
 void ChestDrawerSolved(Canvas& c, bool upper) {
   Box d = Region(upper ? "chestUpperPos" : "chestLowerPos").Inset(24, 14);
   c.Fill({d.x + 6, d.y - 2, d.w - 12, 10}, Hex(0x1a100a));  // the gap above the front: ajar
-  c.Drawer(d.Move(0, 8), kFurnitureWood.Light(0.12), false);
   const int code[2][2] = {{6, 4}, {5, 8}};
-  c.Dial(d.cx(), d.cy() + 8, 70, code[upper ? 0 : 1][upper ? 0 : 1], Hex(0xe8dcc0));  // its own dial at the code
   OpenLock(c, d.x + 62, d.cy() + 4, 70);
   Box tag{d.r() - 158, d.cy() - 28, 132, 72};
   c.Rounded(tag, 8, Hex(0xf7f0dc), Hex(0x8a7a5a), 2.5);
@@ -235,7 +235,7 @@ void PhotoFrame(Canvas& c, bool magnified) {
   }
   cairo_pattern_destroy(detail);
   Glint(c, bx - bow * 0.7, by - bow * 0.75, 46);
-  MagnifierMark(c, photo.r() + 20, spot.b() + 42, 44);
+  MagnifierMark(c, photo.r() + 20, spot.cy() + 92, 44);  // under the head, whatever the tap area
   if (!magnified) return;
   // Through the glass: the key head fills a big lens.
   c.Fill(c.All(), {0, 0, 0, 0.45});

@@ -1,4 +1,5 @@
 // Whole-screen pictures: title, language panel, menu, dialogs, ending.
+#include <cmath>
 #include <string>
 
 #include "artgen/furniture.h"
@@ -49,6 +50,42 @@ void DomeScene(Canvas& c, double groundY, bool hatched) {
   c.Fill({120, groundY - 4, 480, 30}, pal::kMetalDark);
 }
 
+// "Tap to start" without words: a hand whose finger taps, rings spreading
+// from the fingertip at (cx, tipY).
+void TapHand(Canvas& c, double cx, double tipY, double s, const Color& ink) {
+  const Color skin = pal::kWhite;
+  for (int i = 1; i <= 2; ++i) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, tipY, s * (0.16 + 0.14 * i), M_PI * 1.1, M_PI * 1.9);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9 - 0.3 * i);
+    cairo_set_line_width(cr, s * 0.05);
+    cairo_stroke(cr);
+  }
+  c.Rounded({cx - s * 0.1, tipY, s * 0.2, s * 0.62}, s * 0.1, skin, ink, s * 0.05);  // the finger
+  Box fist{cx - s * 0.24, tipY + s * 0.36, s * 0.6, s * 0.5};
+  c.Rounded(fist, s * 0.18, skin, ink, s * 0.05);
+  for (int i = 1; i <= 2; ++i)  // the folded fingers
+    c.Line(fist.x + fist.w * (0.3 + 0.25 * i), fist.y + s * 0.04, fist.x + fist.w * (0.3 + 0.25 * i),
+           fist.y + fist.h * 0.4, ink, s * 0.03);
+  c.Rounded({cx - s * 0.1, tipY, s * 0.2, s * 0.5}, s * 0.1, skin);  // the finger over the fist's edge
+  c.Rounded({cx - s * 0.1, tipY, s * 0.2, s * 0.5}, s * 0.1, kNone, ink, s * 0.05);
+}
+
+// The ending's celebration without words: stars and confetti bursting.
+void Celebration(Canvas& c, const Box& b, unsigned seed) {
+  const Color colours[] = {Hex(0xffd23f), Hex(0xff6b6b), Hex(0x5ac8fa), Hex(0x9be15d), Hex(0xfff0c0)};
+  for (int i = 0; i < 46; ++i) {
+    unsigned k = (seed + i) * 2654435761u;
+    double x = b.x + (k % 1000) / 1000.0 * b.w, y = b.y + ((k / 1000) % 1000) / 1000.0 * b.h;
+    const Color& col = colours[(k / 7) % 5];
+    if (i % 3 == 0)
+      c.Symbol(Shape::Star, x, y, 18 + (k % 5) * 5, col);
+    else
+      c.Rounded({x, y, 8.0 + (k % 3) * 3, 14}, 2, col.Alpha(0.9));
+  }
+}
+
 // The dialog card behind the words: the yes and no buttons sit in its lower part.
 void Card(Canvas& c) {
   c.Rounded(c.All().Inset(6), 28, kCream, Hex(0x5a4632), 6);
@@ -83,14 +120,10 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
   } else if (name == "TITLE") {
     c.Label(Say("title.name", false), {40, 180, 640, 140}, 92, Hex(0xfff0c0), Align::Center, true);
     c.Label(Say("title.name", true), {40, 320, 640, 80}, 52, Hex(0xd8e8ff), Align::Center, true, true);
-  } else if (name == "COPYRIGHT" || name == "COPYRIGHT_J" || name == "COPYRIGHT_E") {
-    // Over the pale sand: dark edges keep the white words readable. Both
-    // languages only until one is chosen.
-    c.TextOutline(kDeep.Alpha(0.85), 3);
-    std::string start = name == "COPYRIGHT_J"   ? Say("title.start", true)
-                        : name == "COPYRIGHT_E" ? Say("title.start", false)
-                                                : Say("title.start", false) + "  ·  " + Say("title.start", true);
-    c.Label(start, {40, 1120, 640, 60}, 34, pal::kWhite, Align::Center, true, name != "COPYRIGHT_E");
+  } else if (name == "COPYRIGHT") {
+    // "Tap to start" as a tapping hand, read alike in both languages, over
+    // the pale sand; dark edges keep the white credit line readable.
+    TapHand(c, 352, 1062, 120, kDeep);
     c.TextOutline(kDeep.Alpha(0.85), 2.5);
     c.Label(Say("title.copyright", false), {40, 1190, 640, 40}, 26, pal::kWhite, Align::Center, true);
     c.TextOutline(kNone, 0);
@@ -137,7 +170,7 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     bool yes = base == "YES";
     c.Rounded(c.All().Inset(6), 30, yes ? Hex(0x39a85a) : Hex(0x9a9088), pal::kInk, 6);
     c.Label(Say(yes ? "dialog.yes" : "dialog.no", jp), c.All().Inset(20), 90, pal::kWhite, Align::Center, true, jp);
-  } else if (base == "CONGRATS") {
+  } else if (name == "CONGRATS") {
     // Drawn over "RETURN": it keeps clear of the words below and the top band,
     // and melts into the blue behind it at both ends instead of a hard edge.
     cairo_t* cr = c.cr();
@@ -154,11 +187,19 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
     cairo_pattern_destroy(scene);
-    c.Label(Say("ending.congrats", jp), {30, 170, 660, 130}, jp ? 60 : 78, Hex(0xfff0c0), Align::Center, true, jp);
-  } else if (base == "RETURN") {
-    c.Label(Say("ending.thanks", jp), {40, 880, 640, 200}, jp ? 40 : 42, kCream, Align::Center, true, jp);
-    // Beside the information button in the top right corner, not under it.
-    c.Label(Say("ending.menu", jp) + " ▶", {150, 30, 410, 60}, 30, {1, 1, 1, 0.8}, Align::Right, false, jp);
+    // Where the words were, a burst of stars: alike in both languages.
+    Celebration(c, {60, 140, 600, 180}, 7);
+  } else if (name == "RETURN") {
+    // The thanks for playing, as a heart in the confetti.
+    Celebration(c, {60, 880, 600, 220}, 31);
+    c.Glow(360, 990, 130, Hex(0xff8aa0, 0.35));
+    c.Symbol(Shape::Heart, 360, 990, 120, Hex(0xff6b8a), pal::kWhite, 5);
+    // Beside the information button in the top right corner, not under it: a
+    // menu's lines and an arrow to the button.
+    Box menu{470, 36, 64, 50};
+    c.Rounded(menu, 8, {1, 1, 1, 0.15}, {1, 1, 1, 0.8}, 3);
+    for (int i = 0; i < 3; ++i) c.Line(menu.x + 14, menu.y + 13 + i * 12, menu.r() - 14, menu.y + 13 + i * 12, {1, 1, 1, 0.8}, 4);
+    c.Arrow(menu.r() + 28, menu.cy(), 34, Dir::Right, {1, 1, 1, 0.8});
   } else return false;
   return true;
 }

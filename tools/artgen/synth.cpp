@@ -110,6 +110,8 @@ const std::map<std::string, std::function<Wave()>>& Recipes() {
       {"reaction", [] { Wave w; for (int i = 0; i < 10; ++i) Bell(w, i * 0.06, Note(12 + 2 * i), 0.4, 0.15); Noise(w, 0, 0.8, 0.15, 0.6, 23, [](double t) { return t; }); return w; }},
       {"close_door", [] { Wave w; Sweep(w, 0, 0.4, 120, 45, 0.7, false); Noise(w, 0, 0.8, 0.4, 0.05, 24, [](double t) { return std::exp(-t * 5); }); return w; }},
       {"locked", [] { Wave w; for (int i = 0; i < 3; ++i) { Click(w, i * 0.09, 0.7, 25 + i); Tone(w, i * 0.09, 900, 0.06, 0.2, 50); } return w; }},
+      // A step that counted: a light tick and a short rising chime, unlike the locked rattle.
+      {"step", [] { Wave w; Click(w, 0, 0.45, 51); Bell(w, 0.02, Note(15), 0.3, 0.22); Bell(w, 0.1, Note(22), 0.35, 0.18); return w; }},
       {"theme_title", [] { return Theme({{3, 7, 10}, {-2, 2, 5}, {0, 3, 7}, {-4, 0, 3}}, 2.0, 0.12, 0.05); }},
       {"theme_room2", [] { return Theme({{0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}, {-5, -1, 2}}, 2.4, 0.08, 0.06); }},
       {"theme_end", [] { return Theme({{3, 7, 10}, {8, 12, 15}, {5, 8, 12}, {10, 14, 17}}, 2.0, 0.12, 0.05); }},

@@ -306,7 +306,6 @@ constexpr Words kWords[] = {
 
     // --- Title and language panel (both languages on one picture) ---
     {"title.name", "ドームからの|脱出", "DOME ESCAPE"},
-    {"title.start", "タップして|スタート", "Tap to start"},
     {"title.copyright", "© Dome Escape developers", "© Dome Escape developers"},
     {"language.choose", "言語を|選んでください", "Choose a language"},
     // The two buttons name each language in its own words.
@@ -334,12 +333,6 @@ constexpr Words kWords[] = {
      "Your progress wasn't saved.\nYou can keep playing, but it may be lost when you quit."},
     // The desktop's own words live with its other texts (its message boxes).
     {"notice.files_error", dome::sdl::texts::kFilesNoticeJapanese, dome::sdl::texts::kFilesNoticeEnglish},
-
-    // --- Ending (both languages on one picture) ---
-    {"ending.congrats", "おめでとうございます！", "Congratulations!"},
-    {"ending.thanks", "ドームから|脱出しました！\n遊んでいただき、|ありがとうございました！",
-     "You escaped from the dome!\nThank you for playing!"},
-    {"ending.menu", "メニュー", "Menu"},
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ constexpr double kHintText = 32;
 struct Step {
   double arrowX, arrowY;  // x < 0: no arrow
   const char* button;     // the band's button the arrow stands for, or nullptr
+  bool low = false;       // the panel at the bottom, the arrow pointing up
 };
 
 // The middle of a band button, x in pixels of the layer (as in the reference).
@@ -64,7 +65,9 @@ const std::map<std::string, Step>& Steps() {
       {"ITEMMODE", {kGoBackX, kLayerBottom, "GO_BACK"}},
       {"HINT", {kGoBackX, kLayerBottom, "GO_BACK"}},
       {"BACK", {kGoBackX, kLayerBottom, "GO_BACK"}},
-      {"COMBINE", {360, 330, nullptr}},  // at the item shown large
+      // Shown over a key half, whose buttons reach the top: up at the half, by
+      // its lower right, off the buttons.
+      {"COMBINE", {490, 600, nullptr, true}},
   };
   return steps;
 }
@@ -229,7 +232,7 @@ bool DrawTutorial(const std::string& full, Canvas& c) {
   auto it = Steps().find(name.substr(9));
   if (it == Steps().end()) return false;
   const Step& s = it->second;
-  Box panel{30, 24, 660, kTutorialPanelHeight};
+  Box panel{30, s.low ? kLayerBottom - 10 - kTutorialPanelHeight : 24, 660, kTutorialPanelHeight};
   c.Panel(panel, Hex(0xfffaf0, 0.95), Hex(0xd08a2a));
   // Wrapped rather than shrunk, one size for every step: a third line reads
   // better than small type.
@@ -242,7 +245,7 @@ bool DrawTutorial(const std::string& full, Canvas& c) {
   } else if (s.button) {
     BandButton(c, s.arrowX, s.button, arrow);
   } else if (s.arrowX >= 0) {
-    c.Arrow(s.arrowX, s.arrowY - 20, 90, Dir::Down, arrow);
+    c.Arrow(s.arrowX, s.low ? s.arrowY + 20 : s.arrowY - 20, s.low ? 70 : 90, s.low ? Dir::Up : Dir::Down, arrow);
   }
   return true;
 }

@@ -356,13 +356,14 @@ async function main() {
   });
   // What each view leads to (dome-next-pictures), by the view's first picture.
   const next = {};
-  const nextFile = path.join(args.assets, 'next_pictures.txt');
-  if (fs.existsSync(nextFile)) {
-    for (const line of fs.readFileSync(nextFile, 'utf8').split('\n')) {
-      const [view, ...after] = line.trim().split(/\s+/);
-      if (!index.has(view)) continue;
-      next[index.get(view)] = after.filter((p) => index.has(p)).slice(0, 10).map((p) => index.get(p));
-    }
+  const nextFile = path.join(args.assets, 'next_pictures.list');
+  // Without it the page makes nothing ahead and every view waits for its
+  // pictures: a build step missed, not a choice.
+  if (!fs.existsSync(nextFile)) throw new Error(`${nextFile} is missing: build dome_next_pictures first`);
+  for (const line of fs.readFileSync(nextFile, 'utf8').split('\n')) {
+    const [view, ...after] = line.trim().split(/\s+/);
+    if (!index.has(view)) continue;
+    next[index.get(view)] = after.filter((p) => index.has(p)).slice(0, 10).map((p) => index.get(p));
   }
 
   // Sounds.

@@ -88,6 +88,17 @@ bool DesktopGame::Interactive() const {
 }
 
 int DesktopGame::Open() {
+  // Each step reports its own failure; the first one that fails ends the start.
+  for (int (DesktopGame::*step)() :
+       {&DesktopGame::ReadCommandLineFiles, &DesktopGame::OpenStore, &DesktopGame::OpenVideo,
+        &DesktopGame::LoadPicturesAndSounds, &DesktopGame::StartScreens}) {
+    const int code = (this->*step)();
+    if (code != kContinue) return code;
+  }
+  return 0;
+}
+
+int DesktopGame::ReadCommandLineFiles() {
   // A recording that cannot be written is a mistake on the command line:
   // said at once, before the save is touched or a window opens.
   if (options_.recordPath) {
@@ -112,7 +123,11 @@ int DesktopGame::Open() {
     }
     replay_.emplace(std::move(parsed.commands), &stage_);
   }
-  // Then the store. A damaged file is never written to: it is kept
+  return kContinue;
+}
+
+int DesktopGame::OpenStore() {
+  // A damaged file is never written to: it is kept
   // beside itself under a dated name, the player is told, and a new game
   // starts. A save in use, locked or read-only, and a file not ours, stop
   // the game with the file left as it is.
@@ -130,7 +145,7 @@ int DesktopGame::Open() {
   store_ = std::move(opened.store);
   // A second start on a save whose window is open brings that window to the
   // front and ends without a word.
-  if (opened.refused && opened.problem == StoreProblem::InUse && AskRunningWindow(storePath)) return 0;
+  if (opened.refused && opened.problem == StoreProblem::InUse && AskRunningWindow(storePath)) return host::kExitOk;
   if (!opened.message.empty()) {
     std::cerr << "dome-escape: " << opened.message << '\n';
     if (Interactive())
@@ -139,7 +154,10 @@ int DesktopGame::Open() {
   }
   if (opened.refused) return host::kExitStoreError;
   if (opened.persistent) listener_.emplace(storePath);
+  return kContinue;
+}
 
+int DesktopGame::OpenVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Without a GPU (no DRI device: a server, Xvfb, many VMs) OpenGL would be
@@ -177,7 +195,10 @@ int DesktopGame::Open() {
   }
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
+  return kContinue;
+}
 
+int DesktopGame::LoadPicturesAndSounds() {
   if (options_.assetsDir) {
     std::string problem = AssetsDirProblem(*options_.assetsDir);
     if (!problem.empty()) std::cerr << "dome-escape: " << problem << "; using the built-in pictures and sounds\n";
@@ -202,6 +223,10 @@ int DesktopGame::Open() {
   sounds_->onMuted = [this](bool muted) {
     if (muted != windowState_.muted) ChangeVolume(0, true);
   };
+  return kContinue;
+}
+
+int DesktopGame::StartScreens() {
   cues_.enabled = options_.settings.soundCues;
   cueSounds_ = std::make_unique<host::CueSounds>(*sounds_, cues_);
   trace_.enabled = options_.trace;
@@ -237,7 +262,7 @@ int DesktopGame::Open() {
   running_ = options_.exitAfterFrames != 0;
   // A game that starts muted says so once, or the silence looks like a fault.
   if (windowState_.muted) volumeChangedAt_ = Seconds(last_, freq_);
-  return 0;
+  return kContinue;
 }
 
 std::optional<host::RefPoint> DesktopGame::ToReferencePoint(const Release& r) const {

@@ -126,6 +126,15 @@ class DesktopGame {
   const FilesNotice& FilesProblemNotice() const { return filesNotice_; }
 
  private:
+  // The steps of Open, in their order: each returns kContinue, or the exit
+  // code with the reason reported (0 where another window takes the start).
+  static constexpr int kContinue = -1;
+  int ReadCommandLineFiles();  // the recording to write, the one to replay
+  int OpenStore();
+  int OpenVideo();  // SDL, the window and its renderer
+  int LoadPicturesAndSounds();
+  int StartScreens();
+
   GameArea AreaNow() const;
   // Whether someone may be there to press a message box.
   bool Interactive() const;

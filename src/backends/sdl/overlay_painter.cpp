@@ -174,6 +174,10 @@ void DrawOverlay(SDL_Renderer* renderer, PictureCache& pictures, const host::Ove
     Icon(r, pictures, std::string(c.kind->picture), centre.x, centre.y, host::CueBoard::kIconSize * k,
          host::CueIconAlpha(c.progress), waitForIcons);
   }
+  if (overlay.busy) {
+    PixelRect at = ToPixels(area, overlay.busy->x, overlay.busy->y, overlay.busy->x, overlay.busy->y);
+    Icon(r, pictures, overlay.busy->picture, at.x, at.y, host::kBusySize * k, 1, waitForIcons);
+  }
 }
 
 namespace {
@@ -218,6 +222,11 @@ std::vector<SDL_Rect> OverlayRects(const host::Overlay& overlay, const GameArea&
     float half = host::CueBoard::kIconSize * k / 2;
     out.push_back(Around(area, centre.x - half, centre.y - half, centre.x + half, centre.y + half));
   }
+  if (overlay.busy) {
+    PixelRect at = ToPixels(area, overlay.busy->x, overlay.busy->y, overlay.busy->x, overlay.busy->y);
+    float half = host::kBusySize * k / 2;
+    out.push_back(Around(area, at.x - half, at.y - half, at.x + half, at.y + half));
+  }
   return out;
 }
 
@@ -225,6 +234,7 @@ Overlying OverlyingOf(PictureCache& pictures, host::Overlay overlay, const GameA
   Overlying o;
   o.rects = OverlayRects(overlay, area);
   for (const host::ShownCue& c : overlay.cues) o.pictures.emplace_back(c.kind->picture);
+  if (overlay.busy) o.pictures.push_back(overlay.busy->picture);
   if (!o.rects.empty())
     o.draw = [&pictures, overlay = std::move(overlay), area](SDL_Renderer* r, SDL_Surface* surface) {
       DrawOverlay(r, pictures, overlay, area, false, surface);

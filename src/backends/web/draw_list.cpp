@@ -42,6 +42,10 @@ std::vector<DrawItem> OverlayItems(const host::Overlay& overlay,
     if (picture >= 0 && alpha * 255.0f >= 0.5f)
       out.push_back({DrawKind::Picture, picture, {c.x - half, c.y - half, c.x + half, c.y + half}, alpha, 0});
   }
+  if (const auto& b = overlay.busy; b && index(b->picture) >= 0) {
+    const float half = host::kBusySize / 2;
+    out.push_back({DrawKind::Picture, index(b->picture), {b->x - half, b->y - half, b->x + half, b->y + half}, 1, 0});
+  }
   return out;
 }
 

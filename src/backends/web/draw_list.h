@@ -65,7 +65,8 @@ DrawList ListOf(const Stage& stage, Index&& index) {
 }
 
 // The overlay's shapes and icons, by host/overlay.h's drawing rules, in the
-// order they are drawn: every hotspot, then each cue with its icon on top.
+// order they are drawn: every hotspot, then each cue with its icon on top,
+// then the busy sign.
 std::vector<DrawItem> OverlayItems(const host::Overlay& overlay, const std::function<int(const std::string&)>& index);
 
 // The items as the floats the page reads.

@@ -39,6 +39,8 @@ constexpr std::array<SoundRow, kSoundCount> kSounds{{
     {Sound::Reaction, "reactionSound", "reaction", false},
     {Sound::CloseDoor, "closeDoorSound", "close_door", false},
     {Sound::Locked, "lockedSound", "locked", false},
+    // After the list the screen always had: a step of a symbol door's order.
+    {Sound::Step, "stepSound", "step", false},
 }};
 
 constexpr bool EachRowAtItsSound() {

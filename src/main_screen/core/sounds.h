@@ -14,7 +14,7 @@ namespace dome {
 enum class Sound {
   Search, GetItem, Click, Unlock, Unlock2, Drop, BoxOpen, DrawerOpen, CabinetMove, Theme, WhiteNoise,
   LightOn, Lever, Airlock, Motor, Success, Sign1, Sign2, Sign3, Sign4, Sign5, Sign6, Fail, Water,
-  Reaction, CloseDoor, Locked, Count
+  Reaction, CloseDoor, Locked, Step, Count
 };
 // clang-format on
 

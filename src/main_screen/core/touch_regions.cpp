@@ -54,7 +54,7 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {Region::ChestTop, "chestTopPos", 110, 1020, 610, 1280, "CHEST"},
     {Region::ChestDial, "chestKnobPos", 240, 700, 480, 980, "CHEST_UPPER CHEST_LOWER"},
     {Region::Photo, "photoPos", 70, 700, 280, 890, "CHEST_TOP"},
-    {Region::PhotoUp, "photoUpPos", 510, 800, 610, 900, "PHOTOFRAME"},
+    {Region::PhotoUp, "photoUpPos", 490, 780, 630, 920, "PHOTOFRAME"},
     {Region::GlassInDrawer, "chestUpperGetPos", 100, 870, 620, 1030, "CHESTOPEN_UPPER", RegionGate::GlassThere},
     {Region::BladeInDrawer, "chestlowerGetPos", 100, 700, 620, 870, "CHESTOPEN_LOWER", RegionGate::BladeThere},
     {Region::ChestUpperFront, "chestUpperClosePos", 0, 660, 720, 870, "CHESTOPEN_UPPER"},
@@ -105,6 +105,8 @@ constexpr std::array<RegionEntry, kMainRegionCount> kRegions{{
     {Region::EastButton6Second, "eastButton6_2Pos", 185, 925, 360, 1280, "EASTBUTTON"},
     {Region::EastLever, "eastLeverPos", 320, 670, 400, 800, "EASTBUTTON"},
     {Region::EastSocket, "eastSocketPos", 310, 800, 410, 900, "EASTBUTTON", RegionGate::TriangleFree},
+    // The loose triangle as the machine shows it, in its ring's middle.
+    {Region::EastToken, "eastTokenPos", 300, 880, 420, 1000, "EASTMACHINE", RegionGate::TriangleFree},
     {Region::Grid, "matrixPos", 120, 600, 600, 1160, "WESTMACHINE"},
     {Region::GridRow1, "matrixY1Pos", 70, 960, 650, 1070, "MATRIX"},
     {Region::GridRow2, "matrixY2Pos", 70, 840, 650, 960, "MATRIX"},

@@ -30,7 +30,7 @@ enum class Region {
   SouthButton3, SouthButton4, SouthButton5, SouthButton6, SouthButton7, SouthSocket, SouthLever, ButtonsToLever,
   LeverToButtons, ButtonsToBottom, BottomToButtons, SouthLeft, SouthRight, EastPanel, EastButton1, EastButton2,
   EastButton3, EastButton4, EastButton5, EastButton6, EastButton1Second, EastButton2Second, EastButton3Second,
-  EastButton4Second, EastButton5Second, EastButton6Second, EastLever, EastSocket, Grid, GridRow1, GridRow2,
+  EastButton4Second, EastButton5Second, EastButton6Second, EastLever, EastSocket, EastToken, Grid, GridRow1, GridRow2,
   GridRow3, GridRow4, GridRow5, GridColumn1, GridColumn2, GridColumn3, GridColumn4, GridColumn5, Meter1, Meter2,
   Meter3, WholeGrid,
   Count

@@ -19,6 +19,8 @@ namespace {
 // counts them in the taps in hand, and shows them as its lamps.
 constexpr std::array<int, 7> kLeverOrder{1, 3, 2, 1, 2, 3, 1};
 constexpr int kPulls = static_cast<int>(kLeverOrder.size());
+// Seconds the sign stone's new face is shown after it changed.
+constexpr double kSignStoneHeld = 2;
 
 std::string Num(int n) { return std::to_string(n); }
 
@@ -75,6 +77,8 @@ bool Dome::PullLever() {
     if (!screen_.Tapped(Nth(Region::Lever1, lever - 1))) continue;
     screen_.Play(Sound::Lever);
     screen_.Run(screen_.Flash("CloseUp/CONSOLE_LEVER" + Num(lever), 0.3f));
+    // Unpowered until the dome is full: the lever moves, nothing answers.
+    if (state_ < LIQUID_ON) screen_.Play(Sound::Locked);
     if (state_ == LIQUID_ON) {
       const bool right = CheckPull(lever);
       // The order ends on lever 1, so only its pull can complete it.
@@ -106,8 +110,8 @@ Sequence Dome::AfterThePull(bool right) {
   if (right) {
     screen_.Play(Sound::LightOn);
   } else {
-    // The fail sound only when a run of right pulls is lost.
-    if (screen_.TapsInHand() != 0) screen_.Play(Sound::Fail);
+    // Said even for a wrong first pull: silence reads as a dead console.
+    screen_.Play(Sound::Fail);
     screen_.SetTapsInHand(0);
   }
   screen_.Compose();
@@ -181,7 +185,8 @@ Sequence Dome::SignStoneChanges() {
   screen_.Play(Sound::CabinetMove);
   co_await screen_.FrameRun("CloseUp/SIGNSTONE", 10);
   screen_.ShowPicture(1, "CloseUp/SIGNSTONE20");
-  co_await Wait{0.5};
+  // The changed face stays long enough to be read, not just glimpsed.
+  co_await Wait{kSignStoneHeld};
   screen_.BlockInput(false);
   screen_.items().ClearSelection();
   screen_.Save();
@@ -227,6 +232,12 @@ void Dome::ComposeCloseUp(std::string_view scene, Composition& layers) const {
   if (scene == "DOMEBASE") {
     if (screen_.items().Status("EGG") == DISPOSED) layers[0] = "DOMEBASE_EGG";
   } else if (scene == "CONSOLE") {
+    // Drawn dead, its lamps dark, until the full dome powers it.
+    if (state_ < LIQUID_ON) {
+      layers[0] = "CONSOLE_OFF";
+      layers[2] = "CONSOLE_LUMP0";
+      return;
+    }
     layers[2] = state_ == DOME_OPEN ? "CONSOLE_LUMP7" : "CONSOLE_LUMP" + Num(screen_.TapsInHand());
   } else if (scene == "SIGNSTONE") {
     if (state_ == BEGINNING) layers[0] = "SIGNSTONE_PRE";

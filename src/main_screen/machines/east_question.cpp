@@ -28,6 +28,9 @@ constexpr std::array<std::string_view, 7> kSequences = {
 };
 constexpr int kClue = EastQuestion::kRounds, kClueAfterTheGrid = kClue + 1;
 constexpr int kWrongPressesThatSolve = 10;
+// The new card's mark: four flashes in 2 s.
+constexpr int kNewCardFlashes = 4;
+constexpr double kNewCardPeriod = 0.25;
 
 std::string_view SequenceOf(int num) {
   if (num < 0 || num >= static_cast<int>(kSequences.size())) return "0";
@@ -72,6 +75,11 @@ void EastQuestion::GoingBack() {
 bool EastQuestion::CloseUpTap() {
   View& view = screen_.view();
   if (view.Scene() == "EASTMACHINE") {
+    // The loose triangle is taken where it shows, not only on the panel.
+    if (screen_.Tapped(Region::EastToken)) {
+      TakeTriangle();
+      return true;
+    }
     if (screen_.Tapped(Region::EastPanel)) view.Push("EASTBUTTON");
     return false;
   }
@@ -82,7 +90,7 @@ bool EastQuestion::PanelTap() {
   if (solved_) {
     // The socket takes the tap whether or not the triangle is still in it.
     if (screen_.InArea(Region::EastSocket)) {
-      if (screen_.items().Status("TRI") == ORIGIN) screen_.items().Take("TRI");
+      if (screen_.items().Status("TRI") == ORIGIN) TakeTriangle();
       return true;
     }
     if (screen_.Tapped(Region::EastLever)) {
@@ -208,8 +216,9 @@ Sequence EastQuestion::Result(bool success) {
   Idle();
   screen_.ShowButtons(true);
   screen_.Play(Sound::Lever);
+  socketRising_ = success && solved_;
   screen_.Compose();
-  if (success && solved_)
+  if (socketRising_)
     screen_.Run(SocketRises());  // the triangle drops into the socket
   else
     screen_.BlockInput(false);
@@ -218,10 +227,34 @@ Sequence EastQuestion::Result(bool success) {
 Sequence EastQuestion::SocketRises() {
   co_await screen_.SocketRises("CloseUp/EASTSOCKET", "CloseUp/EASTSOCKET_UP");
   solved_ = true;
+  socketRising_ = false;
   screen_.BlockInput(false);
   screen_.view().OpenAlone("EASTMACHINE");
   screen_.Compose();
   screen_.Save();
+}
+
+void EastQuestion::TakeTriangle() {
+  screen_.items().Take("TRI");
+  cardNew_ = true;
+}
+
+bool EastQuestion::ShowNewCard() {
+  if (!cardNew_) return false;
+  const View& view = screen_.view();
+  if (view.RoomShown()) cardNew_ = false;  // passed by on a way out that skipped the machine
+  if (!view.At("EASTMACHINE")) return false;
+  cardNew_ = false;
+  screen_.Run(NewCard());
+  return true;
+}
+
+Sequence EastQuestion::NewCard() {
+  screen_.BlockInput(true);
+  screen_.Compose();
+  co_await screen_.Blink("CloseUp/EASTMACHINE_NEW", 3, kNewCardFlashes, kNewCardPeriod);
+  screen_.BlockInput(false);
+  screen_.Compose();
 }
 
 void EastQuestion::ComposeCloseUp(std::string_view scene, Composition& layers) const {
@@ -236,7 +269,8 @@ void EastQuestion::ComposeCloseUp(std::string_view scene, Composition& layers) c
     else if (!solved_ && round_ > 0 && round_ < kRounds)
       layers[0] = "EASTBUTTON_NEXT";
     if (triangleThere) layers[2] = "EASTBUTTON_TRI";
-    if (solved_ && triangleThere) layers[3] = "EASTBUTTON_TRI_FREE";
+    // Shown loose only once it has risen and can be taken.
+    if (solved_ && triangleThere && !socketRising_) layers[3] = "EASTBUTTON_TRI_FREE";
     // The rounds answered, so that a finished round does not read as the end
     // or as a reset.
     if (solved_ || round_ >= kRounds)

@@ -42,6 +42,11 @@ class EastQuestion {
   // Leaving the panel, and screen start: nothing playing or being answered,
   // back to the first question. The wrong presses stay counted.
   void Abandon();
+  // Back on the machine after taking the triangle: the card that appeared in
+  // its lower window is marked for a moment, with input held, before anything
+  // else can play (the dome's lamp waits for the next return to a room). True
+  // when that sequence took the return over (it composes the view itself).
+  bool ShowNewCard();
 
   void Load(const SavedGame& game);
   void Save(SavedGame& game) const;
@@ -55,6 +60,8 @@ class EastQuestion {
   Sequence Push(int button);
   Sequence Result(bool success);
   Sequence SocketRises();
+  void TakeTriangle();
+  Sequence NewCard();
 
   MainScreen& screen_;
   const Grid& grid_;
@@ -67,6 +74,8 @@ class EastQuestion {
   int wrongPresses_ = 0;
   float lampPitch_ = 0.3f;
   bool solved_ = false;
+  bool socketRising_ = false;  // the triangle is not loose until it has risen
+  bool cardNew_ = false;       // taken, its card not yet shown marked (not saved)
 };
 
 }  // namespace dome

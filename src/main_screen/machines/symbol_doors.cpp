@@ -7,6 +7,7 @@
 #include "main_screen/core/view.h"
 #include "main_screen/machines/dome.h"
 #include "main_screen/machines/east_question.h"
+#include "main_screen/machines/grid.h"
 #include "main_screen/machines/south_machine.h"
 #include "main_screen/progress/inventory.h"
 
@@ -23,8 +24,9 @@ std::string Wall(char wall) { return std::string("2") + wall; }
 
 }  // namespace
 
-SymbolDoors::SymbolDoors(MainScreen& screen, const Dome& dome, const SouthMachine& south, const EastQuestion& east)
-    : screen_(screen), dome_(dome), south_(south), east_(east) {}
+SymbolDoors::SymbolDoors(MainScreen& screen, const Dome& dome, const SouthMachine& south, const EastQuestion& east,
+                         const Grid& grid)
+    : screen_(screen), dome_(dome), south_(south), east_(east), grid_(grid) {}
 
 bool SymbolDoors::WallTap(char wall) {
   if (screen_.Tapped(Region::SymbolDoor)) return DoorTap(wall);
@@ -34,8 +36,9 @@ bool SymbolDoors::WallTap(char wall) {
 
 bool SymbolDoors::DoorTap(char wall) {
   Door& door = doors_[Index(wall)];
-  if (CountTap(wall, door)) return true;
-  return DoorItself(door);
+  const Count count = CountTap(wall, door);
+  if (count == Count::Opened) return true;
+  return DoorItself(door, count);
 }
 
 // The door whose order the tap counts in, none when no order is active. The
@@ -49,11 +52,11 @@ SymbolDoors::Door* SymbolDoors::Active(char wall) {
   return nullptr;
 }
 
-// The tap counted in the active door order; true when it opened a door (the
+// The tap counted in the active door order; Opened when it opened a door (the
 // dispatch ends).
-bool SymbolDoors::CountTap(char wall, Door& tapped) {
+SymbolDoors::Count SymbolDoors::CountTap(char wall, Door& tapped) {
   Door* active = Active(wall);
-  if (!active) return false;
+  if (!active) return Count::NoOrder;
   Door& opens = *active;
   const std::string_view order = opens.wall == 'S' ? kSouthOrder : opens.wall == 'E' ? kEastOrder : kWestOrder;
   const int last = static_cast<int>(order.size()) - 1;
@@ -63,26 +66,30 @@ bool SymbolDoors::CountTap(char wall, Door& tapped) {
     screen_.SetTapsInHand(0);
     ClearWindows();
     screen_.Run(Opens(opens));
-    return true;
+    return Count::Opened;
   }
   if (expected && done > 0) {
     screen_.SetTapsInHand(done + 1);
     tapped.windows += 1;
-  } else if (order[0] == wall) {
+    return Count::Counted;
+  }
+  if (order[0] == wall) {
     // Taken as the first tap of a new try.
     screen_.SetTapsInHand(1);
     ClearWindows();
     tapped.windows = 1;
-  } else {
-    screen_.SetTapsInHand(0);
-    ClearWindows();
+    return Count::Counted;
   }
-  return false;
+  screen_.SetTapsInHand(0);
+  ClearWindows();
+  return Count::NotCounted;
 }
 
 // Then the tapped door itself acts by its state: open leads to its machine,
-// unlocked swings open, locked rattles with its lit windows.
-bool SymbolDoors::DoorItself(Door& door) {
+// unlocked swings open, locked rattles with its lit windows. A locked door
+// says what the tap did: a step of the order, a try lost, or locked with no
+// order under way.
+bool SymbolDoors::DoorItself(Door& door, Count count) {
   switch (door.state) {
     case DOOR_OPEN: screen_.view().Open(door.machine); return false;
     case DOOR_UNLOCK:
@@ -91,7 +98,7 @@ bool SymbolDoors::DoorItself(Door& door) {
       screen_.Compose();
       return true;
     case DOOR_LOCKED: {
-      screen_.Play(Sound::Locked);
+      screen_.Play(count == Count::Counted ? Sound::Step : count == Count::NotCounted ? Sound::Fail : Sound::Locked);
       const std::string locked = "Room/" + Wall(door.wall) + "_LOCKED";
       if (door.windows == 0)
         screen_.Run(screen_.Flash(locked, 0.3f));
@@ -107,7 +114,7 @@ bool SymbolDoors::DoorItself(Door& door) {
 Sequence SymbolDoors::Opens(Door& door) {
   const std::string wall = "Room/" + Wall(door.wall);
   screen_.BlockInput(true);
-  screen_.Play(Sound::Locked);
+  screen_.Play(Sound::Step);  // the last step, before the lock gives way
   screen_.ShowPicture(1, wall + "_LOCKED_W4");
   co_await Wait{0.3};
   screen_.ShowPicture(1, wall + "_W4");
@@ -133,6 +140,11 @@ void SymbolDoors::ClearWindows() {
   for (Door& door : doors_) door.windows = 0;
 }
 
+// The machine behind the door shows its result: lamp lit, the south lever down.
+bool SymbolDoors::MachineSolved(char wall) const {
+  return wall == 'S' ? south_.Solved() : wall == 'E' ? east_.Solved() : grid_.Solved();
+}
+
 void SymbolDoors::ComposeWall(char wall, Composition& layers) const {
   const Door& door = doors_[Index(wall)];
   // The south door opens on its sixth tap, so it never shows four windows
@@ -140,7 +152,7 @@ void SymbolDoors::ComposeWall(char wall, Composition& layers) const {
   const int mostWindows = wall == 'S' ? 3 : 4;
   const std::string base = Wall(wall);
   switch (door.state) {
-    case DOOR_OPEN: layers[0] = base + "_OPEN"; break;
+    case DOOR_OPEN: layers[0] = base + (MachineSolved(wall) ? "_OPEN_SOLVED" : "_OPEN"); break;
     case DOOR_UNLOCK: layers[0] = base + "_W4"; break;  // all windows lit
     case DOOR_LOCKED:
       layers[0] = door.windows >= 1 && door.windows <= mostWindows ? base + "_W" + std::to_string(door.windows) : base;

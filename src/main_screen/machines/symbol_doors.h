@@ -13,11 +13,13 @@ namespace dome {
 
 class Dome;
 class EastQuestion;
+class Grid;
 class SouthMachine;
 
 class SymbolDoors {
  public:
-  SymbolDoors(MainScreen& screen, const Dome& dome, const SouthMachine& south, const EastQuestion& east);
+  SymbolDoors(MainScreen& screen, const Dome& dome, const SouthMachine& south, const EastQuestion& east,
+              const Grid& grid);
 
   // The door of wall 'S', 'E' or 'W': DOOR_LOCKED .. DOOR_OPEN, and the
   // windows lit on it by the taps of the order so far.
@@ -42,17 +44,21 @@ class SymbolDoors {
     int state = 0;
     int windows = 0;
   };
+  // What a tap did to the order in hand.
+  enum class Count { Opened, Counted, NotCounted, NoOrder };
   static std::size_t Index(char wall) { return wall == 'S' ? 0 : wall == 'E' ? 1 : 2; }
   bool DoorTap(char wall);
   Door* Active(char wall);
-  bool CountTap(char wall, Door& tapped);
-  bool DoorItself(Door& door);
+  Count CountTap(char wall, Door& tapped);
+  bool DoorItself(Door& door, Count count);
   Sequence Opens(Door& door);
+  bool MachineSolved(char wall) const;
 
   MainScreen& screen_;
   const Dome& dome_;
   const SouthMachine& south_;
   const EastQuestion& east_;
+  const Grid& grid_;
   std::array<Door, 3> doors_{{{'S', "SOUTHMACHINE"}, {'E', "EASTMACHINE"}, {'W', "WESTMACHINE"}}};
 };
 

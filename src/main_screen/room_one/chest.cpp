@@ -141,6 +141,9 @@ void Chest::ComposeCloseUp(std::string_view scene, Composition& layers) const {
   if (scene == "CHEST") {
     layers[1] = "CHEST_U" + Num(upper_);
     layers[3] = "CHEST_L" + Num(lower_);
+    // A drawer that gave way shows it: ajar, its lock open, its code.
+    if (items.Status("GLASS") != ORIGIN) layers[2] = "CHEST_U_SOLVED";
+    if (items.Status("KEY2") != ORIGIN) layers[4] = "CHEST_L_SOLVED";
   } else if (scene == "UNDERCHEST") {
     layers[2] = "UNDERCHEST_U" + Num(lower_);
   } else if (scene == "CHEST_TOP") {

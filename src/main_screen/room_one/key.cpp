@@ -40,8 +40,19 @@ Key::Key(MainScreen& screen, const Chest& chest) : screen_(screen), chest_(chest
 
 bool Key::Unlocked() const { return !lit_[0] && lit_[1] && !lit_[2] && lit_[3] && !lit_[4] && lit_[5]; }
 
+bool Key::Matches() const { return Unlocked() && chest_.PhotoSeen(); }
+
 bool Key::CanCombine(std::string_view selected) {
-  return screen_.items().Selected() == selected && Unlocked() && chest_.PhotoSeen() && screen_.Tapped(Region::All);
+  return screen_.items().Selected() == selected && Matches() && screen_.Tapped(Region::All);
+}
+
+// The other half tried on this one in vain (the pattern, or the photo not yet
+// seen): said, so that a silent click is not read as "these do not go together".
+bool Key::WrongCombine(std::string_view selected) {
+  if (screen_.items().Selected() != selected || !screen_.Tapped(Region::All)) return false;
+  screen_.Play(Sound::Fail);
+  screen_.Compose();
+  return true;
 }
 
 void Key::Combine() {
@@ -57,28 +68,54 @@ bool Key::ItemViewTap() {
       Combine();
       return true;
     }
-    for (const KeyButton& b : kButtons) {
-      if (!screen_.Tapped(b.pos)) continue;
-      screen_.Play(Sound::Click);
-      if (b.clearsAll) lit_.fill(false);
-      for (std::size_t i = 0; i < lit_.size(); ++i)
-        if (b.switched & (1u << i)) lit_[i] = !lit_[i];
-      screen_.Compose();
+    return PressButton() || WrongCombine("KEY2");
+  }
+  if (item == "KEY2") {
+    if (CanCombine("KEY1")) {
+      Combine();
       return true;
     }
-    return false;
+    return WrongCombine("KEY1");
   }
-  if (item == "KEY2" && CanCombine("KEY1")) {
-    Combine();
+  return false;
+}
+
+bool Key::PressButton() {
+  for (const KeyButton& b : kButtons) {
+    if (!screen_.Tapped(b.pos)) continue;
+    const bool matched = Matches();
+    screen_.Play(Sound::Click);
+    if (b.clearsAll) lit_.fill(false);
+    for (std::size_t i = 0; i < lit_.size(); ++i)
+      if (b.switched & (1u << i)) lit_[i] = !lit_[i];
+    screen_.Compose();
+    // The head clicks into the photo's pattern.
+    if (!matched && Matches()) screen_.Play(Sound::Success);
     return true;
   }
   return false;
 }
 
+void Key::LeaveItemView(std::string_view item) {
+  if (TeachesCombining(item)) combineTaught_ = true;
+  lit_.fill(false);
+}
+
+// The first look at a half while the other is carried shows how two items
+// combine, which the tutorial's box never needs.
+bool Key::TeachesCombining(std::string_view item) const {
+  const Inventory& items = screen_.items();
+  return !combineTaught_ && (item == "KEY1" || item == "KEY2") && items.Status("KEY1") == OWNED &&
+         items.Status("KEY2") == OWNED;
+}
+
 void Key::ComposeItemView(std::string_view item, Composition& layers) const {
+  if (TeachesCombining(item))
+    layers[kTutorialLayer] = screen_.Japanese() ? "Tutorial/TUTORIAL_COMBINE" : "Tutorial/TUTORIAL_COMBINE_E";
   if (item != "KEY1") return;
   for (int b = 0; b < 6; ++b)
     if (lit_[b]) layers[3 + b] = "Item/KEY1_RED" + std::to_string(b);
+  if (Matches()) layers[9] = "Item/KEY1_MATCH";
 }
 
 }  // namespace dome

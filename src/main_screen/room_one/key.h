@@ -23,23 +23,32 @@ class Key {
   const std::array<bool, 6>& Buttons() const { return lit_; }
   // The buttons show the pattern the second half fits.
   bool Unlocked() const;
+  // The pattern matches the photo, once the photo has been seen: the item
+  // view marks it (before the photo the mark would give the pattern away).
+  bool Matches() const;
 
   // The taps of the item view of either half; true when the dispatch ended.
   bool ItemViewTap();
   void ComposeItemView(std::string_view item, Composition& layers) const;
-  // Leaving the item view puts every button out.
-  void PutOut() { lit_.fill(false); }
+  // Leaving the item view of `item` puts every button out; the sign that
+  // teaches combining has then been seen, if it showed.
+  void LeaveItemView(std::string_view item);
 
   void Load(const SavedGame& game) { lit_ = game.keyButtons; }
   void Save(SavedGame& game) const { game.keyButtons = lit_; }
 
  private:
   bool CanCombine(std::string_view selected);
+  bool WrongCombine(std::string_view selected);
   void Combine();
+  bool PressButton();
+  bool TeachesCombining(std::string_view item) const;
 
   MainScreen& screen_;
   const Chest& chest_;
   std::array<bool, 6> lit_{};
+  // Not saved: a game loaded again shows the sign once more.
+  bool combineTaught_ = false;
 };
 
 }  // namespace dome

@@ -14,10 +14,6 @@ std::array<SavedKey, 3> EndKeys(EndController& c) {
   return {{{key::kChapter, &c.chapterNum}, {key::kJapanese, &c.japanMode}, {key::kFromInfo, &c.fromInfo}}};
 }
 
-// The ending's words in the game's language (English without a suffix).
-const char* ThankYouPicture(bool japanMode) { return japanMode ? "ETC/RETURN_J" : "ETC/RETURN"; }
-const char* CongratsPicture(bool japanMode) { return japanMode ? "ETC/CONGRATS_J" : "ETC/CONGRATS"; }
-
 }  // namespace
 
 void LayOutEnd(Stage& stage) {
@@ -44,6 +40,8 @@ void EndController::Start() {
   informationButton->OnClick([this] { OnInformationButtonClicked(); });
 
   baseSprite->Put("ETC/BLUE");
+  thankYouSprite->Put("ETC/RETURN");
+  congratsSprite->Put("ETC/CONGRATS");
 
   fadingAlpha = 0;
   disabledUI = true;
@@ -52,9 +50,6 @@ void EndController::Start() {
   SetSound();
   touch.AdjustTouchPoint();
   LoadData();
-  // The words follow the saved language, read just now.
-  thankYouSprite->Put(ThankYouPicture(japanMode));
-  congratsSprite->Put(CongratsPicture(japanMode));
 
   chapterNum = 2;
   SaveData();
@@ -91,7 +86,7 @@ void EndController::OnInformationButtonClicked() {
 
 Sequence EndController::ThankYouFadeIn() {
   co_await Wait{4};
-  thankYouSprite->Put(ThankYouPicture(japanMode));
+  thankYouSprite->Put("ETC/RETURN");
   time = 0;
   fadetime = 2;
   fadingAlpha = 0;

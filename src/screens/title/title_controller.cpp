@@ -17,13 +17,6 @@ std::array<SavedKey, 4> TitleKeys(TitleController& c) {
            {key::kEntryFade, &c.entryFlag}}};
 }
 
-// The notice under the title ("tap to start"): in both languages while none
-// is chosen, then in the one chosen only.
-const char* NoticePicture(bool languageChosen, bool japanMode) {
-  if (!languageChosen) return "ETC/COPYRIGHT";
-  return japanMode ? "ETC/COPYRIGHT_J" : "ETC/COPYRIGHT_E";
-}
-
 }  // namespace
 
 void LayOutTitle(Stage& stage) {
@@ -51,7 +44,7 @@ void TitleController::Start() {
   baseSprite->Put("ETC/BLUE");
   owSprite->Put("ETC/TITLE_IMAGE0");
   ow2Sprite->Put("ETC/TITLE");
-  ow3Sprite->Put(NoticePicture(false, false));  // the language is read below
+  ow3Sprite->Put("ETC/COPYRIGHT");
   ow2Sprite->SetTint(0);
 
   SetSound();
@@ -71,7 +64,6 @@ void TitleController::Start() {
     SelectLanguage();
   } else {
     languageSprite->Remove();
-    ow3Sprite->Put(NoticePicture(true, japanMode));
     opening = StartSequence(OpeningProcedure());
   }
 
@@ -139,7 +131,6 @@ void TitleController::CloseLanguage() {
   nowLanguage = false;
   languageSprite->SetActive(false);
   languageSprite->Remove();
-  ow3Sprite->Put(NoticePicture(true, japanMode));
   opening = StartSequence(OpeningProcedure());
 }
 
