@@ -13,6 +13,7 @@
 #include "host/record_replay.h"
 #include "host/script.h"
 #include "support/game_fixture.h"
+#include "support/files.h"
 #include "support/run_game.h"
 
 namespace {
@@ -185,8 +186,8 @@ TEST(Runner, AReplayedFingerClicksTheButtonShownAtItsFrame) {
 }
 
 TEST(Runner, TitleToMainAndTheStoreFileCarriesOver) {
-  fs::path store = TempDir() / "carry.db";
-  fs::remove(store);
+  // A folder of its own, emptied: no last good copy of an earlier run beside it.
+  fs::path store = dome::test::TempDir("runner-carry") / "carry.db";
   Result first = RunGame("tap 360 510\nwait 4.5\ndump\ntap 360 640\nwait 2\ndump\n",
                      {"--store", store.string(), "--trace"});
   EXPECT_TRUE(Has(first.out, "store JAPANMODE text False")) << first.out;
@@ -205,7 +206,7 @@ TEST(Runner, TitleToMainAndTheStoreFileCarriesOver) {
 }
 
 TEST(Runner, ACorruptStoreFileIsKeptAndTheRunFails) {
-  fs::path store = TempDir() / "corrupt.db";
+  fs::path store = dome::test::TempDir("runner-corrupt") / "corrupt.db";
   { std::ofstream(store) << "not a database, keep me"; }
   Result r = RunGame("dump\n", {"--store", store.string()});
   EXPECT_EQ(r.code, 1);
