@@ -88,6 +88,8 @@ TEST(Runner, ScriptErrorsNameTheLine) {
       {"dump\n# an endless comment " + std::string(5000, 'x') + "\n", "error: line 2: the line is longer than 4096 bytes"},
       {"fly\x1b[31m\n", "error: line 1: unknown command 'fly\\x1b[31m'"},
       {"wait 86400\nfps 1000\nframes 1000\n", "error: line 3: the script runs longer than 86400 s of game time in all"},
+      // A bad line is named before a game time that runs over, wherever it lies.
+      {"wait 86400\nframes 100\nfly\n", "error: line 3: unknown command 'fly'"},
   };
   for (const Case& c : cases) {
     Result r = RunGame(c.script);
