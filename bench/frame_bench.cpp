@@ -29,9 +29,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,9 +65,48 @@ struct Pass {
   std::vector<double> ms;  // one per frame
   std::string endScreen;
   int drawn = 0, baseBuilds = 0, decodes = 0, waits = 0, held = 0;
+  // The whole process's processor time (every thread: the loop, the
+  // decoders, the painter's helpers) and minor page faults over the pass.
+  double cpuSeconds = 0, loopCpuSeconds = 0;
+  long minorFaults = 0;
+  std::set<std::string> shown;  // distinct pictures on screen
   double first = -1;  // the first frame's time
   std::vector<Slow> slow;
 };
+
+struct Usage {
+  double cpu = 0;  // seconds, user and system
+  long minorFaults = 0;
+};
+Usage ProcessUsage() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {seconds(ru.ru_utime) + seconds(ru.ru_stime), ru.ru_minflt};
+}
+
+// Processor seconds of this process's threads by name (the decoders, the
+// painter's helpers, the loop), from the system's accounting.
+std::map<std::string, double> CpuByThread() {
+  std::map<std::string, double> out;
+  const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm"), stat(task.path() / "stat");
+    std::string name, line;
+    std::getline(comm, name);
+    std::getline(stat, line);
+    // The fields after the name in parentheses: the 12th and 13th are user and system ticks.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double user = 0, system = 0;
+    for (int i = 1; i <= 13 && rest >> field; ++i) {
+      if (i == 12) user = std::atof(field.c_str());
+      if (i == 13) system = std::atof(field.c_str());
+    }
+    out[name] += (user + system) / tick;
+  }
+  return out;
+}
 
 double ThreadCpuMs() {
   timespec t{};
@@ -95,6 +136,8 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
   cache.SetCosts(&costs);
   Pass pass;
   int decodesBefore = cache.Decodes(), waitsBefore = cache.Waits();
+  const Usage before = ProcessUsage();
+  const double loopBefore = ThreadCpuMs();
   if (!runner.Begin()) return pass;
   // `step` runs one game frame.
   auto frame = [&](auto&& step) {
@@ -122,6 +165,16 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
     costs.Stop();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     pass.held += costs.held;
+    // Outside the frame's time: which pictures the game shows, as the
+    // painter looks at them (a set lookup a picture: no copies).
+    for (const dome::Holder& h : runner.stage().Holders())
+      if (h.Shown() && !(h.Tinted() && h.Alpha() * 255.0f < 0.5f)) pass.shown.insert(h.Picture());
+    for (const dome::Button& b : runner.stage().Buttons())
+      if (b.Shown()) {
+        if (!b.Image().empty()) pass.shown.insert(b.Image());
+        if (b.IsItemBox() && !b.ItemPicture().empty()) pass.shown.insert(b.ItemPicture());
+      }
+    pass.shown.insert(over.pictures.begin(), over.pictures.end());
     // The first frame waits for the title's pictures: that is start-up, timed
     // from outside with --exit-after-frames 1.
     if (pass.first < 0) {
@@ -174,6 +227,11 @@ Pass Run(const std::vector<dome::host::Command>& commands, const dome::sdl::Next
   pass.baseBuilds = painter.BaseBuilds();
   pass.decodes = cache.Decodes() - decodesBefore;
   pass.waits = cache.Waits() - waitsBefore;
+  // The decoders may still be at work on pictures ahead: their time counts.
+  const Usage after = ProcessUsage();
+  pass.cpuSeconds = after.cpu - before.cpu;
+  pass.loopCpuSeconds = (ThreadCpuMs() - loopBefore) / 1e3;
+  pass.minorFaults = after.minorFaults - before.minorFaults;
   return pass;
 }
 
@@ -200,6 +258,9 @@ void Report(const char* name, const Pass& p) {
       "waits=%d held=%d end=%s\n",
       name, p.ms.size(), Percentile(p.ms, 0.5), Percentile(p.ms, 0.9), Percentile(p.ms, 0.99), Percentile(p.ms, 1.0),
       p.first, p.drawn, p.baseBuilds, p.decodes, p.waits, p.held, p.endScreen.c_str());
+  std::printf("      processor %.2fs (the loop %.2fs), minor faults %ld, pictures shown %zu, decodes per picture %.2f\n",
+              p.cpuSeconds, p.loopCpuSeconds, p.minorFaults, p.shown.size(),
+              p.shown.empty() ? 0.0 : static_cast<double>(p.decodes) / static_cast<double>(p.shown.size()));
   // Slow frames by what took most of their time: how many, their median and
   // longest, and the mean of each kind of work in them.
   std::map<std::string, std::vector<const Slow*>> by;
@@ -232,6 +293,7 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   std::size_t peak = 0, budget = 0;
   int atOnce = 0;
+  std::map<std::string, double> byThread;
   std::vector<Pass> done;
   {
     dome::sdl::GameArea area = dome::sdl::FitGameArea(w, h);
@@ -247,6 +309,9 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
     peak = cache.PeakBytes();
     budget = cache.Budget();
     atOnce = decoder.MostAtWork();
+    // While the decoders are still there to be counted (the painter's helpers
+    // end with each pass: theirs is the rest).
+    byThread = CpuByThread();
   }
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
@@ -255,8 +320,25 @@ int RunSize(const std::vector<dome::host::Command>& commands, const std::optiona
               h, static_cast<double>(peak) / (1 << 20), static_cast<double>(budget) / (1 << 20), rss, atOnce);
   const Pass& cold = done.front();
   const Pass& warm = done.back();
-  std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d\n", w, h, Percentile(warm.ms, 0.9), Percentile(warm.ms, 0.99),
-              Percentile(warm.ms, 1.0), Percentile(cold.ms, 0.99), Percentile(cold.ms, 1.0), rss, cold.waits + warm.waits);
+  // The processor time of the whole run (start-up and every pass), and the
+  // decodes per picture shown of the passes together.
+  const double cpu = ProcessUsage().cpu;
+  int decodes = 0;
+  std::size_t shown = 0;
+  for (const Pass& p : done) {
+    decodes += p.decodes;
+    shown += p.shown.size();
+  }
+  double named = 0;
+  std::printf("processor %.2fs in all, %.2fs a pass; by thread:", cpu, cpu / static_cast<double>(done.size()));
+  for (const auto& [name, seconds] : byThread) {
+    std::printf(" %s %.2fs", name.c_str(), seconds);
+    named += seconds;
+  }
+  std::printf(", the painter's helpers and the rest %.2fs\n", cpu - named);
+  std::printf("row %d %d %.2f %.2f %.1f %.2f %.1f %.0f %d %.2f %.2f\n", w, h, Percentile(warm.ms, 0.9),
+              Percentile(warm.ms, 0.99), Percentile(warm.ms, 1.0), Percentile(cold.ms, 0.99), Percentile(cold.ms, 1.0),
+              rss, cold.waits + warm.waits, cpu, shown ? static_cast<double>(decodes) / static_cast<double>(shown) : 0.0);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
   return 0;
@@ -288,7 +370,9 @@ int RunInWindow(const std::string& script, const std::optional<std::string>& ass
   std::remove(store.c_str());
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("window process peak RSS=%.1fMiB\n", static_cast<double>(ru.ru_maxrss) / 1024);
+  const Usage used = ProcessUsage();
+  std::printf("window process peak RSS=%.1fMiB processor %.2fs minor faults %ld\n",
+              static_cast<double>(ru.ru_maxrss) / 1024, used.cpu, used.minorFaults);
   return code;
 }
 
@@ -328,15 +412,17 @@ int RunTable(int argc, char** argv) {
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("row ", 0) == 0) row.line = line;
   }
-  std::printf("\n| size | p90 | p99 | max | cold p99 | cold max | process peak | waits |\n|---|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "\n| size | p90 | p99 | max | cold p99 | cold max | process peak | waits | processor | decodes per picture |\n"
+      "|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Row& row : rows) {
     std::istringstream in(row.line);
     std::string word;
     int w = 0, h = 0, waits = 0;
-    double p90 = 0, p99 = 0, max = 0, coldP99 = 0, coldMax = 0, rss = 0;
-    in >> word >> w >> h >> p90 >> p99 >> max >> coldP99 >> coldMax >> rss >> waits;
-    std::printf("| %d x %d | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.1f ms | %.0f MB | %d |\n", row.w, row.h, p90, p99,
-                max, coldP99, coldMax, rss * 1.048576, waits);
+    double p90 = 0, p99 = 0, max = 0, coldP99 = 0, coldMax = 0, rss = 0, cpu = 0, perPicture = 0;
+    in >> word >> w >> h >> p90 >> p99 >> max >> coldP99 >> coldMax >> rss >> waits >> cpu >> perPicture;
+    std::printf("| %d x %d | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.1f ms | %.0f MB | %d | %.2f s | %.2f |\n", row.w,
+                row.h, p90, p99, max, coldP99, coldMax, rss * 1.048576, waits, cpu, perPicture);
   }
   return 0;
 }

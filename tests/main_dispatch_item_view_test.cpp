@@ -165,16 +165,24 @@ TEST(KeyHead, TheMatchIsMarkedOnceThePhotoWasSeen) {
 }
 
 // The first look at a half while the other is carried shows how a selected
-// item combines with the one shown large; once seen, it is not shown again.
+// item combines with the one shown large, until the first tap there (the tap
+// still acts); once seen, it is not shown again.
 TEST(KeyCombination, TheFirstLookAtAHalfTeachesCombining) {
   Play p(KeyParts());
-  p.Enlarge("KEY2");
-  EXPECT_EQ(p.Layer(11), "Tutorial/TUTORIAL_COMBINE_E");
-  p.Tap(at::kKeyBtn[1]);  // composed again: still there
-  EXPECT_EQ(p.Layer(11), "Tutorial/TUTORIAL_COMBINE_E");
-  p.g().Click("goBackButton");
   p.Enlarge("KEY1");
+  EXPECT_EQ(p.Layer(11), "Tutorial/TUTORIAL_COMBINE_E");
+  p.Tap(at::kKeyBtn[1]);
   EXPECT_EQ(p.Layer(11), "");
+  EXPECT_TRUE(p.Played("clickSound")) << "the tap that put the sign away pressed the button under it";
+  p.g().Click("goBackButton");
+  p.Enlarge("KEY2");
+  EXPECT_EQ(p.Layer(11), "");
+  // Left without a tap, it has been seen too.
+  Play left(KeyParts());
+  left.Enlarge("KEY2");
+  left.g().Click("goBackButton");
+  left.Enlarge("KEY1");
+  EXPECT_EQ(left.Layer(11), "");
 
   Play japanese(KeyParts(), [](MemoryStore& s) { s.SetText("JAPANMODE", "True"); });
   japanese.Enlarge("KEY1");

@@ -13,6 +13,7 @@
 #include "host/record_replay.h"
 #include "host/script.h"
 #include "support/game_fixture.h"
+#include "support/files.h"
 #include "support/run_game.h"
 
 namespace {
@@ -87,6 +88,8 @@ TEST(Runner, ScriptErrorsNameTheLine) {
       {"dump\n# an endless comment " + std::string(5000, 'x') + "\n", "error: line 2: the line is longer than 4096 bytes"},
       {"fly\x1b[31m\n", "error: line 1: unknown command 'fly\\x1b[31m'"},
       {"wait 86400\nfps 1000\nframes 1000\n", "error: line 3: the script runs longer than 86400 s of game time in all"},
+      // A bad line is named before a game time that runs over, wherever it lies.
+      {"wait 86400\nframes 100\nfly\n", "error: line 3: unknown command 'fly'"},
   };
   for (const Case& c : cases) {
     Result r = RunGame(c.script);
@@ -183,8 +186,8 @@ TEST(Runner, AReplayedFingerClicksTheButtonShownAtItsFrame) {
 }
 
 TEST(Runner, TitleToMainAndTheStoreFileCarriesOver) {
-  fs::path store = TempDir() / "carry.db";
-  fs::remove(store);
+  // A folder of its own, emptied: no last good copy of an earlier run beside it.
+  fs::path store = dome::test::TempDir("runner-carry") / "carry.db";
   Result first = RunGame("tap 360 510\nwait 4.5\ndump\ntap 360 640\nwait 2\ndump\n",
                      {"--store", store.string(), "--trace"});
   EXPECT_TRUE(Has(first.out, "store JAPANMODE text False")) << first.out;
@@ -203,7 +206,7 @@ TEST(Runner, TitleToMainAndTheStoreFileCarriesOver) {
 }
 
 TEST(Runner, ACorruptStoreFileIsKeptAndTheRunFails) {
-  fs::path store = TempDir() / "corrupt.db";
+  fs::path store = dome::test::TempDir("runner-corrupt") / "corrupt.db";
   { std::ofstream(store) << "not a database, keep me"; }
   Result r = RunGame("dump\n", {"--store", store.string()});
   EXPECT_EQ(r.code, 1);

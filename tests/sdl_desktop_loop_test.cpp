@@ -39,6 +39,7 @@ TEST(DesktopLoop, AReleaseReachesTheLogicAndClosingSaves) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   fs::path dir = fs::temp_directory_path() / ("dome-loop-" + std::to_string(getpid()));
+  fs::remove_all(dir);  // an earlier process of the same id left its save there
   fs::create_directories(dir);
   std::string save = (dir / "save.db").string();
   {
@@ -159,6 +160,7 @@ TEST(DesktopLoop, TwoFingersOutlineTheTappableRegionsAndTapNothing) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   fs::path dir = fs::temp_directory_path() / ("dome-loop-fingers-" + std::to_string(getpid()));
+  fs::remove_all(dir);  // an earlier process of the same id left its save there
   fs::create_directories(dir);
   {
     WindowOptions o;

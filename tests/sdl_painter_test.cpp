@@ -294,6 +294,30 @@ TEST_F(PainterTest, CachedViewAndSkippedFramesShowWhatAFullRedrawShows) {
   EXPECT_TRUE(SameAsFullRedraw());
 }
 
+// The composed view is a window's worth of pixels: it goes half a second
+// after the last fade over it, and the next fade composes it again.
+TEST_F(PainterTest, TheComposedViewGoesWhenNoFadeNeedsIt) {
+  painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  for (const char* p : {"Room/STRIPE", "ETC/GRAY20"}) painted.cache->Get(p);
+  layer0->Put("Room/STRIPE");
+  mask->Put("ETC/GRAY20");
+  mask->SetTint(0.5f);
+  ASSERT_TRUE(Paint());
+  EXPECT_TRUE(painter.HoldsView());
+  // A fade that stands still keeps it, drawn or not.
+  for (int i = 0; i < 60; ++i) Paint();
+  EXPECT_TRUE(painter.HoldsView());
+  mask->SetTint(0);
+  for (int i = 0; i < 20; ++i) Paint();
+  EXPECT_TRUE(painter.HoldsView()) << "a fade may come back at once";
+  for (int i = 0; i < 20; ++i) Paint();
+  EXPECT_FALSE(painter.HoldsView());
+  mask->SetTint(0.3f);
+  EXPECT_TRUE(Paint());
+  EXPECT_TRUE(SameAsFullRedraw());
+  EXPECT_EQ(painter.BaseBuilds(), 2);
+}
+
 // A translucent picture is drawn over the composed view of what lies under it
 // by the renderer's alpha: for every alpha and every kind of picture the
 // window's frame must be the one a full redraw (and so `shot`) shows.
@@ -754,7 +778,8 @@ TEST(Decoder, WhatIsAskedWhileAWorkerHoldsTheLockIsHandedOverLater) {
 
 TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {
   Folder folder;
-  folder.Write("Room/RED", 720, 880, 0xffff0000);
+  folder.Write("Room/RED", 720, 880, 0xffff0000, -1, 0, 0xff00ff00);  // two colours
+  folder.Write("Room/GREY", 720, 880, 0xff808080);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   {
@@ -766,6 +791,12 @@ TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {
     EXPECT_FALSE(cache.Cached("Room/RED"));
     EXPECT_EQ(cache.Get("Room/RED").h, 220);
     EXPECT_EQ(cache.Bytes(), std::size_t{180} * 220 * 4);
+    // A one-colour picture is drawn as a fill: its size is kept, one pixel of it.
+    const PictureCache::Entry& grey = cache.Get("Room/GREY");
+    EXPECT_TRUE(grey.solid);
+    EXPECT_EQ(grey.w, 180);
+    EXPECT_EQ(grey.h, 220);
+    EXPECT_EQ(cache.Bytes(), std::size_t{180} * 220 * 4 + 4);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
@@ -777,29 +808,33 @@ TEST(PictureCacheScale, AScaleChangeDecodesAgainAtTheNewSize) {
 namespace dome::sdl {
 namespace {
 
-// The pictures a view can lead to are decoded ahead and kept, within the
-// budget, while the cache drops others.
-TEST(PicturesAhead, TheNextViewsPicturesAreReadyBeforeTheTap) {
+// The pictures a view can lead to are kept, within a quarter of the budget,
+// while the cache drops others; none is decoded for it (a decode ahead that is not
+// shown is a decode too many).
+TEST(PicturesAhead, TheNextViewsPicturesAreKeptAndNoneIsDecodedAhead) {
   Folder folder;
-  for (const char* p : {"Room/A", "Room/NEXT1", "Room/NEXT2"}) folder.Write(p, 720, 880, 0xff102030);
-  for (int i = 0; i < 6; ++i) folder.Write("Room/OTHER" + std::to_string(i), 720, 880, 0xff102030);
+  // Whole pictures of more than one colour: a one-colour one takes a pixel.
+  auto write = [&](const std::string& p) { folder.Write(p, 720, 880, 0xff102030, -1, 0, 0xff405060); };
+  for (const char* p : {"Room/A", "Room/NEXT1", "Room/NEXT2", "Room/NEXT3"}) write(p);
+  GameArea area{0, 0, 72, 128};
+  const int budgetCount = static_cast<int>(PictureBudget(area.w) / WholePictureBytes(area.w));
+  for (int i = 0; i < budgetCount; ++i) write("Room/OTHER" + std::to_string(i));
   std::string index = (fs::temp_directory_path() / ("dome_next_" + std::to_string(::getpid()) + ".txt")).string();
-  std::ofstream(index) << "Room/A Room/NEXT1 Room/NEXT2\nRoom/NEXT1 Room/A\n";
+  std::ofstream(index) << "Room/A Room/NEXT1 Room/NEXT3 Room/NEXT2\nRoom/NEXT1 Room/A\n";
   NextPictures next = ReadNextPictures(index);
   fs::remove(index);
-  ASSERT_EQ(next["Room/A"], (std::vector<std::string>{"Room/NEXT1", "Room/NEXT2"}));
+  ASSERT_EQ(next["Room/A"], (std::vector<std::string>{"Room/NEXT1", "Room/NEXT3", "Room/NEXT2"}));
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   {
     Decoder decoder(folder.Roots(), 2);
-    GameArea area{0, 0, 72, 128};
     PictureCache cache(r, decoder, PictureBudget(area.w), nullptr);
     cache.SetScale(0.1f);
-    // A budget's worth of pictures seen before, the oldest first.
-    for (int i = 0; i < 6; ++i) {
+    // Seen before, long ago.
+    for (const char* p : {"Room/NEXT1", "Room/NEXT2"}) {
       cache.BeginFrame();
-      cache.Get("Room/OTHER" + std::to_string(i));
+      cache.Get(p);
     }
     AllPictures pictures;
     Stage stage{pictures};
@@ -807,28 +842,39 @@ TEST(PicturesAhead, TheNextViewsPicturesAreReadyBeforeTheTap) {
     PicturesAhead ahead(next);
     cache.BeginFrame();
     cache.Get("Room/A");
-    int waits = cache.Waits();
-    for (int frame = 0; frame < 200 && !(cache.Cached("Room/NEXT1") && cache.Cached("Room/NEXT2")); ++frame) {
+    ahead.AfterFrame(stage, cache, area, false);
+    // A budget's worth of other pictures comes and goes while the view shows.
+    const int decodes = cache.Decodes();
+    for (int i = 0; i < budgetCount; ++i) {
+      cache.BeginFrame();
+      cache.Get("Room/A");
+      cache.Get("Room/OTHER" + std::to_string(i));
+      ahead.AfterFrame(stage, cache, area, false);
+    }
+    for (int frame = 0; frame < 20; ++frame) {
       cache.BeginFrame();
       cache.Get("Room/A");
       ahead.AfterFrame(stage, cache, area, false);
-      SDL_Delay(5);
+      SDL_Delay(2);
     }
+    EXPECT_EQ(cache.Decodes(), decodes + budgetCount) << "a picture was decoded ahead";
+    EXPECT_FALSE(cache.Cached("Room/NEXT3")) << "never seen: not decoded ahead";
+    // The likeliest, as far as a quarter of the budget holds them: here one.
     EXPECT_TRUE(cache.Cached("Room/NEXT1"));
-    EXPECT_TRUE(cache.Cached("Room/NEXT2"));
-    EXPECT_FALSE(cache.Cached("Room/OTHER0")) << "the oldest pictures make room";
+    EXPECT_FALSE(cache.Cached("Room/NEXT2")) << "past the quarter of the budget kept for what is ahead";
+    EXPECT_FALSE(cache.Cached("Room/OTHER0")) << "the others make room";
     EXPECT_FALSE(cache.Cached("Room/OTHER1"));
-    EXPECT_TRUE(cache.Cached("Room/OTHER5"));
+    EXPECT_TRUE(cache.Cached("Room/OTHER" + std::to_string(budgetCount - 1)));
     EXPECT_LE(cache.Bytes(), PictureBudget(area.w));
+    int waits = cache.Waits();
     cache.BeginFrame();
     cache.Get("Room/NEXT1");  // the tap
-    cache.Get("Room/NEXT2");
-    EXPECT_EQ(cache.Waits(), waits) << "nothing ahead was waited for";
+    EXPECT_EQ(cache.Waits(), waits) << "a picture kept ahead was waited for";
     // A cue's icon over the frame stays while it shows, even when the budget
     // (here a tiny window's) holds nothing else.
     cache.Get("Room/OTHER0");
     ahead.AfterFrame(stage, cache, GameArea{0, 0, 4, 7}, true, {"Room/OTHER0"});
-    EXPECT_FALSE(cache.Cached("Room/OTHER5"));
+    EXPECT_FALSE(cache.Cached("Room/OTHER" + std::to_string(budgetCount - 1)));
     EXPECT_TRUE(cache.Cached("Room/OTHER0"));
   }
   SDL_DestroyRenderer(r);

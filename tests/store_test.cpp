@@ -14,19 +14,17 @@
 #include "common/saved_state.h"
 #include "store/memory_store.h"
 #include "store/sqlite_store.h"
+#include "support/files.h"
 
 namespace dome {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempFile(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("dome-store-test-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  fs::path p = dir / name;
-  fs::remove(p);
-  return p;
-}
+// In a folder of its own, emptied first: nothing of an earlier test (or of
+// an earlier process with the same id) lies beside it, as a save's last good
+// copy or journal would, which the store would take for this file's own.
+fs::path TempFile(const std::string& name) { return test::TempDir("store-" + name) / name; }
 
 struct Kind {
   const char* name;

@@ -67,6 +67,7 @@ TEST(Touch, ScaleFactorsFollowTheScreen) {
 TEST(Touch, PollLogsEachReleaseOnce) {
   host::Trace trace(std::cout, [] { return 0.0; });
   headless::Log log(trace);
+  log.keepLines = true;
   Fixture f;
   f.At(720, 1280, 540.5f, 960);
   EXPECT_FALSE(f.touch.PollRelease(log));

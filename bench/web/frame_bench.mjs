@@ -9,7 +9,8 @@
 //   how many over 25 and 50 ms) and the long tasks (over 50 ms), with the
 //   scripts the long animation frames spent their time in;
 // - the renderer process's memory (PSS, from /proc: the largest renderer,
-//   sampled every second over the replay, and at its end);
+//   sampled every second over the replay, and at its end), and its
+//   anonymous part;
 // - the bytes the server sent for the visit (service worker included) and
 //   the picture set the page chose;
 // - the time to an interactive title on a throttled network (1.6 Mbit/s
@@ -63,18 +64,24 @@ function recorder() {
   } catch (e) { /* an older browser: no attribution */ }
 }
 
+// A process's PSS and the anonymous part of it, in bytes. The rest is
+// mostly Chromium's code, shared with its other processes: its share falls
+// as more of them run on the machine, so the anonymous part is the steadier
+// figure of what the page itself holds.
 function pss(pid) {
   try {
-    const m = /^Pss:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-    return m ? Number(m[1]) * 1024 : 0;
+    const text = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const kb = (key) => Number((new RegExp(`^${key}:\\s+(\\d+) kB`, 'm').exec(text) || [0, 0])[1]) * 1024;
+    return { all: kb('Pss'), anon: kb('Pss_Anon') };
   } catch (e) {
-    return 0;
+    return { all: 0, anon: 0 };
   }
 }
 
 async function rendererPss(cdp) {
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
-  return Math.max(0, ...processInfo.filter((p) => p.type === 'renderer').map((p) => pss(p.id)));
+  return processInfo.filter((p) => p.type === 'renderer').map((p) => pss(p.id))
+    .reduce((a, b) => (b.all > a.all ? b : a), { all: 0, anon: 0 });
 }
 
 async function chapterRun(site, size) {
@@ -97,15 +104,18 @@ async function chapterRun(site, size) {
       window.domeReplay(s);
     }, chapter);
     const started = Date.now();
-    let peak = 0;
+    let peak = 0, peakAnon = 0;
     for (;;) {
-      peak = Math.max(peak, await rendererPss(cdpBrowser));
+      const now = await rendererPss(cdpBrowser);
+      peak = Math.max(peak, now.all);
+      peakAnon = Math.max(peakAnon, now.anon);
       if (!(await page.evaluate(() => window.domeReplaying()))) break;
       await new Promise((r) => setTimeout(r, 1000));
     }
     const seconds = (Date.now() - started) / 1000;
-    const end = await rendererPss(cdpBrowser);
+    const { all: end, anon: endAnon } = await rendererPss(cdpBrowser);
     peak = Math.max(peak, end);
+    peakAnon = Math.max(peakAnon, endAnon);
     const [frames, long, scripts, screen, set, waits] = await page.evaluate(() => {
       window.benchOn = false;
       return [window.benchFrames, window.benchLong, [...window.benchScripts], window.domeDump().split('\n')[0],
@@ -113,7 +123,7 @@ async function chapterRun(site, size) {
     });
     await new Promise((r) => setTimeout(r, 2000));  // the service worker's last fetches
     const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
-    return { size, canvas, seconds, screen, set, gaps, long, scripts, peak, end, bytes: served.stats.bytes, waits };
+    return { size, canvas, seconds, screen, set, gaps, long, scripts, peak, end, peakAnon, endAnon, bytes: served.stats.bytes, waits };
   } finally {
     await browser.close();
     served.server.close();
@@ -160,7 +170,8 @@ function report(name, r) {
   const top = r.scripts.sort((a, b) => b[1] - a[1]).slice(0, 4);
   if (top.length) console.log(`  long frames' scripts: ${top.map(([k, v]) => `${k} ${f1(v)} ms`).join('; ')}`);
   if (r.waits) console.log(`  frames that waited for their pictures ${r.waits[0]}, drawn without some ${r.waits[1]}`);
-  console.log(`  renderer PSS peak ${mb(r.peak)}, at the end ${mb(r.end)}; the server sent ${(r.bytes / 1e6).toFixed(2)} MB`);
+  console.log(`  renderer PSS peak ${mb(r.peak)}, at the end ${mb(r.end)} (anonymous: ${mb(r.peakAnon)}, ` +
+    `${mb(r.endAnon)}); the server sent ${(r.bytes / 1e6).toFixed(2)} MB`);
 }
 
 for (const size of sizes) {

@@ -1,5 +1,7 @@
 #include "common/screen_manager.h"
 
+#include "platform/store.h"
+
 namespace dome {
 
 void ScreenManager::Register(std::string name, ControllerFactory factory) {

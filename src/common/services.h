@@ -9,9 +9,12 @@
 #include "platform/screens.h"
 #include "platform/sound.h"
 #include "common/stage.h"
-#include "platform/store.h"
 
 namespace dome {
+
+// Only the few screens that save include the store's own header: a change to
+// it rebuilds them, not every screen.
+class Store;
 
 struct Services {
   Stage& stage;

@@ -1,5 +1,7 @@
 #include "host/dump.h"
 
+#include "platform/store.h"
+
 #include <cstdio>
 
 namespace dome::host {

@@ -8,7 +8,10 @@
 
 #include "host/overlay.h"
 #include "common/stage.h"
-#include "platform/store.h"
+
+namespace dome {
+class Store;
+}
 
 namespace dome::host {
 

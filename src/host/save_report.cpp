@@ -1,5 +1,7 @@
 #include "host/save_report.h"
 
+#include "platform/store.h"
+
 namespace dome::host {
 
 bool FinishSaves(Store& store, std::ostream& err) {

@@ -4,7 +4,10 @@
 
 #include <ostream>
 
-#include "platform/store.h"
+
+namespace dome {
+class Store;
+}
 
 namespace dome::host {
 

@@ -11,17 +11,17 @@ namespace dome::host {
 
 namespace {
 
-// Words split at blanks, as `>>` splits them.
-std::vector<std::string> Words(const std::string& line) {
+// Words split at blanks, as `>>` splits them (into `out`: a run of a
+// million lines reuses its strings).
+void Words(const std::string& line, std::vector<std::string>& out) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-  std::vector<std::string> out;
+  out.clear();
   for (std::size_t i = 0; i < line.size();) {
     while (i < line.size() && blank(line[i])) ++i;
     std::size_t start = i;
     while (i < line.size() && !blank(line[i])) ++i;
     if (i > start) out.emplace_back(line, start, i - start);
   }
-  return out;
 }
 
 // A finite number in plain decimal; nothing else may follow it.
@@ -120,53 +120,66 @@ std::string ReadCommand(const std::vector<std::string>& w, Command& c) {
 
 }  // namespace
 
-ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits) {
-  ParsedScript result;
+std::optional<ScriptError> ParseScript(std::istream& in, const ScriptLimits& limits,
+                                       const std::function<void(Command&&)>& each) {
+  std::optional<ScriptError> result;
   std::string raw;
   int lineNo = 0;
-  auto fail = [&](const std::string& msg) {
-    result.error = ScriptError{lineNo, msg};
-    result.commands.clear();
-    return result;
-  };
+  std::size_t count = 0;
+  auto fail = [&](const std::string& msg) { result = ScriptError{lineNo, msg}; };
   std::size_t total = 0;
+  std::vector<std::string> w;
   for (LineRead r; (r = ReadLine(in, raw, total, limits.lineBytes)) != LineRead::End;) {
     ++lineNo;
-    if (r == LineRead::TooLong) return fail("the line is longer than " + std::to_string(limits.lineBytes) + " bytes");
+    if (r == LineRead::TooLong)
+      return fail("the line is longer than " + std::to_string(limits.lineBytes) + " bytes"), result;
     if (total > limits.scriptBytes)
-      return fail("the script is larger than " + std::to_string(limits.scriptBytes) + " bytes");
+      return fail("the script is larger than " + std::to_string(limits.scriptBytes) + " bytes"), result;
     // Editors on some systems start a file with a byte-order mark.
     if (lineNo == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    std::vector<std::string> w = Words(raw);
+    Words(raw, w);
     if (w.empty() || w[0][0] == '#') continue;
     Command c;
     c.line = lineNo;
-    if (std::string why = ReadCommand(w, c); !why.empty()) return fail(why);
-    if (result.commands.size() >= limits.commands)
-      return fail("the script has more than " + std::to_string(limits.commands) + " commands");
-    result.commands.push_back(std::move(c));
+    if (std::string why = ReadCommand(w, c); !why.empty()) return fail(why), result;
+    if (count >= limits.commands)
+      return fail("the script has more than " + std::to_string(limits.commands) + " commands"), result;
+    ++count;
+    each(std::move(c));
   }
   return result;
 }
 
-std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands) {
-  double fps = 60, seconds = 0;
-  for (const Command& c : commands) {
-    switch (c.kind) {
-      case Command::Kind::Fps: fps = c.a; break;
-      case Command::Kind::Wait: seconds += static_cast<double>(std::lround(c.a * fps)) / fps; break;
-      case Command::Kind::Frames: seconds += c.a / fps; break;
-      case Command::Kind::Tap:
-      case Command::Kind::TapPx:
-      case Command::Kind::Finger:
-      case Command::Kind::Click: seconds += 1 / fps; break;
-      default: break;
-    }
-    if (seconds > kMaxScriptSeconds)
-      return ScriptError{c.line, "the script runs longer than " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
-                                     " s of game time in all"};
+ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits) {
+  ParsedScript result;
+  result.error = ParseScript(in, limits, [&](Command&& c) { result.commands.push_back(std::move(c)); });
+  if (result.error) result.commands.clear();
+  return result;
+}
+
+std::optional<ScriptError> RunTime::Add(const Command& c) {
+  if (over_) return over_;
+  switch (c.kind) {
+    case Command::Kind::Fps: fps_ = c.a; break;
+    case Command::Kind::Wait: seconds_ += static_cast<double>(std::lround(c.a * fps_)) / fps_; break;
+    case Command::Kind::Frames: seconds_ += c.a / fps_; break;
+    case Command::Kind::Tap:
+    case Command::Kind::TapPx:
+    case Command::Kind::Finger:
+    case Command::Kind::Click: seconds_ += 1 / fps_; break;
+    default: break;
   }
+  if (seconds_ > kMaxScriptSeconds)
+    over_ = ScriptError{c.line, "the script runs longer than " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
+                                    " s of game time in all"};
+  return over_;
+}
+
+std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands) {
+  RunTime time;
+  for (const Command& c : commands)
+    if (auto over = time.Add(c)) return over;
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -35,6 +36,12 @@ struct ScriptError {
   std::string message;
 };
 
+// Parses a script a command at a time, each handed to `each` as it is read;
+// the first bad line ends it with its error (what was handed over before is
+// the caller's to drop).
+std::optional<ScriptError> ParseScript(std::istream& in, const ScriptLimits& limits,
+                                       const std::function<void(Command&&)>& each);
+
 // Parses a whole script; on the first bad line returns the error instead.
 struct ParsedScript {
   std::vector<Command> commands;
@@ -43,8 +50,18 @@ struct ParsedScript {
 ParsedScript ParseScript(std::istream& in, const ScriptLimits& limits = {});
 ParsedScript ParseScript(const std::string& text, const ScriptLimits& limits = {});
 
-// Where the script's game time (waits, frames, and a frame for each tap and
-// click, at the script's frame rates) passes kMaxScriptSeconds, if it does.
+// The script's game time (waits, frames, and a frame for each tap and click,
+// at the script's frame rates), added up a command at a time: the first
+// command where it passes kMaxScriptSeconds, once it has.
+class RunTime {
+ public:
+  std::optional<ScriptError> Add(const Command& c);
+
+ private:
+  double fps_ = 60, seconds_ = 0;
+  std::optional<ScriptError> over_;
+};
+// The same over a whole script.
 std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands);
 
 // The text of a command as it would appear in a script.

@@ -24,6 +24,7 @@ class Game {
     options.settings = settings;
     runner_ = std::make_unique<headless::Runner>(*store, options, out_, err_);
     runner_->trace().keepEvents = true;
+    runner_->log().keepLines = true;
     runner_->Begin();
   }
 

@@ -86,6 +86,29 @@ void Celebration(Canvas& c, const Box& b, unsigned seed) {
   }
 }
 
+// A winner's cup: the game is over and won, read alike in both languages.
+void Trophy(Canvas& c, double cx, double top, double s) {
+  const Color gold = Hex(0xffc93c), ink = Hex(0x7a4f10);
+  c.Glow(cx, top + s * 0.4, s * 0.8, Hex(0xffe9a0, 0.35));
+  for (int side : {-1, 1})  // the handles, under the bowl's rim
+    c.Circle(cx + side * s * 0.4, top + s * 0.26, s * 0.16, kNone, gold, s * 0.08);
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - s * 0.42, top);
+  cairo_line_to(cr, cx + s * 0.42, top);
+  cairo_curve_to(cr, cx + s * 0.42, top + s * 0.5, cx + s * 0.22, top + s * 0.68, cx, top + s * 0.7);
+  cairo_curve_to(cr, cx - s * 0.22, top + s * 0.68, cx - s * 0.42, top + s * 0.5, cx - s * 0.42, top);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, gold.a);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, ink.r, ink.g, ink.b, ink.a);
+  cairo_set_line_width(cr, s * 0.035);
+  cairo_stroke(cr);
+  c.Rounded({cx - s * 0.07, top + s * 0.68, s * 0.14, s * 0.2}, s * 0.03, gold, ink, s * 0.03);
+  c.Rounded({cx - s * 0.3, top + s * 0.86, s * 0.6, s * 0.14}, s * 0.04, gold, ink, s * 0.035);
+  c.Symbol(Shape::Star, cx, top + s * 0.3, s * 0.32, Hex(0xfff6d0), ink, s * 0.02);
+}
+
 // The dialog card behind the words: the yes and no buttons sit in its lower part.
 void Card(Canvas& c) {
   c.Rounded(c.All().Inset(6), 28, kCream, Hex(0x5a4632), 6);
@@ -187,8 +210,10 @@ bool DrawScreenPicture(const std::string& name, Canvas& c) {
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
     cairo_pattern_destroy(scene);
-    // Where the words were, a burst of stars: alike in both languages.
+    // Where the words were, a winner's cup in a burst of stars: alike in
+    // both languages, and plainly the end.
     Celebration(c, {60, 140, 600, 180}, 7);
+    Trophy(c, 360, 130, 200);
   } else if (name == "RETURN") {
     // The thanks for playing, as a heart in the confetti.
     Celebration(c, {60, 880, 600, 220}, 31);

@@ -106,6 +106,16 @@ async function encodePicture(cacheDir, png, quality, avif) {
 
 const pictureExt = (bytes) => (bytes.toString('latin1', 8, 12) === 'avif' ? '.avif' : '.webp');
 
+// A WAV file's sample rate, from its format chunk.
+function wavRate(wav, name) {
+  if (wav.toString('latin1', 0, 4) !== 'RIFF' || wav.toString('latin1', 8, 12) !== 'WAVE')
+    throw new Error(`${name}.wav: not a WAV file`);
+  for (let at = 12; at + 8 <= wav.length; at += 8 + wav.readUInt32LE(at + 4) + (wav.readUInt32LE(at + 4) & 1)) {
+    if (wav.toString('latin1', at, at + 4) === 'fmt ' && at + 16 <= wav.length) return wav.readUInt32LE(at + 12);
+  }
+  throw new Error(`${name}.wav: no format chunk`);
+}
+
 function walk(dir, ext) {
   const out = [];
   for (const folder of fs.readdirSync(dir, { withFileTypes: true })) {
@@ -356,13 +366,14 @@ async function main() {
   });
   // What each view leads to (dome-next-pictures), by the view's first picture.
   const next = {};
-  const nextFile = path.join(args.assets, 'next_pictures.txt');
-  if (fs.existsSync(nextFile)) {
-    for (const line of fs.readFileSync(nextFile, 'utf8').split('\n')) {
-      const [view, ...after] = line.trim().split(/\s+/);
-      if (!index.has(view)) continue;
-      next[index.get(view)] = after.filter((p) => index.has(p)).slice(0, 10).map((p) => index.get(p));
-    }
+  const nextFile = path.join(args.assets, 'next_pictures.list');
+  // Without it the page makes nothing ahead and every view waits for its
+  // pictures: a build step missed, not a choice.
+  if (!fs.existsSync(nextFile)) throw new Error(`${nextFile} is missing: build dome_next_pictures first`);
+  for (const line of fs.readFileSync(nextFile, 'utf8').split('\n')) {
+    const [view, ...after] = line.trim().split(/\s+/);
+    if (!index.has(view)) continue;
+    next[index.get(view)] = after.filter((p) => index.has(p)).slice(0, 10).map((p) => index.get(p));
   }
 
   // Sounds.
@@ -372,8 +383,11 @@ async function main() {
     return cached(cacheDir, Buffer.concat([wav, Buffer.from('opus 48 serial 1')]), '.opus', (o) =>
       run('opusenc', ['--quiet', '--bitrate', '48', '--serial', '1', path.join(args.assets, 'Sound', `${c}.wav`), o]));
   }), cores);
+  // Each clip with its own sample rate: the page's sound runs at it rather
+  // than the output's (half the memory at the generator's rate).
   const sounds = {};
-  clips.forEach((c, i) => (sounds[c] = [hashed('s/', opus[i], '.opus'), opus[i].length]));
+  clips.forEach((c, i) => (sounds[c] = [hashed('s/', opus[i], '.opus'), opus[i].length,
+    wavRate(fs.readFileSync(path.join(args.assets, 'Sound', `${c}.wav`)), c)]));
 
   // Code: the game, and its loader, which goes into the page's script.
   const wasm = hashed('', fs.readFileSync(path.join(args.wasm, 'dome.wasm')), '.wasm');

@@ -94,8 +94,8 @@ void Sounds::SetMuted(bool muted) {
 }
 
 void Log::Write(std::string_view line) {
-  lines.emplace_back(line);
-  trace_.Event("log " + std::string(line));
+  if (keepLines) lines.emplace_back(line);
+  if (trace_.enabled || trace_.keepEvents) trace_.Event("log " + std::string(line));
 }
 
 void Browser::Open(std::string_view url) {

@@ -42,7 +42,10 @@ class Log : public DebugLog {
  public:
   explicit Log(host::Trace& trace) : trace_(trace) {}
   void Write(std::string_view line) override;
+  // Every line, kept only when asked (tests read them): a long run writes
+  // one a tap.
   std::vector<std::string> lines;
+  bool keepLines = false;
 
  private:
   host::Trace& trace_;

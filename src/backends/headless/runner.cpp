@@ -1,5 +1,6 @@
 #include "backends/headless/runner.h"
 
+#include "host/command_list.h"
 #include "host/dump.h"
 #include "host/pointer_queue.h"
 
@@ -70,14 +71,23 @@ host::Overlay Runner::Overlay() {
 }
 
 int Runner::Run(std::istream& script) {
-  host::ParsedScript parsed = host::ParseScript(script);
-  if (!parsed.error) parsed.error = host::CheckRunTime(parsed.commands);
-  if (parsed.error) {
-    err_ << "error: line " << parsed.error->line << ": " << parsed.error->message << '\n';
+  // Checked whole before anything runs, and kept compactly: a script of a
+  // million commands runs in a few megabytes.
+  host::CommandList commands;
+  host::RunTime time;
+  std::optional<host::ScriptError> tooLong;
+  std::optional<host::ScriptError> error = host::ParseScript(script, {}, [&](host::Command&& c) {
+    if (!tooLong) tooLong = time.Add(c);
+    if (!tooLong) commands.Add(c);
+  });
+  if (!error) error = tooLong;
+  if (error) {
+    err_ << "error: line " << error->line << ": " << error->message << '\n';
     return kExitScriptError;
   }
   if (!Begin()) return exitCode;
-  for (const host::Command& c : parsed.commands)
+  host::Command c;
+  for (host::CommandList::Reader read(commands); read.Next(c);)
     if (!Execute(c)) return exitCode;
   return exitCode;
 }

@@ -19,7 +19,10 @@
 #include "host/trace.h"
 #include "backends/headless/headless_platform.h"
 #include "common/stage.h"
-#include "platform/store.h"
+
+namespace dome {
+class Store;
+}
 
 namespace dome::headless {
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace dome::sdl {
 
-Bands::Bands(int helpers) {
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this, i] { Help(i + 1); });
+Bands::Bands(int helpers, const ThreadStart& start) {
+  helpers_ = StartThreads(helpers, start, [this](int i) { Help(i + 1); });
 }
 
 Bands::~Bands() {
@@ -67,6 +70,9 @@ void Bands::Work(int index) {
 }
 
 void Bands::Help(int index) {
+#if defined(__linux__)
+  pthread_setname_np(pthread_self(), "dome-painter");  // as the system's tools show it
+#endif
   unsigned long seen = 0;
   for (;;) {
     {

@@ -10,11 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "backends/sdl/thread_start.h"
+
 namespace dome::sdl {
 
 class Bands {
  public:
-  explicit Bands(int helpers);
+  // Up to `helpers` threads besides the caller's: as many as the system gives.
+  explicit Bands(int helpers, const ThreadStart& start = {});
   ~Bands();
   Bands(const Bands&) = delete;
   Bands& operator=(const Bands&) = delete;

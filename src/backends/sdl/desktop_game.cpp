@@ -204,7 +204,8 @@ int DesktopGame::LoadPicturesAndSounds() {
     if (!problem.empty()) std::cerr << "dome-escape: " << problem << "; using the built-in pictures and sounds\n";
   }
   roots_ = DefaultAssetRoots(options_.assetsDir);
-  decoder_ = std::make_unique<Decoder>(roots_, 4);
+  decoder_ = std::make_unique<Decoder>(roots_, 4, threadStart_);
+  painter_.SetThreadStart(threadStart_);
   decoder_->onDamaged = std::ref(damaged_);
   SetIcon();
   cache_ = std::make_unique<PictureCache>(sdl_.renderer, *decoder_, PictureBudget(AreaNow().w),

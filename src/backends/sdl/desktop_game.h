@@ -30,9 +30,13 @@
 #include "backends/sdl/pictures_ahead.h"
 #include "backends/sdl/pointer.h"
 #include "backends/sdl/record_file.h"
+#include "backends/sdl/thread_start.h"
 #include "backends/sdl/single_instance.h"
 #include "backends/sdl/window_state.h"
-#include "platform/store.h"
+
+namespace dome {
+class Store;
+}
 
 namespace dome::sdl {
 
@@ -70,6 +74,10 @@ class DesktopGame {
   ~DesktopGame();
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
+
+  // How the window's worker threads start (before Open): fewer than asked
+  // for, or none, make a slower game, never a failed one.
+  void SetThreadStart(ThreadStart start) { threadStart_ = std::move(start); }
 
   // Opens the save (with --replay and no --store: one in memory), the window
   // and its renderer, and starts the first screen.
@@ -182,6 +190,7 @@ class DesktopGame {
   std::unique_ptr<Services> services_;
   std::optional<RecordFile> record_;
   Painter painter_;
+  ThreadStart threadStart_;
   PointerState pointer_;
   host::PointerQueue releases_;
   Uint64 freq_ = 1, last_ = 0, frameStart_ = 0;

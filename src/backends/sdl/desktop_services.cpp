@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <iostream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,10 +31,15 @@ void SystemBrowser::Open(std::string_view url) {
   }
   // The opener hands over to the browser and ends; reap it off the main thread
   // so that no zombie stays and the game never waits for it.
-  std::thread([pid] {
+  auto reap = [pid] {
     int status = 0;
     waitpid(pid, &status, 0);
-  }).detach();
+  };
+  try {
+    std::thread(reap).detach();
+  } catch (const std::system_error&) {
+    reap();  // no thread to spare: the opener is waited for here
+  }
 }
 
 void TraceLog::Write(std::string_view line) { trace_.Event("log " + std::string(line)); }

@@ -118,6 +118,11 @@ Mix_Chunk* DesktopSounds::Clip(const std::string& clip) {
                 << ")\n";
     return nullptr;
   }
+  // The mixer converts a clip in a buffer sized for the conversion's worst
+  // case and keeps all of it: the game's clips (22 kHz, one channel) kept
+  // three times their converted size, 16 MB in all. Only the sound is kept.
+  if (chunk->allocated && chunk->alen > 0)
+    if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
   clips_[clip] = chunk;
   return chunk;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <span>
@@ -148,7 +149,7 @@ struct Canvas {
   PictureCache* pictures = nullptr;
   SDL_Surface* surface = nullptr;  // null: everything through the renderer
   const SDL_Rect* clip = nullptr;  // surface pixels; null: the whole surface
-  std::unique_ptr<Bands>* bands = nullptr;  // for copies of large pictures; made when first needed
+  std::function<Bands&()> bands;  // for copies of large pictures; made when first needed
   // Before touching the surface's pixels.
   void Direct() const {
     SDL_RenderFlush(r);
@@ -173,8 +174,7 @@ bool CopyInBands(const Canvas& c, SDL_Surface& picture, const SDL_Rect& to) {
   if (static_cast<long>(dst.w) * dst.h < kLarge) return false;
   const int sx = dst.x - to.x, sy = dst.y - to.y;
   const auto bytes = static_cast<std::size_t>(dst.w) * 4;
-  if (!*c.bands) *c.bands = std::make_unique<Bands>(kHelpers);
-  (*c.bands)->Run(dst.h, [&](int, int y0, int y1) {
+  c.bands().Run(dst.h, [&](int, int y0, int y1) {
     for (int y = y0; y < y1; ++y)
       std::memcpy(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(dst.y + y) * target->pitch +
                       static_cast<std::ptrdiff_t>(dst.x) * 4,
@@ -197,8 +197,7 @@ bool BlendPictureInBands(const Canvas& c, SDL_Surface& picture, Uint8 alpha, con
   SDL_Rect bounds{0, 0, target->w, target->h}, clip = c.clip ? Intersection(*c.clip, bounds) : bounds;
   SDL_Rect dst = Intersection(to, clip);
   if (static_cast<long>(dst.w) * dst.h < kLarge) return false;
-  if (!*c.bands) *c.bands = std::make_unique<Bands>(kHelpers);
-  Bands& bands = **c.bands;
+  Bands& bands = c.bands();
   Uint8 r = 255, g = 255, b = 255;
   SDL_GetSurfaceColorMod(&picture, &r, &g, &b);
   struct Own {
@@ -533,30 +532,35 @@ StageLook LookOf(const Stage& stage, const GameArea& area, const DesktopAds* ads
   return look;
 }
 
-Painter::~Painter() {
-  DropView();
-  if (comingView_.valid())
-    if (SDL_Surface* s = comingView_.get()) SDL_FreeSurface(s);
-}
+Painter::~Painter() { DropView(); }
 
 SDL_Surface* Painter::NewViewSurface(const GameArea& area) {
-  SDL_Surface* s = comingView_.valid() ? comingView_.get() : nullptr;
-  if (s && (s->w != area.w || s->h != area.h)) {
-    SDL_FreeSurface(s);
-    s = nullptr;
-  }
-  return s ? s : SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888);
+  // Memory the system hands over untouched: the composing bands write its
+  // rows side by side, and with them fault its pages in, where SDL's own
+  // surface would zero them all on this thread first.
+  const std::size_t pitch = static_cast<std::size_t>(area.w) * 4;
+  void* pixels = std::calloc(pitch * static_cast<std::size_t>(area.h), 1);
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, area.w, area.h, 32, static_cast<int>(pitch),
+                                                      SDL_PIXELFORMAT_RGB888);
+  if (!s) std::free(pixels);
+  return s;
 }
 
 void Painter::DropView() {
   if (view_) SDL_DestroyTexture(view_);
   if (viewRenderer_) SDL_DestroyRenderer(viewRenderer_);
-  if (viewSurface_) SDL_FreeSurface(viewSurface_);
+  if (viewSurface_) {
+    void* pixels = viewSurface_->pixels;
+    SDL_FreeSurface(viewSurface_);
+    std::free(pixels);
+  }
   view_ = nullptr;
   viewRenderer_ = nullptr;
   viewSurface_ = nullptr;
   viewValid_ = false;
   viewItems_.clear();
+  unveiled_ = 0;
 }
 
 void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t count, const GameArea& area) {
@@ -577,12 +581,12 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
     viewH_ = area.h;
   }
   viewValid_ = false;
-  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr, &bands_};
+  Canvas c{viewRenderer_, &pictures, viewSurface_, nullptr, [this]() -> Bands& { return BandsOf(); }};
   if (surfaces) {
     if (!viewRenderer_) return;
   } else {
     if (!view_ || SDL_SetRenderTarget(r, view_) != 0) return;
-    c = Canvas{r, &pictures, nullptr, nullptr};
+    c = Canvas{r, &pictures, nullptr, nullptr, {}};
   }
   // Cleared only where no opaque picture lies.
   SDL_Rect whole{0, 0, area.w, area.h};
@@ -616,7 +620,7 @@ void Painter::BuildView(SDL_Renderer* r, PictureCache& pictures, std::size_t cou
 }
 
 Bands& Painter::BandsOf() {
-  if (!bands_) bands_ = std::make_unique<Bands>(kHelpers);
+  if (!bands_) bands_ = std::make_unique<Bands>(kHelpers, start_);
   return *bands_;
 }
 
@@ -692,7 +696,8 @@ void Painter::Paint(SDL_Renderer* r, PictureCache& pictures, const SDL_Rect& dir
   // `dirty` is in game-area pixels; the renderer's are the window's.
   SDL_Rect out = Offset(dirty, area.x, area.y);
   SDL_RenderSetClipRect(r, &out);
-  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out, &bands_};
+  Canvas c{r, &pictures, pictures.Surfaces() ? TargetSurface(r) : nullptr, &out,
+           [this]() -> Bands& { return BandsOf(); }};
   std::size_t from = 0;
   if (veil < items_.size()) {
     const Placed& v = items_[veil];
@@ -776,16 +781,17 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   StageLook look = LookOf(stage, area, ads);
   bool shown = drawn_ && owner_ == r;
   bool overlay = over && !over->Empty();
-  if (shown && !viewSurface_ && !view_ && !comingView_.valid() && pictures.Surfaces() && TargetSurface(r)) {
-    // Not for a painter of one frame (`shot`): from the window's second frame.
-    const int w = area.w, h = area.h;
-    comingView_ = std::async(std::launch::async,
-                             [w, h] { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888); });
-  }
+  // The composed view is a whole window of pixels, needed only while a
+  // fade lies over it: half a second after the last one it goes.
+  if ((view_ || viewSurface_) && !veiled_ && ++unveiled_ > kViewKeptFrames) DropView();
   if (shown && look == last_ && !overlay && lastOver_.empty()) return false;
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);
   pictures.BeginFrame();
   bool ready = true;
+  // What the frame shows is kept first: a picture that arrives for it makes
+  // room at once, never at the cost of another of the same frame.
+  for (const auto* looks : {&look.base, &look.over})
+    for (const PictureLook& l : *looks) pictures.Keep(l.picture);
   for (const auto* looks : {&look.base, &look.over})
     for (const PictureLook& l : *looks) ready = pictures.Ready(l.picture) && ready;
   if (!ready && shown) {
@@ -823,6 +829,9 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
     if (!viewValid_) veil = items_.size();  // no target textures: drawn in full
     else ++veiledFrames_;
   }
+
+  veiled_ = veil < items_.size();
+  if (veiled_) unveiled_ = 0;
 
   // What to draw again: everything, unless the renderer keeps the last frame's
   // pixels; then the places of pictures that changed, came or went.

@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,9 +86,12 @@ class Painter {
   // The surface a software renderer made without a window draws into; a
   // window's is found from the renderer.
   void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+  // How its helper threads start (before the first Draw).
+  void SetThreadStart(ThreadStart start) { start_ = std::move(start); }
   int BaseBuilds() const { return viewBuilds_; }      // composed views built
   int VeiledFrames() const { return veiledFrames_; }  // frames drawn over a composed view
   int DirtyPixels() const { return dirtyPixels_; }    // pixels drawn by the last Draw
+  bool HoldsView() const { return view_ || viewSurface_; }  // a composed view is kept
 
   // A picture as it is drawn this frame: where, and what it covers.
   struct Placed {
@@ -121,11 +123,13 @@ class Painter {
   SDL_Texture* view_ = nullptr;
   SDL_Surface* viewSurface_ = nullptr;
   SDL_Renderer* viewRenderer_ = nullptr;
-  // The view's surface, made on a thread of its own after the first frame:
-  // megabytes zeroed and faulted in would cost the first fade that much.
-  std::future<SDL_Surface*> comingView_;
+  // Frames since the last one drawn over the composed view.
+  static constexpr int kViewKeptFrames = 30;
+  int unveiled_ = 0;
+  bool veiled_ = false;  // the last frame drawn lay over it
   SDL_Surface* target_ = nullptr;
   std::unique_ptr<Bands> bands_;
+  ThreadStart start_;
   SDL_Renderer* owner_ = nullptr;
   int viewW_ = 0, viewH_ = 0;
   bool viewValid_ = false, drawn_ = false;

@@ -25,164 +25,18 @@
 
 namespace dome::sdl {
 
-namespace {
-
-// Overlays (a lit button, a piece on a grid) are mostly transparent pictures
-// of the whole view: blending only their visible part saves most of the work.
-SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
-  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] >> 24) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = y;
-      }
-  }
-  if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // all transparent: one clear pixel
-  int w = x1 - x0 + 1, h = y1 - y0 + 1;
-  if (static_cast<long>(w) * h * 10 > static_cast<long>(s->w) * s->h * 9) return s;
-  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!part) return s;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<Uint8*>(part->pixels) + y * part->pitch,
-                static_cast<const Uint8*>(s->pixels) + (y0 + y) * s->pitch + x0 * 4, static_cast<std::size_t>(w) * 4);
-  SDL_FreeSurface(s);
-  d.x = x0;
-  d.y = y0;
-  return part;
+Decoder::Decoder(AssetRoots roots, int threads, const ThreadStart& start) : roots_(std::move(roots)) {
+  workers_ = StartThreads(std::max(threads, 1), start, [this](int) { Work(); });
 }
 
-}  // namespace
-
-namespace {
-
-std::string ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A pixel as ARGB: a surface without alpha channel is opaque.
-Uint32 Pixel(const SDL_Surface* s, int x, int y) {
-  Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
-  return s->format->Amask ? p : p | 0xff000000u;
-}
-
-bool Opaque(const SDL_Surface* s) {
-  if (!s->format->Amask) return true;
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      if (Pixel(s, x, y) >> 24 != 0xff) return false;
-  return true;
-}
-
-bool Solid(const SDL_Surface* s) {
-  Uint32 first = Pixel(s, 0, 0);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      if (Pixel(s, x, y) != first) return false;
-  return true;
-}
-
-int Scaled(int v, float scale) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); }
-
-}  // namespace
-
-Decoded DecodePicture(const std::string& file, float scale) {
-  Decoded d;
-  if (file.empty()) return d;
-  d.problem = CheckPictureFile(file);
-  if (!d.problem.empty()) return d;
-  std::string bytes = ReadFile(file);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) return d;
-  // A picture stored cropped: the part's place and the whole size at this scale.
-  std::optional<PngCrop> crop = ReadPngCrop(bytes);
-  bytes.clear();
-  bytes.shrink_to_fit();
-  // The chunk is outside input too: the part must lie inside a whole picture
-  // of a size the game can draw.
-  if (crop && (crop->fullW > kMaxPictureSide || crop->fullH > kMaxPictureSide ||
-               static_cast<long>(crop->fullW) * crop->fullH > kMaxPicturePixels ||
-               crop->x > crop->fullW - loaded->w || crop->y > crop->fullH - loaded->h)) {
-    SDL_FreeSurface(loaded);
-    d.problem = "has a place (dome-crop) outside its whole picture";
-    return d;
-  }
-  // One pixel format for every texture: the renderer copies rows without converting.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return d;
-  if (crop && scale != 1 && (crop->x != 0 || crop->y != 0 || argb->w != crop->fullW || argb->h != crop->fullH)) {
-    // Scaled, the part's edge pixels blend with the margin around it, and its
-    // pixels fall on the whole picture's grid: it is scaled in its whole
-    // picture, so that it draws exactly as the whole picture does (the margin
-    // is still never decoded from the file).
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, crop->fullW, crop->fullH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect at{crop->x, crop->y, argb->w, argb->h};
-    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-    bool placed = whole && SDL_BlitSurface(argb, nullptr, whole, &at) == 0;
-    SDL_FreeSurface(argb);
-    if (!placed) {
-      if (whole) SDL_FreeSurface(whole);
-      return d;
-    }
-    argb = whole;
-    crop.reset();
-  }
-  // An opaque picture of more than one colour has no alpha channel from here
-  // on: drawn, it is a plain copy, and faded the renderer's fast blend. (Its
-  // scaled pixels are the same either way: the channels scale apart.)
-  if (Opaque(argb) && !Solid(argb)) {
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(argb);
-    if (!rgb) return d;
-    argb = rgb;
-  }
-  int w = std::max(1, Scaled(argb->w, scale)), h = std::max(1, Scaled(argb->h, scale));
-  if (crop) {
-    d.x = Scaled(crop->x, scale);
-    d.y = Scaled(crop->y, scale);
-    w = std::max(1, Scaled(crop->x + argb->w, scale) - d.x);
-    h = std::max(1, Scaled(crop->y + argb->h, scale) - d.y);
-  }
-  if (w != argb->w || h != argb->h) {
-    // Scaled once here, so that drawing is a plain copy each frame.
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, argb->format->format);
-    if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
-      SDL_FreeSurface(argb);
-      argb = scaled;
-    } else if (scaled) {
-      SDL_FreeSurface(scaled);
-    }
-  }
-  d.opaque = Opaque(argb);
-  d.solid = Solid(argb);
-  d.colour = Pixel(argb, 0, 0);
-  d.fullW = crop ? Scaled(crop->fullW, scale) : argb->w;
-  d.fullH = crop ? Scaled(crop->fullH, scale) : argb->h;
-  // A part that is itself a whole picture's worth of colour needs no more.
-  if (crop && (d.solid || d.opaque)) {
-    d.surface = argb;
-    // One colour over only part of the picture is not the whole picture's colour.
-    if (d.solid && (argb->w != d.fullW || argb->h != d.fullH)) d.solid = false;
-    return d;
-  }
-  // A whole picture given with --assets: its transparent margins go now.
-  int x = d.x, y = d.y;
-  d.surface = d.opaque || d.solid ? argb : CropTransparentMargins(argb, d);
-  if (d.surface != argb) {
-    d.x += x;
-    d.y += y;
-  }
+Decoded Decoder::DecodeHere(const std::string& path) {
+  std::vector<PictureProblem> problems;
+  if (!here_) here_ = TakeBuffers();
+  Decoded d = DecodeFirstReadable(roots_, path + ".png", scale_, problems, here_.get());
+  TrimBuffers(*here_);
+  if (onDamaged)
+    for (const PictureProblem& p : problems) onDamaged(p.file, p.why, p.replaced);
   return d;
-}
-
-Decoder::Decoder(AssetRoots roots, int threads) : roots_(std::move(roots)) {
-  for (int i = 0; i < std::max(threads, 1); ++i) workers_.emplace_back([this] { Work(); });
 }
 
 Decoder::~Decoder() {
@@ -249,13 +103,129 @@ int Decoder::MostAtWork() {
 
 void Decoder::Release(SDL_Surface* surface) {
   if (!surface) return;
+  if (workers_.empty()) return Recycle({surface});
   toRelease_.push_back(surface);
   TryHandOver();
+}
+
+std::unique_ptr<DecodeBuffers> Decoder::TakeBuffers() {
+  std::unique_ptr<DecodeBuffers> b;
+  {
+    std::lock_guard lock(mutex_);
+    if (!buffers_.empty()) {
+      b = std::move(buffers_.back());
+      buffers_.pop_back();
+    }
+  }
+  if (!b) {
+    b = std::make_unique<DecodeBuffers>();
+    b->newSurface = [this](int w, int h, Uint32 format) { return NewSurface(w, h, format); };
+  }
+  return b;
+}
+
+void Decoder::GiveBack(std::unique_ptr<DecodeBuffers> buffers) {
+  TrimBuffers(*buffers);
+  {
+    // As many sets as decodes may be at work at once: a start at a smaller
+    // scale (or a loaded machine's overlaps) would keep more for good.
+    std::lock_guard lock(mutex_);
+    if (static_cast<int>(buffers_.size()) < DecodesAtOnce(scale_)) {
+      buffers_.push_back(std::move(buffers));
+      return;
+    }
+  }
+  buffers.reset();  // megabytes given back outside the lock
+}
+
+namespace {
+
+// A whole picture's surface, every pixel of which the decode writes: memory
+// the system hands over untouched (SDL's own surfaces are zeroed first).
+SDL_Surface* FreshSurface(int w, int h, Uint32 format) {
+  const std::size_t pitch = static_cast<std::size_t>(w) * 4;
+  void* pixels = SDL_malloc(pitch * static_cast<std::size_t>(h));
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, static_cast<int>(pitch), format);
+  if (!s) {
+    SDL_free(pixels);
+    return nullptr;
+  }
+  s->flags &= ~SDL_PREALLOC;  // freed with the surface, as SDL's own pixels are
+  return s;
+}
+
+// The same pixels in another 32-bit format (opaque pictures have no alpha
+// channel, the others have one): the surface's pixels change hands, and are
+// freed with the new one as they would have been with the old.
+SDL_Surface* Redressed(SDL_Surface* s, Uint32 format) {
+  SDL_Surface* t = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, format);
+  if (!t) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  t->flags = (t->flags & ~SDL_PREALLOC) | (s->flags & SDL_SIMD_ALIGNED);
+  s->flags |= SDL_PREALLOC;
+  SDL_FreeSurface(s);
+  return t;
+}
+
+}  // namespace
+
+SDL_Surface* Decoder::NewSurface(int w, int h, Uint32 format) {
+  SDL_Surface* s = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    // Of the same size, in either format: the picture is made anew in it.
+    auto it = std::find_if(spares_.begin(), spares_.end(), [&](SDL_Surface* p) { return p->w == w && p->h == h; });
+    if (it != spares_.end()) {
+      s = *it;
+      spares_.erase(it);
+      spareBytes_ -= static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+    }
+  }
+  if (s && s->format->format != format) s = Redressed(s, format);
+  if (!s) return FreshSurface(w, h, format);
+  // As a new surface is: the painter changed its mods and blend mode, and
+  // the cache darkened it to let go of its blit map.
+  SDL_SetSurfaceColorMod(s, 255, 255, 255);
+  SDL_SetSurfaceAlphaMod(s, 255);
+  SDL_SetSurfaceBlendMode(s, s->format->Amask ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetClipRect(s, nullptr);
+  return s;
+}
+
+void Decoder::Recycle(std::vector<SDL_Surface*> surfaces) {
+  std::vector<SDL_Surface*> freed;
+  {
+    std::lock_guard lock(mutex_);
+    const std::size_t most = WholePictureBytes(static_cast<int>(std::lround(720 * scale_)));
+    for (SDL_Surface* s : surfaces) {
+      const std::size_t bytes = static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+      // Only whole pictures are worth keeping: small ones cost little to make.
+      if ((s->flags & SDL_PREALLOC) || bytes > most || bytes * 4 < most) {
+        freed.push_back(s);
+        continue;
+      }
+      // The newest are kept: the next decode is likelier of their size.
+      while (!spares_.empty() && spareBytes_ + bytes > most) {
+        freed.push_back(spares_.front());
+        spareBytes_ -= static_cast<std::size_t>(spares_.front()->pitch) * static_cast<std::size_t>(spares_.front()->h);
+        spares_.erase(spares_.begin());
+      }
+      spares_.push_back(s);
+      spareBytes_ += bytes;
+    }
+  }
+  for (SDL_Surface* s : freed) SDL_FreeSurface(s);
 }
 
 void Decoder::DropJobs() {
   for (SDL_Surface* s : releasing_) SDL_FreeSurface(s);
   releasing_.clear();
+  for (SDL_Surface* s : spares_) SDL_FreeSurface(s);
+  spares_.clear();
+  spareBytes_ = 0;
   for (auto& [path, job] : jobs_)
     if (job.result.surface) SDL_FreeSurface(job.result.surface);
   jobs_.clear();
@@ -279,11 +249,13 @@ void Decoder::SetScale(float scale) {
 }
 
 void Decoder::Request(const std::string& path, bool now) {
+  if (workers_.empty()) return;  // decoded when taken
   asked_.push_back({path, now});
   TryHandOver();
 }
 
 void Decoder::Request(const std::vector<std::string>& paths, bool now) {
+  if (workers_.empty()) return;
   for (const std::string& p : paths) asked_.push_back({p, now});
   TryHandOver();
 }
@@ -295,6 +267,7 @@ void Decoder::Work() {
   // (frames lost 2 to 5 ms in Request and Release).
   sched_param batch{};
   pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+  pthread_setname_np(pthread_self(), "dome-decoder");  // as the system's tools show it
 #endif
   for (;;) {
     std::string path;
@@ -320,7 +293,7 @@ void Decoder::Work() {
         std::vector<SDL_Surface*> freed = std::move(releasing_);
         releasing_.clear();
         lock.unlock();
-        for (SDL_Surface* s : freed) SDL_FreeSurface(s);
+        Recycle(std::move(freed));
         continue;
       }
       if (stopping_) {
@@ -340,7 +313,9 @@ void Decoder::Work() {
     }
     std::vector<PictureProblem> problems;
     bool more = false;
-    Decoded d = DecodeFirstReadable(roots_, path + ".png", scale, problems);
+    std::unique_ptr<DecodeBuffers> buffers = TakeBuffers();
+    Decoded d = DecodeFirstReadable(roots_, path + ".png", scale, problems, buffers.get());
+    GiveBack(std::move(buffers));
     {
       std::lock_guard lock(mutex_);
       if (ahead) --aheadBusy_;
@@ -366,6 +341,7 @@ void Decoder::Work() {
 }
 
 Decoded Decoder::Take(const std::string& path) {
+  if (workers_.empty()) return DecodeHere(path);
   asked_.push_back({path, true});
   std::unique_lock lock(mutex_);
   int work = HandOver();
@@ -384,6 +360,7 @@ Decoded Decoder::Take(const std::string& path) {
 }
 
 std::optional<Decoded> Decoder::TakeIfDone(const std::string& path, Lock wait) {
+  if (workers_.empty()) return DecodeHere(path);
   Decoded d;
   int work = 0;
   {
@@ -455,7 +432,7 @@ int DecodesAtOnce(float scale) {
 std::size_t PictureBudget(int areaWidth) {
   // A view is one whole picture plus small cropped overlays; the views a tap
   // can lead to are a handful more.
-  constexpr std::size_t kWholePictures = 4;
+  constexpr std::size_t kWholePictures = 6;
   return kWholePictures * WholePictureBytes(areaWidth);
 }
 
@@ -505,6 +482,7 @@ SDL_Texture* PictureCache::TextureOf(const Entry& e) {
 void PictureCache::SetScale(float scale) {
   if (scale == scale_ || !(scale > 0)) return;
   scale_ = scale;
+  wholeBytes_ = WholePictureBytes(static_cast<int>(std::lround(720 * scale)));
   Drop();
   decoder_.SetScale(scale);
   // What was ahead is asked for again at the new size.
@@ -526,26 +504,20 @@ void PictureCache::Ahead(const std::vector<std::string>& paths) {
   for (const std::string& p : ahead_)
     if (auto it = entries_.find(p); it != entries_.end()) it->second.ahead = false;
   ahead_.clear();
-  // Only as many as the budget holds, likeliest first; a picture not seen yet
-  // counts as a third of a whole one (most are cropped overlays), and the
-  // count is corrected as they arrive (Evict).
+  // Those already here are kept, likeliest first, as far as a quarter of the
+  // budget holds them. None is decoded for it: most views lead to only a few of
+  // their likely pictures, and each decode ahead that is not shown is a
+  // decode too many.
   std::size_t planned = 0;
-  std::size_t whole = static_cast<std::size_t>(720 * scale_) * static_cast<std::size_t>(880 * scale_) * 4 / 3;
-  std::vector<std::string> asked;
   for (const std::string& p : paths) {
     auto it = entries_.find(p);
-    std::size_t bytes = it != entries_.end() ? it->second.bytes : whole;
-    if (planned + bytes > budget_) break;
-    planned += bytes;
+    if (it == entries_.end()) continue;
+    if (planned + it->second.bytes > budget_ / 4) break;
+    planned += it->second.bytes;
     ahead_.push_back(p);
-    if (it != entries_.end()) {
-      it->second.ahead = true;
-      it->second.lastUse = frame_;
-    } else {
-      asked.push_back(p);
-    }
+    it->second.ahead = true;
+    Touch(it->second);
   }
-  decoder_.Request(asked, false);
 }
 
 SDL_Texture* PictureCache::MakeTexture(SDL_Surface* surface, bool opaque) {
@@ -584,12 +556,21 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
   CostScope cost(costs_, Cost::Adopt);
   Entry e;
   if (SDL_Surface* surface = decoded.surface) {
+    // A one-colour picture (a fade's grey, a plain background) is drawn as a
+    // filled rectangle: one pixel of it is kept, not megabytes. (Such a
+    // picture is always its whole picture.)
+    if (decoded.solid && surfaces_ && (surface->w > 1 || surface->h > 1))
+      if (SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, surface->format->format)) {
+        *static_cast<Uint32*>(one->pixels) = *static_cast<const Uint32*>(surface->pixels);
+        decoder_.Release(surface);
+        surface = one;
+      }
     if (surfaces_)
       e.surface = surface;
     else
       e.texture = MakeTexture(surface, decoded.opaque && !decoded.solid);
-    e.w = surface->w;
-    e.h = surface->h;
+    e.w = decoded.solid ? decoded.fullW : surface->w;
+    e.h = decoded.solid ? decoded.fullH : surface->h;
     e.opaque = decoded.opaque;
     e.solid = decoded.solid;
     e.colour = decoded.colour;
@@ -597,14 +578,15 @@ PictureCache::Entry& PictureCache::Adopt(const std::string& path, Decoded decode
     e.y = decoded.y;
     e.fullW = decoded.fullW;
     e.fullH = decoded.fullH;
+    const std::size_t kept = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     if (!e.surface) SDL_FreeSurface(surface);
     if (e.Drawable()) {
-      e.bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
+      e.bytes = kept;
       ++decodes_;
     }
   }
   if (!e.Drawable() && onMissing_) onMissing_(path);
-  e.lastUse = frame_;
+  Touch(e);
   e.ahead = std::find(ahead_.begin(), ahead_.end(), path) != ahead_.end();
   bytes_ += e.bytes;
   peak_ = std::max(peak_, bytes_);
@@ -624,23 +606,25 @@ const PictureCache::Entry& PictureCache::Get(const std::string& path) {
     Evict();
     it = entries_.find(path);
   }
-  it->second.lastUse = frame_;
+  Touch(it->second);
   return it->second;
 }
 
 void PictureCache::Upload(std::size_t maxBytes) {
   std::size_t made = 0;
   for (const std::string& p : decoder_.Finished()) {
-    if (made >= maxBytes) break;
+    // A surface picture is taken over as it is: every finished decode comes
+    // into the budget at once instead of waiting in the decoder outside it.
+    if (!surfaces_ && made >= maxBytes) break;
     std::optional<Decoded> d = decoder_.TakeIfDone(p, Decoder::Lock::Try);
     if (!d) continue;
     if (entries_.count(p)) {
-      if (d->surface) SDL_FreeSurface(d->surface);
+      decoder_.Release(d->surface);
       continue;
     }
     made += Adopt(p, *d).bytes;
+    Evict();
   }
-  Evict();
 }
 
 bool PictureCache::Ready(const std::string& path) {
@@ -648,6 +632,7 @@ bool PictureCache::Ready(const std::string& path) {
   if (it == entries_.end()) {
     if (std::optional<Decoded> d = decoder_.TakeIfDone(path, Decoder::Lock::Try)) {
       Adopt(path, *d);
+      Evict();
       it = entries_.find(path);
     }
   }
@@ -656,7 +641,7 @@ bool PictureCache::Ready(const std::string& path) {
     return false;
   }
   // Kept through this frame's evictions: it is about to be drawn.
-  it->second.lastUse = frame_;
+  Touch(it->second);
   return true;
 }
 
@@ -749,7 +734,7 @@ const PictureCache::Entry& PictureCache::GetSized(const std::string& path, int w
   if (!WantsResized(e, w, h)) return e;
   std::string key = SizedKey(path, w, h);
   if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second.lastUse = frame_;
+    Touch(it->second);
     return it->second;
   }
   CostScope cost(costs_, Cost::Resize);
@@ -784,7 +769,7 @@ PictureCache::Entry& PictureCache::AddSized(const std::string& key, Entry sized,
   sized.h = sized.fullH = h;
   sized.x = sized.y = 0;
   sized.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  sized.lastUse = frame_;
+  Touch(sized);
   bytes_ += sized.bytes;
   peak_ = std::max(peak_, bytes_);
   Entry& kept = entries_.insert_or_assign(key, sized).first->second;
@@ -840,14 +825,22 @@ void PictureCache::MakeSized(const std::vector<SizedLook>& wanted, const std::fu
 
 void PictureCache::BeginFrame() { ++frame_; }
 
+void PictureCache::Touch(Entry& e) {
+  e.lastUse = frame_;
+  // A small picture is worth more for its size: a decode costs its reading
+  // as well as its pixels (a whole picture's worth of reading, about), and
+  // buttons and item pictures come back again and again.
+  e.worth = inflation_ + 1.0 + static_cast<double>(wholeBytes_) / static_cast<double>(std::max<std::size_t>(e.bytes, 4));
+}
+
 void PictureCache::Keep(const std::string& path) {
-  if (auto it = entries_.find(path); it != entries_.end()) it->second.lastUse = frame_;
+  if (auto it = entries_.find(path); it != entries_.end()) Touch(it->second);
   // Its resized copies too ("path@WxH", next to each other in the map): they
   // are what a button or an item box shows, and making one again costs a
   // frame milliseconds.
   std::string sized = path + '@';
   for (auto it = entries_.lower_bound(sized); it != entries_.end() && it->first.starts_with(sized); ++it)
-    it->second.lastUse = frame_;
+    Touch(it->second);
 }
 
 void PictureCache::Evict() {
@@ -859,15 +852,18 @@ void PictureCache::Evict() {
     ahead += it->second.bytes;
     if (ahead > budget_) it->second.ahead = false;
   }
-  while (bytes_ > budget_) {
+  // The decoder's spare surfaces are pictures' memory too.
+  while (bytes_ + decoder_.SpareBytes() > budget_) {
     auto victim = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (!it->second.Drawable() || it->second.lastUse == frame_ || it->second.ahead) continue;
-      if (victim == entries_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
+      if (victim == entries_.end() || it->second.worth < victim->second.worth) victim = it;
     }
     // Everything left is needed now: over budget for this frame only.
     if (victim == entries_.end()) return;
     CostScope cost(costs_, Cost::Evict);
+    // What stays is worth less from now on, against what comes later.
+    inflation_ = victim->second.worth;
     bytes_ -= victim->second.bytes;
     Free(victim->second);
     entries_.erase(victim);

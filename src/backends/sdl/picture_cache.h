@@ -1,7 +1,7 @@
 // Pictures by resource path: PNG files under the asset roots, decoded on
-// worker threads as soon as the logic puts them on the stage or the view
-// could lead to them, scaled there to the size they are drawn at, and kept as
-// textures in a cache whose budget follows the window's size.
+// worker threads as soon as the logic puts them on the stage, scaled there to
+// the size they are drawn at, and kept (as surfaces, or textures on a GPU) in
+// a cache whose budget follows the window's size.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,32 +22,18 @@
 #include "backends/sdl/asset_roots.h"
 #include "backends/sdl/bands.h"
 #include "backends/sdl/frame_costs.h"
+#include "backends/sdl/picture_decode.h"
+#include "backends/sdl/thread_start.h"
 
 namespace dome::sdl {
 
-// A decoded picture, ready to become a texture: 32-bit ARGB, already at its
-// drawing scale. The owner frees the surface.
-struct Decoded {
-  SDL_Surface* surface = nullptr;  // null: missing or unreadable
-  bool opaque = false;             // every pixel fully opaque
-  bool solid = false;              // every pixel this one colour
-  Uint32 colour = 0;               // ARGB
-  // A picture with transparent margins keeps only the part inside them: the
-  // surface sits at (x, y) of the whole picture, which is fullW x fullH.
-  int x = 0, y = 0, fullW = 0, fullH = 0;
-  std::string problem;  // why a file that is there was not decoded, if it says
-};
-
-// Decodes a PNG file, converts it to ARGB and scales it by `scale` (pictures
-// are drawn at the reference size times the game area's scale).
-Decoded DecodePicture(const std::string& file, float scale);
-
 // Decodes PNG files into surfaces off the calling thread. One thread (the
-// loop's) calls it.
+// loop's) calls it. Without a thread of its own (the system gave none) it
+// decodes on the caller's, when a picture is taken, and nothing ahead.
 class Decoder {
  public:
   static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
-  Decoder(AssetRoots roots, int threads);
+  Decoder(AssetRoots roots, int threads, const ThreadStart& start = {});
   ~Decoder();
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
@@ -76,6 +63,11 @@ class Decoder {
   std::vector<std::pair<std::string, Decoded>> TakeFinished();
   // The most decodes that were at work at once so far.
   int MostAtWork();
+  // The threads it has.
+  int Threads() const { return static_cast<int>(workers_.size()); }
+  // The bytes of released surfaces kept for the next decodes (the cache
+  // counts them in its budget).
+  std::size_t SpareBytes() const { return spareBytes_.load(std::memory_order_relaxed); }
   // Frees a picture's surface on a decoder thread: giving megabytes back to
   // the system takes the frame path a millisecond or more.
   void Release(SDL_Surface* surface);
@@ -91,7 +83,16 @@ class Decoder {
     Decoded result;
   };
   void Work();
+  Decoded DecodeHere(const std::string& path);  // on the caller's thread
   void DropJobs();  // with the mutex held
+  // Buffers for one decode, and back when it is done.
+  std::unique_ptr<DecodeBuffers> TakeBuffers();
+  void GiveBack(std::unique_ptr<DecodeBuffers> buffers);
+  // A surface for a decode: a spare one of that size and format, or new.
+  SDL_Surface* NewSurface(int w, int h, Uint32 format);
+  // A released picture's surface kept for the next decode of its size, or
+  // freed (with the mutex not held).
+  void Recycle(std::vector<SDL_Surface*> surfaces);
   // The caller's requests and releases not yet handed over: with the mutex
   // held, into the queue; then `Wake` wakes as many workers as have work.
   int HandOver();
@@ -115,6 +116,13 @@ class Decoder {
   std::map<std::string, Job> jobs_;
   std::vector<std::string> done_;  // finished jobs in the order they finished
   std::vector<SDL_Surface*> releasing_;
+  // Pixels given back and buffers of past decodes, filled again instead of
+  // fresh memory faulted in for every decode. At most a whole picture's
+  // bytes of spare surfaces are kept.
+  std::vector<SDL_Surface*> spares_;
+  std::atomic<std::size_t> spareBytes_{0};  // changed with the mutex held
+  std::vector<std::unique_ptr<DecodeBuffers>> buffers_;
+  std::unique_ptr<DecodeBuffers> here_;  // without threads of its own
   std::vector<std::thread> workers_;
   float scale_ = 1;
   std::uint64_t generation_ = 0;  // bumped by a scale change
@@ -150,6 +158,8 @@ class PictureCache {
     int x = 0, y = 0, fullW = 0, fullH = 0;  // the texture's place in the whole picture
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    // What keeping it is worth (greedy-dual by size): the lowest goes first.
+    double worth = 0;
     bool ahead = false;  // among the pictures ahead: kept
     mutable bool drawn = false;  // blitted at least once (for the frame costs)
   };
@@ -173,8 +183,9 @@ class PictureCache {
   // The pictures the current view can lead to next, likeliest first: decoded
   // ahead and kept (within the budget) until the next call.
   void Ahead(const std::vector<std::string>& paths);
-  // Makes textures of finished decodes, up to about this many bytes: the
-  // loop's work after a frame is drawn, so that a tap finds them ready.
+  // Takes over finished decodes (textures of them up to about this many
+  // bytes; surfaces all): the loop's work after a frame is drawn, so that a
+  // tap finds them ready.
   void Upload(std::size_t maxBytes);
   // The picture resized once to w x h pixels (kept like any picture), for
   // pictures drawn at a size other than their decoded one: drawing is then a
@@ -223,6 +234,7 @@ class PictureCache {
   void Free(Entry& e);
   void Drop();
   void Evict();
+  void Touch(Entry& e);  // used in this frame
   SDL_Renderer* renderer_;
   Decoder& decoder_;
   std::size_t budget_;
@@ -233,6 +245,8 @@ class PictureCache {
   std::uint64_t frame_ = 1;
   int decodes_ = 0, waits_ = 0;
   float scale_ = 1;
+  std::size_t wholeBytes_ = WholePictureBytes(720);
+  double inflation_ = 0;  // the worth of the last picture to go
   bool surfaces_ = false;
   FrameCosts* costs_ = nullptr;
 };

@@ -20,6 +20,6 @@ struct PictureProblem {
 // passed over on the way is added to `problems`. No readable file: an empty
 // Decoded.
 Decoded DecodeFirstReadable(const AssetRoots& roots, const std::string& relative, float scale,
-                            std::vector<PictureProblem>& problems);
+                            std::vector<PictureProblem>& problems, DecodeBuffers* reuse = nullptr);
 
 }  // namespace dome::sdl

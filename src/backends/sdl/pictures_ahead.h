@@ -1,5 +1,5 @@
-// The pictures the current view can lead to, decoded ahead of the tap: the
-// build learns them by playing (next_pictures.list beside the pictures: a view's
+// The pictures the current view can lead to, kept for the tap while they are
+// cached (never decoded for it): the build learns them by playing (next_pictures.list beside the pictures: a view's
 // first picture, then the pictures that followed it, commonest first).
 #pragma once
 
@@ -24,8 +24,8 @@ class PicturesAhead {
  public:
   explicit PicturesAhead(NextPictures next) : next_(std::move(next)) {}
   // The loop's work after a frame: on a new view, what it can lead to is
-  // asked for ahead; then, unless the frame drew, a texture is made for a
-  // finished decode, within a budget that follows the game area. `shown`:
+  // kept; then, unless the frame drew, finished decodes are taken over,
+  // within a budget that follows the game area. `shown`:
   // pictures on screen besides the stage's (the overlay's icons).
   void AfterFrame(const Stage& stage, PictureCache& cache, const GameArea& area, bool drew,
                   const std::vector<std::string>& shown = {});

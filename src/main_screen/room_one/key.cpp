@@ -63,6 +63,13 @@ void Key::Combine() {
 
 bool Key::ItemViewTap() {
   const std::string& item = screen_.view().ShownItem();
+  // The sign goes at the first tap on the picture, read: it covers the
+  // half's lower part. (The release of the box that enlarged it is no tap
+  // on the picture.)
+  if (TeachesCombining(item) && screen_.Tapped(Region::All)) {
+    combineTaught_ = true;
+    screen_.Compose();
+  }
   if (item == "KEY1") {
     if (CanCombine("KEY2")) {
       Combine();

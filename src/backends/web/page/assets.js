@@ -83,10 +83,27 @@ class Assets {
     const asked = assets.sets.findIndex((set) => `${set.width}` === new URLSearchParams(location.search).get('set'));
     this.chosen = Promise.resolve(avif).then((ok) =>
       this.useSet(assets.sets[asked >= 0 ? asked : domeChooseSet(assets.sets, canvasWidth, ok)]));
-    // Test hooks (README): the set chosen, its files, the made pictures' bytes and budget.
+    // Test hooks (docs/web.md): the set chosen, its files, the made pictures' bytes and budget, a made picture's pixels.
     window.domePictureSet = () => this.setWidth;
     window.domeSetFiles = () => this.files();
     window.domePictureMemory = () => [this.madeBytes, this.budget];
+    window.domeMadePixels = (path, w, h) => this.madePixels(path, w, h);
+  }
+
+  // A picture as made at w x h, its RGBA pixels in base64 (for the tests).
+  async madePixels(path, w, h) {
+    const i = this.pictureIndex(path);
+    let bitmap;
+    while (!(bitmap = this.exact(i, w, h))) {
+      if (i < 0 || this.failed.has(i)) throw new Error(`${path}: not made`);
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    const ctx = Object.assign(document.createElement('canvas'), { width: w, height: h }).getContext('2d');
+    ctx.drawImage(bitmap, 0, 0);
+    const data = ctx.getImageData(0, 0, w, h).data;
+    let text = '';
+    for (let k = 0; k < data.length; k += 0x8000) text += String.fromCharCode(...data.subarray(k, k + 0x8000));
+    return btoa(text);
   }
 
   useSet(set) {

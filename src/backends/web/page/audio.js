@@ -4,8 +4,7 @@
 class Audio {
   constructor(assets) {
     this.assets = assets;
-    const Context = window.AudioContext || window.webkitAudioContext;
-    try { this.ctx = Context ? new Context() : null; } catch (e) { this.ctx = null; }
+    this.ctx = Audio.context(Object.values(assets.sounds).reduce((r, entry) => Math.max(r, entry[2] || 0), 0));
     // Every source goes through one gain: the game's sound switch.
     this.master = this.ctx ? this.ctx.createGain() : null;
     if (this.master) this.master.connect(this.ctx.destination);
@@ -52,6 +51,19 @@ class Audio {
       this.buffers.set(clip, job);
     }
     return this.buffers.get(clip);
+  }
+
+  // The context runs at the clips' own rate (the generator's, half the
+  // output's or less): the decoded clips take half the memory, they play at
+  // the rate they were made at, and the browser's own resampler brings the
+  // mix to the output. A browser that refuses the rate runs at the output's.
+  static context(rate) {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return null;
+    if (rate) {
+      try { return new Context({ sampleRate: rate }); } catch (e) { /* this rate refused */ }
+    }
+    try { return new Context(); } catch (e) { return null; }
   }
 
   loadAll() { return Promise.all(Object.keys(this.assets.sounds).map((c) => this.buffer(c))); }

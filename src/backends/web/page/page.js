@@ -86,15 +86,10 @@ function progressBar(loaded, total) {
   bar.firstElementChild.style.width = `${Math.min(100, (100 * loaded) / Math.max(1, total))}%`;
 }
 
-async function play() {
-  const storage = new SaveStorage();
-  const audio = new Audio(assets);
-  const painter = new Painter($('game'), assets);
-  let muted = false;
-  try { muted = localStorage.getItem(MUTED_KEY) === '1'; } catch (e) { /* no storage: sound on */ }
-  audio.setMuted(muted);
-  let game = null;  // the module, once running
-  const page = {
+// What the game module asks of the page (js_bridge.h lists it). `sound`
+// holds the switch the menu flips.
+function pageServices(storage, audio, painter, sound) {
+  return {
     draw: (items, count, baseCount, overlayCount, version, card, seconds, banner) => {
       // The banner strip is the page's (signs.js), under the game area.
       signs.banner(banner === 1);
@@ -107,9 +102,9 @@ async function play() {
     soundPlay: (id) => audio.play(id),
     soundStop: (id) => audio.stop(id),
     soundVolume: (id, v) => audio.volume(id, v),
-    muted: () => muted,
+    muted: () => sound.muted,
     setMuted: (m) => {
-      muted = m;
+      sound.muted = m;
       audio.setMuted(m);
       try { localStorage.setItem(MUTED_KEY, m ? '1' : '0'); } catch (e) { /* kept for this visit only */ }
     },
@@ -120,37 +115,57 @@ async function play() {
     log: (line, warn) => (warn ? console.warn(line) : console.log(line)),
     notice: (text) => show('notice', text),
   };
+}
+
+function instantiateWasm(imports, receive) {
+  const ready = (r) => receive(r.instance, r.module);
+  WebAssembly.instantiateStreaming(wasmResponse, imports).then(ready, async () =>
+    // A host that serves .wasm as another type: compile from the bytes.
+    ready(await WebAssembly.instantiate(await (await fetch(DOME_ASSETS.wasm)).arrayBuffer(), imports)));
+  return {};
+}
+
+// A string in the module's memory for the length of one call (0 for none).
+function withString(game, s, fn) {
+  if (s === null || s === undefined) return fn(0);
+  const n = game.lengthBytesUTF8(s) + 1, p = game._malloc(n);
+  game.stringToUTF8(s, p, n);
+  try { return fn(p); } finally { game._free(p); }
+}
+
+async function play() {
+  const storage = new SaveStorage();
+  const audio = new Audio(assets);
+  const painter = new Painter($('game'), assets);
+  const sound = { muted: false };
+  try { sound.muted = localStorage.getItem(MUTED_KEY) === '1'; } catch (e) { /* no storage: sound on */ }
+  audio.setMuted(sound.muted);
   $('notice').querySelector('button').onclick = () => { $('notice').hidden = true; };
 
   progressBar(0, 1);
-  const instantiateWasm = (imports, receive) => {
-    const ready = (r) => receive(r.instance, r.module);
-    WebAssembly.instantiateStreaming(wasmResponse, imports).then(ready, async () =>
-      // A host that serves .wasm as another type: compile from the bytes.
-      ready(await WebAssembly.instantiate(await (await fetch(DOME_ASSETS.wasm)).arrayBuffer(), imports)));
-    return {};
-  };
-  const [[settings, problem], module] = await Promise.all([
+  const [[settings, problem], game] = await Promise.all([
     readSettings(),
-    DomeModule({ page, instantiateWasm }),
+    DomeModule({ page: pageServices(storage, audio, painter, sound), instantiateWasm }),
     assets.loadFirst(DOME_ASSETS.first),
   ]);
-  const withString = (s, fn) => {
-    if (s === null || s === undefined) return fn(0);
-    const n = module.lengthBytesUTF8(s) + 1, p = module._malloc(n);
-    module.stringToUTF8(s, p, n);
-    try { return fn(p); } finally { module._free(p); }
-  };
+  const str = (s, fn) => withString(game, s, fn);
   const trace = new URLSearchParams(location.search).has('trace') ? 1 : 0;
-  const code = withString(settings, (sp) => withString(problem, (pp) =>
-    withString(storage.read(), (save) => module._dome_start(sp, pp, save, trace))));
+  const code = str(settings, (sp) => str(problem, (pp) =>
+    str(storage.read(), (save) => game._dome_start(sp, pp, save, trace))));
   if (code !== 0) {
     show('notice', 'The game could not start; see the browser console.');
     return;
   }
-  game = module;
   storage.askPersist();
+  listenToPlayer(game, painter, audio);
+  if (sound.muted) signs.mutedStart();
+  tellPrivateWindow();
+  runFrames(game, painter, audio);
+  addTestHooks(game);
+}
 
+// The canvas's size, and the fingers on it.
+function listenToPlayer(game, painter, audio) {
   const resize = () => {
     painter.layout();
     game._dome_resize(painter.width, painter.height);
@@ -159,7 +174,7 @@ async function play() {
   resize();
   addEventListener('resize', resize);
   // A finger moving left looks further right, as if it pulled the room round.
-  const turn = (dx) => withString(dx < 0 ? 'turnRightButton' : 'turnLeftButton', (p) => game._dome_click(p));
+  const turn = (dx) => withString(game, dx < 0 ? 'turnRightButton' : 'turnLeftButton', (p) => game._dome_click(p));
   new Taps($('game'), {
     release: (nx, ny) => game._dome_release(nx, ny),
     press: (nx, ny, down) => game._dome_press(nx, ny, down ? 1 : 0),
@@ -169,10 +184,11 @@ async function play() {
     // A card covers the game: nothing behind it is tapped.
     blocked: () => !$('notice').hidden || !$('elsewhere').hidden,
   });
-  if (muted) signs.mutedStart();
-  tellPrivateWindow();
+}
 
-  // Frames: wall time between them, none while hidden.
+// Frames: wall time between them, none while hidden. Once the title is up,
+// the rest of the build loads and the worker keeps it.
+function runFrames(game, painter, audio) {
   let last = -1, hidden = document.visibilityState === 'hidden';
   // ?bench: each frame's canvas work is finished inside the timed span.
   const bench = new URLSearchParams(location.search).has('bench');
@@ -181,7 +197,7 @@ async function play() {
     if (hidden) return;
     const start = performance.now();
     game._dome_frame(last < 0 ? 0 : Math.max(0, (t - last) / 1000));
-    signs.onScreen(module.UTF8ToString(module._dome_screen()));
+    signs.onScreen(game.UTF8ToString(game._dome_screen()));
     if (bench) for (const ctx of painter.drawn) ctx.getImageData(0, 0, 1, 1);
     last = t;
     if (window.domeFrameTimes) {
@@ -213,26 +229,29 @@ async function play() {
     }
   });
   addEventListener('pagehide', quit);
+}
 
-  // Test hooks (README): the runner's script language on a store in memory,
-  // the live game's dump, and a replay of a script in the live game.
+// Test hooks (docs/web.md): the runner's script language on a store in
+// memory, the live game's dump, and a replay of a script in the live game.
+function addTestHooks(game) {
+  const str = (s, fn) => withString(game, String(s), fn);
   window.domeRunner = (script) => {
-    const reply = withString(String(script), (p) => module.UTF8ToString(module._dome_runner(p))).split('\x1e');
+    const reply = str(script, (p) => game.UTF8ToString(game._dome_runner(p))).split('\x1e');
     window.domeRunner.exitCode = Number(reply[1]);
     window.domeRunner.errors = reply[2];
     return reply[0];
   };
-  window.domeDump = () => module.UTF8ToString(module._dome_dump());
+  window.domeDump = () => game.UTF8ToString(game._dome_dump());
   window.domeReplay = (script, stepsPerFrame = 0) => {
-    if (withString(String(script), (p) => module._dome_replay(p, stepsPerFrame)) === 1) return true;
-    throw new Error(module.UTF8ToString(module._dome_reply()));
+    if (str(script, (p) => game._dome_replay(p, stepsPerFrame)) === 1) return true;
+    throw new Error(game.UTF8ToString(game._dome_reply()));
   };
-  window.domeReplaying = () => module._dome_replaying() === 1;
+  window.domeReplaying = () => game._dome_replaying() === 1;
   window.domeButton = (name) => {
-    const r = withString(String(name), (p) => module.UTF8ToString(module._dome_button(p)));
+    const r = str(name, (p) => game.UTF8ToString(game._dome_button(p)));
     return r ? r.split(' ').map(Number) : null;
   };
-  window.domeMemory = () => module.HEAPU8.length;
+  window.domeMemory = () => game.HEAPU8.length;
   window.domeQuit = () => game._dome_quit();
   window.domeUnfetched = () => assets.unfetched;
 }

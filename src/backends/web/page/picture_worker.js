@@ -11,6 +11,16 @@
 // way are kept a little (within a byte budget), since their family's next
 // picture usually follows.
 const MAKE_WHOLE = 0, MAKE_OVER = 1, MAKE_GRAIN = 2;
+const GRAIN_KEPT_FOR = 40;  // requests
+
+// The type of a picture's bytes, by their first 12, or null.
+function pictureType(b) {
+  const text = (from, to) => String.fromCharCode(...b.subarray(from, to));
+  if (text(0, 4) === 'RIFF' && text(8, 12) === 'WEBP') return 'image/webp';
+  if (text(4, 8) === 'ftyp') return 'image/avif';
+  if (b[0] === 0x89 && text(1, 4) === 'PNG') return 'image/png';
+  return null;
+}
 
 class PictureMaker {
   constructor(newCanvas, budget) {
@@ -20,6 +30,49 @@ class PictureMaker {
     this.kept = new Map();       // picture index -> { bitmap, bytes }
     this.keptBytes = 0;
     this.queue = Promise.resolve();
+    this.grainPixels = null;     // one buffer for the grainy pictures' pixels, reused
+    this.sinceGrain = 0;         // requests made since one drew grain
+  }
+
+  // A grainy picture's clean pixels, decoded into the reused buffer rather
+  // than read back from a canvas (each read-back leaves its pixels to the
+  // collector: megabytes a picture); null where the browser has no image
+  // decoder for it or cannot give its pixels as RGBA (then read back).
+  async cleanPixels(p) {
+    const { blob, width: w, height: h, box } = p;
+    if (typeof ImageDecoder === 'undefined' || !blob || box.x || box.y || box.w !== w || box.h !== h) return null;
+    const type = pictureType(new Uint8Array(await blob.slice(0, 12).arrayBuffer()));
+    if (!type || !(await ImageDecoder.isTypeSupported(type))) return null;
+    const decoder = new ImageDecoder({ data: blob.stream(), type, colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    try {
+      const { image } = await decoder.decode();
+      try {
+        if (image.visibleRect?.width !== w || image.visibleRect?.height !== h) return null;
+        if (this.grainPixels?.width !== w || this.grainPixels?.height !== h) this.grainPixels = new ImageData(w, h);
+        const data = this.grainPixels.data;
+        const layout = [{ offset: 0, stride: w * 4 }];
+        // Pixels of four bytes are copied as they are, the colours put in
+        // order here; planar ones (lossy WebP and AVIF: YUV) the browser
+        // converts. One that cannot convert refuses the one-plane layout.
+        const swap = { RGBA: false, RGBX: false, BGRA: true, BGRX: true }[image.format];
+        await image.copyTo(data, swap === undefined ? { format: 'RGBA', colorSpace: 'srgb', layout } : { layout });
+        const opaque = swap !== undefined && image.format.endsWith('X');
+        if (swap || opaque) {
+          for (let i = 0; i < data.length; i += 4) {
+            if (swap) { const b = data[i]; data[i] = data[i + 2]; data[i + 2] = b; }
+            if (opaque) data[i + 3] = 255;
+          }
+        }
+        this.sinceGrain = 0;
+        return this.grainPixels;
+      } finally {
+        image.close();
+      }
+    } catch (e) {
+      return null;  // read back instead
+    } finally {
+      decoder.close();
+    }
   }
 
   // A cleared canvas of w x h (one to read pixels from, or one to draw on).
@@ -46,8 +99,9 @@ class PictureMaker {
     } else {
       // What goes on the canvas is ready before the canvas is taken.
       const base = p.kind === MAKE_OVER ? await this.whole(chain, k - 1) : null;
-      const part = p.blob ? await createImageBitmap(p.blob) : null;
-      const [c, ctx] = this.canvas(p.width, p.height, p.kind === MAKE_GRAIN);
+      const clean = p.kind === MAKE_GRAIN ? await this.cleanPixels(p) : null;
+      const part = p.blob && !clean ? await createImageBitmap(p.blob) : null;
+      const [c, ctx] = this.canvas(p.width, p.height, p.kind === MAKE_GRAIN && !clean);
       // The related picture, at this one's pixels (a set may mix sizes).
       if (base) ctx.drawImage(base, 0, 0, p.width, p.height);
       if (part) {
@@ -56,7 +110,10 @@ class PictureMaker {
         ctx.drawImage(part, p.box.x, p.box.y);
         part.close();
       }
-      if (p.kind === MAKE_GRAIN) {
+      if (clean) {
+        domeGrain(clean.data, p.width, p.height, p.seed, p.strength, true);
+        ctx.putImageData(clean, 0, 0);
+      } else if (p.kind === MAKE_GRAIN) {
         const pixels = ctx.getImageData(0, 0, p.width, p.height);
         domeGrain(pixels.data, p.width, p.height, p.seed, p.strength, true);
         ctx.putImageData(pixels, 0, 0);
@@ -89,6 +146,8 @@ class PictureMaker {
   }
 
   async makeNow(chain, w, h) {
+    // The grain's buffer is let go once the grainy pictures stop coming.
+    if (++this.sinceGrain > GRAIN_KEPT_FOR) this.grainPixels = null;
     const p = chain[chain.length - 1];
     const scale = { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' };
     if (p.kind === MAKE_WHOLE && !this.kept.has(p.index)) {
