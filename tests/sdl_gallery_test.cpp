@@ -67,7 +67,7 @@ Spread Measure(SDL_Surface* s) {
   return out;
 }
 
-// Each gallery script with the settings it is run with (README, Gallery).
+// Each gallery script with the settings it is run with (docs/art.md).
 struct GalleryRun {
   const char* script;
   const char* settings;  // empty: the defaults

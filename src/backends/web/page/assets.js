@@ -83,7 +83,7 @@ class Assets {
     const asked = assets.sets.findIndex((set) => `${set.width}` === new URLSearchParams(location.search).get('set'));
     this.chosen = Promise.resolve(avif).then((ok) =>
       this.useSet(assets.sets[asked >= 0 ? asked : domeChooseSet(assets.sets, canvasWidth, ok)]));
-    // Test hooks (README): the set chosen, its files, the made pictures' bytes and budget, a made picture's pixels.
+    // Test hooks (docs/web.md): the set chosen, its files, the made pictures' bytes and budget, a made picture's pixels.
     window.domePictureSet = () => this.setWidth;
     window.domeSetFiles = () => this.files();
     window.domePictureMemory = () => [this.madeBytes, this.budget];
