@@ -94,25 +94,21 @@ struct Closer {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-}  // namespace
+PngRead Damaged(std::string& why, const char* reason) {
+  why = reason;
+  return PngRead::Damaged;
+}
 
-PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std::string& why) {
-  out = PngPixels{0, 0, std::move(out.pixels), std::move(out.data), std::move(out.image)};
-  head.clear();
-  auto damaged = [&](const char* reason) {
-    why = reason;
-    return PngRead::Damaged;
-  };
-  std::unique_ptr<std::FILE, Closer> f(std::fopen(file.c_str(), "rb"));
-  if (!f || std::fseek(f.get(), 0, SEEK_END) != 0) return damaged("cannot be read");
-  const long fileSize = std::ftell(f.get());
-  std::rewind(f.get());
-  if (fileSize < 0) return damaged("cannot be read");
-  auto read = [&](void* to, std::size_t n) { return n == 0 || std::fread(to, 1, n, f.get()) == n; };
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  unsigned char signature[8];
-  if (!read(signature, 8) || std::memcmp(signature, kSignature, 8) != 0) return damaged("is not a PNG file");
-  head.assign(reinterpret_cast<const char*>(signature), 8);
+// The size and bytes a pixel that the header gives.
+struct Header {
+  int w = 0, h = 0, bpp = 0;
+};
+
+// The file's chunks after the signature, read into `out.data` (the image
+// data) and `head` (what comes before it): Read, OtherKind or Damaged.
+PngRead ReadChunks(std::FILE* file, long fileSize, PngPixels& out, std::string& head, Header& hdr, std::string& why) {
+  auto damaged = [&why](const char* reason) { return Damaged(why, reason); };
+  auto read = [file](void* to, std::size_t n) { return n == 0 || std::fread(to, 1, n, file) == n; };
   // The chunks, each checked as libpng checks it (its CRC, critical ones
   // for certain), and the file whole to its end chunk: SDL_image, given a
   // file cut short, reads on past its end for ever. The image data comes
@@ -121,7 +117,6 @@ PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std:
   // palette's, a colour key, interlacing) is left to SDL_image once its
   // chunks are all there.
   bool header = false, other = false, inData = false, dataDone = false, end = false;
-  int w = 0, h = 0, bpp = 0;
   out.data.clear();
   std::string chunk;
   for (unsigned char frame[8]; !end && read(frame, 8);) {
@@ -132,8 +127,7 @@ PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std:
     const bool critical = !(type[0] & 0x20), isData = std::memcmp(type, "IDAT", 4) == 0;
     if (other) {
       // Only its chunks' lengths are looked at; SDL_image reads the rest.
-      if (std::fseek(f.get(), static_cast<long>(length) + 4, SEEK_CUR) != 0 ||
-          std::ftell(f.get()) > fileSize)
+      if (std::fseek(file, static_cast<long>(length) + 4, SEEK_CUR) != 0 || std::ftell(file) > fileSize)
         return damaged("is cut short");
       end = std::memcmp(type, "IEND", 4) == 0;
       continue;
@@ -161,11 +155,12 @@ PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std:
     }
     if (!header) {
       if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return damaged("does not start with its header");
-      w = static_cast<int>(Be32(data));
-      h = static_cast<int>(Be32(data + 4));
+      hdr.w = static_cast<int>(Be32(data));
+      hdr.h = static_cast<int>(Be32(data + 4));
       const int depth = data[8], colour = data[9];
-      other = w <= 0 || h <= 0 || depth != 8 || (colour != 2 && colour != 6) || data[10] || data[11] || data[12];
-      bpp = colour == 6 ? 4 : 3;
+      other =
+          hdr.w <= 0 || hdr.h <= 0 || depth != 8 || (colour != 2 && colour != 6) || data[10] || data[11] || data[12];
+      hdr.bpp = colour == 6 ? 4 : 3;
       header = true;
     } else if (isData) {
       inData = true;
@@ -181,6 +176,13 @@ PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std:
   if (!end) return damaged("is cut short");
   if (other) return PngRead::OtherKind;
   if (!inData) return damaged("has no image data");
+  return PngRead::Read;
+}
+
+// The image data inflated and unfiltered into `out.pixels`, as ARGB8888.
+PngRead MakePixels(const Header& hdr, PngPixels& out, std::string& why) {
+  auto damaged = [&why](const char* reason) { return Damaged(why, reason); };
+  const int w = hdr.w, h = hdr.h, bpp = hdr.bpp;
   // The image data is inflated straight into the pixels' buffer and made
   // into pixels there, row after row, each written no further on than what
   // is still to be read: no second picture-sized buffer. A row with three
@@ -228,6 +230,27 @@ PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std:
   out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 2);
   out.pixels[out.pixels.size() - 2] = out.pixels.back() = 0;
   return PngRead::Read;
+}
+
+}  // namespace
+
+PngRead ReadPng(const std::string& file, PngPixels& out, std::string& head, std::string& why) {
+  out = PngPixels{0, 0, std::move(out.pixels), std::move(out.data), std::move(out.image)};
+  head.clear();
+  std::unique_ptr<std::FILE, Closer> f(std::fopen(file.c_str(), "rb"));
+  if (!f || std::fseek(f.get(), 0, SEEK_END) != 0) return Damaged(why, "cannot be read");
+  const long fileSize = std::ftell(f.get());
+  std::rewind(f.get());
+  if (fileSize < 0) return Damaged(why, "cannot be read");
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char signature[8];
+  if (std::fread(signature, 1, 8, f.get()) != 8 || std::memcmp(signature, kSignature, 8) != 0)
+    return Damaged(why, "is not a PNG file");
+  head.assign(reinterpret_cast<const char*>(signature), 8);
+  Header hdr;
+  const PngRead chunks = ReadChunks(f.get(), fileSize, out, head, hdr, why);
+  if (chunks != PngRead::Read) return chunks;
+  return MakePixels(hdr, out, why);
 }
 
 }  // namespace dome::sdl
