@@ -4,6 +4,8 @@
 // whole picture.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +24,21 @@ inline constexpr std::string_view kPngCropKey = "dome-crop";
 std::string WithPngCrop(std::string_view png, const PngCrop& crop);
 // The chunk of a PNG file's bytes, if it has one before its image data.
 std::optional<PngCrop> ReadPngCrop(std::string_view png);
+
+// The box of the visible (not fully transparent) pixels of ARGB rows, row by
+// row: the part a cropped picture keeps.
+struct VisibleBox {
+  int x0, y0, x1 = -1, y1 = -1;  // x1 < 0: none yet
+  VisibleBox(int w, int h) : x0(w), y0(h) {}
+  void Add(const std::uint32_t* row, int w, int y) {
+    for (int x = 0; x < w; ++x)
+      if (row[x] >> 24) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = y;
+      }
+  }
+};
 
 }  // namespace dome

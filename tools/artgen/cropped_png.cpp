@@ -21,17 +21,10 @@ bool WriteCroppedPng(cairo_surface_t* surface, const std::string& path) {
   int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   int stride = cairo_image_surface_get_stride(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
-  int x0 = w, y0 = h, x1 = -1, y1 = -1;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x)
-      if (row[x] >> 24) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = y;
-      }
-  }
+  dome::VisibleBox box(w, h);
+  for (int y = 0; y < h; ++y)
+    box.Add(reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride), w, y);
+  int x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
   if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing visible: one clear pixel
   int cw = x1 - x0 + 1, ch = y1 - y0 + 1;
   // Nearly whole pictures stay as they are.

@@ -17,21 +17,6 @@ namespace dome::sdl {
 
 namespace {
 
-// The box of the visible (not fully transparent) pixels, row by row.
-struct VisibleBox {
-  int x0, y0, x1 = -1, y1 = -1;  // x1 < 0: none yet
-  VisibleBox(int w, int h) : x0(w), y0(h) {}
-  void Add(const Uint32* row, int w, int y) {
-    for (int x = 0; x < w; ++x)
-      if (row[x] >> 24) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = y;
-      }
-  }
-};
-
 // Overlays (a lit button, a piece on a grid) are mostly transparent pictures
 // of the whole view: blending only their visible part saves most of the work.
 SDL_Surface* CropTransparentMargins(SDL_Surface* s, Decoded& d) {
