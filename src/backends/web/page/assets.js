@@ -8,7 +8,7 @@
 // current view leads to are made ahead. Made pictures are kept within a
 // budget of a few canvases' worth of pixels and closed when let go.
 const KIND_WHOLE = 0, KIND_OVER = 1;
-const CANVASES_KEPT = 2;   // made pictures kept: this many canvases' worth of pixels
+const CANVASES_KEPT = 1.5; // made pictures kept: this many canvases' worth of pixels
 const WORKER_CANVASES = 1; // whole pictures the worker keeps for their family's next
 const MAKING_AT_ONCE = 2;  // requests at the worker: one made while the next is read
 const AHEAD_MOST = 10;     // of a view's next pictures, the likeliest

@@ -11,7 +11,6 @@
 // way are kept a little (within a byte budget), since their family's next
 // picture usually follows.
 const MAKE_WHOLE = 0, MAKE_OVER = 1, MAKE_GRAIN = 2;
-const GRAIN_KEPT_FOR = 40;  // requests
 
 // The type of a picture's bytes, by their first 12, or null.
 function pictureType(b) {
@@ -30,8 +29,8 @@ class PictureMaker {
     this.kept = new Map();       // picture index -> { bitmap, bytes }
     this.keptBytes = 0;
     this.queue = Promise.resolve();
-    this.grainPixels = null;     // one buffer for the grainy pictures' pixels, reused
-    this.sinceGrain = 0;         // requests made since one drew grain
+    this.grainPixels = null;     // one buffer for the grainy pictures' pixels, reused within a burst
+    this.waiting = 0;            // requests asked for and not answered yet
   }
 
   // A grainy picture's clean pixels, decoded into the reused buffer rather
@@ -63,7 +62,6 @@ class PictureMaker {
             if (opaque) data[i + 3] = 255;
           }
         }
-        this.sinceGrain = 0;
         return this.grainPixels;
       } finally {
         image.close();
@@ -140,14 +138,18 @@ class PictureMaker {
   // One at a time: the canvases are shared, and a kept picture is never let
   // go while another request draws it.
   make(chain, w, h) {
+    this.waiting++;
     const job = this.queue.then(() => this.makeNow(chain, w, h));
-    this.queue = job.catch(() => {});
+    // The grain's buffer (a whole picture's pixels, megabytes) serves a
+    // burst of requests, a view and those it leads to, and goes when the
+    // burst is over rather than stay while the player looks.
+    this.queue = job.catch(() => {}).then(() => {
+      if (--this.waiting === 0) this.grainPixels = null;
+    });
     return job;
   }
 
   async makeNow(chain, w, h) {
-    // The grain's buffer is let go once the grainy pictures stop coming.
-    if (++this.sinceGrain > GRAIN_KEPT_FOR) this.grainPixels = null;
     const p = chain[chain.length - 1];
     const scale = { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' };
     if (p.kind === MAKE_WHOLE && !this.kept.has(p.index)) {
