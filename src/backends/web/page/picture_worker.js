@@ -6,11 +6,12 @@
 //
 // A request names a chain of pictures, the related ones first, each with its
 // bytes: { kind, blob, width, height (the whole picture, pixels), box (its
-// visible part or patch), seed, strength }. The last one is the picture
-// asked for, made at out.w x out.h. Whole pictures of the chain made on the
-// way are kept a little (within a byte budget), since their family's next
-// picture usually follows.
+// visible part or patch), seed, strength, base (a patch lies over it) }. The
+// last one is the picture asked for, made at out.w x out.h. Whole pictures
+// that patches lie over are kept a little (within a byte budget), since
+// their family's next picture usually follows; others go once made.
 const MAKE_WHOLE = 0, MAKE_OVER = 1, MAKE_GRAIN = 2;
+const GRAIN_KEPT_FOR = 40;  // requests
 
 // The type of a picture's bytes, by their first 12, or null.
 function pictureType(b) {
@@ -29,8 +30,8 @@ class PictureMaker {
     this.kept = new Map();       // picture index -> { bitmap, bytes }
     this.keptBytes = 0;
     this.queue = Promise.resolve();
-    this.grainPixels = null;     // one buffer for the grainy pictures' pixels, reused within a burst
-    this.waiting = 0;            // requests asked for and not answered yet
+    this.grainPixels = null;     // one buffer for the grainy pictures' pixels, reused
+    this.sinceGrain = 0;         // requests made since one drew grain
   }
 
   // A grainy picture's clean pixels, decoded into the reused buffer rather
@@ -62,6 +63,7 @@ class PictureMaker {
             if (opaque) data[i + 3] = 255;
           }
         }
+        this.sinceGrain = 0;
         return this.grainPixels;
       } finally {
         image.close();
@@ -119,7 +121,9 @@ class PictureMaker {
       bitmap = c.transferToImageBitmap ? c.transferToImageBitmap() : await createImageBitmap(c);
       c.width = c.height = 1;  // its pixels go now; the canvas itself is kept for the next
     }
-    this.keep(p.index, bitmap, p.width * p.height * 4);
+    // A whole picture no patch lies over (a grainy view) is megabytes
+    // nothing else needs: the caller lets it go.
+    if (p.base) this.keep(p.index, bitmap, p.width * p.height * 4);
     return bitmap;
   }
 
@@ -138,18 +142,14 @@ class PictureMaker {
   // One at a time: the canvases are shared, and a kept picture is never let
   // go while another request draws it.
   make(chain, w, h) {
-    this.waiting++;
     const job = this.queue.then(() => this.makeNow(chain, w, h));
-    // The grain's buffer (a whole picture's pixels, megabytes) serves a
-    // burst of requests, a view and those it leads to, and goes when the
-    // burst is over rather than stay while the player looks.
-    this.queue = job.catch(() => {}).then(() => {
-      if (--this.waiting === 0) this.grainPixels = null;
-    });
+    this.queue = job.catch(() => {});
     return job;
   }
 
   async makeNow(chain, w, h) {
+    // The grain's buffer is let go once the grainy pictures stop coming.
+    if (++this.sinceGrain > GRAIN_KEPT_FOR) this.grainPixels = null;
     const p = chain[chain.length - 1];
     const scale = { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' };
     if (p.kind === MAKE_WHOLE && !this.kept.has(p.index)) {
@@ -158,9 +158,16 @@ class PictureMaker {
       return createImageBitmap(p.blob, scale);
     }
     const whole = await this.whole(chain, chain.length - 1);
+    const kept = this.kept.has(p.index);
     const { x, y, w: bw, h: bh } = p.kind === MAKE_WHOLE ? p.box : { x: 0, y: 0, w: p.width, h: p.height };
-    if (bw === w && bh === h && x === 0 && y === 0 && bw === p.width && bh === p.height) return createImageBitmap(whole);
-    return createImageBitmap(whole, x, y, bw, bh, scale);
+    if (bw === w && bh === h && x === 0 && y === 0 && bw === p.width && bh === p.height) {
+      return kept ? createImageBitmap(whole) : whole;
+    }
+    try {
+      return await createImageBitmap(whole, x, y, bw, bh, scale);
+    } finally {
+      if (!kept) whole.close();
+    }
   }
 }
 
