@@ -430,6 +430,7 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
     const char* what;
     host::Overlay overlay;
     bool fade = false;  // the mask half over the view meanwhile
+    bool drawn = true;  // false: it looks like the step before, the last frame stays
   };
   auto tap = [](float x, float y, float progress) {
     host::Overlay o;
@@ -449,6 +450,8 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
   host::Overlay both = tap(500, 900, 0.2f);
   both.cues.push_back(frame(0.2f).cues.front());
   both.hotspots.push_back({"door", 100, 500, 300, 700});
+  host::Overlay held;
+  held.hotspots.push_back({"door", 100, 500, 300, 700});
   const Step steps[] = {
       {"a tap cue begins", tap(500, 900, 0)},
       {"its ring grows", tap(500, 900, 0.5f)},
@@ -460,6 +463,9 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
       {"the fade goes on", tap(300, 700, 0.4f), true},
       {"a busy sign", busy("Cue/BUSY1")},
       {"it turns", busy("Cue/BUSY2")},
+      {"a frame before its next turn", busy("Cue/BUSY2"), false, false},
+      {"hotspots held", held},
+      {"held still", held, false, false},
       {"gone", {}},
   };
   const long wholePixels = static_cast<long>(area.w) * area.h;
@@ -472,7 +478,7 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
       mask->Remove();
     }
     const host::Overlay* overlay = s.overlay.Empty() ? nullptr : &s.overlay;
-    EXPECT_TRUE(Paint(overlay)) << s.what;
+    EXPECT_EQ(Paint(overlay), s.drawn) << s.what;
     EXPECT_TRUE(SameAsFullRedraw(overlay)) << s.what;
     // (The mask's own changes draw the view again.)
     if (!s.fade && !fading) {
@@ -501,6 +507,23 @@ TEST_F(PainterTest, AnOverlayIsDrawnAgainOnlyWhereItLies) {
     }
   }
   EXPECT_FALSE(Paint()) << "nothing over the frame any more: the last frame stays";
+}
+
+// A busy sign whose picture is still being decoded is drawn without it, and
+// the frame is drawn again until the sign shows: only then does it stay.
+TEST_F(PainterTest, AnOverlayWaitingForItsIconIsDrawnUntilItShows) {
+  painted.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  full.cache->SetScale(static_cast<float>(area.w) / 720.0f);
+  folder.Write("Cue/BUSY3", 120, 120, 0xc000ffff);
+  painted.cache->Get("Room/STRIPE");
+  layer0->Put("Room/STRIPE");
+  ASSERT_TRUE(Paint());
+  host::Overlay o;
+  o.busy = host::BusySign{"Cue/BUSY3", host::kBusyX, host::kBusyY};
+  int frames = 0;
+  while (Paint(&o) && ++frames < 1000) SDL_Delay(1);
+  EXPECT_LT(frames, 1000) << "drawn every frame although nothing changed";
+  EXPECT_TRUE(SameAsFullRedraw(&o));
 }
 
 // At a phone's size a view picture is copied on the painter's threads: the

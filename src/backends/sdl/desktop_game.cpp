@@ -372,6 +372,7 @@ void DesktopGame::Draw() {
   Overlying over = OverlyingOf(*cache_, overlay, area_);
   if (OverlayShown(wall)) {
     over.rects.push_back(VolumeIndicatorRect(area_));
+    over.look.clear();  // the panel fades by the wall clock: drawn every frame
     over.draw = [this, wall, cues = std::move(over.draw)](SDL_Renderer* r, SDL_Surface* surface) {
       if (cues) cues(r, surface);
       DrawOverlays(wall);

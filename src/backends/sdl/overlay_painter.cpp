@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -230,9 +231,42 @@ std::vector<SDL_Rect> OverlayRects(const host::Overlay& overlay, const GameArea&
   return out;
 }
 
+namespace {
+
+// Everything DrawOverlay draws from, byte for byte: equal looks draw equal
+// pixels (the area is the stage look's).
+std::string LookOf(const host::Overlay& overlay) {
+  std::string look;
+  auto add = [&look](float v) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    look.append(bytes, sizeof v);
+  };
+  for (const host::Hotspot& h : overlay.hotspots) {
+    look += 'h';
+    for (float v : {h.x0, h.y0, h.x1, h.y1}) add(v);
+  }
+  for (const host::ShownCue& c : overlay.cues) {
+    look += 'c';
+    look += c.kind->name;
+    look += '\0';
+    for (float v : {c.x, c.y, c.progress}) add(v);
+  }
+  if (overlay.busy) {
+    look += 'b';
+    look += overlay.busy->picture;
+    look += '\0';
+    for (float v : {overlay.busy->x, overlay.busy->y}) add(v);
+  }
+  return look;
+}
+
+}  // namespace
+
 Overlying OverlyingOf(PictureCache& pictures, host::Overlay overlay, const GameArea& area) {
   Overlying o;
   o.rects = OverlayRects(overlay, area);
+  if (!o.rects.empty()) o.look = LookOf(overlay);
   for (const host::ShownCue& c : overlay.cues) o.pictures.emplace_back(c.kind->picture);
   if (overlay.busy) o.pictures.push_back(overlay.busy->picture);
   if (!o.rects.empty())

@@ -784,7 +784,9 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
   // The composed view is a whole window of pixels, needed only while a
   // fade lies over it: half a second after the last one it goes.
   if ((view_ || viewSurface_) && !veiled_ && ++unveiled_ > kViewKeptFrames) DropView();
-  if (shown && look == last_ && !overlay && lastOver_.empty()) return false;
+  // The overlay as it was: a busy sign between its turns, hotspots held.
+  bool overSame = overlay ? !over->look.empty() && over->look == lastOverLook_ : lastOver_.empty();
+  if (shown && look == last_ && overSame) return false;
   pictures.SetScale(static_cast<float>(area.w) / 720.0f);
   pictures.BeginFrame();
   bool ready = true;
@@ -874,7 +876,11 @@ bool Painter::Draw(SDL_Renderer* r, PictureCache& pictures, const Stage& stage, 
     Paint(r, pictures, d, veil, software, area, ads);
     dirtyPixels_ += d.w * d.h;
   }
+  lastOverLook_.clear();
   if (overlay && over->draw) {
+    // An icon not decoded yet is left out: the frame is drawn again for it.
+    if (std::all_of(over->pictures.begin(), over->pictures.end(), [&](const std::string& p) { return pictures.Ready(p); }))
+      lastOverLook_ = over->look;
     // Once over all the rectangles drawn again, which hold all of it.
     CostScope cost(pictures.Costs(), Cost::Overlay);
     SDL_Rect out{area.x, area.y, area.w, area.h};

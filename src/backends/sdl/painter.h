@@ -65,6 +65,10 @@ struct Overlying {
   // target, its clip rect set) it may draw on the pixels directly.
   std::function<void(SDL_Renderer*, SDL_Surface*)> draw;
   std::vector<std::string> pictures;  // the cue icons it shows: kept while it does
+  // What it shows: a frame whose stage and overlay look like the last one's
+  // (its icons all drawn then) is not drawn again. Empty: not known (drawn
+  // every frame).
+  std::string look;
   bool Empty() const { return rects.empty(); }
 };
 
@@ -136,6 +140,7 @@ class Painter {
   std::vector<Placed> items_, viewItems_, lastItems_;
   StageLook last_;
   std::vector<SDL_Rect> lastOver_;  // the overlay's rectangles in the last frame
+  std::string lastOverLook_;        // its look, when every icon of it was drawn
   int viewBuilds_ = 0, veiledFrames_ = 0, dirtyPixels_ = 0;
 };
 
