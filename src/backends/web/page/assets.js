@@ -8,7 +8,7 @@
 // current view leads to are made ahead. Made pictures are kept within a
 // budget of a few canvases' worth of pixels and closed when let go.
 const KIND_WHOLE = 0, KIND_OVER = 1;
-const CANVASES_KEPT = 2;   // made pictures kept: this many canvases' worth of pixels
+const CANVASES_KEPT = 1.5; // made pictures kept: this many canvases' worth of pixels
 const WORKER_CANVASES = 1; // whole pictures the worker keeps for their family's next
 const MAKING_AT_ONCE = 2;  // requests at the worker: one made while the next is read
 const AHEAD_MOST = 10;     // of a view's next pictures, the likeliest
@@ -50,6 +50,7 @@ class Assets {
     this.next = assets.next || {};
     this.sounds = assets.sounds;
     this.index = new Map(this.table.map((t, i) => [t.path, i]));
+    this.bases = new Set();     // pictures a patch lies over (the set tells)
     this.bytes = new Array(this.table.length);    // Promise<Blob>
     this.made = new Map();      // `${i}:${w}x${h}` -> { i, bitmap (null while made), bytes, used }
     this.drawnAt = new Map();   // picture -> [w, h] it was last drawn at
@@ -118,6 +119,7 @@ class Assets {
         // The part that travels (a whole picture's visible part), reference units.
         x: whole ? bx / scale : 0, y: whole ? by / scale : 0, cw: whole ? bw / scale : t.w, ch: whole ? bh / scale : t.h });
     });
+    this.bases = new Set(this.table.flatMap((t) => (t.kind === KIND_OVER ? [t.base] : [])));
     this.total = set.packs.reduce((s, p) => s + p[1], 0) + Object.values(this.sounds).reduce((s, v) => s + v[1], 0);
   }
 
@@ -289,7 +291,7 @@ class Assets {
     const chain = this.chain(e.i).map((k, n) => {
       const t = this.table[k];
       return { index: k, kind: t.kind, blob: e.blobs[n], width: t.pw, height: t.ph, box: t.box, seed: t.seed,
-        strength: t.strength };
+        strength: t.strength, base: this.bases.has(k) };
     });
     const budget = WORKER_CANVASES * this.table[e.i].pw * this.table[e.i].ph * 4;
     if (!this.worker) {

@@ -6,10 +6,10 @@
 //
 // A request names a chain of pictures, the related ones first, each with its
 // bytes: { kind, blob, width, height (the whole picture, pixels), box (its
-// visible part or patch), seed, strength }. The last one is the picture
-// asked for, made at out.w x out.h. Whole pictures of the chain made on the
-// way are kept a little (within a byte budget), since their family's next
-// picture usually follows.
+// visible part or patch), seed, strength, base (a patch lies over it) }. The
+// last one is the picture asked for, made at out.w x out.h. Whole pictures
+// that patches lie over are kept a little (within a byte budget), since
+// their family's next picture usually follows; others go once made.
 const MAKE_WHOLE = 0, MAKE_OVER = 1, MAKE_GRAIN = 2;
 const GRAIN_KEPT_FOR = 40;  // requests
 
@@ -121,7 +121,9 @@ class PictureMaker {
       bitmap = c.transferToImageBitmap ? c.transferToImageBitmap() : await createImageBitmap(c);
       c.width = c.height = 1;  // its pixels go now; the canvas itself is kept for the next
     }
-    this.keep(p.index, bitmap, p.width * p.height * 4);
+    // A whole picture no patch lies over (a grainy view) is megabytes
+    // nothing else needs: the caller lets it go.
+    if (p.base) this.keep(p.index, bitmap, p.width * p.height * 4);
     return bitmap;
   }
 
@@ -156,9 +158,16 @@ class PictureMaker {
       return createImageBitmap(p.blob, scale);
     }
     const whole = await this.whole(chain, chain.length - 1);
+    const kept = this.kept.has(p.index);
     const { x, y, w: bw, h: bh } = p.kind === MAKE_WHOLE ? p.box : { x: 0, y: 0, w: p.width, h: p.height };
-    if (bw === w && bh === h && x === 0 && y === 0 && bw === p.width && bh === p.height) return createImageBitmap(whole);
-    return createImageBitmap(whole, x, y, bw, bh, scale);
+    if (bw === w && bh === h && x === 0 && y === 0 && bw === p.width && bh === p.height) {
+      return kept ? createImageBitmap(whole) : whole;
+    }
+    try {
+      return await createImageBitmap(whole, x, y, bw, bh, scale);
+    } finally {
+      if (!kept) whole.close();
+    }
   }
 }
 
