@@ -11,9 +11,9 @@ if [ -z "$CF" ]; then
   echo "check-format: no clang-format (install clang-format-14)" >&2
   exit 2
 fi
-specs=()
-for d in "${FOLDERS[@]}"; do specs+=("$d/*.cpp" "$d/*.h"); done
-mapfile -t files < <(git ls-files -- "${specs[@]}")
+patterns=()
+for d in "${FOLDERS[@]}"; do patterns+=("$d/*.cpp" "$d/*.h"); done
+mapfile -t files < <(git ls-files -- "${patterns[@]}")
 if [ "${1:-}" = --fix ]; then
   "$CF" -i "${files[@]}"
   exit 0

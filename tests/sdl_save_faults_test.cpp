@@ -36,18 +36,18 @@ TEST(WindowSaveFaults, AReadErrorNeverStartsANewGame) {
   const fs::path dir = test::TempDir("window-read-faults");
   const fs::path file = SaveOfAGame(dir);
   const std::string bytes = test::Bytes(file), copy = test::Bytes(dir / "save.db.previous");
-  for (const char* spec : {"1", "2", "3", "4", "5", "6", "1+", "3+"}) {
-    SCOPED_TRACE(std::string("read ") + spec + " fails");
+  for (const char* when : {"1", "2", "3", "4", "5", "6", "1+", "3+"}) {
+    SCOPED_TRACE(std::string("read ") + when + " fails");
     test::WriteBytes(file, bytes);
     test::WriteBytes(dir / "save.db.previous", copy);
     test::RunSettings s = Window(dir);
-    s.wrapper = test::FailingReads(file, spec);
+    s.wrapper = test::FailingReads(file, when);
     const test::GameRun r = test::RunBinary({"--store", file.string(), "--exit-after-frames", "5"}, s);
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(r.err.find("damaged"), std::string::npos) << r.err;
     for (const auto& e : fs::directory_iterator(dir))
       EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
-    if (std::string(spec).back() == '+') {
+    if (std::string(when).back() == '+') {
       EXPECT_EQ(r.code, 1);
       EXPECT_NE(r.err.find("cannot be read"), std::string::npos) << r.err;
       EXPECT_TRUE(test::Bytes(file) == bytes);

@@ -66,11 +66,11 @@ TEST(DiskFaults, AReadThatFailsIsNeverTakenForDamage) {
   // Past the opening reads, the run's own saves read the file too.
   for (int when = 1; when <= p.reads + 2; ++when) {
     for (const bool lasting : {false, true}) {
-      const std::string spec = std::to_string(when) + (lasting ? "+" : "");
-      SCOPED_TRACE("read " + spec + " fails");
+      const std::string failing = std::to_string(when) + (lasting ? "+" : "");
+      SCOPED_TRACE("read " + failing + " fails");
       Restore(p);
       test::RunSettings s = test::WithInput("tap 360 510\nwait 2\ndump\n");
-      s.wrapper = test::FailingReads(p.file, spec);
+      s.wrapper = test::FailingReads(p.file, failing);
       const test::GameRun r = RunBinary({"--headless", "-", "--store", p.file.string()}, s);
       EXPECT_FALSE(r.hung);
       EXPECT_EQ(r.err.find("damaged"), std::string::npos) << r.err;
@@ -98,13 +98,13 @@ TEST(DiskFaults, AReadThatFailsIsNeverTakenForDamage) {
 TEST(DiskFaults, SolveReadsThroughAReadThatFailsOnce) {
   if (test::StracePath().empty()) GTEST_SKIP() << "strace is not installed";
   const Played p = PlayedSave("solve-faults");
-  for (const char* spec : {"1", "2", "3", "1+"}) {
-    SCOPED_TRACE(spec);
+  for (const char* when : {"1", "2", "3", "1+"}) {
+    SCOPED_TRACE(when);
     Restore(p);
     test::RunSettings s;
-    s.wrapper = test::FailingReads(p.file, spec);
+    s.wrapper = test::FailingReads(p.file, when);
     const test::GameRun r = RunBinary({"--headless", "--solve", "--store", p.file.string()}, s);
-    if (std::string(spec).back() == '+') {
+    if (std::string(when).back() == '+') {
       EXPECT_EQ(r.code, 1);
       EXPECT_NE(r.err.find("cannot be read"), std::string::npos) << r.err;
     } else {
