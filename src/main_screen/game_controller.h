@@ -129,6 +129,27 @@ class GameController : public ScreenController, private MainScreen {
   // tappable_regions.cpp: what the gates of the region table read.
   RegionProgress Progress() const;
 
+  // Every part that keeps saved state, in one list for loading and saving
+  // alike, so that none is read and not written.
+  template <class Each>
+  void EachPart(Each each) {
+    each(view_);
+    each(items_);
+    each(south_);
+    each(key_);
+    each(cabinet_);
+    each(bedAndBox_);
+    each(northDoor_);
+    each(doors_);
+    each(chest_);
+    each(dome_);
+    each(tutorial_);
+    each(east_);
+    each(grid_);
+    each(hints_);
+    each(mask_);
+  }
+
   Touch touch_;
   bool inputBlocked_ = false;  // taps and buttons are ignored
   double blockedSince_ = 0;    // game time input was last blocked
