@@ -176,13 +176,6 @@ std::optional<ScriptError> RunTime::Add(const Command& c) {
   return over_;
 }
 
-std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands) {
-  RunTime time;
-  for (const Command& c : commands)
-    if (auto over = time.Add(c)) return over;
-  return std::nullopt;
-}
-
 ParsedScript ParseScript(const std::string& text, const ScriptLimits& limits) {
   std::istringstream in(text);
   return ParseScript(in, limits);

@@ -61,8 +61,6 @@ class RunTime {
   double fps_ = 60, seconds_ = 0;
   std::optional<ScriptError> over_;
 };
-// The same over a whole script.
-std::optional<ScriptError> CheckRunTime(const std::vector<Command>& commands);
 
 // The text of a command as it would appear in a script.
 std::string FormatCommand(const Command& c);

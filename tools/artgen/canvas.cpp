@@ -35,8 +35,7 @@ Canvas::Canvas(int width, int height, double scale)
       w_(width),
       h_(height),
       pw_(int(std::lround(width * scale))),
-      ph_(int(std::lround(height * scale))),
-      scale_(scale) {
+      ph_(int(std::lround(height * scale))) {
   if (scale != 1) cairo_scale(cr_, scale, scale);
 }
 

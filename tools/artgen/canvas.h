@@ -137,7 +137,6 @@ class Canvas {
   cairo_t* cr_;
   int w_, h_;    // units
   int pw_, ph_;  // pixels
-  double scale_;
   std::vector<TextRecord> texts_;
   bool wordsAllowed_ = true;
   Color outline_ = kNone;

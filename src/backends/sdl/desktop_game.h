@@ -123,7 +123,6 @@ class DesktopGame {
   bool HandCursor() const { return handShown_; }
   bool VolumePanelShown() const;
   bool AdCovering() const { return ads_ && ads_->Covering(); }
-  const FilesNotice& FilesProblemNotice() const { return filesNotice_; }
 
  private:
   // The steps of Open, in their order: each returns kContinue, or the exit

@@ -23,7 +23,6 @@ class FilesNotice {
   // back after a screen change emptied the stage, and takes it away when its
   // time is over.
   void AfterFrame(Stage& stage, const Store& store, double now);
-  bool Showing() const { return until_ > 0; }
 
  private:
   bool due_ = false;

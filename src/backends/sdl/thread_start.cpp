@@ -3,12 +3,14 @@
 #include <system_error>
 
 namespace dome::sdl {
+namespace {
 
-std::thread StartThread(std::function<void()> body) { return std::thread(std::move(body)); }
-
+// With `start`, or as std::thread does when it is empty.
 std::thread StartWith(const ThreadStart& start, std::function<void()> body) {
-  return start ? start(std::move(body)) : StartThread(std::move(body));
+  return start ? start(std::move(body)) : std::thread(std::move(body));
 }
+
+}  // namespace
 
 std::vector<std::thread> StartThreads(int count, const ThreadStart& start, const std::function<void(int)>& body) {
   std::vector<std::thread> threads;

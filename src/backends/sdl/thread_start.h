@@ -11,10 +11,8 @@ namespace dome::sdl {
 
 // Starts a thread running `body`; may throw std::system_error as std::thread
 // does. A test puts one in that refuses.
+// Empty: std::thread's own.
 using ThreadStart = std::function<std::thread(std::function<void()> body)>;
-std::thread StartThread(std::function<void()> body);
-// With `start`, or StartThread when it is empty.
-std::thread StartWith(const ThreadStart& start, std::function<void()> body);
 
 // Up to `count` threads running body(0), body(1), ...: as many as the system
 // allows, in order.
