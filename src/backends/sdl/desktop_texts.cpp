@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "common/saved_keys.h"
+#include "common/saved_state.h"
 #include "platform/store.h"
 
 namespace dome::sdl::texts {
@@ -31,8 +33,8 @@ bool LocaleIsJapanese() {
 bool PlayerIsJapanese(const Store& store) {
   // A first run's title saves a language before the player has chosen one:
   // only a game under way (or ended) has the player's own choice.
-  if (store.GetInt("CHAPTERNUM") == 0) return LocaleIsJapanese();
-  return store.GetText("JAPANMODE") == "True";
+  if (store.GetInt(key::kChapter) == 0) return LocaleIsJapanese();
+  return LoadBool(store, key::kJapanese);
 }
 
 std::string AlreadyOpen(const std::string& save, bool japanese) {
