@@ -293,7 +293,11 @@ class Assets {
       return { index: k, kind: t.kind, blob: e.blobs[n], width: t.pw, height: t.ph, box: t.box, seed: t.seed,
         strength: t.strength, base: this.bases.has(k) };
     });
-    const budget = WORKER_CANVASES * this.table[e.i].pw * this.table[e.i].ph * 4;
+    // The worker's keep is a whole picture's worth, the largest of the set:
+    // the maker is made once, so a first request for a small picture must
+    // not size it.
+    this.workerBudget ??= WORKER_CANVASES * Math.max(...this.table.map((t) => t.pw * t.ph)) * 4;
+    const budget = this.workerBudget;
     if (!this.worker) {
       if (!this.local) {
         this.local = new PictureMaker((w, h) => Object.assign(document.createElement('canvas'), { width: w, height: h }),
