@@ -749,7 +749,7 @@ TEST(Decoder, DecodesAtWorkStayWithinTheScalesBound) {
   for (float scale : {1.5f, 3.0f}) {
     Decoder decoder(folder.Roots(), 4);
     decoder.SetScale(scale);
-    decoder.Request(paths, true);
+    decoder.Request(paths);
     for (const std::string& p : paths) {
       Decoded d = decoder.Take(p);
       EXPECT_NE(d.surface, nullptr) << p;

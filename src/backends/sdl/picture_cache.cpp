@@ -54,28 +54,13 @@ int Decoder::HandOver() {
   int work = toRelease_.empty() ? 0 : 1;
   releasing_.insert(releasing_.end(), toRelease_.begin(), toRelease_.end());
   toRelease_.clear();
-  bool ahead = false;
-  for (Asked& a : asked_) {
-    const std::string& path = a.path;
-    if (!jobs_.emplace(path, Job{}).second) {
-      // Asked for ahead and needed now: to the front.
-      auto it = std::find(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), queue_.end(), path);
-      if (!a.now || it == queue_.end()) continue;
-      queue_.erase(it);
-      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-      ++work;
-    } else if (a.now) {
-      // Needed now, in the order asked, before everything asked for ahead.
-      queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_++), path);
-      ++work;
-    } else {
-      queue_.push_back(path);
-      ahead = true;
-    }
+  for (std::string& path : asked_) {
+    if (!jobs_.emplace(path, Job{}).second) continue;  // queued or done already
+    queue_.push_back(std::move(path));
+    ++work;
   }
   asked_.clear();
-  // One decoder at a time works ahead.
-  return work + (ahead ? 1 : 0);
+  return work;
 }
 
 void Decoder::Wake(int work) {
@@ -231,7 +216,6 @@ void Decoder::DropJobs() {
   jobs_.clear();
   queue_.clear();
   done_.clear();
-  urgent_ = 0;
 }
 
 void Decoder::SetScale(float scale) {
@@ -248,15 +232,15 @@ void Decoder::SetScale(float scale) {
   Wake(work);
 }
 
-void Decoder::Request(const std::string& path, bool now) {
+void Decoder::Request(const std::string& path) {
   if (workers_.empty()) return;  // decoded when taken
-  asked_.push_back({path, now});
+  asked_.push_back(path);
   TryHandOver();
 }
 
-void Decoder::Request(const std::vector<std::string>& paths, bool now) {
+void Decoder::Request(const std::vector<std::string>& paths) {
   if (workers_.empty()) return;
-  for (const std::string& p : paths) asked_.push_back({p, now});
+  asked_.insert(asked_.end(), paths.begin(), paths.end());
   TryHandOver();
 }
 
@@ -273,18 +257,13 @@ void Decoder::Work() {
     std::string path;
     float scale = 1;
     std::uint64_t generation = 0;
-    bool ahead = false;
     // Read before looking for work: a wake-up after it is not missed.
     const std::uint32_t seen = wakes_.load(std::memory_order_acquire);
     {
       std::unique_lock lock(mutex_);
-      // Pictures ahead wait while a few decoded ones are still not taken: the
-      // loop makes one texture a frame, and each waiting picture is memory.
-      // One decoder at a time works ahead: each decode holds megabytes.
-      // And no more at work at all than the scale's working memory allows.
-      if (!(stopping_ || !releasing_.empty() ||
-            (!queue_.empty() && decoding_ < DecodesAtOnce(scale_) &&
-             (urgent_ > 0 || (done_.size() < kMaxWaiting && aheadBusy_ == 0))))) {
+      // No more at work than the scale's working memory allows: each decode
+      // holds megabytes.
+      if (!(stopping_ || !releasing_.empty() || (!queue_.empty() && decoding_ < DecodesAtOnce(scale_)))) {
         lock.unlock();
         wakes_.wait(seen, std::memory_order_acquire);
         continue;
@@ -304,9 +283,6 @@ void Decoder::Work() {
       }
       path = std::move(queue_.front());
       queue_.pop_front();
-      ahead = urgent_ == 0;
-      if (urgent_ > 0) --urgent_;
-      if (ahead) ++aheadBusy_;
       mostDecoding_ = std::max(mostDecoding_, ++decoding_);
       scale = scale_;
       generation = generation_;
@@ -318,7 +294,6 @@ void Decoder::Work() {
     GiveBack(std::move(buffers));
     {
       std::lock_guard lock(mutex_);
-      if (ahead) --aheadBusy_;
       --decoding_;
       more = !queue_.empty();
       if (onDamaged)
@@ -342,7 +317,7 @@ void Decoder::Work() {
 
 Decoded Decoder::Take(const std::string& path) {
   if (workers_.empty()) return DecodeHere(path);
-  asked_.push_back({path, true});
+  asked_.push_back(path);
   std::unique_lock lock(mutex_);
   int work = HandOver();
   if (work > 0) {
@@ -354,8 +329,6 @@ Decoded Decoder::Take(const std::string& path) {
   Decoded d = jobs_[path].result;
   jobs_.erase(path);
   std::erase(done_, path);
-  lock.unlock();
-  Wake(1);
   return d;
 }
 
@@ -380,8 +353,7 @@ std::optional<Decoded> Decoder::TakeIfDone(const std::string& path, Lock wait) {
     jobs_.erase(it);
     std::erase(done_, path);
   }
-  // A picture taken makes room for one more ahead.
-  Wake(work + 1);
+  Wake(work);
   return d;
 }
 
@@ -485,9 +457,7 @@ void PictureCache::SetScale(float scale) {
   wholeBytes_ = WholePictureBytes(static_cast<int>(std::lround(720 * scale)));
   Drop();
   decoder_.SetScale(scale);
-  // What was ahead is asked for again at the new size.
-  std::vector<std::string> ahead = std::move(ahead_);
-  Ahead(ahead);
+  ahead_.clear();  // nothing kept at the old size: the next view says again
 }
 
 void PictureCache::SetBudget(std::size_t bytes) {

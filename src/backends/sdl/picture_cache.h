@@ -29,10 +29,9 @@ namespace dome::sdl {
 
 // Decodes PNG files into surfaces off the calling thread. One thread (the
 // loop's) calls it. Without a thread of its own (the system gave none) it
-// decodes on the caller's, when a picture is taken, and nothing ahead.
+// decodes on the caller's, when a picture is taken.
 class Decoder {
  public:
-  static constexpr std::size_t kMaxWaiting = 2;  // decoded pictures ahead not yet taken
   Decoder(AssetRoots roots, int threads, const ThreadStart& start = {});
   ~Decoder();
   Decoder(const Decoder&) = delete;
@@ -41,14 +40,14 @@ class Decoder {
   // The scale of decodes from now on; pending and unclaimed decodes at
   // another scale are dropped.
   void SetScale(float scale);
-  // Starts decoding a path unless it is already queued or done. A picture
-  // needed now goes before those asked for ahead. Requests and releases are
+  // Starts decoding a path unless it is already queued or done, in the order
+  // asked. Requests and releases are
   // handed to the workers when none of them holds the lock, else at the next
   // call: a worker the system switched out while holding it would otherwise
   // stall the frame.
-  void Request(const std::string& path, bool now = true);
+  void Request(const std::string& path);
   // Several paths at once, with one wake-up of the workers.
-  void Request(const std::vector<std::string>& paths, bool now);
+  void Request(const std::vector<std::string>& paths);
   // The decoded picture (the caller owns it), waiting for it if needed.
   Decoded Take(const std::string& path);
   // The decoded picture if it is done (the caller owns it); never waits for
@@ -98,19 +97,13 @@ class Decoder {
   int HandOver();
   void Wake(int work);
   void TryHandOver();
-  struct Asked {
-    std::string path;
-    bool now = false;
-  };
-  std::vector<Asked> asked_;              // the caller's thread only
+  std::vector<std::string> asked_;       // the caller's thread only
   std::vector<SDL_Surface*> toRelease_;  // the caller's thread only
   AssetRoots roots_;
   std::mutex mutex_;
   std::condition_variable finished_;  // a decode done, for Take
   std::atomic<std::uint32_t> wakes_{0};  // bumped when there may be work
   std::deque<std::string> queue_;
-  std::size_t urgent_ = 0;  // the front of the queue: pictures needed now
-  int aheadBusy_ = 0;       // decoders at work on a picture ahead
   int decoding_ = 0;        // decoders at work
   int mostDecoding_ = 0;
   std::map<std::string, Job> jobs_;
@@ -180,8 +173,9 @@ class PictureCache {
   void SetBudget(std::size_t bytes);
   // Asks for a picture ahead of drawing (decoded off the frame path).
   void Prefetch(const std::string& path);
-  // The pictures the current view can lead to next, likeliest first: decoded
-  // ahead and kept (within the budget) until the next call.
+  // The pictures the current view can lead to next, likeliest first: those
+  // already decoded are kept (within a quarter of the budget) until the next
+  // call; none is decoded for it.
   void Ahead(const std::vector<std::string>& paths);
   // Takes over finished decodes (textures of them up to about this many
   // bytes; surfaces all): the loop's work after a frame is drawn, so that a
