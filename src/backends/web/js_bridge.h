@@ -6,13 +6,14 @@
 extern "C" {
 
 // Drawing: `count` items of kDrawFloats floats (draw_list.h); the first
-// `baseCount` form the view's back layers, which the page composes once per
-// `baseVersion`; the last `overlayCount` (cues, hotspot outlines) go over
-// the advertisement stand-in, whose state comes along. Returns 1 when the
+// `baseCount` form the view's back layers (the first names the view); the
+// last `overlayCount` (cues, hotspot outlines) go over the advertisement
+// stand-in, whose state comes along, with whether the page's banner strip
+// shows. Returns 1 when the
 // frame was drawn with every picture, 0 while pictures are still being
 // decoded (the page keeps the last frame a little longer).
-int dome_js_draw(const float* items, int count, int baseCount, int overlayCount, int baseVersion, int adCard,
-                 int adSeconds, int banner);
+int dome_js_draw(const float* items, int count, int baseCount, int overlayCount, int adCard, int adSeconds,
+                 int banner);
 // The picture's index in the asset set (its decode starts now), or -1 when
 // the set has no such picture.
 int dome_js_picture(const char* path);

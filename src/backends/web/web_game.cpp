@@ -197,14 +197,13 @@ void WebGame::Draw() {
   bool same = list == last_ && adCard == lastAdCard_ && adSeconds == lastAdSeconds_ && banner == lastBanner_;
   // A frame that looks like the last one drawn whole is not drawn again.
   if (same && complete_) return;
-  if (list.base != last_.base) ++baseVersion_;
   flat_.clear();
   Flatten(list.base, flat_);
   Flatten(list.over, flat_);
   Flatten(list.overlay, flat_);
   int count = static_cast<int>(list.base.size() + list.over.size() + list.overlay.size());
   complete_ = dome_js_draw(flat_.data(), count, static_cast<int>(list.base.size()),
-                           static_cast<int>(list.overlay.size()), baseVersion_, adCard, adSeconds,
+                           static_cast<int>(list.overlay.size()), adCard, adSeconds,
                            banner ? 1 : 0) == 1;
   last_ = std::move(list);
   lastAdCard_ = adCard;

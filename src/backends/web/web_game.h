@@ -98,7 +98,6 @@ class WebGame {
   int replaySteps_ = 0;
   DrawList last_;
   std::vector<float> flat_;
-  int baseVersion_ = 0;
   int lastAdCard_ = -1, lastAdSeconds_ = -1;
   bool lastBanner_ = false, complete_ = false;
   bool running_ = false;

@@ -10,10 +10,10 @@ function domeString(s) {
 
 mergeInto(LibraryManager.library, {
   $domeString: domeString,
-  dome_js_draw: function (items, count, baseCount, overlayCount, baseVersion, adCard, adSeconds, banner) {
+  dome_js_draw: function (items, count, baseCount, overlayCount, adCard, adSeconds, banner) {
     var at = items >> 2;
-    return Module.page.draw(HEAPF32.subarray(at, at + count * 9), count, baseCount, overlayCount, baseVersion,
-                            adCard, adSeconds, banner);
+    return Module.page.draw(HEAPF32.subarray(at, at + count * 9), count, baseCount, overlayCount, adCard,
+                            adSeconds, banner);
   },
   dome_js_picture: function (path) { return Module.page.picture(UTF8ToString(path)); },
   dome_js_sound_open: function (clip, loop) { return Module.page.soundOpen(UTF8ToString(clip), loop !== 0); },

@@ -90,10 +90,10 @@ function progressBar(loaded, total) {
 // holds the switch the menu flips.
 function pageServices(storage, audio, painter, sound) {
   return {
-    draw: (items, count, baseCount, overlayCount, version, card, seconds, banner) => {
+    draw: (items, count, baseCount, overlayCount, card, seconds, banner) => {
       // The banner strip is the page's (signs.js), under the game area.
       signs.banner(banner === 1);
-      const whole = painter.draw(items, count, baseCount, overlayCount, version, card, seconds, 0);
+      const whole = painter.draw(items, count, baseCount, overlayCount, card, seconds);
       window.domeDrawnWhole = whole === 1;  // the canvas shows the game's state, every picture in place
       return whole;
     },

@@ -163,7 +163,7 @@ class Painter {
   }
 
   // One frame (js_bridge.h dome_js_draw). 1 when drawn with every picture.
-  draw(items, count, baseCount, overlayCount, baseVersion, adCard, adSeconds, banner) {
+  draw(items, count, baseCount, overlayCount, adCard, adSeconds) {
     this.assets.frame++;
     this.drawn.length = 0;
     const view = baseCount > 0 && items[0] === 0 ? items[1] : -1;
@@ -198,7 +198,7 @@ class Painter {
       this.drawItem(ctx, items, k * DRAW_FLOATS, Math.round(items[k * DRAW_FLOATS + 6] * 255) / 255);
     for (let k = baseCount; k < count - overlayCount; k++) over(k);
     ctx.globalAlpha = 1;
-    this.drawAds(ctx, adCard, adSeconds, banner);
+    this.drawAds(ctx, adCard, adSeconds);
     // The cues and hotspot outlines lie over everything, the stand-in too.
     for (let k = count - overlayCount; k < count; k++) over(k);
     ctx.globalAlpha = 1;
@@ -216,16 +216,11 @@ class Painter {
     ctx.fillText(s, this.width / 2, (REF_H - refY) * (this.height / REF_H));
   }
 
-  // The advertisement stand-in (web_ads.h): the banner strip and the cards.
-  drawAds(ctx, card, seconds, banner) {
-    const ky = this.height / REF_H, kx = this.width / REF_W;
-    if (banner && !card) {
-      ctx.fillStyle = 'rgb(250,235,120)';
-      ctx.fillRect(0, (REF_H - 112.5) * ky, this.width, 112.5 * ky);
-      ctx.fillStyle = 'rgb(60,50,0)';
-      this.text(ctx, 'BANNER ADVERTISEMENT', 56, 34);
-    }
+  // The advertisement stand-in's cards (web_ads.h); its banner strip is the
+  // page's (signs.js).
+  drawAds(ctx, card, seconds) {
     if (!card) return;
+    const ky = this.height / REF_H, kx = this.width / REF_W;
     ctx.fillStyle = 'rgb(25,40,90)';
     ctx.fillRect(0, 0, this.width, this.height);
     ctx.fillStyle = '#fff';
